@@ -10,6 +10,7 @@
 
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
+#include "drawing/drawing_describers.h"
 #include "drawing/drawing_entity.h"
 #include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
@@ -200,7 +201,7 @@ int FDrawingEntity::ClipToGridCircle(const FGridCircle& circle, FEntityOblist& o
   if (!circle.IsDefined() || !FGridRect::Intersects(circle.GetBounds(), area, TRUE)) return 0;
   ClipPiece piece(new (std::nothrow) FDrawingEntity(kInsidePiece, FGridLine()));
   if (!piece) {
-    ReportMemory("DrawEnt:ClpGrdCirc:E001", StrDescribeObject(this));
+    ReportMemory("DrawEnt:ClpGrdCirc:E001", StrDescribeDrawingEntity(this));
     return 0;
   }
   const FGridPoint c = circle.GetCentre();

@@ -3,6 +3,7 @@
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
+#include "drawing/drawing_describers.h"
 #include "foundation/reporting.h"
 #include "graphics/rect.h"
 #include "map/oro_context.h"
@@ -14,7 +15,7 @@
 namespace {
 
 CString PathFailure(const ROroContext* context, const FCommandList* list) {
-  return StrJoin(StrDescribeMapContext(context), StrDescribePointerList(list));
+  return StrJoin(StrDescribeMapContext(context), StrDescribeCommandList(list));
 }
 
 // The window origin moved against the context's drawing offset while its flag word asks for

@@ -1,4 +1,5 @@
 #include "drawing/command_list.h"
+#include "drawing/drawing_describers.h"
 #include "drawing/hatch_lines.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
@@ -31,7 +32,7 @@ void FCommandList::AddPathLine(GGraphicsPath& path, const ROroTransform& transfo
   if (a == b) return;
   const GpStatus status = path.Keep(GdipAddPathLineI(path.GetNative(), a.x, a.y, b.x, b.y));
   if (status != Ok) {
-    ReportSystem("CmdLst:AddPthLne:E001", StrJoin(StrTraceInt(status), StrDescribePointerList(this),
+    ReportSystem("CmdLst:AddPthLne:E001", StrJoin(StrTraceInt(status), StrDescribeCommandList(this),
                                                   DescribeTransform(transform), StrDescribePoint(a), StrDescribePoint(b)));
   }
 }
@@ -48,7 +49,7 @@ int FCommandList::AddPathArc(GGraphicsPath& path, const ROroTransform& transform
                                 pixels.bottom - pixels.top, arc.GetStartAngleDegrees(), arc.GetSweepDegrees()));
   if (status == Ok) return 1;
   ReportSystem("CmdLst:AddPthArc:E001",
-               StrJoin(StrTraceInt(status), StrDescribePointerList(this), DescribeTransform(transform),
+               StrJoin(StrTraceInt(status), StrDescribeCommandList(this), DescribeTransform(transform),
                        StrDescribeDecCircle(arc), StrDescribeGridPoint(arc.GetStart()),
                        StrDescribeGridPoint(arc.GetEnd()), StrDescribeRect(pixels)));
   return 0;
@@ -63,7 +64,7 @@ void DrawHatch(const FCommandList& list, GGraphics& graphics, const FRect& rect,
     const GpStatus status = graphics.Keep(
         GdipDrawLineI(graphics.GetNative(), pen.GetNative(), line.left, line.top, line.right, line.bottom));
     if (status == Ok) continue;
-    ReportSystem(site, StrJoin(StrTraceInt(status), StrDescribePointerList(&list), StrDescribeGGraphics(graphics),
+    ReportSystem(site, StrJoin(StrTraceInt(status), StrDescribeCommandList(&list), StrDescribeGGraphics(graphics),
                                StrDescribeRect(rect), StrDescribeGPen(pen), StrTraceInt(spacing)));
     return;
   }

@@ -5,6 +5,7 @@
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
+#include "drawing/drawing_describers.h"
 #include "foundation/flag_words.h"
 #include "foundation/reporting.h"
 #include "graphics/context_graphics.h"
@@ -29,7 +30,7 @@ constexpr DWORD kHatchBackward = 0x100;
 constexpr DWORD kHatchForward = 0x200;
 
 CString PlusFailure(GpStatus status, const ROroContext* context, const FCommandList* list) {
-  return StrJoin(StrTraceInt(status), StrDescribeMapContext(context), StrDescribePointerList(list));
+  return StrJoin(StrTraceInt(status), StrDescribeMapContext(context), StrDescribeCommandList(list));
 }
 
 // Draws through a translation by the context's drawing offset when its flag word asks for one:

@@ -6,6 +6,7 @@
 #include "drawing/arc_commands.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
+#include "drawing/drawing_describers.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/line_commands.h"
 #include "drawing/poly_commands.h"
@@ -24,7 +25,7 @@ constexpr double kDrawEntMinimumLength = 0.1;
 
 void FDrawingEntity::AppendCommand(FCommand* command) {
   if (!command) {
-    ReportMemory("DrawEnt:AddCmd:E001", StrDescribeObject(this));
+    ReportMemory("DrawEnt:AddCmd:E001", StrDescribeDrawingEntity(this));
     return;
   }
   commands_.Add(command);

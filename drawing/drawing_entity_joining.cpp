@@ -1,4 +1,5 @@
 // Joining outlines: copies of another entity's commands at either end, or all of them taken.
+#include "drawing/drawing_describers.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
 #include "foundation/reporting.h"
@@ -31,7 +32,7 @@ void FDrawingEntity::PrependCommandsOf(const FDrawingEntity* other, BOOL reverse
 void FDrawingEntity::TakeCommandsOf(FDrawingEntity* other) {
   // Taking from itself or an ancestor would delete the entity being worked on.
   if (!other || IsWithin(other)) {
-    ReportLogic("DrawEnt:TakeCmds:E001", StrDescribeObject(other));
+    ReportLogic("DrawEnt:TakeCmds:E001", StrDescribeDrawingEntity(other));
     return;
   }
   commands_.TakeAll(other->commands_);

@@ -6,6 +6,7 @@
 
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
+#include "drawing/drawing_describers.h"
 #include "drawing/drawing_entity.h"
 #include "foundation/flag_words.h"
 #include "foundation/reporting.h"
@@ -27,7 +28,7 @@ BOOL FDrawingEntity::FlattenFlags(FEntityOblist& out, DWORD mask) const {
     if (!run) {
       run.reset(NewRun());
       if (!run) {
-        ReportMemory("DrawEnt:FltnFlgs:E001", StrDescribeObject(this));
+        ReportMemory("DrawEnt:FltnFlgs:E001", StrDescribeDrawingEntity(this));
         return FALSE;
       }
     }

@@ -2,6 +2,7 @@
 
 #include "graphics/colour_list.h"
 #include "graphics/device_contexts.h"
+#include "graphics/graphics_describers.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"
@@ -59,11 +60,7 @@ FBitmap::~FBitmap() {
   ClearOverlays();
 }
 
-CString FBitmap::Describe() const {
-  return StrJoin(
-      StrDescribeItem(&identity_), StrTracePair(header_.bmWidth, header_.bmHeight), StrTraceInt(header_.bmBitsPixel),
-      m_hObject ? StrTraceHex(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(m_hObject))) : StrLoad(kIdsNullWord));
-}
+CString FBitmap::Describe() const { return StrDescribeBitmapFields(*this); }
 
 void FBitmap::ReportSystem(const char *site, const CString &detail) const {
   if (FApplication *application = GetApplication()) application->ReportSystemError(site, StrJoin(Describe(), detail));
@@ -107,9 +104,7 @@ int FBitmap::Create(CDC *dc, const FRect &rect) {
     FMessage::FromId(kIdsGraphicsMemory).ShowWarning();
   } else {
     ReportSystem("Bmp:Crt:E001",
-                 StrJoin(DescribeRect(rect),
-                         StrTraceHex(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(dc ? dc->m_hDC : nullptr))),
-                         StrTraceInt(static_cast<int>(creationError_))));
+                 StrJoin(DescribeRect(rect), StrDescribeDC(dc), StrTraceInt(static_cast<int>(creationError_))));
   }
   return 0;
 }

@@ -102,8 +102,7 @@ class FBitmap : public CBitmap {
   int GetReplacementCount() const { return static_cast<int>(replacements_.GetCount()); }
   FObjectList *GetReplacements() { return &replacements_; }
 
-  // The bitmap's name, sizes, depth and whether it has a handle, for error
-  // details.
+  // StrDescribeBitmapFields of this bitmap (graphics_describers.h).
   CString Describe() const;
 
  protected:

@@ -6,6 +6,7 @@
 #include "foundation/reporting.h"
 #include "foundation/units_definitions.h"
 #include "messages/application.h"
+#include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"
@@ -14,8 +15,7 @@
 namespace {
 
 void ReportCheckbox(const char* site, const FDialog* dialog, UINT id) {
-  const CString detail = dialog ? "'" + dialog->GetTitle() + "' " : CString();
-  ReportDefinition(site, detail + StrTraceInt(static_cast<int>(id)));
+  ReportDefinition(site, StrJoin(StrDescribeDialog(dialog), StrTraceInt(static_cast<int>(id))));
 }
 
 }  // namespace

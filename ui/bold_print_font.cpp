@@ -1,14 +1,15 @@
 #include "ui/bold_print_font.h"
 
 #include "foundation/reporting.h"
+#include "graphics/graphics_describers.h"
+#include "messages/str_build.h"
+#include "messages/trace_format.h"
 #include "platform/gdi/cdc.h"
 
 FBoldPrintFont::FBoldPrintFont(CDC* dc, int height) {
   if (!dc) return;
   if (!CreateFont(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, 0, 0, 0, 0, 38, "Arial")) {
-    CString detail;
-    detail.Format("%d, %p", height, static_cast<const void*>(dc->GetSafeHdc()));
-    ReportSystem("BldPrtFnt:Cstr:E001", detail);
+    ReportSystem("BldPrtFnt:Cstr:E001", StrJoin(StrTraceInt(height), StrDescribeDC(dc)));
     return;
   }
   dc_ = dc;

@@ -17,6 +17,8 @@
 #include "messages/str_fit.h"
 #include "messages/title_case.h"
 #include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "messages/object_describers.h"
 #include "messages/update_hints.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"
@@ -617,3 +619,11 @@ BOOL FModelessDialog::OnInitDialog() {
   FDialog::OnInitDialog();
   return TRUE;
 }
+
+CString StrDescribeDialogFields(const FDialog& dialog) {
+  return StrAngleBracket(StrJoin(StrTraceInt(dialog.IsModeless()), StrTraceInt(static_cast<int>(dialog.GetTemplateId())),
+                                 StrTraceText(dialog.GetTitle())),
+                         CString());
+}
+
+CString StrDescribeDialog(const FDialog* dialog) { return dialog ? StrDescribeDialogFields(*dialog) : StrDescribeNull(); }

@@ -25,6 +25,7 @@ class FDialog : public CDialog {
   // The wrapper is owned by the dialog from here on (also when subclassing fails).
   BOOL AttachControl(UINT id, CWnd* wrapper);
   BOOL IsModeless() const { return modeless_; }
+  UINT GetTemplateId() const { return templateId_; }
 
   // Title and caption.
   CString GetTitle() const { return title_; }
@@ -191,6 +192,10 @@ class FDialog : public CDialog {
   FWndOblist controls_;
   FIntegerList pushButtons_;
 };
+
+// A dialog in error details: "<" modeless flag, template id, title ">"; "<null>" for none.
+CString StrDescribeDialogFields(const FDialog& dialog);
+CString StrDescribeDialog(const FDialog* dialog);
 
 // A modeless dialog with its window kind and subject.
 class FModelessDialog : public FDialog {

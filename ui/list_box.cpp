@@ -11,6 +11,10 @@
 #include "platform/win/system_metrics.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
+#include "messages/trace_text.h"
+#include "messages/str_build.h"
+#include "messages/object_describers.h"
+#include "foundation/window_helpers.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "ui/control_operations.h"
@@ -192,3 +196,11 @@ void FItemListbox::DrawItem(LPDRAWITEMSTRUCT item) {
                        background, kSideRight);
   if (!brush) DrawItemFocus(dc, *item);
 }
+
+CString StrDescribeListBoxFields(const FListBox& box) {
+  return StrAngleBracket(StrJoin(StrTraceInt(GetControlIdOrZero(box.m_hWnd)), StrTraceInt(box.m_hWnd ? box.GetCount() : 0),
+                                 StrTraceText(box.GetSelectedText())),
+                         CString());
+}
+
+CString StrDescribeListBox(const FListBox* box) { return box ? StrDescribeListBoxFields(*box) : StrDescribeNull(); }

@@ -81,3 +81,8 @@ class FItemListbox : public FListBox {
   using FListBox::FListBox;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 };
+
+// A list box in error details: "<" control id, item count, selected text ">"; "<null>" for none.
+CString StrDescribeListBoxFields(const FListBox& box);
+CString StrDescribeListBox(const FListBox* box);
+

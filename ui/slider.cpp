@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/reporting.h"
+#include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
@@ -16,10 +17,15 @@
 #include "ui/control_operations.h"
 #include "ui/window.h"
 
-CString StrDescribeSlider(const FSlider* slider) {
-  if (!slider) return StrDescribeWindow(nullptr);
-  return StrJoin(StrDescribeWindow(slider), StrTraceRange(slider->GetRange()));
+CString StrDescribeSliderFields(const FSlider& slider) {
+  CString range;
+  range.Format("[%d : %d]", slider.GetRangeMin(), slider.GetRangeMax());
+  return StrAngleBracket(StrJoin(StrTraceInt(GetControlIdOrZero(slider.m_hWnd)), StrBracketed(range, false),
+                                 StrTraceInt(slider.GetPos())),
+                         CString());
 }
+
+CString StrDescribeSlider(const FSlider* slider) { return slider ? StrDescribeSliderFields(*slider) : StrDescribeNull(); }
 
 BOOL FSlider::SubclassItem(UINT id, CWnd* dialog, int alignmentMode) {
   if (!dialog || !SubclassDlgItem(id, dialog)) return FALSE;

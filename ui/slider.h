@@ -73,5 +73,6 @@ class FScrollbar : public CScrollBar {
   FItem item_;
 };
 
-// A slider in error details: its description and range.
+// A slider in error details: "<" control id, "[[min : max]]", position ">"; "<null>" for none.
+CString StrDescribeSliderFields(const FSlider& slider);
 CString StrDescribeSlider(const FSlider* slider);

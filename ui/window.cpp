@@ -6,7 +6,9 @@
 #include "messages/object_describers.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "messages/str_edit.h"
 #include "messages/trace_format.h"
+#include "messages/trace_text.h"
 #include "messages/value_describers.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
@@ -15,9 +17,30 @@
 #include "ui/window_lists.h"
 
 
-CString StrDescribeWindow(const CWnd* window) {
-  if (!window) return StrDescribeNull();
-  return FWindow(const_cast<CWnd*>(window)).Describe();
+CString StrDescribeWindowFields(const CWnd& window) {
+  const HWND hwnd = window.m_hWnd;
+  FStringList parts;
+  parts.Append(StrTraceInt(GetControlIdOrZero(hwnd)));
+  parts.Append(StrTracePointer(hwnd));
+  parts.Append(StrTraceHex(GetStyleOrZero(hwnd)));
+  parts.Append(StrDescribeRect(GetWindowRectOrUndefined(hwnd)));
+  parts.Append(StrTraceText(GetWindowTextOrEmpty(hwnd)));
+  return StrDescribeStringListJoined(parts);
+}
+
+CString StrDescribeWindow(const CWnd* window) { return window ? StrDescribeWindowFields(*window) : StrDescribeNull(); }
+
+CString StrDescribeWindowWrapperFields(const FWindow& wrapper) {
+  const CWnd* target = wrapper.GetTarget();
+  FStringList parts;
+  CString described = StrDescribeWindow(target);
+  parts.Append(StrStripAngleBrackets(described));
+  parts.Append(StrTracePointer(target));
+  return StrDescribeStringListJoined(parts);
+}
+
+CString StrDescribeWindowWrapper(const FWindow* wrapper) {
+  return wrapper ? StrDescribeWindowWrapperFields(*wrapper) : StrDescribeNull();
 }
 
 int FWindow::Create(const CString& name, DWORD style, const RECT& rect, CWnd* parent, UINT id, int alignmentMode) {

@@ -129,5 +129,10 @@ class FFocusWindow : public FWindow {
   FFocusWindow();
 };
 
-// A window or control in error details and traces: as FWindow::Describe, or the null text.
+// A window or control in error details and traces: its control id, handle, style, window
+// rectangle and text, cut to 78 characters; "<null>" for none.
+CString StrDescribeWindowFields(const CWnd& window);
 CString StrDescribeWindow(const CWnd* window);
+// A wrapper: its target's description without brackets and the target; cut as above.
+CString StrDescribeWindowWrapperFields(const FWindow& wrapper);
+CString StrDescribeWindowWrapper(const FWindow* wrapper);
