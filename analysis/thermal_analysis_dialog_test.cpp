@@ -3,9 +3,12 @@
 // selected row, Inspect by double click, the printable document, and the Thermal Inspect
 // switching and closing on picks.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include "analysis/thermals_document.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
+#include "foundation/decimal.h"
 #include "messages/private_messages.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
@@ -239,3 +243,62 @@ TEST_F(ThermalDialogs, TheInspectDialogSwitchesAndClosesOnPicks) {
 }
 
 }  // namespace
+
+// The project's sample flight against the climbs its generator flies (tools/make-sample-flight
+// --plan: start, end, gain in metres). The second climb ends at 10:40:40, then 7 seconds straight
+// and a 4-second top-up to 10:40:51: less straight flight than ends a climb, so the two are one.
+// Each climb is listed once, from its first circle to its last, with its gain; glides show their
+// distance and no figure they lack.
+TEST_F(ThermalDialogs, TheSampleFlightListsTheClimbsItsPlanFlies) {
+  struct Planned {
+    const char* start;
+    const char* end;
+    int gain;
+  };
+  const Planned plan[] = {
+      {"10:30:23", "10:34:38", 300}, {"10:37:48", "10:40:51", 202}, {"10:45:31", "10:48:59", 250},
+      {"10:52:18", "10:56:06", 271}, {"11:00:46", "11:05:30", 307}, {"11:09:41", "11:12:10", 321},
+      {"11:17:00", "11:19:56", 454}, {"11:25:56", "11:27:25", 202}, {"11:33:29", "11:37:41", 567},
+      {"11:45:53", "11:50:24", 509}, {"11:55:59", "12:01:16", 465}, {"12:10:10", "12:13:24", 394},
+      {"12:20:07", "12:26:05", 590}, {"12:33:53", "12:38:47", 495}, {"12:49:17", "12:55:37", 733},
+      {"13:04:02", "13:07:50", 552}, {"13:19:20", "13:27:41", 713}, {"13:36:59", "13:43:44", 731},
+      {"13:58:15", "14:05:36", 944}, {"14:19:48", "14:26:51", 992}, {"14:42:00", "14:56:28", 1036}};
+  const auto seconds = [](const char* text) {
+    int h = 0, m = 0, s = 0;
+    std::sscanf(text, "%d:%d:%d", &h, &m, &s);
+    return h * 3600 + m * 60 + s;
+  };
+  const fs::path sample = SKORVELAN_SOURCE_DIR "/data/sample_flight_lasham.igc";
+  if (!fs::exists(sample)) FAIL() << "no sample flight";
+  CFlight* flight = Import(sample);
+  ASSERT_NE(flight, nullptr);
+  const FThermalAnalysis* analysis = FlightThermals(flight);
+  ASSERT_NE(analysis, nullptr);
+  std::vector<const FThermalResult*> climbs;
+  for (int i = 0; i < analysis->GetResultCount(); ++i) {
+    const FThermalResult* result = analysis->GetResult(i);
+    if (result->IsClimb()) climbs.push_back(result);
+    if (result->GetTypeLetter() != 'G') continue;
+    std::unique_ptr<FDecimal> distance(result->MakeValue(1072)), speed(result->MakeValue(1074));
+    EXPECT_EQ(distance->GetState(), 0) << "a glide off the task shows its straight distance";
+    EXPECT_GT(distance->GetValue(), 0);
+    EXPECT_LT(speed->GetState(), 0) << "and no task speed";
+  }
+  ASSERT_EQ(climbs.size(), std::size(plan));
+  for (size_t k = 0; k < climbs.size(); ++k) {
+    const FThermalResult* climb = climbs[k];
+    const int start = seconds(climb->GetStartTimeText().GetString());
+    const int end = start + static_cast<int>(climb->GetTime(1066).GetSeconds());
+    std::unique_ptr<FDecimal> gain(climb->MakeValue(1067));
+    EXPECT_NEAR(start, seconds(plan[k].start), 3) << plan[k].start;
+    EXPECT_NEAR(end, seconds(plan[k].end), 3) << plan[k].start;
+    EXPECT_NEAR(gain->GetValue(), plan[k].gain, 5) << plan[k].start;
+  }
+  WhenNextDialogStarts([&](HWND dialog) {
+    ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(FTableDialog::kDrillButton, BN_CLICKED), 0);
+    ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Save(dialog, "thermal_list_sample_glides.png");
+    return IDCANCEL;
+  });
+  Command(kCmdThermals);
+}

@@ -8,6 +8,7 @@
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
+#include "foundation/window_helpers.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_cursor.h"
 #include "logbook/logbook_entry.h"
@@ -248,13 +249,23 @@ void FLogbookBrowser::ShowTitle() {
 }
 
 void FLogbookBrowser::PlaceExtension(const FRect& listArea) {
-  (void)listArea;
   if (browseExtension_) return;
   const FRect placeholder = GetItemRect(kPlaceholderId);
   const FRect list = GetListRect();
   const FRect area = GetHeadingArea();
   if (placeholder.IsUndefined() || list.IsUndefined()) return;
-  const int right = area.IsUndefined() ? placeholder.right : std::max<int>(placeholder.right, area.right);
+  int right = area.IsUndefined() ? placeholder.right : std::max<int>(placeholder.right, area.right);
+  // The pane reaches as far as the room the main frame grants the browser, so that the columns
+  // show whole (the form takes no more than its own width); only a form wider than that room is
+  // paged sideways.
+  const FRect window = GetWindowRectOrUndefined(m_hWnd);
+  const FRect client = GetClientRect();
+  const FRect bar = GetItemRect(kVerticalBar);
+  if (!listArea.IsUndefined() && !window.IsUndefined() && !bar.IsUndefined()) {
+    const int frame = window.Size().x - client.Size().x;
+    const int room = listArea.Size().x - frame - bar.Size().x - std::max<int>(0, client.right - bar.right);
+    right = std::max(right, room);
+  }
   MovePlaceholder(FRect(placeholder.left, placeholder.top, right, list.bottom));
   browseExtension_ = std::make_unique<FLogbookBrowseExtension>(this, kPlaceholderId);
   if (!browseExtension_->Create(FLogbookBrowseExtension::kTemplateId, this)) {

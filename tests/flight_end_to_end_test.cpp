@@ -146,8 +146,9 @@ TEST_F(FlightEndToEnd, TheStagedSampleFlightShowsOnTheFirstChart) {
   Import(programFolder.File("sample_flight_lasham.igc"));
   CFlight* flight = document->GetCurrentFlight();
   ASSERT_NE(flight, nullptr);
-  // 17,636 B records; fixes at the position of the fix a second before are left out.
-  EXPECT_EQ(flight->CountRecords(), 17619);
+  // 17,636 B records; a fix at the position of the fix kept a second before is left out (92 of
+  // them, counted in the file: on the ground, where the logger's slow errors stand still).
+  EXPECT_EQ(flight->CountRecords(), 17544);
   EXPECT_EQ(flight->GetFlightDuration(TRUE) / 60, 4) << "about five hours from take-off to landing";
   ASSERT_NE(document->GetCurrentChart(), nullptr);
   EXPECT_EQ(document->GetCurrentChart()->GetName(), "Southern England");

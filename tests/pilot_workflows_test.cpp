@@ -23,6 +23,7 @@
 #include "flight/flight.h"
 #include "flight/test_flights.h"
 #include "logbook/logbook.h"
+#include "logbook/logbook_browser.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/previous_experience_dialog.h"
@@ -412,4 +413,37 @@ TEST_F(PilotWorkflows, LogbookMergeOfACsvFileAddsItsFlightsAndExperienceToTheLog
   });
   Command(kCmdLogbookPreviousExperience);
   EXPECT_EQ(rows, (std::vector<LONG>{1, 4}));
+}
+
+// In a main window of 1024 x 768 the logbook browser's columns show whole, up to the task's:
+// the pane of the columns is as wide as its form, with nothing to page sideways.
+TEST_F(PilotWorkflows, TheLogbookBrowserShowsEveryColumnWhereTheWindowHasRoom) {
+  ASSERT_TRUE(StartProgram());
+  platform::testing::ChooseFiles(
+      {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/logbook/testdata/merge_flights.csv")});
+  platform::testing::WhenNextDialogStarts([](HWND) { return IDOK; });
+  Command(kCmdLogbookMerge);
+  ::MoveWindow(app_->m_pMainWnd->m_hWnd, 0, 0, 1024, 768, TRUE);
+  Serve();
+  bool shown = false;
+  platform::testing::WhenNextDialogStarts([&shown](HWND dialog) {
+    SavePng(dialog, "logbook_browser_program.png");
+    auto* browser = dynamic_cast<FLogbookBrowser*>(CWnd::FromHandlePermanent(dialog));
+    FLogbookBrowseExtension* form = browser ? browser->GetBrowseExtension() : nullptr;
+    if (!form) return IDCANCEL;
+    shown = true;
+    EXPECT_EQ(form->GetColumnStops().GetCount(), 0) << "the whole form fits its pane";
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, FRecordTableDialog::kHorizontalBar)));
+    // The task heading, the form's last, lies inside the pane and the browser.
+    RECT task{}, pane{}, client{};
+    ::GetWindowRect(::GetDlgItem(form->m_hWnd, 384), &task);
+    ::GetWindowRect(form->m_hWnd, &pane);
+    ::GetClientRect(dialog, &client);
+    ::MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_LE(task.right, pane.right);
+    EXPECT_LE(pane.right, client.right);
+    return IDCANCEL;
+  });
+  Command(kCmdLogbookBrowse);
+  EXPECT_TRUE(shown);
 }

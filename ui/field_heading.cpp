@@ -22,6 +22,9 @@
 namespace {
 
 constexpr char kMarker[] = "%F";
+// The value state of a figure that has no value here: shown as "n/a". Other negative states (the
+// library's undefined, -2) leave the field blank.
+constexpr LONG kValueNotAvailable = -1;
 // What a decimal without a row object is formatted by.
 constexpr char kFreeDecimalPicture[] = "99999999990.0999999999999999";
 
@@ -187,7 +190,7 @@ void FFieldHeading::PaintDecimal(CDC* dc, const FRect& field, FObject* rowObject
   const int width = field.right - field.left;
   CString text;
   int x = 0;
-  if (value->GetState() < 0) {
+  if (value->GetState() == kValueNotAvailable) {
     text = StrLoad(kIdsNotAvailable);
     x = width - TextWidth(dc, text + margin);
   } else if (value->GetState() == 0) {
@@ -209,7 +212,7 @@ void FFieldHeading::PaintTime(CDC* dc, const FRect& field, FObject* rowObject) {
   const int width = field.right - field.left;
   CString text;
   int x = 0;
-  if (time.GetState() < 0) {
+  if (time.GetState() == kValueNotAvailable) {
     text = StrLoad(kIdsNotAvailable);
     StrAppendWord(text, time.GetText());
     x = width - TextWidth(dc, text + margin);

@@ -1,5 +1,5 @@
 // Painting the fields of a row: where decimals, times and texts are placed in their fields,
-// "n/a" for undefined values, graphic columns drawn by the row object, and unknown types.
+// "n/a" for values not available and nothing for undefined ones, graphic columns drawn by the row object, and unknown types.
 #include "ui/field_heading.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr LONG kValueNotAvailable = -1;  // the state a table shows as "n/a"
+
 const char* const kFields =
     "dialog\t921\t0\t0\t300\t60\tWS_POPUP|WS_CAPTION\tFields\n"
     "control\tStatic\t351\t0\t5\t200\t20\tWS_VISIBLE\t\n"
@@ -35,19 +37,25 @@ const char* const kFields =
     "control\tStatic\t7\t0\t6\t200\t8\tWS_VISIBLE\t%F,Bad,,0,,,X\n"
     "control\tListBox\t10109\t0\t30\t200\t20\tWS_VISIBLE\n";
 
-// A row answering field 1 with 1234.5, field 2 undefined, field 3 with 1:02:05, field 4 with a
+// A row answering field 1 with 1234.5, field 2 not available (or undefined), field 3 with 1:02:05, field 4 with a
 // long name; field 5 empty. It records where it was asked to draw itself.
 class Row : public FEntity {
  public:
   FDecimal* GetDecimal(int column) const override {
-    return new FDecimal(1234.5, column == 2 ? kValueUndefined : 0, CString(), CString());
+    return new FDecimal(1234.5, column == 2 ? state : 0, CString(), CString());
   }
-  FTime GetTime(int) const override { return FTime::FromSeconds(3725); }
+  FTime GetTime(int) const override {
+    FTime time = FTime::FromSeconds(3725);
+    time.SetState(timeState);
+    return time;
+  }
   CString GetString(int column) const override {
     return column == 4 ? CString("Lasham Gliding Society Airfield North") : CString();
   }
   void Draw(CDC*, const RECT& rect, int) override { drawn.push_back(rect); }
   mutable std::vector<RECT> drawn;
+  LONG state = kValueNotAvailable;  // of field 2
+  LONG timeState = 0;
 };
 
 struct Text {
@@ -108,13 +116,25 @@ TEST_F(FieldPainting, DecimalsLineUpTheirPointsWithThePictures) {
   EXPECT_TRUE(ShownBoxTexts().empty());
 }
 
-TEST_F(FieldPainting, UndefinedValuesShowNotAvailableAtTheRight) {
+TEST_F(FieldPainting, ValuesNotAvailableShowNotAvailableAtTheRightAndUndefinedOnesNothing) {
   CRecordingDC dc(400, 60);
   const auto texts = Paint(1, dc);  // left-aligned format
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "n/a");
   const FRect field = column_->GetField(1)->GetFieldRect(&dc, kRowRect.top, 1, 2);
   EXPECT_EQ(texts[0].x + Width(dc, "n/a::"), field.right);
+  row_.state = kValueUndefined;
+  CRecordingDC undefined(400, 60);
+  EXPECT_TRUE(Paint(1, undefined).empty());
+  // Times alike.
+  row_.timeState = kValueNotAvailable;
+  CRecordingDC time(400, 60);
+  const auto times = Paint(2, time);
+  ASSERT_EQ(times.size(), 1u);
+  EXPECT_EQ(times[0].text, "n/a");
+  row_.timeState = kValueUndefined;
+  CRecordingDC undefinedTime(400, 60);
+  EXPECT_TRUE(Paint(2, undefinedTime).empty());
 }
 
 TEST_F(FieldPainting, TimesLineUpTheirLastColonOnTheSecondLine) {

@@ -441,7 +441,13 @@ int ListBoxControl::Find(int after, LPARAM what, bool exact) const {
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      if ((Style() & LBS_OWNERDRAWFIXED) && !Variable()) itemHeight_ = MeasureRow(Owner(), 0, 0, RowHeight(-1));
+      if ((Style() & LBS_OWNERDRAWFIXED) && !Variable()) {
+        // Rows measured at creation are as high as the parent's (a dialog's) font, which the
+        // control is given only afterwards: measured by the default font, text rows were cut.
+        HFONT parentFont = Font() ? nullptr : reinterpret_cast<HFONT>(SendMessage(GetParent(Hwnd()), WM_GETFONT, 0, 0));
+        if (parentFont) Default(WM_SETFONT, reinterpret_cast<WPARAM>(parentFont), FALSE);
+        itemHeight_ = MeasureRow(Owner(), 0, 0, RowHeight(-1));
+      }
       hasBar_ = (Style() & WS_VSCROLL) != 0;
       UpdateBar();
       return 0;

@@ -14,6 +14,7 @@
 #include "platform/win/pointer.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/owner_draw.h"
+#include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_scroll_bars.h"
@@ -270,6 +271,38 @@ TEST_F(ListBoxes, TheVerticalBarShowsOnlyWhileRowsOverflow) {
   EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 2);  // a full last page
   SendMessage(list, LB_RESETCONTENT, 0, 0);
   EXPECT_EQ(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A list box made in a dialog measures its fixed rows by the dialog's font, as the parent's
+// default answer to WM_MEASUREITEM does: rows measured by the default font cut a larger text.
+TEST_F(ListBoxes, FixedRowsMeasuredAtCreationFollowTheParentsFont) {
+  HFONT large = CreateFont(-30, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  HFONT answer = nullptr;
+  parent.SetHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(answer);
+    if (message == WM_MEASUREITEM) return TRUE;  // the height as the list box offers it
+    return DefWindowProc(hwnd, message, wParam, lParam);
+  });
+  HWND plain = Make(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
+  const LRESULT plainHeight = SendMessage(plain, LB_GETITEMHEIGHT, 0, 0);
+  answer = large;
+  HWND dialogFont = Make(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
+  HDC dc = GetDC(dialogFont);
+  HGDIOBJ old = SelectObject(dc, large);
+  TEXTMETRIC metrics{};
+  GetTextMetrics(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(dialogFont, dc);
+  EXPECT_GE(SendMessage(dialogFont, LB_GETITEMHEIGHT, 0, 0), metrics.tmHeight);
+  EXPECT_GT(SendMessage(dialogFont, LB_GETITEMHEIGHT, 0, 0), plainHeight);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(dialogFont, WM_GETFONT, 0, 0)), large);
+  DestroyWindow(plain);
+  DestroyWindow(dialogFont);
+  DeleteObject(large);
 }
 
 }  // namespace
