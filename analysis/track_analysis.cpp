@@ -148,14 +148,14 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   SetFixTimes();
   // Pass 1 on the ground track; pass 2 on the track corrected by the pass-1 wind averages.
   const PassColumns pass1{kPass1Flags, kPass1Angle, kPass1Rate, kPass1FullTurn, 20, kPass1Radius, 36};
-  SetTurnGeometry(pass1, nullptr);
-  SetWindEstimates(nullptr, &pass1Estimates_, WindColumns{kPass1Flags, kPass1Angle, 20, kPass1Radius, 60, kCircleCentre1},
+  SetTurnGeometry(pass1, nullptr, pass1Turns_);
+  SetWindEstimates(nullptr, pass1Turns_, &pass1Estimates_, WindColumns{kPass1Flags, kPass1Angle, 20, kPass1Radius, 60, kCircleCentre1},
                    pass1Spread, kMostFullTurn, zeroWindFactor);
   SetWindAverages(pass1Estimates_, pass1Averages_);
   const PassColumns pass2{kPass2Flags, kPass2Angle, kPass2Rate, 84, 92, 100, 108};
-  SetTurnGeometry(pass2, &pass1Averages_);
+  SetTurnGeometry(pass2, &pass1Averages_, pass2Turns_);
   flags_ |= kTrackPass1Done;
-  SetWindEstimates(&pass1Averages_, &pass2Estimates_, WindColumns{kPass2Flags, kPass2Angle, 92, 100, 116, kCircleCentre2},
+  SetWindEstimates(&pass1Averages_, pass2Turns_, &pass2Estimates_, WindColumns{kPass2Flags, kPass2Angle, 92, 100, 116, kCircleCentre2},
                    pass2Spread, kMostFullTurn, zeroWindFactor);
   flags_ |= kTrackPass2Done;
   SetWindAverages(pass2Estimates_, pass2Averages_);
@@ -167,6 +167,8 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
     ReportWindAnalysis(averagerPeriod_, pass1Spread_, pass2Spread_, zeroWindFactor_);
   if (FFlagOption("REPORTS,Analysis,0,inter").IsSet()) ReportInterpolations();
   calculation_.SetRowCount(0);
+  pass1Turns_ = std::vector<RowTurn>();
+  pass2Turns_ = std::vector<RowTurn>();
   pass1Estimates_.RemoveAll();
   pass1Averages_.RemoveAll();
   return enriched;
@@ -193,7 +195,14 @@ void FTrackAnalysis::SetFixTimes() {
   }
 }
 
-void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages) {
+FTurnBisector FTrackAnalysis::GetTurnBisector(const std::vector<RowTurn>& turns, LONG row, BOOL direction) {
+  const RowTurn& turn = turns[static_cast<size_t>(row)];
+  return turn.found ? TurnBisectorOfLegs(turn.x, turn.y, turn.in, turn.out, direction) : FTurnBisector();
+}
+
+void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages,
+                                     std::vector<RowTurn>& turns) {
+  turns.assign(static_cast<size_t>(analysis_.GetRowCount()), RowTurn());
   FFixCursor current(range_);
   FFixCursor previous(current);
   // A row's leg in is the last row's leg out whenever its corners repeat that leg's ends (on
@@ -223,6 +232,7 @@ void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverage
              const double inLength = repeats ? last.length : std::sqrt(a.DistanceSquaredTo(b));
              last = Leg{b.GetX(), b.GetY(), c.GetX(), c.GetY(), Bearing(b, c), std::sqrt(b.DistanceSquaredTo(c))};
              haveLast = true;
+             turns[static_cast<size_t>(row)] = RowTurn{b.GetX(), b.GetY(), inBearing, last.bearing, true};
              analysis_.SetFlagAt(row, pass.flags,
                                  IsClockwiseTriangle(a, b, c, inBearing, last.bearing) ? kTurnRawRight : kTurnRawLeft);
              double angle = std::fabs(inBearing - last.bearing);
@@ -427,7 +437,11 @@ void FTrackAnalysis::SetTurnCentres() {
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const WORD flags = analysis_.GetWord(row, kPass1Flags);
              const BOOL same = (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
-             const FGridCircle circle = at.FitTurnCircle(before, after, same, nullptr, calculation_.GetDecimal(row, kPass1Radius));
+             const double radius = calculation_.GetDecimal(row, kPass1Radius);
+             // A given radius leaves the turn's own estimate unused: FitTurnCircle's circle is
+             // then the one of pass 1's bisector.
+             const FGridCircle circle = radius > 0 ? GetTurnBisector(pass1Turns_, row, same).CircleOf(radius)
+                                                   : at.FitTurnCircle(before, after, same, nullptr, radius);
              calculation_.SetGridPointAt(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
            });
 }

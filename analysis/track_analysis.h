@@ -12,6 +12,7 @@
 #include "analysis/wind_average_list.h"
 #include "analysis/wind_estimate_list.h"
 #include "flight/flight_range.h"
+#include "flight/turn_bisector.h"
 #include "geo/grid_polyline.h"
 #include "geo/vector.h"
 
@@ -137,15 +138,26 @@ class FTrackAnalysis {
     LONG flags, angle;                                 // "Analysis"
     LONG smoothFullTurn, radius, spanRadius, centre;  // "Calculation"
   };
+  // A row's turn as its pass's geometry found it: the fix and the bearings of the legs into and
+  // out of it, so that the circles later fitted about the fix (whose corners are the same) find
+  // their bisector without the legs worked out again. Not found where the fix has no turn.
+  struct RowTurn {
+    double x = 0, y = 0, in = 0, out = 0;
+    bool found = false;
+  };
+  // The bisector of the row's turn, as FindTurnBisector finds it from the row's fixes.
+  static FTurnBisector GetTurnBisector(const std::vector<RowTurn>& turns, LONG row, BOOL direction);
   // Per-fix steps; each does nothing without a flight.
   void SetFixTimes();
-  // Pass 2 corrects the track by the pass-1 averages.
-  void SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages);
+  // Pass 2 corrects the track by the pass-1 averages. Each row's turn is kept in turns.
+  void SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages, std::vector<RowTurn>& turns);
   // The circling spans of a pass (flag bits 0x0100 and 0x0200, the span's mean radius), their
   // circle centres, and the wind estimates made from them.
-  void SetWindEstimates(const FWindAverageList* averages, FWindEstimateList* estimates, const WindColumns& columns,
-                        double spread, double maxFullTurn, double zeroFactor);
-  void SetCircleCentres(const FWindAverageList* averages, LONG flagsCol, LONG spanRadiusCol, LONG centreCol);
+  void SetWindEstimates(const FWindAverageList* averages, const std::vector<RowTurn>& turns,
+                        FWindEstimateList* estimates, const WindColumns& columns, double spread, double maxFullTurn,
+                        double zeroFactor);
+  void SetCircleCentres(const FWindAverageList* averages, const std::vector<RowTurn>& turns, LONG flagsCol,
+                        LONG spanRadiusCol, LONG centreCol);
   // Runs of consecutive estimates, each from a counting estimate up to the weight cap of 200.
   void SetWindAverages(const FWindEstimateList& estimates, FWindAverageList& averages);
   void ClassifyDirections(const PassColumns& pass);
@@ -205,6 +217,9 @@ class FTrackAnalysis {
   FStructureArray analysis_;
   FStructureArray tour_;
   FStructureArray calibration_;
+  // The rows' turns of each pass, held while "Calculation" is.
+  std::vector<RowTurn> pass1Turns_;
+  std::vector<RowTurn> pass2Turns_;
   LONG averagerPeriod_ = -1;
   double pass1Spread_ = 0;
   double pass2Spread_ = 0;
