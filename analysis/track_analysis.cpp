@@ -200,6 +200,13 @@ FTurnBisector FTrackAnalysis::GetTurnBisector(const std::vector<RowTurn>& turns,
   return turn.found ? TurnBisectorOfLegs(turn.x, turn.y, turn.in, turn.out, direction) : FTurnBisector();
 }
 
+std::optional<FTurnBisector> FTrackAnalysis::GetPassTurnBisector(LONG flagsColumn, LONG row, BOOL direction) const {
+  const std::vector<RowTurn>& turns = flagsColumn == kPass1Flags ? pass1Turns_ : pass2Turns_;
+  if ((flagsColumn != kPass1Flags && flagsColumn != kPass2Flags) || row < 1 || static_cast<size_t>(row) >= turns.size())
+    return std::nullopt;
+  return GetTurnBisector(turns, row, direction);
+}
+
 void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages,
                                      std::vector<RowTurn>& turns) {
   turns.assign(static_cast<size_t>(analysis_.GetRowCount()), RowTurn());

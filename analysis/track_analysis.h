@@ -5,6 +5,7 @@
 // array belongs to fix first + r of the range.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "analysis/grid_polyline_list.h"
@@ -90,6 +91,10 @@ class FTrackAnalysis {
   const FWindEstimateList& GetPass2Estimates() const { return pass2Estimates_; }
   const FWindAverageList& GetPass2Averages() const { return pass2Averages_; }
   FWindAverageList& GetPass2Averages() { return pass2Averages_; }
+  // While Analyse runs: the bisector of the row's turn in the pass whose flags lie at the
+  // column, as FindTurnBisector finds it from the row's previous and next fixes; none for row 0
+  // (whose previous fix the passes do not take) or a row the pass has not reached.
+  std::optional<FTurnBisector> GetPassTurnBisector(LONG flagsColumn, LONG row, BOOL direction) const;
   // The pass-2 turn rate and turn angle at the range offset; 0 outside the analysed fixes.
   double GetTurnRate(int rangeOffset) const;
   double GetTurnAngle(int rangeOffset) const;
