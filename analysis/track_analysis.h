@@ -152,7 +152,8 @@ class FTrackAnalysis {
   };
   // The bisector of the row's turn, as FindTurnBisector finds it from the row's fixes.
   static FTurnBisector GetTurnBisector(const std::vector<RowTurn>& turns, LONG row, BOOL direction);
-  // Per-fix steps; each does nothing without a flight.
+  // Per-fix steps; each does nothing without a flight. SetFixTimes keeps the times it writes
+  // in rowTimes_ as well.
   void SetFixTimes();
   // Pass 2 corrects the track by the pass-1 averages. Each row's turn is kept in turns.
   void SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages, std::vector<RowTurn>& turns);
@@ -183,7 +184,7 @@ class FTrackAnalysis {
   LONG RowsOfRange() const;
   struct RowInterval;
   // Each row's time and the interval from its previous to its next fix, also within the
-  // window of half-width half about the row.
+  // window of half-width half about the row; from the times SetFixTimes kept.
   std::vector<RowInterval> GetRowIntervals(LONG half) const;
   // Hands add(j, weight) the rows around row r that weigh in its window (half-width half): row r,
   // then down, then up; the walk each way ends after the first row of no weight.
@@ -222,7 +223,11 @@ class FTrackAnalysis {
   FStructureArray analysis_;
   FStructureArray tour_;
   FStructureArray calibration_;
-  // The rows' turns of each pass, held while "Calculation" is.
+  // Each row's time, seconds since its previous fix and span, as written into "Calculation",
+  // side by side for the smoothing windows (a row of "Calculation" is 140 bytes wide); and the
+  // rows' turns of each pass. All held while "Calculation" is.
+  using RowTimes = std::array<LONG, 3>;
+  std::vector<RowTimes> rowTimes_;
   std::vector<RowTurn> pass1Turns_;
   std::vector<RowTurn> pass2Turns_;
   LONG averagerPeriod_ = -1;

@@ -316,7 +316,8 @@ FWindEstimate::CircleTurns FWindEstimate::FindCircleTurns(const FWindAverageList
     }
     if (wind && wind != driftWind) drift.emplace(*wind);
     driftWind = wind;
-    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, wind ? &*drift : nullptr), time});
+    const FWindDrift* const moved = wind ? &*drift : nullptr;
+    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, moved), time});
   });
   return turns;
 }
