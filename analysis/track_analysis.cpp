@@ -148,15 +148,17 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   SetFixTimes();
   // Pass 1 on the ground track; pass 2 on the track corrected by the pass-1 wind averages.
   const PassColumns pass1{kPass1Flags, kPass1Angle, kPass1Rate, kPass1FullTurn, 20, kPass1Radius, 36};
-  SetTurnGeometry(pass1, nullptr);
-  SetWindEstimates(nullptr, &pass1Estimates_, WindColumns{kPass1Flags, kPass1Angle, 20, kPass1Radius, 60, kCircleCentre1},
-                   pass1Spread, kMostFullTurn, zeroWindFactor);
+  SetTurnGeometry(pass1, nullptr, pass1Turns_);
+  SetWindEstimates(nullptr, pass1Turns_, &pass1Estimates_,
+                   WindColumns{kPass1Flags, kPass1Angle, 20, kPass1Radius, 60, kCircleCentre1}, pass1Spread,
+                   kMostFullTurn, zeroWindFactor);
   SetWindAverages(pass1Estimates_, pass1Averages_);
   const PassColumns pass2{kPass2Flags, kPass2Angle, kPass2Rate, 84, 92, 100, 108};
-  SetTurnGeometry(pass2, &pass1Averages_);
+  SetTurnGeometry(pass2, &pass1Averages_, pass2Turns_);
   flags_ |= kTrackPass1Done;
-  SetWindEstimates(&pass1Averages_, &pass2Estimates_, WindColumns{kPass2Flags, kPass2Angle, 92, 100, 116, kCircleCentre2},
-                   pass2Spread, kMostFullTurn, zeroWindFactor);
+  SetWindEstimates(&pass1Averages_, pass2Turns_, &pass2Estimates_,
+                   WindColumns{kPass2Flags, kPass2Angle, 92, 100, 116, kCircleCentre2}, pass2Spread,
+                   kMostFullTurn, zeroWindFactor);
   flags_ |= kTrackPass2Done;
   SetWindAverages(pass2Estimates_, pass2Averages_);
   SendProgressEnd();
@@ -167,33 +169,53 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
     ReportWindAnalysis(averagerPeriod_, pass1Spread_, pass2Spread_, zeroWindFactor_);
   if (FFlagOption("REPORTS,Analysis,0,inter").IsSet()) ReportInterpolations();
   calculation_.SetRowCount(0);
+  rowTimes_ = std::vector<RowTimes>();
+  pass1Turns_ = std::vector<RowTurn>();
+  pass2Turns_ = std::vector<RowTurn>();
   pass1Estimates_.RemoveAll();
   pass1Averages_.RemoveAll();
   return enriched;
 }
 
 void FTrackAnalysis::SetFixTimes() {
+  rowTimes_.assign(static_cast<size_t>(calculation_.GetRowCount()), RowTimes{});
+  const auto put = [this](LONG row, LONG time, LONG sincePrevious, LONG span) {
+    calculation_.SetIntegerAt(row, kTime, time);
+    calculation_.SetIntegerAt(row, kSincePrevious, sincePrevious);
+    calculation_.SetIntegerAt(row, kSpan, span);
+    if (row >= 0 && static_cast<size_t>(row) < rowTimes_.size())
+      rowTimes_[static_cast<size_t>(row)] = {time, sincePrevious, span};
+  };
   FFixCursor current(range_);
   FFixCursor previous(current);
   WalkRows(range_, true, current, previous,
-           [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
-             calculation_.SetIntegerAt(row, kTime, at.GetTime().GetSeconds());
-             calculation_.SetIntegerAt(row, kSincePrevious, at.SecondsSince(before));
-             calculation_.SetIntegerAt(row, kSpan, after.SecondsSince(before));
+           [&put](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
+             put(row, at.GetTime().GetSeconds(), at.SecondsSince(before), after.SecondsSince(before));
            });
   // No fix after the range: the last row spans only back to its previous fix.
   const LONG row = GetRow(static_cast<DWORD>(current.GetRecordNumber()));
   if (row == calculation_.GetRowCount() - 1 && current.GetRecordNumber() == static_cast<LONG>(range_.GetHigh())) {
     FFixCursor next(current);
-    if (!next.Next()) {
-      calculation_.SetIntegerAt(row, kTime, current.GetTime().GetSeconds());
-      calculation_.SetIntegerAt(row, kSincePrevious, current.SecondsSince(previous));
-      calculation_.SetIntegerAt(row, kSpan, current.SecondsSince(previous));
-    }
+    if (!next.Next())
+      put(row, current.GetTime().GetSeconds(), current.SecondsSince(previous), current.SecondsSince(previous));
   }
 }
 
-void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages) {
+FTurnBisector FTrackAnalysis::GetTurnBisector(const std::vector<RowTurn>& turns, LONG row, BOOL direction) {
+  const RowTurn& turn = turns[static_cast<size_t>(row)];
+  return turn.found ? TurnBisectorOfLegs(turn.x, turn.y, turn.in, turn.out, direction) : FTurnBisector();
+}
+
+std::optional<FTurnBisector> FTrackAnalysis::GetPassTurnBisector(LONG flagsColumn, LONG row, BOOL direction) const {
+  const std::vector<RowTurn>& turns = flagsColumn == kPass1Flags ? pass1Turns_ : pass2Turns_;
+  if ((flagsColumn != kPass1Flags && flagsColumn != kPass2Flags) || row < 1 || static_cast<size_t>(row) >= turns.size())
+    return std::nullopt;
+  return GetTurnBisector(turns, row, direction);
+}
+
+void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages,
+                                     std::vector<RowTurn>& turns) {
+  turns.assign(static_cast<size_t>(analysis_.GetRowCount()), RowTurn());
   FFixCursor current(range_);
   FFixCursor previous(current);
   // A row's leg in is the last row's leg out whenever its corners repeat that leg's ends (on
@@ -223,6 +245,7 @@ void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverage
              const double inLength = repeats ? last.length : std::sqrt(a.DistanceSquaredTo(b));
              last = Leg{b.GetX(), b.GetY(), c.GetX(), c.GetY(), Bearing(b, c), std::sqrt(b.DistanceSquaredTo(c))};
              haveLast = true;
+             turns[static_cast<size_t>(row)] = RowTurn{b.GetX(), b.GetY(), inBearing, last.bearing, true};
              analysis_.SetFlagAt(row, pass.flags,
                                  IsClockwiseTriangle(a, b, c, inBearing, last.bearing) ? kTurnRawRight : kTurnRawLeft);
              double angle = std::fabs(inBearing - last.bearing);
@@ -269,11 +292,11 @@ struct FTrackAnalysis::RowInterval {
 
 std::vector<FTrackAnalysis::RowInterval> FTrackAnalysis::GetRowIntervals(LONG half) const {
   std::vector<RowInterval> rows;
-  rows.reserve(static_cast<size_t>(calculation_.GetRowCount()));
-  for (LONG row = 0; row < calculation_.GetRowCount(); ++row) {
-    const double time = calculation_.GetInteger(row, kTime);
-    const double from = time - calculation_.GetInteger(row, kSincePrevious);
-    const double to = from + calculation_.GetInteger(row, kSpan);
+  rows.reserve(rowTimes_.size());
+  for (const RowTimes& times : rowTimes_) {
+    const double time = times[0];
+    const double from = time - times[1];
+    const double to = from + times[2];
     rows.push_back(RowInterval{time, from, to, std::max(from, time - half), std::min(to, time + half)});
   }
   return rows;
@@ -427,7 +450,11 @@ void FTrackAnalysis::SetTurnCentres() {
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const WORD flags = analysis_.GetWord(row, kPass1Flags);
              const BOOL same = (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
-             const FGridCircle circle = at.FitTurnCircle(before, after, same, nullptr, calculation_.GetDecimal(row, kPass1Radius));
+             const double radius = calculation_.GetDecimal(row, kPass1Radius);
+             // A given radius leaves the turn's own estimate unused: FitTurnCircle's circle is
+             // then the one of pass 1's bisector.
+             const FGridCircle circle = radius > 0 ? GetTurnBisector(pass1Turns_, row, same).CircleOf(radius)
+                                                   : at.FitTurnCircle(before, after, same, nullptr, radius);
              calculation_.SetGridPointAt(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
            });
 }

@@ -5,6 +5,7 @@
 // array belongs to fix first + r of the range.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "analysis/grid_polyline_list.h"
@@ -12,6 +13,7 @@
 #include "analysis/wind_average_list.h"
 #include "analysis/wind_estimate_list.h"
 #include "flight/flight_range.h"
+#include "flight/turn_bisector.h"
 #include "geo/grid_polyline.h"
 #include "geo/vector.h"
 
@@ -89,6 +91,10 @@ class FTrackAnalysis {
   const FWindEstimateList& GetPass2Estimates() const { return pass2Estimates_; }
   const FWindAverageList& GetPass2Averages() const { return pass2Averages_; }
   FWindAverageList& GetPass2Averages() { return pass2Averages_; }
+  // While Analyse runs: the bisector of the row's turn in the pass whose flags lie at the
+  // column, as FindTurnBisector finds it from the row's previous and next fixes; none for row 0
+  // (whose previous fix the passes do not take) or a row the pass has not reached.
+  std::optional<FTurnBisector> GetPassTurnBisector(LONG flagsColumn, LONG row, BOOL direction) const;
   // The pass-2 turn rate and turn angle at the range offset; 0 outside the analysed fixes.
   double GetTurnRate(int rangeOffset) const;
   double GetTurnAngle(int rangeOffset) const;
@@ -137,15 +143,27 @@ class FTrackAnalysis {
     LONG flags, angle;                                 // "Analysis"
     LONG smoothFullTurn, radius, spanRadius, centre;  // "Calculation"
   };
-  // Per-fix steps; each does nothing without a flight.
+  // A row's turn as its pass's geometry found it: the fix and the bearings of the legs into and
+  // out of it, so that the circles later fitted about the fix (whose corners are the same) find
+  // their bisector without the legs worked out again. Not found where the fix has no turn.
+  struct RowTurn {
+    double x = 0, y = 0, in = 0, out = 0;
+    bool found = false;
+  };
+  // The bisector of the row's turn, as FindTurnBisector finds it from the row's fixes.
+  static FTurnBisector GetTurnBisector(const std::vector<RowTurn>& turns, LONG row, BOOL direction);
+  // Per-fix steps; each does nothing without a flight. SetFixTimes keeps the times it writes
+  // in rowTimes_ as well.
   void SetFixTimes();
-  // Pass 2 corrects the track by the pass-1 averages.
-  void SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages);
+  // Pass 2 corrects the track by the pass-1 averages. Each row's turn is kept in turns.
+  void SetTurnGeometry(const PassColumns& pass, const FWindAverageList* averages, std::vector<RowTurn>& turns);
   // The circling spans of a pass (flag bits 0x0100 and 0x0200, the span's mean radius), their
   // circle centres, and the wind estimates made from them.
-  void SetWindEstimates(const FWindAverageList* averages, FWindEstimateList* estimates, const WindColumns& columns,
-                        double spread, double maxFullTurn, double zeroFactor);
-  void SetCircleCentres(const FWindAverageList* averages, LONG flagsCol, LONG spanRadiusCol, LONG centreCol);
+  void SetWindEstimates(const FWindAverageList* averages, const std::vector<RowTurn>& turns,
+                        FWindEstimateList* estimates, const WindColumns& columns, double spread, double maxFullTurn,
+                        double zeroFactor);
+  void SetCircleCentres(const FWindAverageList* averages, const std::vector<RowTurn>& turns, LONG flagsCol,
+                        LONG spanRadiusCol, LONG centreCol);
   // Runs of consecutive estimates, each from a counting estimate up to the weight cap of 200.
   void SetWindAverages(const FWindEstimateList& estimates, FWindAverageList& averages);
   void ClassifyDirections(const PassColumns& pass);
@@ -166,7 +184,7 @@ class FTrackAnalysis {
   LONG RowsOfRange() const;
   struct RowInterval;
   // Each row's time and the interval from its previous to its next fix, also within the
-  // window of half-width half about the row.
+  // window of half-width half about the row; from the times SetFixTimes kept.
   std::vector<RowInterval> GetRowIntervals(LONG half) const;
   // Hands add(j, weight) the rows around row r that weigh in its window (half-width half): row r,
   // then down, then up; the walk each way ends after the first row of no weight.
@@ -205,6 +223,13 @@ class FTrackAnalysis {
   FStructureArray analysis_;
   FStructureArray tour_;
   FStructureArray calibration_;
+  // Each row's time, seconds since its previous fix and span, as written into "Calculation",
+  // side by side for the smoothing windows (a row of "Calculation" is 140 bytes wide); and the
+  // rows' turns of each pass. All held while "Calculation" is.
+  using RowTimes = std::array<LONG, 3>;
+  std::vector<RowTimes> rowTimes_;
+  std::vector<RowTurn> pass1Turns_;
+  std::vector<RowTurn> pass2Turns_;
   LONG averagerPeriod_ = -1;
   double pass1Spread_ = 0;
   double pass2Spread_ = 0;

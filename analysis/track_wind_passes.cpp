@@ -2,7 +2,6 @@
 // turning-circle centres, the wind estimates made from them and the averages of runs of
 // estimates.
 #include <new>
-#include <optional>
 #include <vector>
 
 #include "analysis/circling_spans.h"
@@ -27,13 +26,10 @@ constexpr WORD kRawDirection = 0x0003;
 
 }  // namespace
 
-void FTrackAnalysis::SetCircleCentres(const FWindAverageList* averages, LONG flagsCol, LONG spanRadiusCol,
-                                      LONG centreCol) {
+void FTrackAnalysis::SetCircleCentres(const FWindAverageList* averages, const std::vector<RowTurn>& turns,
+                                      LONG flagsCol, LONG spanRadiusCol, LONG centreCol) {
   FFixCursor current(range_);
   FFixCursor previous(current);
-  // The drift of a wind is worked out once for the rows under it.
-  const FVector* driftWind = nullptr;
-  std::optional<FWindDrift> drift;
   WalkRows(range_, false, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const WORD flags = analysis_.GetWord(row, flagsCol);
@@ -45,21 +41,19 @@ void FTrackAnalysis::SetCircleCentres(const FWindAverageList* averages, LONG fla
                calculation_.SetGridPointAt(row, centreCol, at.FitTurnCircle(before, after, same, wind, radius).GetCentre());
                return;
              }
-             if (wind && wind != driftWind) drift.emplace(*wind);
-             driftWind = wind;
-             // The centre of FitTurnCircle's circle of a given radius.
-             calculation_.SetGridPointAt(row, centreCol,
-                                         FindTurnBisector(at, before, after, same, wind ? &*drift : nullptr).CentreOf(radius));
+             // The centre of FitTurnCircle's circle of a given radius, about the turn the pass's
+             // geometry found under the same wind.
+             calculation_.SetGridPointAt(row, centreCol, GetTurnBisector(turns, row, same).CentreOf(radius));
            });
 }
 
-void FTrackAnalysis::SetWindEstimates(const FWindAverageList* averages, FWindEstimateList* estimates,
-                                      const WindColumns& columns, double spread, double maxFullTurn,
-                                      double zeroFactor) {
+void FTrackAnalysis::SetWindEstimates(const FWindAverageList* averages, const std::vector<RowTurn>& turns,
+                                      FWindEstimateList* estimates, const WindColumns& columns, double spread,
+                                      double maxFullTurn, double zeroFactor) {
   if (!range_.GetFlight() || !estimates) return;
   MarkCirclingSpans(analysis_, calculation_, columns.flags, columns.smoothFullTurn, columns.radius, columns.spanRadius,
                     spread, maxFullTurn);
-  SetCircleCentres(averages, columns.flags, columns.spanRadius, columns.centre);
+  SetCircleCentres(averages, turns, columns.flags, columns.spanRadius, columns.centre);
   const LONG rows = analysis_.GetRowCount();
   RowLoop loop(true);
   for (LONG row = 0; row < rows;) {

@@ -308,10 +308,16 @@ FWindEstimate::CircleTurns FWindEstimate::FindCircleTurns(const FWindAverageList
   std::optional<FWindDrift> drift;
   turns.walked = WalkCircle(averages, [&](const FFixCursor& current, const FFixCursor& previous, const FFixCursor& next,
                                           BOOL same, const FVector* wind, LONG row) {
+    const LONG time = GetCalculationArray()->GetInteger(row, timeColumn_);
+    // The pass's geometry found the same corners under the same wind.
+    if (const std::optional<FTurnBisector> held = owner_->GetPassTurnBisector(flagColumn_, row, same)) {
+      turns.rows.push_back(CircleTurns::Row{*held, time});
+      return;
+    }
     if (wind && wind != driftWind) drift.emplace(*wind);
     driftWind = wind;
-    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, wind ? &*drift : nullptr),
-                                          GetCalculationArray()->GetInteger(row, timeColumn_)});
+    const FWindDrift* const moved = wind ? &*drift : nullptr;
+    turns.rows.push_back(CircleTurns::Row{FindTurnBisector(current, previous, next, same, moved), time});
   });
   return turns;
 }

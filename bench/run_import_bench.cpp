@@ -1,7 +1,7 @@
 // The whole import of the 10-hour IGC file into the flight document: the importer chosen by
 // type, the fixes read, take-off and landing, the flight fitted to the "Default" chart and the
-// summary answered "&Display"; target under 100 ms. The flight flies from its first fix, so the
-// track and thermal analyses run; a tenth of the file shows whether the cost is linear.
+// summary answered "&Display"; target 60 ms. The flight flies from its first fix, so the track
+// and thermal analyses run; a tenth of the file shows whether the cost is linear.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -55,7 +55,7 @@ void BM_RunImport(benchmark::State& state) {
   }
   bench.app.SetDefaultDocument(nullptr);
   state.SetLabel(std::to_string(records) + " B records through PrepareForDocument, the analyses and the summary; target " +
-                 (records == kLongIgcRecords ? "under 100 ms" : "a tenth of the 36,000-fix time"));
+                 (records == kLongIgcRecords ? "60 ms" : "a tenth of the 36,000-fix time"));
 }
 
 }  // namespace

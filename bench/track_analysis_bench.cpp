@@ -1,13 +1,15 @@
 // The track analysis of a 10-hour flight of 36,000 one-second fixes that circles for two minutes
 // and glides for two, over and over: turn geometry in two passes, smoothing, interpolation along
 // the circles and the two-minute tour. It is one step of the chain that runs after every import
-// or open; target 60 ms (the whole chain: 1.0 s).
+// or open; target 35 ms (the whole chain: 1.0 s). Ten times the flight shows whether the cost is
+// linear in its fixes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "analysis/track_analysis.h"
 #include "app/oro_application.h"
@@ -24,9 +26,9 @@ namespace {
 
 constexpr LONG kFixes = 36000;
 
-bool AddCirclingFlight(CFlight& flight) {
+bool AddCirclingFlight(CFlight& flight, LONG fixes = kFixes) {
   double x = 400000, y = 200000;
-  for (LONG i = 0; i < kFixes; ++i) {
+  for (LONG i = 0; i < fixes; ++i) {
     const LONG phase = i % 240;
     if (phase < 120) {
       const double angle = -6.283185307 * phase / 30;  // a 100 m circle every 30 s
@@ -47,15 +49,17 @@ void BM_TrackAnalysis(benchmark::State& state) {
   std::ofstream(programFolder.File("profile.ini"));
   ROroApplication app("Skorvelan");
   app.OnInit("", nullptr);
+  const LONG fixes = static_cast<LONG>(state.range(0));
   CFlight flight;
-  if (!AddCirclingFlight(flight)) state.SkipWithError("fix refused");
+  if (!AddCirclingFlight(flight, fixes)) state.SkipWithError("fix refused");
   for (auto _ : state) {
-    FTrackAnalysis analysis(FFlightRange(1, kFixes, &flight));
+    FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(fixes), &flight));
     analysis.Analyse(10, 35.0, 30.0, 0.25);
     if (!analysis.TestFlags(kTrackAnalysisComplete, FALSE)) state.SkipWithError("incomplete");
     benchmark::DoNotOptimize(analysis.GetInterpolations().GetCount());
   }
-  state.SetLabel("36,000 fixes; target 60 ms (the whole post-import chain 1.0 s)");
+  state.SetLabel(fixes == kFixes ? "36,000 fixes; target 35 ms (the whole post-import chain 1.0 s)"
+                                 : std::to_string(fixes) + " fixes; target linear: ten times the 36,000-fix time");
 }
 
 // Writing the four analysis blocks into a freshly saved flight file and reading them back.
@@ -99,5 +103,5 @@ void BM_TrackAnalysisSaveAndLoad(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TrackAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackAnalysis)->Arg(kFixes)->Arg(10 * kFixes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackAnalysisSaveAndLoad)->Unit(benchmark::kMillisecond);

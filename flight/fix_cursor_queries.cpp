@@ -216,11 +216,19 @@ FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, 
 
 FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
                                BOOL direction, const FWindDrift* drift) {
-  FTurnBisector bisector;
   TurnCorners corners;
-  if (!FindTurnCorners(at, earlier, later, drift, corners)) return bisector;
-  bisector.corner = corners.b;
-  bisector.towards = FAngle::FromPoints(corners.a, corners.b).Bisect(FAngle::FromPoints(corners.b, corners.c), direction);
+  if (!FindTurnCorners(at, earlier, later, drift, corners)) return FTurnBisector();
+  return TurnBisectorOfLegs(corners.b.GetX(), corners.b.GetY(), FAngle::FromPoints(corners.a, corners.b).GetValue(),
+                            FAngle::FromPoints(corners.b, corners.c).GetValue(), direction);
+}
+
+FTurnBisector TurnBisectorOfLegs(double cornerX, double cornerY, double inBearing, double outBearing,
+                                 BOOL direction) {
+  FTurnBisector bisector;
+  bisector.corner.SetXY(cornerX, cornerY);
+  // FAngle::Bisect of the two bearings.
+  const FAngle halfway(BisectAngles(inBearing, outBearing));
+  bisector.towards = direction ? halfway : halfway.Opposite();
   bisector.towardsCos = std::cos(bisector.towards.GetValue());
   bisector.towardsSin = std::sin(bisector.towards.GetValue());
   bisector.found = true;

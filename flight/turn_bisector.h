@@ -49,3 +49,7 @@ FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, 
 // The same with the wind's drift worked out by the caller (once for the fixes under one wind).
 FTurnBisector FindTurnBisector(const FFixCursor& at, const FFixCursor& earlier, const FFixCursor& later,
                                BOOL direction, const FWindDrift* drift);
+// The same from the corner and the bearings (atan2) of the legs into and out of it, for a walk
+// that has already worked them out.
+FTurnBisector TurnBisectorOfLegs(double cornerX, double cornerY, double inBearing, double outBearing,
+                                 BOOL direction);
