@@ -123,7 +123,7 @@ TEST_P(WorkBackdropCell, MakingTheCellsTilesAgainGivesTheCommittedLayout) {
     EXPECT_EQ(made.back().rfind("tile W03N04A-track SEngland 0 100000 300000 200000 200000 Z230_backdrop", 0), 0u) << made.back();
   }
   EXPECT_EQ(made, committed.get());
-  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
 }
 
 // Every cell of the chart is made by one of the tests.

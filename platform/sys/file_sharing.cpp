@@ -3,8 +3,10 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,23 +44,36 @@ bool Conflict(const Holder& a, const Holder& b) {
 }  // namespace
 
 int AcquireFileShare(int fd, dev_t device, ino_t inode, UINT flags, const void* owner) {
-  Holder mine = Describe(flags, owner);
-  std::lock_guard lock(tableMutex);
-  auto& holders = table[{device, inode}];
-  for (const Holder& other : holders)
-    if (Conflict(mine, other)) return EWOULDBLOCK;
+  const Holder mine = Describe(flags, owner);
   // Only exclusive opens take the lock exclusively, and those share with nothing here, so
   // the lock never refuses an open that the rules above allow within the process.
-  int operation = mine.deniesRead && mine.deniesWrite ? LOCK_EX : (mine.deniesRead || mine.deniesWrite) ? LOCK_SH : 0;
-  if (operation != 0) {
-    while (flock(fd, operation | LOCK_NB) != 0) {
-      if (errno == EINTR) continue;
+  const int operation =
+      mine.deniesRead && mine.deniesWrite ? LOCK_EX : (mine.deniesRead || mine.deniesWrite) ? LOCK_SH : 0;
+  // A child being started holds copies of this process's open files, and so their locks, until
+  // it runs its program; a refusal that may be only that is tried again for a while.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  for (;;) {
+    {
+      std::lock_guard lock(tableMutex);
+      auto& holders = table[{device, inode}];
+      for (const Holder& other : holders)
+        if (Conflict(mine, other)) return EWOULDBLOCK;
+      int result = 0;
+      if (operation != 0) {
+        while ((result = flock(fd, operation | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+      }
+      if (result == 0) {
+        holders.push_back(mine);
+        return 0;
+      }
+      const int error = errno;
       if (holders.empty()) table.erase({device, inode});
-      return errno == EWOULDBLOCK ? EWOULDBLOCK : errno;
+      if (error != EWOULDBLOCK) return error;
     }
+    if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  holders.push_back(mine);
-  return 0;
 }
 
 bool IsFileHeld(dev_t device, ino_t inode) {

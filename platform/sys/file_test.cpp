@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,38 @@ TEST(CFile, ExclusiveOpenKeepsAnotherProcessOut) {
     EXPECT_FALSE(otherProcessCanLock());
   }
   EXPECT_TRUE(otherProcessCanLock());
+}
+
+// A child being started carries copies of the parent's open files until it runs its program:
+// the lock of an open already closed here must not refuse the next open meanwhile.
+TEST(CFile, AClosedOpenThatAStartingChildStillCarriesDoesNotRefuseTheNext) {
+  platform::testing::TemporaryFolder dir;
+  std::string path = dir.File("carried.bin");
+  WriteBytes(path, "x");
+  int release[2];
+  ASSERT_EQ(pipe(release), 0);
+  pid_t child = -1;
+  {
+    CFile first;
+    ASSERT_TRUE(first.Open(path.c_str(), kUpdate));
+    child = fork();
+    if (child == 0) {
+      close(release[1]);
+      char done = 0;
+      (void)!read(release[0], &done, 1);
+      _exit(0);
+    }
+  }
+  close(release[0]);
+  std::thread starts([&release] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(release[1]);
+  });
+  CFile next;
+  EXPECT_TRUE(next.Open(path.c_str(), kUpdate));
+  starts.join();
+  int status = 0;
+  waitpid(child, &status, 0);
 }
 
 TEST(CFile, RenameRemoveAndStatus) {
