@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "analysis/analysis_describers.h"
 #include "analysis/decimal_list.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
@@ -368,7 +369,7 @@ int FStructureArray::WalkFields(Self& self, const Io& io, const FFieldList* form
         if constexpr (Io::kReading) {
           // A stored block of 0 bytes cannot be allocated, so it does not read back either.
           if (!self.FVirtual::ExtractFrom(buffer, kind) || !self.GetBlock()) {
-            ReportLogic("StrctArry:ExtFrm:E002", StrJoin(StrTraceInt(kind), DescribeBuffer(buffer), self.arrayName_));
+            ReportLogic("StrctArry:ExtFrm:E002", StrJoin(StrTraceInt(kind), DescribeBuffer(buffer), StrDescribeStructureArrayFields(self)));
             return 0;
           }
         } else if (!self.FVirtual::AssignTo(buffer, kind)) {

@@ -7,6 +7,7 @@
 #include "charts/chart_backdrop.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
+#include "charts/charts_describers.h"
 #include "charts/decoded_tile_cache.h"
 #include "charts/string_ids.h"
 #include "foundation/heap.h"
@@ -109,6 +110,8 @@ FGridPoint FChart::ToGridReference(const FGridPoint& point) const { return Offse
 FGridPoint FChart::FromGridReference(const FGridPoint& point) const { return Offset(point, gridReferenceOffset_, 1); }
 
 CString FChart::GetChartsFolder() const { return owner_ ? owner_->GetChartsFolder() : CString(); }
+
+CString FChart::Describe() const { return StrDescribeChartFields(*this); }
 
 CString FChart::GetFolder() const { return PathCombine(GetChartsFolder(), folder_); }
 

@@ -40,6 +40,8 @@ class FChart : public FItem {
   ~FChart() override;
 
   CString GetName() const override { return chartName_; }
+  // StrDescribeChartFields: lower folders describe a chart through this.
+  CString Describe() const override;
   FChartManager* GetOwner() const { return owner_; }
 
   // The "Definition" value read and checked (E0811 when invalid), then the zoom lists built;

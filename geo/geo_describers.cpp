@@ -6,6 +6,7 @@
 #include "geo/geo_rect.h"
 #include "geo/grid_circle.h"
 #include "geo/grid_point.h"
+#include "geo/oro_transform.h"
 #include "geo/scale.h"
 #include "geo/scale_list.h"
 #include "messages/object_describers.h"
@@ -13,6 +14,7 @@
 #include "messages/str_edit.h"
 #include "messages/string_ids.h"
 #include "messages/trace_format.h"
+#include "messages/trace_text.h"
 #include "messages/value_describers.h"
 
 namespace {
@@ -45,4 +47,18 @@ CString StrDescribeScale(const FScale& scale, const FScaleList* scales) {
   parts.Append(StrDescribeRatioFields(scale));
   parts.Append(StrTraceInt(scales ? scales->FindScaleIndex(scale) : -1));
   return StrDescribeStringListJoined(parts);
+}
+
+CString StrDescribeMapTransformFields(const ROroTransform& transform, const FScaleList* scales) {
+  FStringList parts;
+  parts.Append(StrTraceText(transform.GetChartName()));
+  parts.Append(StrDescribeGridPoint(transform.GetOrigin()));
+  CString scale = StrDescribeScale(transform.GetScale(), scales);
+  parts.Append(StrStripAngleBrackets(scale));
+  parts.Append(StrDescribeRect(transform.GetPixelRect()));
+  return StrDescribeStringListJoined(parts);
+}
+
+CString StrDescribeMapTransform(const ROroTransform* transform, const FScaleList* scales) {
+  return transform ? StrDescribeMapTransformFields(*transform, scales) : StrDescribeNull();
 }

@@ -6,8 +6,10 @@
 #include "geo/geo_point.h"
 #include "geo/geo_rect.h"
 #include "geo/grid_circle.h"
+#include "geo/oro_transform.h"
 #include "geo/scale.h"
 #include "geo/scale_list.h"
+#include "geo/transform_test_chart.h"
 
 TEST(GeoDescribers, TwoPointShapesAndGeographicPoints) {
   const FDecTwoPoint line(FDecPoint(1.5, 2.0), FDecPoint(-3.25, 4.0));
@@ -30,4 +32,26 @@ TEST(GeoDescribers, CirclesAndScales) {
   EXPECT_EQ(StrDescribeScale(scale, nullptr), "<[50000 1 0.00002000] [-1]>");
   const FScaleList scales("(1,100000),(1,50000),(1,25000)");
   EXPECT_EQ(StrDescribeScale(scale, &scales), "<[50000 1 0.00002000] [1]>");
+}
+
+TEST(GeoDescribers, MapTransforms) {
+  EXPECT_EQ(StrDescribeMapTransform(nullptr, nullptr), "<null>");
+  // 1280 m by 960 m at 2 m a pixel: 640 by 480 pixels, the origin at the north-west corner, no
+  // chart.
+  const ROroTransform view(FGridRect(1000, 2960, 2280, 2000), FScale(2, 1), -1);
+  const FScaleList scales("1,2,4,8");
+  EXPECT_EQ(StrDescribeMapTransform(&view, &scales), "<'' (E:1000.00 N:2960.00) [1 2 2.00000000] [1] (0,0 - 640,480)>");
+  EXPECT_EQ(StrDescribeMapTransformFields(view, nullptr),
+            "<'' (E:1000.00 N:2960.00) [1 2 2.00000000] [-1] (0,0 - 640,480)>");
+  // 81 characters joined: the first 37, "..." and the last 37.
+  const ROroTransform wide(FGridRect(-10000000, 20000000, 10000000, -20000000), FScale(1, 1), -1);
+  EXPECT_EQ(StrDescribeMapTransformFields(wide, nullptr),
+            "<'' (E:-10000000.00 N:20000000.00) [1 ...00000] [-1] (0,0 - 20000000,40000000)>");
+}
+
+TEST_F(TransformTest, AMapTransformIsDescribedWithItsChartsName) {
+  // The default 32 m a pixel (1024/32) about (1600, 1600): 100 pixels either way reach 1600 m.
+  const ROroTransform view(FGridPoint(1600, 1600), FRect(0, 0, 100, 100), &chart);
+  EXPECT_EQ(StrDescribeMapTransform(&view, chart.GetFirstZoomScales()),
+            "<'Test' (E:0.00 N:3200.00) [32 1024 32.00000000] [2] (0,0 - 100,100)>");
 }

@@ -183,6 +183,8 @@ BOOL ROroTransform::Covers(const ROroTransform& other) const {
          height(pixelRect_) >= height(other.pixelRect_);
 }
 
+CString ROroTransform::GetChartName() const { return chart_ ? chart_->GetName() : CString(); }
+
 CString ROroTransform::Dump(const CString& detail) {
   const CString label("mapxfm");
   const int width = std::max(detail.GetLength(), StrLabelled(label, CString(), false).GetLength());

@@ -67,6 +67,8 @@ class ROroTransform : public FItem {
   const FRect& GetPixelRect() const { return pixelRect_; }
   LONG GetYSign() const { return ySign_; }
   const FChart* GetChart() const { return chart_; }
+  // The name of the chart the transform belongs to; empty without one.
+  CString GetChartName() const;
 
   // View moves; each does nothing when it lacks what it needs, and reports nothing.
   // The view's centre onto the point.

@@ -6,6 +6,7 @@
 
 #include "foundation/rounded_division.h"
 #include "geo/dec_polyline.h"
+#include "geo/geo_describers.h"
 #include "geo/grid_circle.h"
 #include "geo/oro_transform.h"
 #include "graphics/plus_polyline.h"
@@ -250,8 +251,9 @@ FPolygon ROroTransform::MakePixelPolygon(const FDecPolyline& polyline) const {
 std::unique_ptr<GPolyline> ROroTransform::MakePolyline(const FDecPolyline& polyline) const {
   auto shape = std::make_unique<GPolyline>(polyline.GetCount(), 0);
   if (!shape->HasPlusPoints()) {
+    // The map document's scales are out of reach here: the scale's index shows as -1.
     if (FApplication* app = GetApplication())
-      app->ReportLogicError("MapXfm:MkeCliPolyln1:E001", StrJoin(Describe(), StrDescribeDecPolyline(&polyline)));
+      app->ReportLogicError("MapXfm:MkeCliPolyln1:E001", StrJoin(StrDescribeMapTransformFields(*this, nullptr), StrDescribeDecPolyline(&polyline)));
     return nullptr;
   }
   FillPoints(*shape, polyline, FFastConverter(scale_, originX_, originY_, pixelRect_));

@@ -4,6 +4,7 @@
 #include "charts/chart.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
+#include "geo/geo_describers.h"
 #include "graphics/device_contexts.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
@@ -44,7 +45,10 @@ BOOL ROroBitmap::Create(const FRect& pixels, double metresPerPixel, const FDecPo
 BOOL ROroBitmap::CanDraw(const char* site) const {
   if (!transform_) return FALSE;
   if (m_hObject) return TRUE;
-  ReportLogic(site, StrJoin(StrDescribeItem(chart_), const_cast<ROroTransform&>(*transform_).Dump(CString()), Describe()));
+  const ROroDocument* document = GetActiveMapDocument();
+  const CString transform = StrDescribeMapTransformFields(*transform_, document ? &document->GetMapScales() : nullptr);
+  ReportLogic(site, StrJoin(chart_ ? chart_->Describe() : StrDescribeNull(),
+                            const_cast<ROroTransform&>(*transform_).Dump(transform), Describe()));
   return FALSE;
 }
 

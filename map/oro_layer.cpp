@@ -11,6 +11,7 @@
 #include "graphics/symbol_image.h"
 #include "map/layer_change_lock.h"
 #include "map/main_window_redraw.h"
+#include "map/map_describers.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
@@ -390,7 +391,7 @@ FDrawFont* ROroLayer::FindFontOfSize(const FItemSet& fonts, LONG size) const {
 
 FDrawFont* ROroLayer::FindLabelFont(ROroContext* context, const FULarge& ratio) {
   if (!context) {
-    ReportLogic("MapLyr:FndLblFont:E001", StrJoin(DescribeRatio(ratio), GetDisplayName()));
+    ReportLogic("MapLyr:FndLblFont:E001", StrJoin(DescribeRatio(ratio), StrDescribeMapLayerFields(*this)));
     return nullptr;
   }
   ROroDocument* document = GetActiveMapDocument();
@@ -403,7 +404,7 @@ FDrawFont* ROroLayer::FindLabelFont(ROroContext* context, const FULarge& ratio) 
 FDrawFont* ROroLayer::FindBoldFont(ROroContext* context, const FULarge& ratio, LONG minimumSize) {
   if (!context) {
     ReportLogic("MapLyr:FndBldFont:E001",
-                StrJoin(StrTraceLong(minimumSize), DescribeRatio(ratio), GetDisplayName()));
+                StrJoin(StrTraceLong(minimumSize), DescribeRatio(ratio), StrDescribeMapLayerFields(*this)));
     return nullptr;
   }
   ROroDocument* document = GetActiveMapDocument();

@@ -5,6 +5,7 @@
 #include "charts/chart_tile_manager.h"
 #include "charts/oro_tile.h"
 #include "foundation/reporting.h"
+#include "map/map_describers.h"
 #include "map/oro_context.h"
 #include "map/oro_window.h"
 #include "map/string_ids.h"
@@ -41,7 +42,7 @@ FGridFeature::FGridFeature(ROroLayer* layer, ROroTile* tile) : ROroFeature(layer
 
 FGridRect FGridFeature::GetBounds() const {
   if (!tile_) {
-    ReportLogic("GridFeat:GetBnds:E001", StrJoin(StrDescribeItem(tile_), StrDescribeItem(this)));
+    ReportLogic("GridFeat:GetBnds:E001", StrJoin(StrDescribeNull(), StrDescribeMapFeatureFields(*this)));
     return FGridRect();
   }
   return tile_->GetTileRect();

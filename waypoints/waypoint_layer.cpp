@@ -8,9 +8,11 @@
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
+#include "charts/charts_describers.h"
 #include "charts/oro_tile.h"
 #include "foundation/reporting.h"
 #include "graphics/symbol_image.h"
+#include "map/map_describers.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_window.h"
@@ -20,6 +22,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
+#include "storage/storage_describers.h"
 #include "waypoints/temporary_edit_dialog.h"
 #include "waypoints/waypoint_inspect_dialog.h"
 #include "waypoints/waypoint_layer_flags.h"
@@ -38,8 +41,6 @@ constexpr DWORD kLayerRedrawAllFull = 0x2001;
 using namespace waypoint_layer;
 
 bool IsForLayer(const CObject* data, LONG id) { return reinterpret_cast<std::intptr_t>(data) == id; }
-
-CString DescribeLayerObject(const FObject* object) { return object ? object->Describe() : CString("<null>"); }
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void FWaypointLayer::BuildFeatures() {
     for (ROroTile* tile : manager->GetTiles()) {
       auto* node = new (std::nothrow) FWaypointTileFeature(this, tile);
       if (!node) {
-        ReportMemory("WptLyr:BldFeats:E001", StrJoin(DescribeLayerObject(tile), DescribeLayerObject(this)));
+        ReportMemory("WptLyr:BldFeats:E001", StrJoin(StrDescribeFeature(tile), StrDescribeMapLayerFields(*this)));
         return;
       }
       InsertFeature(node, FALSE);
@@ -82,7 +83,7 @@ void FWaypointLayer::BuildFeatures() {
   }
   auto* chartNode = new (std::nothrow) FWaypointChartFeature(this, chart);
   if (!chartNode) {
-    ReportMemory("WptLyr:BldFeats:E002", StrJoin(DescribeLayerObject(chart), DescribeLayerObject(this)));
+    ReportMemory("WptLyr:BldFeats:E002", StrJoin(StrDescribeChart(chart), StrDescribeMapLayerFields(*this)));
     return;
   }
   InsertFeature(chartNode, FALSE);
@@ -106,7 +107,7 @@ void FWaypointLayer::BuildFeatures() {
   for (auto it = empty.rbegin(); it != empty.rend(); ++it) delete TakeFeature(*it);
   auto* temporaries = new (std::nothrow) FWaypointChartFeature(this, chart);
   if (!temporaries) {
-    ReportMemory("WptLyr:BldFeats:E003", StrJoin(DescribeLayerObject(chart), DescribeLayerObject(this)));
+    ReportMemory("WptLyr:BldFeats:E003", StrJoin(StrDescribeChart(chart), StrDescribeMapLayerFields(*this)));
     return;
   }
   AddFeatureToBoth(temporaries);
@@ -123,7 +124,7 @@ void FWaypointLayer::RefreshTemporaries() {
   if (!table) return;
   FWaypointChartFeature* node = GetTemporariesNode();
   if (!node) {
-    ReportLogic("WptLyr:RfshTemps:E001", StrJoin(DescribeLayerObject(table), DescribeLayerObject(this)));
+    ReportLogic("WptLyr:RfshTemps:E001", StrJoin(StrDescribeRecordTable(table), StrDescribeMapLayerFields(*this)));
     return;
   }
   // The lists that share the old features must not keep them.

@@ -12,6 +12,7 @@
 #include "charts/chart.h"
 #include "foundation/reporting.h"
 #include "graphics/symbol_image.h"
+#include "map/map_describers.h"
 #include "map/map_document.h"
 #include "map/measure_drawing.h"
 #include "map/oro_context.h"
@@ -27,6 +28,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
+#include "storage/storage_describers.h"
 #include "tasks/new_task_dialog.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_layer.h"
@@ -34,6 +36,7 @@
 #include "waypoints/waypoint_map_feature.h"
 #include "waypoints/waypoint_node_feature.h"
 #include "waypoints/waypoints.h"
+#include "waypoints/waypoints_describers.h"
 
 namespace {
 
@@ -228,7 +231,7 @@ DWORD FWaypointLayer::MoveTemporary(ROroContext* context, const FPoint& pixel) {
     const FWaypoint provisional(chart ? chart->GridToGeo(point) : FGeoPoint(), point, CString(), StrLoad(kIdsTranWord));
     transient = new (std::nothrow) PWaypointFeature(this, provisional, "T");
     if (!transient) {
-      ReportMemory("WptLyr:nMseMve:E001", StrJoin(provisional.Describe(), Describe()));
+      ReportMemory("WptLyr:nMseMve:E001", StrJoin(StrDescribeWaypoint(provisional), StrDescribeMapLayerFields(*this)));
       return 0;
     }
     transient->ScaleFeature(context, context->GetGridRect());
@@ -368,7 +371,7 @@ void FWaypointLayer::GenerateTemporary(ROroContext* context, const FPoint& pixel
   }
   FWaypointChartFeature* node = GetTemporariesNode();
   if (!node) {
-    ReportLogic("WptLyr:GenTemp:E001", StrJoin(table->Describe(), Describe()));
+    ReportLogic("WptLyr:GenTemp:E001", StrJoin(StrDescribeRecordTableFields(*table), StrDescribeMapLayerFields(*this)));
     return;
   }
   PWaypointFeature* feature = node->MakeFeature(waypoint, "T");
@@ -384,7 +387,7 @@ DWORD FWaypointLayer::StretchTransform(ROroContext* context, const FPoint& pixel
   if (!drawing) {
     drawing = new (std::nothrow) FMeasureDrawing(this, context->PixelToGrid(pixel), kCircleDrawing);
     if (!drawing) {
-      ReportMemory("WptLyr:StrchTrans:E001", Describe());
+      ReportMemory("WptLyr:StrchTrans:E001", StrDescribeMapLayerFields(*this));
       return 0;
     }
     if (ReplaceTransientFeature(drawing)) result |= kOverlayChanged;

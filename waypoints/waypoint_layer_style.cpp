@@ -16,6 +16,7 @@
 #include "graphics/shape_graphic.h"
 #include "graphics/symbol_image.h"
 #include "map/layer_profile.h"
+#include "map/map_describers.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "storage/dword_option.h"
@@ -151,7 +152,7 @@ void FWaypointLayer::BuildSymbolImages(ROroContext* context) {
 
 FDrawFont* FWaypointLayer::FindFont(ROroContext* context) {
   if (!context) {
-    ReportLogic("WptLyr:FndFont:E001", GetDisplayName());
+    ReportLogic("WptLyr:FndFont:E001", StrDescribeMapLayerFields(*this));
     return nullptr;
   }
   return FindBoldFont(context, FULarge::FromText("(18,10)"), 0);

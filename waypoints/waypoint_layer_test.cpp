@@ -22,6 +22,7 @@
 #include "graphics/graphics_test_support.h"
 #include "map/master_layers.h"
 #include "map/oro_context.h"
+#include "messages/test_log.h"
 #include "platform/testing/window_snapshot.h"
 #include "foundation/window_helpers.h"
 #include "platform/testing/modal_script.h"
@@ -203,6 +204,22 @@ TEST_F(WaypointLayer, WaypointsGoToTheirTileNodesOthersToTheChartNodeThenTheTemp
   EXPECT_EQ(layer.OnUpdateHint(nullptr, 32, nullptr), 0u);
   EXPECT_EQ(Labels(layer.GetTemporariesNode()), (std::vector<std::string>{"W001", "W002"}));
   EXPECT_EQ(layer.GetSelection().GetCount(), 0);
+}
+
+TEST_F(WaypointLayer, AWaypointOutsideItsNodeIsNamedInTheReport) {
+  UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
+  FWaypointLayer layer(nullptr);
+  layer.BuildFeatures();
+  FWaypointTileFeature* node = nullptr;
+  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* feature) {
+    if (!node) node = dynamic_cast<FWaypointTileFeature*>(feature);
+  });
+  ASSERT_TRUE(node);
+  const FWaypoint far(FGeoPoint(52.504166666666, -1.258333333333), FGridPoint(1, 1), "FAR", "Far away");
+  EXPECT_EQ(node->MakeFeature(far, "T"), nullptr);
+  // The waypoint's name and position, then the node.
+  const std::string log = messages_testing::ReadBytes(programFolder.File("log.txt"));
+  EXPECT_NE(log.find("E0502  Error detail: <'Far away' (N52°30.250'  W1°15.500')> <"), std::string::npos) << log;
 }
 
 TEST_F(WaypointLayer, AnEmptyTableKeepsOnlyTheTemporariesNodeAndNoChartNothing) {

@@ -6,6 +6,7 @@
 #include "charts/chart.h"
 #include "charts/oro_tile.h"
 #include "foundation/reporting.h"
+#include "map/map_describers.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/string_ids.h"
@@ -17,6 +18,7 @@
 #include "waypoints/waypoint_layer_flags.h"
 #include "waypoints/waypoint_map_feature.h"
 #include "waypoints/waypoints.h"
+#include "waypoints/waypoints_describers.h"
 
 namespace {
 
@@ -40,8 +42,6 @@ FPoint FrameOrigin(const ROroContext* context, const FGridRect& frame) {
   if (frame.IsUndefined()) return FPoint();
   return context->GridToPixel(FrameTransform(context, frame).GetOrigin());
 }
-
-CString DescribeNodeObject(const FObject* object) { return object ? object->Describe() : CString("<null>"); }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ bool FWaypointNodeFeature::DrawChildren(ROroContext* context, bool shading, cons
   if (symbolExtent_.IsUndefined() || !FGridRect::Intersects(symbolExtent_, context->GetGridRect(), TRUE)) return false;
   if (nodeScale_ != context->GetMetresPerPixelX()) {
     ReportLogic(site, StrJoin(StrTraceDouble(context->GetMetresPerPixelX()), StrTraceDouble(nodeScale_),
-                              StrDescribeMapContext(context), DescribeNodeObject(this)));
+                              StrDescribeMapContext(context), StrDescribeMapFeatureFields(*this)));
     return false;
   }
   const FPoint origin = FrameOrigin(context, frame);
@@ -137,12 +137,12 @@ PWaypointFeature* FWaypointNodeFeature::MakeFeature(const FWaypoint& waypoint, c
   if (bounds.IsUndefined()) return nullptr;
   FWaypoint copy(waypoint);
   if (!bounds.Contains(waypoint.GetGridPoint())) {
-    ReportLogic("WptNdeFeat:MkeFeat1:E001", StrJoin(copy.Dump(CString()), DescribeNodeObject(this)));
+    ReportLogic("WptNdeFeat:MkeFeat1:E001", StrJoin(copy.Dump(StrDescribeWaypoint(waypoint)), StrDescribeMapFeatureFields(*this)));
     return nullptr;
   }
   auto* feature = new (std::nothrow) PWaypointFeature(layer_, waypoint, typeText);
   if (!feature) {
-    ReportMemory("WptNdeFeat:MkeFeat1:E002", StrJoin(copy.Dump(CString()), DescribeNodeObject(this)));
+    ReportMemory("WptNdeFeat:MkeFeat1:E002", StrJoin(copy.Dump(StrDescribeWaypoint(waypoint)), StrDescribeMapFeatureFields(*this)));
     return nullptr;
   }
   children_.Append(feature);

@@ -24,6 +24,7 @@
 #include "waypoints/waypoint_briefing_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
+#include "waypoints/waypoints_describers.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void FWaypointRecordDialog::ShowGridPoint(const FGridPoint& point) {
 
 int FWaypointRecordDialog::PopulateDialog() {
   if (!record_) {
-    ReportLogic("WptRecDlg:PopDlg:E001", waypoint_.Describe());
+    ReportLogic("WptRecDlg:PopDlg:E001", StrDescribeWaypoint(waypoint_));
     return 0;
   }
   const FWaypoint& waypoint = record_->GetWaypoint();

@@ -1,5 +1,6 @@
 #include "foundation/reporting.h"
 #include "graphics/stretch_polygon.h"
+#include "map/map_describers.h"
 #include "map/oro_context.h"
 #include "messages/str_build.h"
 #include "waypoints/string_ids.h"
@@ -21,7 +22,7 @@ FWaypointSampleLayer::FWaypointSampleLayer(ROroContext* context) : FWaypointLaye
 
 void FWaypointSampleLayer::Populate(ROroContext* context) {
   if (!context) {
-    ReportLogic("WptSmplLyr:Pplte:E001", Describe());
+    ReportLogic("WptSmplLyr:Pplte:E001", StrDescribeMapLayerFields(*this));
     return;
   }
   FStretchPolygon points(kSampleWaypointPoints);
