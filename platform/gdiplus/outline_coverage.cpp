@@ -84,6 +84,7 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) cons
   // asked for a few runs ahead, so that laying them does not wait on memory.
   constexpr std::size_t kAhead = 32;
   const std::size_t count = runs.size();
+  const std::uint8_t* const end = coverage_.cover.data() + coverage_.cover.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
       const auto& next = runs[i + kAhead];
@@ -100,7 +101,7 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) cons
     if (from >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
     const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - run.x);
-    for (int x = from; x < to; ++x, ++cover) LayOver(out[x], shown[*cover]);
+    platform::gdi::LayCoverage(out + from, cover, to - from, part.right() + 1 - from, end, shown);
   }
 }
 
