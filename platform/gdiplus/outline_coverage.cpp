@@ -72,7 +72,7 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
   }
 }
 
-void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) const {
+void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int times) const {
   const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage_.runs;
   if (runs.empty()) return;
   // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
@@ -101,7 +101,8 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) cons
     if (from >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
     const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - run.x);
-    platform::gdi::LayCoverage(out + from, cover, to - from, part.right() + 1 - from, end, shown);
+    for (int time = 0; time < times; ++time)
+      platform::gdi::LayCoverage(out + from, cover, to - from, part.right() + 1 - from, end, shown);
   }
 }
 
