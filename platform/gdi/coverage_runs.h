@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdiplus/byte_mul.h"
-
 namespace platform::gdi {
 
 struct CoverageRuns {
@@ -41,24 +39,6 @@ struct CoverageRuns {
   std::vector<Run> runs;
   std::vector<std::uint8_t> cover;
 };
-
-// The shades of count coverage bytes laid over as many pixels, four at a time. A run shorter
-// than four (most of a thin line's and a glyph's edge's are) is laid as a four too where room
-// pixels and the coverage bytes up to end reach that far: past the run the shade 0 leaves a
-// pixel as it was, and no test per pixel mispredicts.
-inline void LayCoverage(std::uint32_t* out, const std::uint8_t* cover, int count, int room, const std::uint8_t* end,
-                        const std::uint32_t* shades) {
-  int x = 0;
-#ifdef __SSE2__
-  for (; x < count && x + 4 <= room && cover + x + 4 <= end; x += 4) {
-    auto shade = [&](int i) { return x + i < count ? static_cast<int>(shades[cover[x + i]]) : 0; };
-    auto* const four = reinterpret_cast<__m128i*>(out + x);
-    _mm_storeu_si128(four, platform::gdiplus::LayOverFour(_mm_loadu_si128(four),
-                                                          _mm_setr_epi32(shade(0), shade(1), shade(2), shade(3))));
-  }
-#endif
-  for (; x < count; ++x) platform::gdiplus::LayOver(out[x], shades[cover[x]]);
-}
 
 // The premultiplied colour at each coverage as Qt blends it (its product with the coverage, the
 // colour itself at full coverage), kept by the thread for the last few colours: a map's

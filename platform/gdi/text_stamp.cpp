@@ -105,7 +105,6 @@ void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colo
   const std::uint32_t* shown = CoverageShades(colour | 0xFF000000u);
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  const std::uint8_t* const end = coverage_.cover.data() + coverage_.cover.size();
   for (const CoverageRuns::Run& run : coverage_.runs) {
     const int row = y + run.y;
     if (row < area.top() || row > area.bottom()) continue;
@@ -113,7 +112,16 @@ void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colo
     const int to = std::min(x + run.x + run.length, area.right() + 1);
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * row);
     const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - x - run.x);
-    LayCoverage(out + from, cover, to - from, area.right() + 1 - from, end, shown);
+    int column = from;
+#ifdef __SSE2__
+    for (; column + 4 <= to; column += 4, cover += 4) {
+      const __m128i colours = _mm_setr_epi32(static_cast<int>(shown[cover[0]]), static_cast<int>(shown[cover[1]]),
+                                             static_cast<int>(shown[cover[2]]), static_cast<int>(shown[cover[3]]));
+      auto* const four = reinterpret_cast<__m128i*>(out + column);
+      _mm_storeu_si128(four, platform::gdiplus::LayOverFour(_mm_loadu_si128(four), colours));
+    }
+#endif
+    for (; column < to; ++column, ++cover) platform::gdiplus::LayOver(out[column], shown[*cover]);
   }
 }
 

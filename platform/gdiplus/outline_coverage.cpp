@@ -84,7 +84,6 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int 
   // asked for a few runs ahead, so that laying them does not wait on memory.
   constexpr std::size_t kAhead = 32;
   const std::size_t count = runs.size();
-  const std::uint8_t* const end = coverage_.cover.data() + coverage_.cover.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
       const auto& next = runs[i + kAhead];
@@ -101,8 +100,8 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int 
     if (from >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
     const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - run.x);
-    for (int time = 0; time < times; ++time)
-      platform::gdi::LayCoverage(out + from, cover, to - from, part.right() + 1 - from, end, shown);
+    for (int x = from; x < to; ++x, ++cover)
+      for (int time = 0; time < times; ++time) LayOver(out[x], shown[*cover]);
   }
 }
 
