@@ -56,6 +56,7 @@ void FAirspaceLayer::ClearLayer(BOOL refresh) {
   notams_.RemoveAllPlain();
   RemoveAllFeatures(refresh);
   ResetMasks();
+  keptPaths_.Clear();
   // New features must be scaled and sorted even when the view stays.
   preparedView_.reset();
 }
@@ -99,9 +100,10 @@ int FAirspaceLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   if (context->GetStyleFlags() & 1) DrawShading(context, pixels);
   context->PushFont(GetDefaultLabelFont(context));
   context->PushModifiedFlags(1, 0);
-  // Every outer line under every inner line, each zone's path made once for both.
+  // Every outer line under every inner line, each zone's path made once for both and kept for
+  // the next redraws of the same view.
   {
-    const FKeptPlusPaths paths;
+    const FKeptPlusPaths paths(keptPaths_);
     for (int pass = 0; pass < 2; ++pass) {
       context->PushLineMode(pass);
       for (FFeatureCursor cursor(&firstPass_); cursor.Next();) cursor.GetCurrentFeature()->Draw(context, pixels);

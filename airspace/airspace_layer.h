@@ -9,6 +9,7 @@
 // areas, from one-bit masks made when the view changes.
 #include <memory>
 
+#include "drawing/kept_plus_paths.h"
 #include "graphics/monochrome.h"
 #include "map/feature_list.h"
 #include "map/oro_layer.h"
@@ -153,6 +154,8 @@ class FAirspaceLayer : public ROroLayer {
   std::unique_ptr<FMonoImage> shadeImages_[3];
   // The view of the last preparation; none until one was made, or after the features changed.
   std::unique_ptr<ROroTransform> preparedView_;
+  // The zones' outline paths, kept from one redraw to the next while the view stays.
+  FKeptPlusPaths::Store keptPaths_;
   // A transient feature existed at the last reset of the transients.
   BOOL hadTransient_ = FALSE;
 };

@@ -1,7 +1,7 @@
 // The flight layer on a 1024 x 768 map: FFlightLayer::Prepare (the track clipped into stretches
 // and the label bitmap made) plus drawing the features and the selection, for a 36,000-fix
-// flight shown whole at about 6 m a pixel and at about 12 m a pixel (target 10 ms), and for the
-// same track recorded ten times as densely, 360,000 fixes over the same pixels (target 30 ms),
+// flight shown whole at about 6 m a pixel and at about 12 m a pixel (target 8 ms), and for the
+// same track recorded ten times as densely, 360,000 fixes over the same pixels (target 25 ms),
 // with its track selection and the main map's flags; and the pointer moves of the Flight
 // Position tool over that flight.
 #include <benchmark/benchmark.h>
@@ -115,7 +115,7 @@ static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
   if (state.range(1) != 0 && canvas.image.Count(RGB(255, 255, 255)) == 1024 * 768)
     state.SkipWithError("the track was not drawn");
   const bool drawnWhole = state.range(1) != 0 && state.range(0) <= 2;
-  const char* target = !drawnWhole ? "target: 50 ms" : density == 1 ? "target: 10 ms" : "target: 30 ms";
+  const char* target = !drawnWhole ? "target: 50 ms" : density == 1 ? "target: 8 ms" : "target: 25 ms";
   state.SetLabel(std::string(state.range(1) ? "prepared and drawn" : "prepared only") + ", " +
                  std::to_string(kFixes * density) + " fixes at " + std::to_string(static_cast<int>(perPixel)) +
                  " m/pixel; " + target);

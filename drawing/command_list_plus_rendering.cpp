@@ -158,13 +158,9 @@ void FCommandList::DrawPlusPath(ROroContext* context, const GGraphicsPath& holde
     pen.SetStartCap(cap.get());
   }
   const OffsetWorld offset(*graphics, *context);
-  for (int time = 0; time < times; ++time) {
-    const GpStatus status = graphics->Keep(GdipDrawPath(graphics->GetNative(), pen.GetNative(), holder.GetNative()));
-    if (status != Ok) {
-      ReportSystem("CmdLst:DrwPlus:E006", PlusFailure(status, context, this));
-      return;
-    }
-  }
+  const GpStatus status =
+      graphics->Keep(platform::DrawPathTimes(graphics->GetNative(), pen.GetNative(), holder.GetNative(), times));
+  if (status != Ok) ReportSystem("CmdLst:DrwPlus:E006", PlusFailure(status, context, this));
 }
 
 void FCommandList::FillPlus(ROroContext* context) const {

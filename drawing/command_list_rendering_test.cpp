@@ -2,6 +2,7 @@
 // results from pixels at interior points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -338,6 +339,65 @@ TEST_F(Rendering, PathsKeptBetweenPassesDrawTheSame) {
   passes(grown, true, true);
   const COLORREF onNewSide = grown.GetPixel(90, 85);
   EXPECT_TRUE(GetRValue(onNewSide) > 200 && GetBValue(onNewSide) < 100);
+}
+
+// Paths kept from one redraw to the next: each redraw gives the pixels of paths made anew,
+// after the view moved, after the list's last command was replaced or hidden in place (its
+// first command and count unchanged), and under another command mask.
+TEST_F(Rendering, PathsKeptBetweenRedrawsFollowTheViewTheListAndTheMask) {
+  FCommandList list;
+  list.Add(new FLineCommand(P(100, 500), P(900, 500), 0));
+  list.Add(new FLinetoCommand(P(900, 100), 0));
+  FKeptPlusPaths::Store store;
+  const ROroTransform moved(FGridRect(P(0, 900), P(1000, -100)), FScale(10.0), -1);
+  auto redraw = [&](CRecordingDC& dc, const ROroTransform& view, DWORD mask, bool keep) {
+    ROroContext context(&dc, &view, 0);
+    context.PushColours(kRed, kBlue, kNone, kNone);
+    context.PushWidths(1, 5);
+    context.PushCommandMask(mask);
+    std::optional<FKeptPlusPaths> kept;
+    if (keep) kept.emplace(store);
+    for (int mode = 0; mode < 2; ++mode) {
+      context.PushLineMode(mode);
+      list.DrawLines(&context);
+      context.PopLineMode();
+    }
+  };
+  auto differing = [](CRecordingDC& a, CRecordingDC& b) {
+    int count = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) count += a.GetPixel(x, y) != b.GetPixel(x, y) ? 1 : 0;
+    }
+    return count;
+  };
+  auto replaceLast = [&](FCommand* command) {
+    delete list.RemoveElement(list.GetAtIndex(1));
+    list.Add(command);
+  };
+  CRecordingDC previous(100, 100);
+  redraw(previous, view_, 0, true);
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    const ROroTransform* view;
+    DWORD mask;
+  } steps[] = {
+      {"the same view again", [] {}, &view_, 0},
+      {"the view moved", [] {}, &moved, 0},
+      {"the last command replaced", [&] { replaceLast(new FLinetoCommand(P(100, 100), 0)); }, &moved, 0},
+      {"the last command hidden", [&] { static_cast<FCommand*>(list.GetAtIndex(1))->AddFlags(4); }, &moved, 0},
+      {"another mask", [&] { replaceLast(new FLinetoCommand(P(900, 100), 0x40)); }, &moved, 0x40},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.change();
+    CRecordingDC kept(100, 100), made(100, 100);
+    redraw(kept, *step.view, step.mask, true);
+    redraw(made, *step.view, step.mask, false);
+    EXPECT_EQ(differing(kept, made), 0);
+    EXPECT_EQ(differing(kept, previous) == 0, step.view == &view_);
+    redraw(previous, *step.view, step.mask, true);
+  }
 }
 
 TEST_F(Rendering, TwoToneLinesAsGdiPathsAndShifted) {

@@ -128,13 +128,20 @@ KeptOutlines& Outlines() {
   return outlines;
 }
 
-// The kept outline filled: on a 32-bit target through its kept coverage, taken again when the
-// placement changed; the pixels are those of FillArea.
-GpStatus FillOutline(GpGraphics* graphics, ARGB colour, KeptOutline& kept) {
+// FillArea times over, or the first failure.
+GpStatus FillAreaTimes(GpGraphics* graphics, ARGB colour, const QPainterPath& area, int times) {
+  GpStatus status = Ok;
+  for (int time = 0; time < times && status == Ok; ++time) status = FillArea(graphics, colour, area);
+  return status;
+}
+
+// The kept outline filled times over: on a 32-bit target through its kept coverage, taken
+// again when the placement changed; the pixels are those of FillArea.
+GpStatus FillOutline(GpGraphics* graphics, ARGB colour, KeptOutline& kept, int times) {
   const QImage* target = graphics->Target();
   if (!target || graphics->clip ||
       (target->format() != QImage::Format_ARGB32_Premultiplied && target->format() != QImage::Format_RGB32)) {
-    return FillArea(graphics, colour, kept.outline);
+    return FillAreaTimes(graphics, colour, kept.outline, times);
   }
   const QTransform toDevice = platform::gdiplus::DeviceTransform(*graphics, true);
   const QRect device = toDevice.mapRect(kept.outline.boundingRect()).toAlignedRect();
@@ -144,22 +151,25 @@ GpStatus FillOutline(GpGraphics* graphics, ARGB colour, KeptOutline& kept) {
       // The kept outlines are forgotten to make room, this one with them.
       const QPainterPath outline = kept.outline;
       Outlines().Clear();
-      return FillArea(graphics, colour, outline);
+      return FillAreaTimes(graphics, colour, outline, times);
     }
     Outlines().Add(kept.coverage.Bytes());
   }
   return platform::gdiplus::PaintPixelsOn(
-      graphics, device, [&](QImage& surface, const QRect& part) { kept.coverage.Paint(surface, part, colour); });
+      graphics, device, [&](QImage& surface, const QRect& part) { kept.coverage.Paint(surface, part, colour, times); });
 }
 
-GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path) {
+// The path stroked times over, its outline looked up once.
+GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path, int times = 1) {
   if (!graphics || !pen) return InvalidParameter;
   // Qt clips by coverage only when anti-aliased, and to a rectangle (a figure of up to five
   // points may be one) by whole pixels: those take the exact outline, cheap for them.
   if (graphics->Smooth() && path.elementCount() > 5 && platform::gdiplus::PaintsInset(*pen, path)) {
-    return StrokeInset(graphics, *pen, path);
+    GpStatus status = Ok;
+    for (int time = 0; time < times && status == Ok; ++time) status = StrokeInset(graphics, *pen, path);
+    return status;
   }
-  return FillOutline(graphics, pen->colour, Outlines().For(*pen, path));
+  return FillOutline(graphics, pen->colour, Outlines().For(*pen, path), times);
 }
 
 QPainterPath Polyline(const QPointF* points, INT count, bool closed) {
@@ -256,23 +266,34 @@ GpStatus GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width,
   return Stroke(graphics, pen, path);
 }
 
+namespace {
+
+bool DirectPathPen(GpGraphics* graphics, GpPen* pen) {
+  return graphics && pen && platform::gdiplus::StrokesDirectly(*graphics, *pen) && pen->startCap == LineCapRound &&
+         pen->endCap == LineCapRound;
+}
+
+// A single figure (or several of an opaque pen) under round caps takes the direct stroker
+// along its flattened points: open or closed, its ends then look the same. False when the pen
+// or the path does not, or a figure has no segment.
+bool StrokeFiguresDirectly(GpGraphics* graphics, GpPen* pen, GpPath* path, GpStatus& status) {
+  if (!DirectPathPen(graphics, pen)) return false;
+  const QList<QPolygonF> figures = path->path.toSubpathPolygons();
+  if (figures.size() != 1 && (figures.size() <= 1 || (pen->colour >> 24) != 0xFF)) return false;
+  bool drawn = true;
+  for (const QPolygonF& figure : figures) {
+    drawn = drawn && platform::gdiplus::StrokePolyline(graphics, *pen, figure.constData(), static_cast<int>(figure.size()),
+                                                       false, status);
+  }
+  return drawn;
+}
+
+}  // namespace
+
 GpStatus GdipDrawPath(GpGraphics* graphics, GpPen* pen, GpPath* path) {
   if (!path) return InvalidParameter;
-  // A single figure (or several of an opaque pen) under round caps takes the direct stroker
-  // along its flattened points: open or closed, its ends then look the same.
-  if (graphics && pen && platform::gdiplus::StrokesDirectly(*graphics, *pen) && pen->startCap == LineCapRound &&
-      pen->endCap == LineCapRound) {
-    const QList<QPolygonF> figures = path->path.toSubpathPolygons();
-    if (figures.size() == 1 || (figures.size() > 1 && (pen->colour >> 24) == 0xFF)) {
-      GpStatus status = Ok;
-      bool drawn = true;
-      for (const QPolygonF& figure : figures) {
-        drawn = drawn && platform::gdiplus::StrokePolyline(graphics, *pen, figure.constData(),
-                                                           static_cast<int>(figure.size()), false, status);
-      }
-      if (drawn) return status;
-    }
-  }
+  GpStatus status = Ok;
+  if (StrokeFiguresDirectly(graphics, pen, path, status)) return status;
   return Stroke(graphics, pen, path->path);
 }
 
@@ -412,6 +433,15 @@ GpStatus DrawCurveOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, cons
   }
   const GpStatus drawn = GdipDrawCurve3I(first, pen, points, count, offset, segments, tension);
   return FirstFailure(drawn, GdipDrawCurve3I(second, pen, points, count, offset, segments, tension));
+}
+
+GpStatus DrawPathTimes(GpGraphics* graphics, GpPen* pen, GpPath* path, int times) {
+  if (!path) return InvalidParameter;
+  if (times > 1 && !DirectPathPen(graphics, pen)) return Stroke(graphics, pen, path->path, times);
+  // The direct stroker composites its kept band again.
+  GpStatus status = Ok;
+  for (int time = 0; time < times && status == Ok; ++time) status = GdipDrawPath(graphics, pen, path);
+  return status;
 }
 
 }  // namespace platform

@@ -347,3 +347,56 @@ TEST(GdiplusDrawing, RoundCappedPathsOfArcsAndFiguresPaintEachPixelOnce) {
   EXPECT_EQ(Alpha(opaque.bitmap, 20, 20), 0);
   GdipDeletePath(path);
 }
+
+// A path drawn twice in one call gives the pixels of two calls on a premultiplied surface, for
+// a one-pixel translucent pen (its kept outline laid twice over), a dashed one and a wide
+// round-capped one (the direct stroker); and twice differs from once.
+TEST(GdiplusDrawing, APathDrawnTimesOverPaintsAsThatManyCalls) {
+  struct Case {
+    REAL width;
+    ARGB colour;
+    GpDashStyle dash;
+    GpLineCap cap;
+  };
+  const Case cases[] = {{1, 0x80C02040u, DashStyleSolid, LineCapFlat},
+                        {1, 0xFF204080u, DashStyleDash, LineCapFlat},
+                        {3, 0x90306090u, DashStyleSolid, LineCapRound}};
+  const GpPoint figure[] = {{3, 4}, {35, 9}, {30, 36}, {6, 27}, {12, 15}, {20, 18}};
+  for (const Case& c : cases) {
+    GpPath* path = nullptr;
+    GdipCreatePath(FillModeAlternate, &path);
+    GdipAddPathLine2I(path, figure, 6);
+    GdipClosePathFigure(path);
+    GpPen* pen = nullptr;
+    GdipCreatePen1(c.colour, c.width, UnitWorld, &pen);
+    GdipSetPenDashStyle(pen, c.dash);
+    GdipSetPenStartCap(pen, c.cap);
+    GdipSetPenEndCap(pen, c.cap);
+    // Drawn once, twice by two calls, twice in one call.
+    GpBitmap* bitmaps[3] = {};
+    for (int b = 0; b < 3; ++b) {
+      GdipCreateBitmapFromScan0(40, 40, 0, PixelFormat32bppPARGB, nullptr, &bitmaps[b]);
+      GpGraphics* g = nullptr;
+      GdipGetImageGraphicsContext(bitmaps[b], &g);
+      GdipGraphicsClear(g, 0xFFE0F0D0u);
+      GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+      if (b == 2) {
+        EXPECT_EQ(platform::DrawPathTimes(g, pen, path, 2), Ok);
+      } else {
+        for (int time = 0; time <= b; ++time) EXPECT_EQ(GdipDrawPath(g, pen, path), Ok);
+      }
+      GdipDeleteGraphics(g);
+    }
+    int differFromOnce = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        EXPECT_EQ(Pixel(bitmaps[2], x, y), Pixel(bitmaps[1], x, y)) << "width " << c.width << " at " << x << "," << y;
+        differFromOnce += Pixel(bitmaps[2], x, y) != Pixel(bitmaps[0], x, y);
+      }
+    }
+    EXPECT_GT(differFromOnce, 20) << "width " << c.width;
+    for (GpBitmap* bitmap : bitmaps) GdipDisposeImage(bitmap);
+    GdipDeletePen(pen);
+    GdipDeletePath(path);
+  }
+}

@@ -141,6 +141,10 @@ namespace platform {
 GpStatus DrawLinesOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, const GpPoint* points, INT count);
 GpStatus DrawCurveOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, const GpPoint* points, INT count,
                          INT offset, INT segments, REAL tension);
+// Not GDI+: GdipDrawPath times over, with the pixels and the first failure of as many calls
+// (a one-pixel line is drawn twice, once looks faint): the pen's outline of the path is looked
+// up once, and each covered pixel laid again while at hand.
+GpStatus DrawPathTimes(GpGraphics* graphics, GpPen* pen, GpPath* path, int times);
 }  // namespace platform
 
 // Images and bitmaps.

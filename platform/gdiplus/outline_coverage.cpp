@@ -72,7 +72,7 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
   }
 }
 
-void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) const {
+void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int times) const {
   const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage_.runs;
   if (runs.empty()) return;
   // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
@@ -100,7 +100,8 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour) cons
     if (from >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
     const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - run.x);
-    for (int x = from; x < to; ++x, ++cover) LayOver(out[x], shown[*cover]);
+    for (int x = from; x < to; ++x, ++cover)
+      for (int time = 0; time < times; ++time) LayOver(out[x], shown[*cover]);
   }
 }
 

@@ -25,8 +25,9 @@ class OutlineCoverage {
   void Take(const QPainterPath& outline, const QTransform& toDevice, bool smooth, const QSize& target,
             const QRect& area);
   // The colour laid over the part (device pixels) of a premultiplied or opaque 32-bit target
-  // as Qt's solid fill lays it by the coverage.
-  void Paint(QImage& target, const QRect& part, ARGB colour) const;
+  // as Qt's solid fill lays it by the coverage, times fills over (each run laid again while
+  // its pixels are at hand).
+  void Paint(QImage& target, const QRect& part, ARGB colour, int times = 1) const;
   std::size_t Bytes() const { return coverage_.Bytes(); }
 
  private:
