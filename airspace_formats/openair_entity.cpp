@@ -104,6 +104,8 @@ CString CoordinateText(const CString& number) {
 // parser refuses them, as it refuses minutes and seconds above 60 (60 seconds it reads as the
 // next minute).
 CString CarrySixtyMinutes(const CString& text) {
+  // Any way of writing 60 has a 6, and most coordinates have none: those go unsplit.
+  if (text.Find('6') < 0) return text;
   const FStringList parts = FStringList::SplitAt(text, " ", FALSE);
   const auto numberAt = [&](int index) {
     const CString part = parts.GetAt(index);
@@ -318,19 +320,17 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status, BOOL* unreadable) const {
   const CString latitudeNumber = CoordinateText(WordAt(item, k));
   const CString longitudeNumber = CoordinateText(WordAt(item, k + 2));
-  const CString latitudeText = latitudeNumber + WordAt(item, k + 1);
-  const CString longitudeText = longitudeNumber + WordAt(item, k + 3);
   const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(
       StrUpper(CarrySixtyMinutes(latitudeNumber) + WordAt(item, k + 1)), kCoordinateFormat);
   if (latitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeText).GetText());
+    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeNumber + WordAt(item, k + 1)).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
   const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(
       StrUpper(CarrySixtyMinutes(longitudeNumber) + WordAt(item, k + 3)), kCoordinateFormat);
   if (longitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeText).GetText());
+    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeNumber + WordAt(item, k + 3)).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
