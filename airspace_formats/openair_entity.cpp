@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -100,10 +101,20 @@ CString CoordinateText(const CString& number) {
   return text;
 }
 
+// Whether the second of the blank-separated words, the minutes, has a 6 in it.
+bool MinutesHaveASix(std::string_view text) {
+  const std::size_t gap = text.find(' ', text.find_first_not_of(' '));
+  const std::size_t minutes = text.find_first_not_of(' ', gap);
+  if (minutes == std::string_view::npos) return false;
+  return text.substr(minutes, text.find(' ', minutes) - minutes).find('6') != std::string_view::npos;
+}
+
 // Minutes of 60 without seconds are the next degree ("50 60 00" is 51 0 0); with seconds the
 // parser refuses them, as it refuses minutes and seconds above 60 (60 seconds it reads as the
 // next minute).
 CString CarrySixtyMinutes(const CString& text) {
+  // Any way of writing 60 has a 6, and most minutes have none: those coordinates go unsplit.
+  if (text.Find('"') < 0 && !MinutesHaveASix(text.view())) return text;
   const FStringList parts = FStringList::SplitAt(text, " ", FALSE);
   const auto numberAt = [&](int index) {
     const CString part = parts.GetAt(index);
@@ -318,19 +329,17 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status, BOOL* unreadable) const {
   const CString latitudeNumber = CoordinateText(WordAt(item, k));
   const CString longitudeNumber = CoordinateText(WordAt(item, k + 2));
-  const CString latitudeText = latitudeNumber + WordAt(item, k + 1);
-  const CString longitudeText = longitudeNumber + WordAt(item, k + 3);
   const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(
       StrUpper(CarrySixtyMinutes(latitudeNumber) + WordAt(item, k + 1)), kCoordinateFormat);
   if (latitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeText).GetText());
+    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeNumber + WordAt(item, k + 1)).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
   const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(
       StrUpper(CarrySixtyMinutes(longitudeNumber) + WordAt(item, k + 3)), kCoordinateFormat);
   if (longitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeText).GetText());
+    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeNumber + WordAt(item, k + 3)).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }

@@ -14,7 +14,6 @@ constexpr char kWhiteSpace[] = "\t\n\v\f\r ";
 // The record without an inline comment: the line cut at its first asterisk outside double
 // quotes ("AN Test Zone * A Comment" is the name "Test Zone").
 CString WithoutInlineComment(const CString& line) {
-  if (line.Find('*') < 0) return line;
   BOOL quoted = FALSE;
   for (int i = 0; i < line.GetLength(); ++i) {
     if (line[i] == '"') quoted = !quoted;
@@ -36,8 +35,12 @@ LONG FOpenAirItem::Classify(const CString& separators) {
     type_ = 3;
     return type_;
   }
-  // Every line of a pass is cut into the same list: its entries serve again.
-  tokens_.ResplitAtChars(WithoutInlineComment(Name), separators, FALSE, TRUE);
+  // Every line of a pass is cut into the same list: its entries serve again. A line without an
+  // asterisk, as nearly all are, is cut where it stands rather than copied first.
+  if (Name.Find('*') < 0)
+    tokens_.ResplitAtChars(Name, separators, FALSE, TRUE);
+  else
+    tokens_.ResplitAtChars(WithoutInlineComment(Name), separators, FALSE, TRUE);
   if (owner_) type_ = owner_->FindRecordType(GetText());
   return type_;
 }

@@ -1,8 +1,8 @@
 // Reading airspace files costs in step with the zones and points read, not with their square;
 // so does building the airspace browser's tree (5,000 zones under 0.5 s).
-// Targets: one OpenAir zone of 4,000 points under 50 ms; 3,000 SUA zones under 1 s; 3,000
-// OpenAir zones of 24 to 40 points under 1 s, with 1,000 and 10,000 zones beside it to show the
-// growth near linear (10,000 about 3.3 times 3,000). Each OpenAir file alone too, the real
+// Targets: one OpenAir zone of 4,000 points under 50 ms; 3,000 SUA zones under 1 s; 10,000
+// OpenAir zones of 24 to 40 points under 700 ms, with 1,000 and 3,000 zones beside it to show
+// the growth near linear (10,000 about 3.3 times 3,000). Each OpenAir file alone too, the real
 // sample and the generated ones, in CPU time: tools/openair-parser-ratio sets these beside a
 // public OpenAir parser's (target: at least 50 times as fast).
 #include <benchmark/benchmark.h>
@@ -135,7 +135,7 @@ BENCHMARK(BM_OpenAirZoneOfManyPoints)->Arg(1000)->Arg(4000)->Unit(benchmark::kMi
 void BM_OpenAirZones(benchmark::State& state) {
   const int zones = static_cast<int>(state.range(0));
   ReadZones(state, "zones.txt", OpenAirZones(zones, 24, 40, 0.05, 0.1), zones,
-                           "target: 3,000 zones under 1 s; 10,000 near 3.3 times that");
+                           "target: 10,000 zones under 700 ms; 10,000 near 3.3 times 3,000");
 }
 BENCHMARK(BM_OpenAirZones)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 // five times, so that every later line runs with a warning counted. Target: 36,000 fixes in
 // 10 ms or less, i.e. at least 3.6 million fixes a second. Each sample file alone too, in
 // microseconds of CPU per fix: tools/igc-parser-ratio sets these beside a public IGC parser's
-// (target: at least 10 times as fast).
+// (target: at least 20 times as fast over all the fixes, and 10 times on every file).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -102,6 +102,8 @@ class FDate : public FItem {
 
  protected:
   BOOL SetTwoDigits(const CString& text, int expectedLength, int offset, LONG notNumeric, LONG wrongLength);
+  // Each part padded, a short year given its century: the first refusal's message, or 0.
+  UINT SetPartsOneByOne(const CString& day, const CString& month, const CString& year);
 
   char Digits[8];
 };

@@ -33,6 +33,13 @@ int DaysInMonth(int month, int year) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+bool IsDigitsOfLength(const CString& text, int length) {
+  if (text.GetLength() != length) return false;
+  for (int i = 0; i < length; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
 // The leading run of digits, at most two.
 int LeadingDigits(const CString& text) {
   int n = 0;
@@ -93,11 +100,7 @@ BOOL FDate::SetYear(const CString& text, int expectedLength) {
   return TRUE;
 }
 
-UINT FDate::SetFromParts(const CString& day, const CString& month, const CString& year, BOOL showMessage) {
-  if (day == "00" && month == "00" && year == "0000") {
-    Clear();
-    return 0;
-  }
+UINT FDate::SetPartsOneByOne(const CString& day, const CString& month, const CString& year) {
   // A part that is refused leaves the digits before it, so it fails the date on its own.
   UINT refused = 0;
   CString yearText = year.Right(4);
@@ -116,7 +119,24 @@ UINT FDate::SetFromParts(const CString& day, const CString& month, const CString
   }
   if (!SetMonth(LaidOver("01", month), -1)) refused = kIdsMonthNotNumeric;
   if (!SetDay(LaidOver("01", day), -1)) refused = kIdsDayNotNumeric;
+  return refused;
+}
 
+UINT FDate::SetFromParts(const CString& day, const CString& month, const CString& year, BOOL showMessage) {
+  if (day == "00" && month == "00" && year == "0000") {
+    Clear();
+    return 0;
+  }
+  UINT refused = 0;
+  if (IsDigitsOfLength(day, 2) && IsDigitsOfLength(month, 2) && IsDigitsOfLength(year, 4)) {
+    // As the parts stand: every date copied or stamped comes this way, and padding and
+    // checking each part again would store the same digits.
+    std::memcpy(Digits, year.GetString(), 4);
+    std::memcpy(Digits + 4, month.GetString(), 2);
+    std::memcpy(Digits + 6, day.GetString(), 2);
+  } else {
+    refused = SetPartsOneByOne(day, month, year);
+  }
   UINT result = Validate();
   if (result == 0) result = refused;
   if (result != 0) {

@@ -11,7 +11,6 @@
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/seconds_after.h"
-#include "foundation/time_stamp.h"
 #include "import/header_labels.h"
 #include "import/igc_body_records.h"
 #include "import/igc_record.h"
@@ -95,7 +94,8 @@ int FIgcImport::Import(CFlight* flight) {
   if (!flight_) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenForReading()) return kImportFileError;
-  SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
+  // The length read when the file was opened: asking again costs a system call each time.
+  SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetStatusSize()));
   reservedFixes_ = 0;
   int status = PrepareImport(&file);
   if (status == 0) status = ReadRecords(&file);
@@ -120,7 +120,8 @@ int FIgcImport::PrepareImport(FTextFile* file) {
   declaredPoints_.clear();
   SetFlightSource(file->GetPath());
   StrAppendLine(headerText_, ImportLabelledFromId(kIdsHeaderSource, file->GetPath()));
-  StrAppendLine(headerText_, ImportLabelledFromId(kIdsHeaderImported, FTimeStamp().GetText()));
+  // The flight's own stamp of its import: one clock reading for both.
+  StrAppendLine(headerText_, ImportLabelledFromId(kIdsHeaderImported, flight_->GetAuditTimeStamp()));
   return 0;
 }
 
@@ -195,7 +196,7 @@ int FIgcImport::ReadBody(FTextFile* file) {
 
 void FIgcImport::ReserveFixes(FTextFile* file, const FIgcRecord& firstFix) {
   // From the start of the last line read, which is the fix's also when it was put back.
-  const LONGLONG bytesLeft = file->GetLength() - file->GetLastLineOffset();
+  const LONGLONG bytesLeft = file->GetStatusSize() - file->GetLastLineOffset();
   reservedFixes_ = FixesInRestOfFile(bytesLeft, firstFix.GetItem().GetNameRef().GetLength());
   flight_->ReserveRecords(reservedFixes_);
 }

@@ -11,18 +11,6 @@ namespace {
 const char kSmallWords[] = "a,and,the,in,on,upon,at,le,la,les,d',de,du,des,sur,et";
 const char kSeparators[] = " _-/()[]";
 
-// The comma-separated words of a text.
-FStringList SplitAtCommas(const CString& text) {
-  FStringList words;
-  for (int start = 0; start <= text.GetLength();) {
-    int comma = text.Find(',', start);
-    if (comma == -1) comma = text.GetLength();
-    words.Add(StrMid(text, start, comma - start), false, false);
-    start = comma + 1;
-  }
-  return words;
-}
-
 bool InList(const CString& word, const FStringList& list, bool caseSensitive) {
   for (POSITION pos = list.GetHeadPosition(); pos;) {
     if (StrEquals(list.GetNext(pos), word, caseSensitive)) return true;
@@ -62,6 +50,17 @@ CString UpperFirst(const CString& word) {
 
 }  // namespace
 
+FStringList StrKeepList(const CString& keepWords) {
+  FStringList words;
+  for (int start = 0; start <= keepWords.GetLength();) {
+    int comma = keepWords.Find(',', start);
+    if (comma == -1) comma = keepWords.GetLength();
+    words.Add(StrMid(keepWords, start, comma - start), false, false);
+    start = comma + 1;
+  }
+  return words;
+}
+
 bool StrIsAbbreviation(const CString& text) { return StrEndsWithChar(text, '.') && LettersThen(text, 1); }
 
 bool StrIsPossessive(const CString& text) {
@@ -69,7 +68,7 @@ bool StrIsPossessive(const CString& text) {
 }
 
 CString StrTitleCaseWords(const CString& text, const FStringList* keep, const FDefinitionList* replacements) {
-  static const FStringList smallWords = SplitAtCommas(kSmallWords);
+  static const FStringList smallWords = StrKeepList(kSmallWords);
   CString rest = StrTrimmed(text);
   CString result;
   while (!rest.IsEmpty()) {
@@ -100,7 +99,7 @@ CString StrTitleCaseKeeping(const CString& text, const FStringList* keep) {
 }
 
 CString StrTitleCase(const CString& text, const CString& keepWords, const CString& replacements) {
-  const FStringList keep = SplitAtCommas(keepWords);
+  const FStringList keep = StrKeepList(keepWords);
   const FDefinitionList definitions = FDefinitionList::FDefinitionListFromText(replacements, 0);
   return StrTitleCaseWords(text, &keep, &definitions);
 }
@@ -114,7 +113,7 @@ CString StrTitleCaseFromIds(UINT firstId, UINT secondId, const CString& keepWord
 }
 
 CString StrTitleCaseKeepingText(const CString& text, const CString& keepWords) {
-  FStringList keep = SplitAtCommas(keepWords);
+  FStringList keep = StrKeepList(keepWords);
   return StrTitleCaseKeeping(text, &keep);
 }
 

@@ -26,6 +26,8 @@ CString StrTitleCase(const CString& text, const CString& keepWords, const CStrin
 CString StrTitleCaseFromId(UINT stringId, const CString& keepWords, const CString& replacements);
 // The two string-table texts joined with a blank.
 CString StrTitleCaseFromIds(UINT firstId, UINT secondId, const CString& keepWords, const CString& replacements);
+// The keep list of comma-separated words, to be built once where the words never change.
+FStringList StrKeepList(const CString& keepWords);
 // The same with the keep list given as comma-separated words.
 CString StrTitleCaseKeepingText(const CString& text, const CString& keepWords);
 

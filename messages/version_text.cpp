@@ -1,5 +1,6 @@
 #include "messages/version_text.h"
 
+#include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
@@ -19,7 +20,9 @@ CString FormatVersionText(const CString& name, int major, int minor, int build) 
   if (text.IsEmpty()) {
     if (FApplication* app = GetApplication()) text = app->GetAppName();
   }
-  StrAppendSeparated(text, StrTitleCaseKeepingText(StrLoad(kIdsVersion), kKeepWords), ' ');
+  // Every imported flight is stamped with this text: the keep list is split once.
+  static const FStringList keep = StrKeepList(kKeepWords);
+  StrAppendSeparated(text, StrTitleCaseKeeping(StrLoad(kIdsVersion), &keep), ' ');
   CString numbers;
   numbers.Format("%d.%d.%d", major < 0 ? kMajor : major, minor < 0 ? kMinor : minor, build < 0 ? kBuild : build);
   StrAppendSeparated(text, numbers, ' ');

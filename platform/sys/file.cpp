@@ -21,6 +21,20 @@ CString AbsolutePath(const CString& path) {
   return GetCurrentFolder() + "/" + path;
 }
 
+void FillStatus(const struct stat& st, const CString& resolved, CFileStatus& status) {
+  status.m_ctime = st.st_ctim.tv_sec;
+  status.m_mtime = st.st_mtim.tv_sec;
+  status.m_atime = st.st_atim.tv_sec;
+  status.m_size = S_ISDIR(st.st_mode) ? 0 : static_cast<ULONGLONG>(st.st_size);
+  BYTE attribute = CFile::normal;
+  if (!WritePermitted(st)) attribute |= CFile::readOnly;
+  if (S_ISDIR(st.st_mode)) attribute |= CFile::directory;
+  CString name = PathNamePart(resolved);
+  if (name.GetLength() > 1 && name[0] == '.' && name != "..") attribute |= CFile::hidden;
+  status.m_attribute = attribute;
+  status.m_szFullName = AbsolutePath(resolved);
+}
+
 }  // namespace
 
 CFile::~CFile() { Abort(); }
@@ -38,7 +52,11 @@ LONGLONG CFile::FailPosition(int osError) {
 BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
   if (IsOpen()) Abort();
   ClearError();
-  path_ = ResolvePath(path);
+  UINT access = flags & 0x3;
+  // A file only read is opened by its path as given, and the path resolved ignoring case only
+  // when that fails: an exact name wins anyway, and resolving first costs a look-up per open.
+  const bool onlyRead = access == modeRead && !(flags & modeCreate);
+  path_ = onlyRead ? NormalizePath(path) : ResolvePath(path);
   flags_ = flags;
   auto fail = [&](int osError) {
     Fail(osError);
@@ -47,10 +65,13 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
   };
   if (path_.IsEmpty()) return fail(ENOENT);
 
-  UINT access = flags & 0x3;
   int oflags = O_CLOEXEC | (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
   if (flags & modeCreate) oflags |= O_CREAT;
   int fd = ::open(path_, oflags, 0666);
+  if (fd < 0 && errno == ENOENT && onlyRead) {
+    path_ = ResolvePath(path);
+    fd = ::open(path_, oflags, 0666);
+  }
   if (fd < 0) {
     // As on Windows, a missing folder is a bad path and only a missing file is not found.
     int e = errno;
@@ -201,7 +222,10 @@ CString CFile::GetFileName() const { return PathNamePart(path_); }
 BOOL CFile::GetStatus(CFileStatus& status) {
   ClearError();
   if (!IsOpen()) return Fail(EBADF);
-  if (!GetStatus(path_, status)) return Fail(errno);
+  // The open file itself, by its handle: its path was resolved when it was opened.
+  struct stat st;
+  if (fstat(fd_, &st) != 0) return Fail(errno);
+  FillStatus(st, path_, status);
   return TRUE;
 }
 
@@ -212,17 +236,7 @@ BOOL CFile::GetStatus(const char* path, CFileStatus& status) {
     if (resolved.IsEmpty()) errno = ENOENT;
     return FALSE;
   }
-  status.m_ctime = st.st_ctim.tv_sec;
-  status.m_mtime = st.st_mtim.tv_sec;
-  status.m_atime = st.st_atim.tv_sec;
-  status.m_size = S_ISDIR(st.st_mode) ? 0 : static_cast<ULONGLONG>(st.st_size);
-  BYTE attribute = normal;
-  if (!WritePermitted(st)) attribute |= readOnly;
-  if (S_ISDIR(st.st_mode)) attribute |= directory;
-  CString name = PathNamePart(resolved);
-  if (name.GetLength() > 1 && name[0] == '.' && name != "..") attribute |= hidden;
-  status.m_attribute = attribute;
-  status.m_szFullName = AbsolutePath(resolved);
+  FillStatus(st, resolved, status);
   return TRUE;
 }
 
