@@ -13,7 +13,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/flags_item.h"
 #include "platform/testing/modal_script.h"
-#include "storage/print_options_dialog.h"
+#include "ui/print_options_dialog.h"
 #include "storage/profile_map.h"
 #include "storage/profile_test_support.h"
 #include "storage/test_block_files.h"

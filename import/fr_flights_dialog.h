@@ -7,7 +7,7 @@
 
 #include "foundation/string_map.h"
 #include "import/fr_modeless_dialog.h"
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "ui/list_ctrl.h"
 
 class FFRFlightsDialog : public FFRModelessDialog {

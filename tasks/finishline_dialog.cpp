@@ -4,7 +4,7 @@
 #include "geo/directions.h"
 #include "platform/mfc/win_app.h"
 #include "storage/dword_option.h"
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "storage/string_option.h"
 #include "tasks/slider_double_field.h"
 #include "tasks/task.h"

@@ -5,7 +5,7 @@
 #include "geo/geometry_constants.h"
 #include "platform/mfc/win_app.h"
 #include "storage/dword_option.h"
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "storage/string_option.h"
 #include "tasks/slider_double_field.h"
 #include "tasks/string_ids.h"

@@ -5,7 +5,7 @@
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "tasks/slider_double_field.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"

@@ -7,7 +7,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/scroll_codes.h"
-#include "storage/replay_options_dialog.h"
+#include "ui/replay_options_dialog.h"
 #include "tests/option_document_test_support.h"
 
 namespace {

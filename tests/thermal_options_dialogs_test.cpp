@@ -8,7 +8,7 @@
 #include "messages/update_hints.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/dialog_template.h"
-#include "storage/thermal_options_dialogs.h"
+#include "ui/thermal_options_dialogs.h"
 #include "tests/option_document_test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // offset and the coordinate format for the merge.
 #include <memory>
 
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "ui/combo_box.h"
 #include "ui/dialog.h"
 #include "ui/item_combo.h"

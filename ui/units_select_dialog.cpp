@@ -1,4 +1,4 @@
-#include "storage/units_select_dialog.h"
+#include "ui/units_select_dialog.h"
 
 #include "messages/application.h"
 #include "platform/mfc/document.h"

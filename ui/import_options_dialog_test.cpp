@@ -14,7 +14,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
-#include "storage/import_option_dialogs.h"
+#include "ui/import_option_dialogs.h"
 #include "storage/profile_map.h"
 #include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"

@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr LONG kLandKey = 0x00640014;
-constexpr LONG kSeaKey = 0x00050014;
+constexpr LONG kFeaturesLandKey = 0x00640014;
+constexpr LONG kFeaturesSeaKey = 0x00050014;
 
-struct Place {
+struct FeaturePlace {
   const char* name;
   LONG easting;
   LONG northing;
@@ -54,10 +54,10 @@ class FirstChartFeatures : public ::testing::Test {
     if (const char* folder = std::getenv("SKORVELAN_PICTURES"))
       platform::testing::SaveDCPng(target_->image.dc, std::string(folder) + "/" + picture);
   }
-  void ExpectPlaces(std::initializer_list<Place> places) const {
-    const COLORREF land = started_.document.GetBackdropColour(scheme_, kLandKey, 0);
-    const COLORREF sea = started_.document.GetBackdropColour(scheme_, kSeaKey, 0);
-    for (const Place& place : places) {
+  void ExpectPlaces(std::initializer_list<FeaturePlace> places) const {
+    const COLORREF land = started_.document.GetBackdropColour(scheme_, kFeaturesLandKey, 0);
+    const COLORREF sea = started_.document.GetBackdropColour(scheme_, kFeaturesSeaKey, 0);
+    for (const FeaturePlace& place : places) {
       const FPoint pixel = view_->GridToPixel(FDecPoint(place.easting, place.northing));
       EXPECT_EQ(target_->image.At(pixel.x, pixel.y), place.land ? land : sea) << place.name;
     }
@@ -121,8 +121,8 @@ TEST_F(FirstChartFeatures, PlaceNamesStandRightOfTheirSpotsAtTheTileScale) {
   backdrop_->BuildFeatures(&layer_, nullptr);
   Draw(FGridRect(FGridPoint(420000, 115000), FGridPoint(420000 + 640 * 128, 115000 - 400 * 128)), 640, 400,
        "first_chart_names_wight.png");
-  const COLORREF land = started_.document.GetBackdropColour(scheme_, kLandKey, 0);
-  const COLORREF sea = started_.document.GetBackdropColour(scheme_, kSeaKey, 0);
+  const COLORREF land = started_.document.GetBackdropColour(scheme_, kFeaturesLandKey, 0);
+  const COLORREF sea = started_.document.GetBackdropColour(scheme_, kFeaturesSeaKey, 0);
   for (const char* name : {"Newport", "Ryde", "Sandown"}) {
     const std::vector<const FTextpointFeature*> placed = PlacedNames(layer_, name);
     // One text scale serves the map's scale: each name once.

@@ -1,4 +1,4 @@
-#include "storage/thermal_options_dialogs.h"
+#include "ui/thermal_options_dialogs.h"
 
 #include "app/skorvelan_doc.h"
 #include "messages/private_messages.h"

@@ -1,4 +1,4 @@
-#include "storage/import_option_dialogs.h"
+#include "ui/import_option_dialogs.h"
 
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Fixture(const char* name) { return std::string(SKORVELAN_SOURCE_DIR "/import/testdata/") + name; }
+std::string NoiseFixture(const char* name) { return std::string(SKORVELAN_SOURCE_DIR "/import/testdata/") + name; }
 
 // Real recorders' files: the ENL column of each fix in order.
 TEST_F(IgcImport, EachFixsEngineNoiseIsKeptInOrder) {
@@ -18,7 +18,7 @@ TEST_F(IgcImport, EachFixsEngineNoiseIsKeptInOrder) {
     std::vector<int> noise;
   };
   for (const Case& c : {Case{"headers_any_order.igc", {10, 12}}, Case{"logbook_before_extensions.igc", {10, 870, 900}}}) {
-    ASSERT_EQ(RunFile(SampleCopy(Fixture(c.file))), kImportLastFlight) << c.file;
+    ASSERT_EQ(RunFile(SampleCopy(NoiseFixture(c.file))), kImportLastFlight) << c.file;
     ASSERT_NE(flight->GetEngineNoise(), nullptr) << c.file;
     ASSERT_EQ(flight->GetEngineNoise()->GetCount(), static_cast<int>(c.noise.size())) << c.file;
     for (size_t i = 0; i < c.noise.size(); ++i)
@@ -29,7 +29,7 @@ TEST_F(IgcImport, EachFixsEngineNoiseIsKeptInOrder) {
 // A damaged file's engine-noise field: three declared columns hold 0 to 999, and "8e8" is no
 // number at all rather than 800,000,000.
 TEST_F(IgcImport, AnEngineNoiseFieldReadsOnlyItsDeclaredDigits) {
-  ASSERT_EQ(RunFile(SampleCopy(Fixture("enl_field_8e8.igc"))), kImportLastFlight);
+  ASSERT_EQ(RunFile(SampleCopy(NoiseFixture("enl_field_8e8.igc"))), kImportLastFlight);
   ASSERT_EQ(flight->CountRecords(), 1);
   ASSERT_NE(flight->GetEngineNoise(), nullptr);
   EXPECT_EQ(flight->GetEngineNoise()->GetValue(0), 0);

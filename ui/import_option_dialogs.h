@@ -2,7 +2,7 @@
 // The import option dialogs: where a flight's take-off is found and in which datum its fixes
 // are read, and how text logs and IGC files are read. Each writes its options only on Save
 // (10172); Cancel (2) writes nothing.
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "ui/combo_box.h"
 #include "ui/dialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Units Selection": the units in which heights, climb rates and speeds are shown. Save
 // stores each list's choice under "UNITS" and tells every view (hint 50).
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "ui/dialog.h"
 
 class FUnitsSelectDlg : public FDialog {

@@ -3,7 +3,7 @@
 // climb rate decides where a climb begins and ends and whether the wind is estimated, and opens
 // the two threshold dialogs over it. New thresholds take effect at once: every open flight is
 // analysed again and the views hear of it (hint 35).
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "ui/dialog.h"
 
 // The eight thresholds of one criterion, entry then exit, each a decimal option in base units

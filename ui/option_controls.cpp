@@ -1,4 +1,4 @@
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 
 #include "foundation/dictionary.h"
 #include "foundation/item_list.h"

@@ -2,7 +2,7 @@
 // "Print Options": the page layout of the printed task and NOTAM briefing maps, and whether
 // printed maps use the map layer settings of the moment of printing (dynamic) or a copy taken
 // when this dialog is saved (fixed).
-#include "storage/option_controls.h"
+#include "ui/option_controls.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
 

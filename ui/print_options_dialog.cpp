@@ -1,4 +1,4 @@
-#include "storage/print_options_dialog.h"
+#include "ui/print_options_dialog.h"
 
 #include "app/skorvelan_doc.h"
 #include "foundation/item_list.h"

@@ -18,13 +18,13 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
-#include "storage/import_option_dialogs.h"
-#include "storage/option_controls.h"
+#include "ui/import_option_dialogs.h"
+#include "ui/option_controls.h"
 #include "storage/profile_map.h"
 #include "storage/profile_test_support.h"
 #include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"
-#include "storage/units_select_dialog.h"
+#include "ui/units_select_dialog.h"
 #include "ui/compound_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;

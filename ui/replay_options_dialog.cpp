@@ -1,4 +1,4 @@
-#include "storage/replay_options_dialog.h"
+#include "ui/replay_options_dialog.h"
 
 #include <algorithm>
 
