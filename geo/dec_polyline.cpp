@@ -1,6 +1,9 @@
 #include "geo/dec_polyline.h"
 
+#include "foundation/string_list.h"
+#include "messages/object_describers.h"
 #include "messages/str_build.h"
+#include "messages/string_ids.h"
 #include "messages/trace_format.h"
 
 FDecPolyline::FDecPolyline(const FDecPoint& a, const FDecPoint& b, const FDecPoint& c) {
@@ -184,10 +187,19 @@ BOOL FDecPolyline::JoinAtCommonEnd(const FDecPolyline& other) {
   return TRUE;
 }
 
+CString StrDescribeDecPolylineFields(const FDecPolyline& polyline) {
+  const int count = polyline.GetCount();
+  if (count <= 0) return StrAngleBracket(StrLoad(kIdsResetWord), CString());
+  FStringList parts;
+  parts.Append(StrTraceInt(count));
+  parts.Append(StrDescribeDecPoint(polyline.GetFirstPoint()));
+  if (count >= 2) {
+    parts.Append("-");
+    parts.Append(StrDescribeDecPoint(polyline.GetLastPoint()));
+  }
+  return StrDescribeStringListJoined(parts);
+}
+
 CString StrDescribeDecPolyline(const FDecPolyline* polyline) {
-  if (!polyline) return StrAngleBracket("null", CString());
-  if (polyline->IsEmpty()) return StrAngleBracket("empty", CString());
-  return StrAngleBracket(StrJoin(StrTraceInt(polyline->GetCount()), StrDescribeDecPoint(polyline->GetFirstPoint()), "...",
-                                 StrDescribeDecPoint(polyline->GetLastPoint())),
-                         CString());
+  return polyline ? StrDescribeDecPolylineFields(*polyline) : StrDescribeNull();
 }

@@ -188,4 +188,7 @@ class FGridPolygon : public FDecPolygon {
 };
 
 // "<[count] first ... last>", "<empty>" without points, "<null>" for none.
+// The point count, the first point and, from two points, "-" and the last; "<reset>" without
+// points; cut.
+CString StrDescribeDecPolylineFields(const FDecPolyline& polyline);
 CString StrDescribeDecPolyline(const FDecPolyline* polyline);

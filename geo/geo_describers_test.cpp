@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geo/dec_polyline.h"
 #include "geo/dec_two_point.h"
 #include "geo/geo_point.h"
 #include "geo/geo_rect.h"
@@ -22,6 +23,17 @@ TEST(GeoDescribers, TwoPointShapesAndGeographicPoints) {
   const FGeoPoint south(8.0, 45.5);
   EXPECT_EQ(StrDescribeGeoPoint(north), "(" + north.Format() + ")");
   EXPECT_EQ(StrDescribeGeoRect(FGeoRect(north, south)), "(" + north.Format() + " - " + south.Format() + ")");
+}
+
+TEST(GeoDescribers, DecimalPolylines) {
+  EXPECT_EQ(StrDescribeDecPolyline(nullptr), "<null>");
+  FDecPolyline line;
+  EXPECT_EQ(StrDescribeDecPolyline(&line), "<reset>");
+  line.AddPoint(FDecPoint(1.5, 2, 0), FALSE);
+  EXPECT_EQ(StrDescribeDecPolylineFields(line), "<[1] (1.500000 2.000000 0)>");
+  line.AddPoint(FDecPoint(3, 4, 0), FALSE);
+  line.AddPoint(FDecPoint(1, -2, 7), FALSE);
+  EXPECT_EQ(StrDescribeDecPolyline(&line), "<[3] (1.500000 2.000000 0) - (1.000000 -2.000000 7)>");
 }
 
 TEST(GeoDescribers, CirclesAndScales) {

@@ -219,9 +219,11 @@ CString FDIBitmap::Dump(const CString& detail) {
   return detail;
 }
 
-CString StrDescribeDIBitmap(const FDIBitmap* dib) {
-  if (!dib) return StrDescribeNull();
-  return StrAngleBracket(StrJoin(StrTraceText(dib->GetName()), dib->GetFormatText(), StrTraceHex(dib->GetDataSize()),
-                                 StrTraceInt(dib->GetLoadState())),
+CString StrDescribeDIBitmapFields(const FDIBitmap& dib) {
+  const BITMAPINFOHEADER& header = dib.GetHeader();
+  return StrAngleBracket(StrJoin(StrTraceText(dib.GetName()), StrTracePair(header.biWidth, header.biHeight),
+                                 StrTraceInt(dib.GetLoadState())),
                          CString());
 }
+
+CString StrDescribeDIBitmap(const FDIBitmap* dib) { return dib ? StrDescribeDIBitmapFields(*dib) : StrDescribeNull(); }

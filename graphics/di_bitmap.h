@@ -117,4 +117,6 @@ class FDIBitmap : public FItem {
 };
 
 // "<" name, format, data size, load state ">"; «<null>» for none.
+// The display name, the width and height as a pair, the load state.
+CString StrDescribeDIBitmapFields(const FDIBitmap& dib);
 CString StrDescribeDIBitmap(const FDIBitmap* dib);

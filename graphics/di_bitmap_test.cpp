@@ -446,11 +446,13 @@ TEST(DIBitmap, FormatTextNameAndTrace) {
   dib.SetFileName("/charts/Alps/Tile_0012.TIL");
   EXPECT_EQ(dib.GetName(), "tile_0012.til");
   EXPECT_EQ(StrDescribeDIBitmap(nullptr), "<null>");
+  // The name, the width and height, the load state (none loaded).
+  EXPECT_EQ(StrDescribeDIBitmap(&dib), "<'tile_0012.til' (100 50) [0]>");
   EXPECT_EQ(dib.Dump("detail"), "detail");
   const std::vector<std::string> lines = logged.LogLines();
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[lines.size() - 5].rfind("DI bitmap:", 0), 0u) << lines[lines.size() - 5];
-  EXPECT_NE(lines[lines.size() - 5].find("100x50x8"), std::string::npos);
+  EXPECT_NE(lines[lines.size() - 5].find("(100 50)"), std::string::npos);
   EXPECT_NE(lines[lines.size() - 4].find("'/charts/Alps/Tile_0012.TIL'"), std::string::npos);
   EXPECT_NE(lines[lines.size() - 3].find("[1064] [0] [null] [256] [null]"), std::string::npos);
   EXPECT_EQ(lines[lines.size() - 2].rfind("[x0000002A]", 0), 0u) << lines[lines.size() - 2];
