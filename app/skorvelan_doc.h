@@ -14,6 +14,7 @@
 #include "map/map_document.h"
 #include "platform/mfc/dynamic_creation.h"
 #include "tasks/current_task.h"
+#include "ui/chart_grid.h"
 
 class CCmdUI;
 class CFlight;
@@ -35,7 +36,7 @@ class ROroLayer;
 struct FLayerStyle;
 struct MSG;
 
-class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
+class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid {
   DECLARE_DYNCREATE(FSkorvelanDoc)
 
  public:
@@ -93,8 +94,8 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   // Sets it and rewrites the definitions file; FALSE without the manager or a current chart.
   BOOL WriteChartString(const CString& key, const CString& value);
   // The point relative to the current chart's origin, and back; FALSE without a chart.
-  BOOL ToChartGrid(const FGridPoint& point, FGridPoint* relative) const;
-  BOOL FromChartGrid(const FGridPoint& relative, FGridPoint* point) const;
+  BOOL ToChartGrid(const FGridPoint& point, FGridPoint* relative) const override;
+  BOOL FromChartGrid(const FGridPoint& relative, FGridPoint* point) const override;
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }

@@ -18,7 +18,7 @@
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/oro_tile.h"
-#include "charts/staged_first_chart.h"
+#include "charts/staged_first_chart_test_support.h"
 #include "graphics/graphics_test_support.h"
 #include "map/master_layers.h"
 #include "map/oro_context.h"
