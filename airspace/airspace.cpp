@@ -12,7 +12,6 @@
 #include "airspace/airspace_zone.h"
 #include "airspace/import_indexes.h"
 #include "airspace/string_ids.h"
-#include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
@@ -31,6 +30,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "map/layer_file.h"
 #include "map/string_ids.h"
 #include "messages/application.h"
@@ -76,8 +76,7 @@ BOOL OutlinePassesNear(const FDrawingEntity& entity, const FGridPoint& point, do
 
 FProjection* CurrentProjection() {
   const FChart* chart = FAirspace::CurrentChart();
-  const ROroApplication* app = GetOroApplication();
-  return chart && app ? app->FindProjection(chart->GetProjectionId()) : nullptr;
+  return chart ? FindProgramProjection(chart->GetProjectionId()) : nullptr;
 }
 
 }  // namespace

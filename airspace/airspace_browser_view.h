@@ -4,8 +4,8 @@
 // in an open airspace inspector, and "&Close". Its width is kept under "SETTINGS,
 // AirspaceBrowser" from one opening to the next.
 #include "airspace/airspace_browser_tree.h"
-#include "app/docking_frame.h"
 #include "platform/mfc/image_list.h"
+#include "shell/docking_frame.h"
 #include "ui/button.h"
 #include "ui/form_view.h"
 

@@ -4,8 +4,6 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
-#include "app/frame_settings.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "map/oro_feature.h"
 #include "messages/private_messages.h"
@@ -16,6 +14,8 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "replay/replay_control.h"
+#include "shell/frame_settings.h"
+#include "shell/main_frame.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "airspace/airspace.h"
 #include "airspace/string_ids.h"
-#include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
@@ -17,6 +16,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "map/block_chain_walk.h"
 #include "map/layer_file.h"
 #include "map/string_ids.h"
@@ -68,8 +68,7 @@ int FAirspace::Reload(BOOL notify) {
   const FChart* chart = CurrentChart();
   const WORD chartProjection = chart ? chart->GetProjectionId() : 1;
   if (file.GetProjectionId() != chartProjection) {
-    const ROroApplication* app = GetOroApplication();
-    const FProjection* stored = app ? app->FindProjection(file.GetProjectionId()) : nullptr;
+    const FProjection* stored = FindProgramProjection(file.GetProjectionId());
     const CString unknown = StrLoad(kIdsUnknownWord);
     FMessage::WithThreeArguments(kIdsProjectionMismatch, chart ? chart->GetName() : unknown, path,
                                  stored ? stored->GetName() : unknown)

@@ -10,9 +10,7 @@
 #include "airspace/airspace_layer.h"
 #include "airspace/airspace_layer_style.h"
 #include "airspace/airspace_waypoint.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawing_label.h"
 #include "drawing/entity_list.h"
@@ -29,6 +27,8 @@
 #include "platform/mfc/wnd.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window_messages.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 #include "storage/string_option.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/chart_test_support.h"
@@ -19,6 +18,7 @@
 #include "platform/mfc/view.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
+#include "shell/skorvelan_dictionary.h"
 #include "storage/file.h"
 
 namespace {

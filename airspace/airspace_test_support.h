@@ -9,12 +9,12 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/test_airspace.h"
-#include "drawing/entity_list.h"
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
+#include "drawing/entity_list.h"
 #include "map/layer_file.h"
+#include "shell/skorvelan_dictionary.h"
 #include "storage/import_status.h"
 
 class ChartAirspaceTest : public ChartTest {

@@ -6,13 +6,11 @@
 #include "airspace/airspace.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
-#include "app/frame_settings.h"
-#include "app/skorvelan_main.h"
 #include "flight/flight.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
-#include "foundation/window_helpers.h"
 #include "foundation/string_ids.h"
+#include "foundation/window_helpers.h"
 #include "messages/str_build.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/win_app.h"
@@ -21,6 +19,8 @@
 #include "platform/win/owner_draw.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
+#include "shell/frame_settings.h"
+#include "shell/main_frame.h"
 #include "ui/column_heading.h"
 
 namespace {
@@ -178,7 +178,7 @@ void FAirspaceTransitDialog::OnView() {
   FTransitsListbox* list = GetTransitsList();
   auto* transit =
       list && list->HasSelection() ? reinterpret_cast<FTransitResult*>(list->GetItemDataAt(list->GetCurSel())) : nullptr;
-  if (auto* main = dynamic_cast<FSkorvelanMain*>(AfxGetMainWnd()))
+  if (auto* main = dynamic_cast<FMainFrame*>(AfxGetMainWnd()))
     main->OpenTransits(reinterpret_cast<WPARAM>(GetFlight()), reinterpret_cast<LPARAM>(transit));
   EndDialog(IDOK);
 }

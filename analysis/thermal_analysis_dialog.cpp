@@ -9,7 +9,6 @@
 #include "analysis/thermal_result.h"
 #include "analysis/thermals_document.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/flight.h"
 #include "foundation/integer_list.h"
 #include "messages/application.h"
@@ -21,6 +20,7 @@
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "replay/replay_control.h"
+#include "shell/tool_manager.h"
 #include "ui/column_heading.h"
 #include "ui/window.h"
 

@@ -4,7 +4,6 @@
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
 #include "foundation/range_list.h"
@@ -12,6 +11,7 @@
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
 #include "messages/update_hints.h"
+#include "shell/tool_manager.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/dynamic_layers.h"
-#include "app/main_frame.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
@@ -22,6 +20,8 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/painting.h"
+#include "shell/dynamic_layers.h"
+#include "shell/main_frame.h"
 #include "storage/profile_test_support.h"
 
 namespace bar_testing {

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/docking_frame.h"
-#include "app/frame_messages.h"
-#include "app/map_wnd.h"
 #include "app/skorvelan_main.h"
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
@@ -23,6 +20,9 @@
 #include "platform/win/window_messages.h"
 #include "replay/barograph_frame.h"
 #include "replay/panel_frame.h"
+#include "shell/docking_frame.h"
+#include "shell/frame_messages.h"
+#include "shell/map_wnd.h"
 
 using platform::testing::RecordingWindow;
 using startup_test::StartUp;

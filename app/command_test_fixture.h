@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/document_test_support.h"
-#include "app/dynamic_layers.h"
 #include "app/skorvelan_app.h"
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
@@ -24,6 +22,8 @@
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window_messages.h"
+#include "shell/dynamic_layers.h"
+#include "shell/skorvelan_dictionary.h"
 
 // The chart manager with the names it was asked to select.
 class RecordingChartManager : public FFlightChartManager {

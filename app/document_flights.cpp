@@ -5,7 +5,6 @@
 
 #include "airspace/airspace.h"
 #include "analysis/flight_summary_dialog.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/chart.h"
@@ -23,8 +22,10 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
+#include "shell/main_frame.h"
 #include "storage/path_prompts.h"
 #include "storage/string_option.h"
+#include "tasks/task.h"
 
 namespace {
 
@@ -247,4 +248,32 @@ void FSkorvelanDoc::RemoveFlight(CFlight* flight, BOOL update) {
   if (!update) return;
   if (flights_->IsEmpty()) OnFileClose();
   else PostToMainFrame(kHintFlightsChanged, nullptr);
+}
+
+namespace {
+// The margin around the flights and the task, in metres.
+constexpr double kExtentMargin = 2000;
+}  // namespace
+
+FGridRect FSkorvelanDoc::GetWorkExtent() const {
+  FGridRect extent;
+  if (const FFlightList* flights = GetFlightList()) {
+    for (int i = 0; const CFlight* flight = flights->GetFlightAt(i); ++i) extent.Include(flight->GetBoundingGridRect());
+  }
+  if (const FTask* task = GetCurrentTask()) {
+    for (int i = 0; i < task->GetPointCount(); ++i) extent.Include(GeoToGrid(task->GetGeoPoint(i)));
+  }
+  if (extent.IsUndefined()) {
+    const FChart* chart = GetCurrentChart();
+    return chart ? chart->GetGridRect() : FGridRect();
+  }
+  extent.Inflate(kExtentMargin, kExtentMargin);
+  return extent;
+}
+
+BOOL FSkorvelanDoc::HoldsFlight(const CObject* object) const {
+  const FFlightList* flights = GetFlightList();
+  for (int i = 0; object && flights && i < flights->GetCount(); ++i)
+    if (static_cast<const CObject*>(flights->GetAtOrNull(i)) == object) return TRUE;
+  return FALSE;
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "shell/main_frame.h"
 
 class DocumentHintView : public CView {
  public:

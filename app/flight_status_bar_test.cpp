@@ -1,6 +1,6 @@
 // The flight status bar: its panes and setting, the position pane and its update handlers, the
 // pointer hint, and the progress display with its rounding and its clamp to the frame.
-#include "app/flight_status_bar.h"
+#include "shell/flight_status_bar.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "app/tool_bar_boxes.h"
-#include "app/tool_manager.h"
 #include "foundation/reporting.h"
 #include "graphics/colour.h"
 #include "graphics/silhouette_set.h"
@@ -19,6 +17,8 @@
 #include "platform/mfc/client_dc.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 #include "storage/dword_option.h"
 
 namespace {

@@ -7,8 +7,8 @@
 // its button blinks between two brightnesses of the flight's colour.
 #include <memory>
 
-#include "app/tool_bar.h"
 #include "graphics/rect.h"
+#include "shell/tool_bar.h"
 
 class CDC;
 class FScaleWindow;
@@ -31,8 +31,8 @@ class FFlightToolBar : public FToolBar {
   // The scale box drawn again at once, the active-layer box invalidated.
   void RefreshBoxes() override;
   // Called on each replay step and on the replay's pause: the Replay button drawn again.
-  void ToggleReplayBlink();
-  void StopReplayBlink();
+  void ToggleReplayBlink() override;
+  void StopReplayBlink() override;
   DWORD GetReplayBlink() const { return replayBlink_; }
 
   // The button's state has the check bit; FALSE for a command without a button.

@@ -1,7 +1,6 @@
 // The style keys of the map layers and the backdrop modes: the flight document's commands that
 // change how the active layer or the backdrop is drawn, with the update rules of the mode items.
 #include "app/layer_styles.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/chart.h"
@@ -14,6 +13,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
+#include "shell/main_frame.h"
 #include "storage/string_option.h"
 
 namespace {

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "app/document_test_support.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/status_bar.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/mfc/view.h"
@@ -18,6 +16,8 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/recording_window.h"
 #include "platform/win/window_messages.h"
+#include "shell/main_frame.h"
+#include "shell/status_bar.h"
 #include "storage/test_block_files.h"
 
 namespace {

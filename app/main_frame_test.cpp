@@ -1,6 +1,6 @@
 // The main frame's registered windows, its record of the application's activation and the
 // dialog area.
-#include "app/main_frame.h"
+#include "shell/main_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "app/map_layers_dialog.h"
 
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "foundation/reporting.h"
 #include "foundation/window_helpers.h"
 #include "map/map_document.h"
@@ -13,6 +12,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
+#include "shell/tool_manager.h"
 #include "ui/option_controls.h"
 
 namespace {

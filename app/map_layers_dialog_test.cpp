@@ -12,11 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/dynamic_layers.h"
-#include "app/main_frame.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "foundation/flags_item.h"
 #include "graphics/colour.h"
 #include "map/profile_dialogs.h"
@@ -27,6 +24,9 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog_template.h"
+#include "shell/dynamic_layers.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 #include "storage/profile_test_support.h"
 #include "ui/ui_test_support.h"
 

@@ -3,11 +3,12 @@
 // holds the projection list, built once at start-up right after the library start and
 // read-only afterwards (so any thread may look a projection up without a lock).
 #include "foundation/pointer_list.h"
+#include "geo/projection_list.h"
 #include "messages/application.h"
 
 class FProjection;
 
-class ROroApplication : public FApplication {
+class ROroApplication : public FApplication, public FProjectionList {
  public:
   explicit ROroApplication(LPCTSTR appName = nullptr) : FApplication(appName) {}
   ~ROroApplication() override = default;
@@ -20,7 +21,7 @@ class ROroApplication : public FApplication {
   // is empty.
   BOOL BuildProjections();
   // The first projection of the list whose id equals the low 16 bits; none when there is none.
-  FProjection* FindProjection(DWORD id) const;
+  FProjection* FindProjection(DWORD id) const override;
   const FObjectList& GetProjections() const { return projections_; }
 
  private:

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dynamic_layers.h"
 #include "app/skorvelan_doc.h"
 #include "foundation/dictionary.h"
 #include "foundation/flags_item.h"
 #include "platform/testing/modal_script.h"
+#include "shell/dynamic_layers.h"
 #include "ui/print_options_dialog.h"
 #include "storage/profile_map.h"
 #include "storage/profile_test_support.h"

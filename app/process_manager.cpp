@@ -2,11 +2,9 @@
 // prompt (the class is declared beside the tool manager, which it drives).
 #include <iterator>
 
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
-#include "app/tool_manager.h"
 #include "flight/flight.h"
 #include "flight/perform_adjust_dialog.h"
 #include "map/map_document.h"
@@ -17,6 +15,8 @@
 #include "platform/mfc/wnd.h"
 #include "platform/win/window_messages.h"
 #include "replay/replay_control.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 #include "tasks/new_task_dialog.h"
 
 namespace {

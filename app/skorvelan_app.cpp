@@ -2,13 +2,10 @@
 
 #include <new>
 
-#include "app/map_wnd.h"
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/skorvelan_subjects.h"
 #include "app/string_ids.h"
-#include "app/tool_manager.h"
 #include "foundation/reporting.h"
 #include "graphics/application_palette.h"
 #include "logbook/logbook.h"
@@ -33,6 +30,9 @@
 #include "platform/win/message_box.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
+#include "shell/map_wnd.h"
+#include "shell/skorvelan_dictionary.h"
+#include "shell/tool_manager.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
 #include "ui/import_option_dialogs.h"

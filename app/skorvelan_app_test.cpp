@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/map_wnd.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_subjects.h"
 #include "app/startup_test_support.h"
@@ -14,8 +13,8 @@
 #include "foundation/dictionary.h"
 #include "graphics/application_palette.h"
 #include "map/master_view.h"
-#include "messages/trace.h"
 #include "messages/private_messages.h"
+#include "messages/trace.h"
 #include "platform/core/exception.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/mfc/exceptions.h"
@@ -30,6 +29,7 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
+#include "shell/map_wnd.h"
 
 using platform::testing::ShownMessageBoxes;
 using startup_test::StartUp;

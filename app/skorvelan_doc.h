@@ -13,7 +13,10 @@
 #include "geo/grid_point.h"
 #include "map/map_document.h"
 #include "platform/mfc/dynamic_creation.h"
+#include "shell/shell_document.h"
+#include "storage/options_document.h"
 #include "tasks/current_task.h"
+#include "ui/chart_grid.h"
 
 class CCmdUI;
 class CFlight;
@@ -35,7 +38,8 @@ class ROroLayer;
 struct FLayerStyle;
 struct MSG;
 
-class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
+class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid, public FShellDocument,
+                      public FOptionsDocument {
   DECLARE_DYNCREATE(FSkorvelanDoc)
 
  public:
@@ -84,32 +88,37 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder {
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
   // The display name of the chart's waypoint of that name; FALSE when the chart has none such.
-  BOOL FindChartWaypoint(const CString& name, CString* displayName) const;
+  BOOL FindChartWaypoint(const CString& name, CString* displayName) const override;
   // The waypoint browser over the chart's waypoints; FALSE when nothing was chosen.
-  BOOL BrowseChartWaypoints(CWnd* parent, CString* name, CString* displayName) const;
+  BOOL BrowseChartWaypoints(CWnd* parent, CString* name, CString* displayName) const override;
   // The current chart's string under the key (the chart manager's); empty without the manager
   // or a current chart, whatever the fallback.
-  CString ReadChartString(const CString& key, const CString& fallback) const;
+  CString ReadChartString(const CString& key, const CString& fallback) const override;
   // Sets it and rewrites the definitions file; FALSE without the manager or a current chart.
-  BOOL WriteChartString(const CString& key, const CString& value);
+  BOOL WriteChartString(const CString& key, const CString& value) override;
   // The point relative to the current chart's origin, and back; FALSE without a chart.
-  BOOL ToChartGrid(const FGridPoint& point, FGridPoint* relative) const;
-  BOOL FromChartGrid(const FGridPoint& relative, FGridPoint* point) const;
+  BOOL ToChartGrid(const FGridPoint& point, FGridPoint* relative) const override;
+  BOOL FromChartGrid(const FGridPoint& relative, FGridPoint* point) const override;
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
-  FProcessManager* GetProcessManager() const { return processManager_.get(); }
+  FProcessManager* GetProcessManager() const override { return processManager_.get(); }
   CReplayControl* GetReplayControl() const { return replayControl_.get(); }
   // The replay control's time, for folders below the replay; undefined without the control.
   FTime GetReplayTime() const;
   // Widens the replay range to a defined time, which becomes the replay time.
   void SetReplayTime(const FTime& time);
   // The replay's keys (Enter, Space, Backspace) while it runs or pauses; TRUE when taken.
-  BOOL PreTranslateReplayKey(const MSG* message);
+  BOOL PreTranslateReplayKey(const MSG* message) override;
+  FGridRect GetWorkExtent() const override;
+  BOOL HoldsFlight(const CObject* object) const override;
   // The replay's timer stopped, or the replay started again without doubling a running timer;
   // nothing without the replay control.
-  void PauseReplay();
-  void RestartReplay();
+  void PauseReplay() override;
+  void RestartReplay() override;
   // Every open flight's thermals analysed again.
-  void AnalyseThermals();
+  void AnalyseThermals() override;
+  // The map layers that may be printed, and whether a layer is hidden (the map document's).
+  FItemList GetPrintableLayers() const override { return GetLayersWithFlags(kLayerPrintable); }
+  BOOL IsLayerHidden(LONG id) const override { return ROroDocument::IsLayerHidden(id); }
   // Tests stand in a missing manager, as a failed allocation leaves it.
   void ReleaseManagersForTest();
 

@@ -8,9 +8,7 @@
 
 #include "analysis/flight_summary.h"
 #include "app/document_test_support.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_app.h"
-#include "app/tool_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "flight/test_flights.h"
@@ -25,6 +23,8 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window_messages.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 #include "storage/profile_test_support.h"
 #include "tasks/task.h"
 

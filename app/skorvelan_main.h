@@ -9,19 +9,15 @@
 // a menu closes.
 #include <memory>
 
-#include "app/main_frame.h"
+#include "shell/main_frame.h"
 
 class CMultiDocTemplate;
 
 class FSkorvelanMain : public FMainFrame {
  public:
-  // The title and window-class pairs.
-  enum { kMapPair, kBarographPair, kPanelPair, kRecorderPair, kAirspacePair, kPairCount };
   // The templates.
   enum { kBarographTemplate, kPanelTemplate, kRecorderTemplate, kAirspaceEditorTemplate, kNotamTemplate,
          kTransitsTemplate, kAirspaceBrowserTemplate, kTemplateCount };
-  // The top children.
-  enum { kBarographChild = 0, kPanelChild = 1 };
 
   // Registers the five window classes (logging I0001 for each) and makes the bars and the
   // templates; the window comes later, from the application.
@@ -43,19 +39,19 @@ class FSkorvelanMain : public FMainFrame {
   void OnUpdateFrameTitle(BOOL addToTitle) override;
 
   // The auxiliary windows the document and the views open.
-  void OpenAirspaceEditor();
-  void OpenNotamBriefing();
+  void OpenAirspaceEditor() override;
+  void OpenNotamBriefing() override;
   // wParam the flight and lParam the transit, posted on to the transits view.
-  void OpenTransits(WPARAM wParam, LPARAM lParam);
-  void OpenAirspaceBrowser();
+  void OpenTransits(WPARAM wParam, LPARAM lParam) override;
+  void OpenAirspaceBrowser() override;
 
   // The barograph (0) and panel (1) frames register themselves here; other indexes are
   // ignored (and read as none).
-  void SetTopChild(int index, CWnd* frame);
-  CWnd* GetTopChild(int index) const;
+  void SetTopChild(int index, CWnd* frame) override;
+  CWnd* GetTopChild(int index) const override;
 
-  const CString& GetPairTitle(int pair) const { return titles_[pair]; }
-  const CString& GetPairClass(int pair) const { return classes_[pair]; }
+  const CString& GetPairTitle(int pair) const override { return titles_[pair]; }
+  const CString& GetPairClass(int pair) const override { return classes_[pair]; }
   CMultiDocTemplate* GetTemplate(int index) const { return templates_[index].get(); }
   BOOL IsMenuOpen() const { return menuOpen_; }
 

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "airspace/transit_view.h"
-#include "app/docking_frame.h"
-#include "app/status_bar.h"
 #include "app/skorvelan_doc.h"
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
-#include "app/tool_manager.h"
-#include "foundation/window_helpers.h"
-#include "import/flight_recorder_view.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "foundation/window_helpers.h"
+#include "import/flight_recorder_view.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/framework_ids.h"
@@ -34,6 +31,9 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
+#include "shell/docking_frame.h"
+#include "shell/status_bar.h"
+#include "shell/tool_manager.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/main_frame.h"
 #include "charts/chart.h"
 #include "foundation/item.h"
 #include "map/map_document.h"
 #include "map/oro_window.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"
+#include "shell/main_frame.h"
 #include "ui/paint_dc.h"
 
 namespace {

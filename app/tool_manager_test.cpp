@@ -1,6 +1,6 @@
 // The tool and process managers in the started program: which tool a click means, which activity
 // owns the map, the windows they open and close, the layers they show and the prompts they set.
-#include "app/tool_manager.h"
+#include "shell/tool_manager.h"
 
 #include <algorithm>
 #include <string>
@@ -12,8 +12,8 @@
 #include "app/startup_test_support.h"
 #include "app/update_hint_filter.h"
 #include "foundation/flags_item.h"
-#include "messages/str_build.h"
 #include "messages/private_messages.h"
+#include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/testing/message_pump.h"

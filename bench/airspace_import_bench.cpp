@@ -19,10 +19,9 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_browser_tree.h"
-#include "bench/bench_chart_airspace.h"
 #include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
+#include "bench/bench_chart_airspace.h"
 #include "charts/flight_chart_manager.h"
 #include "map/layer_file.h"
 #include "platform/mfc/dialog.h"
@@ -31,6 +30,7 @@
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "shell/skorvelan_dictionary.h"
 #include "storage/import_status.h"
 
 namespace {

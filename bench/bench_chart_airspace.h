@@ -7,10 +7,9 @@
 #include <string>
 
 #include "airspace/airspace.h"
-#include "bench/bench_growth.h"
 #include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
+#include "bench/bench_growth.h"
 #include "charts/flight_chart_manager.h"
 #include "map/layer_file.h"
 #include "platform/sys/paths.h"
@@ -18,6 +17,7 @@
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "shell/skorvelan_dictionary.h"
 #include "storage/import_status.h"
 
 class ChartAirspace {

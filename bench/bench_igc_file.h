@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "shell/skorvelan_dictionary.h"
 
 constexpr int kLongIgcRecords = 36000;
 

@@ -8,13 +8,13 @@
 
 #include "analysis/engine_noise.h"
 #include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "shell/skorvelan_dictionary.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "analysis/flight_summary.h"
-#include "app/tool_manager.h"
 #include "bench/bench_track.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
@@ -28,6 +27,7 @@
 #include "map/oro_window.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/message_pump.h"
+#include "shell/tool_manager.h"
 
 namespace {
 

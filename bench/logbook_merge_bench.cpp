@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/skorvelan_dictionary.h"
 #include "foundation/dword_list.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_merge.h"
@@ -17,6 +16,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/message_box.h"
+#include "shell/skorvelan_dictionary.h"
 
 namespace {
 

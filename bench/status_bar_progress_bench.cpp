@@ -7,13 +7,13 @@
 #include <chrono>
 #include <memory>
 
-#include "app/flight_status_bar.h"
-#include "app/main_frame.h"
 #include "bench/bench_igc_file.h"
 #include "bench/status_bar_ratio.h"
 #include "flight/flight.h"
 #include "import/igc_import.h"
 #include "platform/testing/message_pump.h"
+#include "shell/flight_status_bar.h"
+#include "shell/main_frame.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/flight_status_bar.h"
-#include "app/main_frame.h"
 #include "platform/testing/message_pump.h"
+#include "shell/flight_status_bar.h"
+#include "shell/main_frame.h"
 
 namespace bench_status_bar {
 

@@ -13,14 +13,14 @@
 
 #include "analysis/track_analysis.h"
 #include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
-#include "flight/flight_file.h"
 #include "flight/flight.h"
+#include "flight/flight_file.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_range.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "shell/skorvelan_dictionary.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "platform/testing/harness.h"
@@ -16,6 +15,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "platform/win/message_box.h"
+#include "shell/skorvelan_dictionary.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <new>
 
-#include "app/oro_application.h"
 #include "charts/chart_backdrop.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
@@ -15,6 +14,7 @@
 #include "foundation/rounded_division.h"
 #include "geo/geo_rect.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "geo/scale_list.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
@@ -65,8 +65,7 @@ FGridRect FChart::GetProjectionGridRect() const {
 }
 
 const FProjection* FChart::GetProjection() const {
-  const ROroApplication* application = GetOroApplication();
-  return application ? application->FindProjection(projectionId_) : nullptr;
+  return FindProgramProjection(projectionId_);
 }
 
 FGeoPoint FChart::GridToGeo(const FGridPoint& point) const {

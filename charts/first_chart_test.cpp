@@ -16,7 +16,7 @@
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
 #include "charts/chart_test_support.h"
-#include "charts/staged_first_chart.h"
+#include "charts/staged_first_chart_test_support.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/world_chart.h"
 #include "foundation/definition_set.h"

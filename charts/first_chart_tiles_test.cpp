@@ -16,7 +16,7 @@
 #include "charts/first_chart.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/oro_tile.h"
-#include "charts/staged_first_chart.h"
+#include "charts/staged_first_chart_test_support.h"
 #include "charts/tile_test_support.h"
 #include "map/backdrop_layer.h"
 #include "map/backdrop_style.h"

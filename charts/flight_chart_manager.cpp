@@ -4,7 +4,6 @@
 #include <new>
 
 #include "airspace/airspace.h"
-#include "app/skorvelan_doc.h"
 #include "charts/flight_chart.h"
 #include "charts/string_ids.h"
 #include "flight/flight.h"
@@ -12,6 +11,7 @@
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
@@ -96,7 +96,7 @@ BOOL FFlightChartManager::Select(const CString& name, BOOL withContents) {
   SelectionOption().SetValue(name);
   const int airspace = LoadAirspace();
   const int waypoints = LoadWaypoints();
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->RefreshTitle();
+  if (ROroDocument* document = GetActiveMapDocument()) document->RefreshTitle();
   UpdateViews(kHintChartChanged);
   return (airspace & 1) & waypoints;
 }
@@ -216,5 +216,5 @@ FFlightChart* FFlightChartManager::GetCurrentFlightChart() const {
 }
 
 void FFlightChartManager::UpdateViews(LPARAM hint) const {
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, hint, nullptr);
+  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, hint, nullptr);
 }

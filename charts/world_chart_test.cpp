@@ -20,7 +20,7 @@
 #include "charts/chart.h"
 #include "charts/first_chart.h"
 #include "charts/flight_chart_manager.h"
-#include "charts/staged_first_chart.h"
+#include "charts/staged_first_chart_test_support.h"
 #include "charts/tile_test_support.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"

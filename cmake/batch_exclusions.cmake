@@ -18,7 +18,7 @@ set_source_files_properties(
   analysis/wind_estimation.cpp
   analysis/wind_vector.cpp
   app/skorvelan_doc.cpp
-  app/top_child.cpp
+  shell/top_child.cpp
   foundation/ularge.cpp
   geo/grid_circle_polygon.cpp
   graphics/text_image.cpp
@@ -54,7 +54,7 @@ set_source_files_properties(
   platform/sys/replacing_file_test.cpp
   storage/path_prompts_test.cpp
   ui/list_box_test.cpp
-  replay/panel_view_test.cpp
+  tests/panel_view_test.cpp
   airspace_formats/airspace_layer_test.cpp
   airspace_formats/openair_import_test.cpp
   airspace_formats/outside_text_import_test.cpp

@@ -2,12 +2,11 @@
 
 #include <new>
 
+#include "airspace/transit_analysis.h"
 #include "analysis/engine_noise.h"
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
 #include "analysis/track_analysis.h"
-#include "airspace/transit_analysis.h"
-#include "app/oro_application.h"
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight_block.h"
@@ -19,6 +18,7 @@
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "messages/message.h"
 #include "storage/main_window_progress.h"
 #include "storage/paths.h"
@@ -173,8 +173,7 @@ void CFlight::Reproject(const FProjection& projection) {
 }
 
 BOOL CFlight::ConvertCoordinates() {
-  const ROroApplication* application = GetOroApplication();
-  const FProjection* projection = application ? application->FindProjection(0) : nullptr;
+  const FProjection* projection = FindProgramProjection(0);
   if (!projection) return 0;
   SendProgressBegin(kIdsConvertingFlightCoordinates, GetBlockCount());
   for (int i = 0; i < GetBlockCount(); ++i) {

@@ -4,7 +4,6 @@
 
 #include "analysis/thermals_track_feature.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_layer.h"
@@ -25,6 +24,7 @@
 #include "map/symbols_bitmap.h"
 #include "messages/str_build.h"
 #include "platform/sys/threads.h"
+#include "shell/tool_manager.h"
 #include "storage/dword_option.h"
 
 namespace {

@@ -10,9 +10,7 @@
 #include "analysis/thermal_analysis_dialog.h"
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
@@ -28,6 +26,8 @@
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/window_messages.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 
 namespace {
 

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "analysis/flight_summary.h"
-#include "app/tool_manager.h"
-#include "flight/flight.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_layer.h"
@@ -18,6 +17,7 @@
 #include "graphics/graphics_test_support.h"
 #include "map/master_test_fixture.h"
 #include "map/oro_context.h"
+#include "shell/tool_manager.h"
 
 namespace flight_layer_testing {
 

@@ -4,9 +4,7 @@
 #include <new>
 
 #include "analysis/performance.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "flight/track_selection.h"
@@ -18,6 +16,8 @@
 #include "platform/mfc/win_app.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

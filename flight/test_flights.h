@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
@@ -15,6 +14,7 @@
 #include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "shell/skorvelan_dictionary.h"
 
 class FlightTest : public platform::testing::ProgramFolderTest {
  protected:

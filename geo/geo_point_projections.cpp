@@ -1,9 +1,9 @@
 // What of FGeoPoint needs the application's projection list, and the Mercator bounds.
-#include "app/oro_application.h"
 #include "geo/geo_formats.h"
 #include "geo/geo_point.h"
 #include "geo/mercator_bounds.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "geo/transverse_mercator_projection.h"
 
 namespace {
@@ -11,10 +11,7 @@ namespace {
 constexpr DWORD kMercatorProjectionId = 2;
 constexpr DWORD kNationalGridProjectionId = 0;
 
-const FProjection* FindProjection(DWORD id) {
-  const ROroApplication* application = GetOroApplication();
-  return application ? application->FindProjection(id) : nullptr;
-}
+const FProjection* FindProjection(DWORD id) { return FindProgramProjection(id); }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "import/flight_recorder_frame.h"
 
-#include "app/skorvelan_main.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
+#include "shell/main_frame.h"
 
 IMPLEMENT_DYNCREATE(FFlightRecorderFrame)
 
@@ -20,9 +20,10 @@ BOOL SendRefreshPage(HWND window, LPARAM) {
 BOOL FFlightRecorderFrame::PreCreateWindow(CREATESTRUCT& cs) {
   if (!CMDIChildWnd::PreCreateWindow(cs)) return FALSE;
   // The class and name the main frame registered for the recorder window (its icon).
-  if (auto* main = dynamic_cast<FSkorvelanMain*>(AfxGetMainWnd())) {
-    cs.lpszClass = main->GetPairClass(FSkorvelanMain::kRecorderPair);
-    cs.lpszName = main->GetPairTitle(FSkorvelanMain::kRecorderPair);
+  auto* main = dynamic_cast<FMainFrame*>(AfxGetMainWnd());
+  if (main && !main->GetPairClass(FMainFrame::kRecorderPair).IsEmpty()) {
+    cs.lpszClass = main->GetPairClass(FMainFrame::kRecorderPair);
+    cs.lpszName = main->GetPairTitle(FMainFrame::kRecorderPair);
   }
   cs.style = WS_CHILD | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   return TRUE;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/main_frame.h"
 #include "app/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/time_of_day.h"
@@ -13,6 +12,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
+#include "shell/main_frame.h"
 #include "ui/port_selection_dialog.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/skorvelan_dictionary.h"
 #include "logbook/logbook_dialog_test_support.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/type_experience_summary.h"
 #include "messages/test_log.h"
 #include "platform/testing/fixture_copy.h"
+#include "shell/skorvelan_dictionary.h"
 #include "ui/ui_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;

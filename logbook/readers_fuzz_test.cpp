@@ -6,19 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "app/skorvelan_dictionary.h"
 #include "foundation/dword_list.h"
 #include "logbook/flight_set.h"
 #include "logbook/logbook.h"
-#include "logbook/logbook_merge.h"
-#include "messages/test_log.h"
-#include "storage/table_cursor.h"
 #include "logbook/logbook_entry.h"
+#include "logbook/logbook_merge.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
 #include "messages/test_fuzz.h"
+#include "messages/test_log.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
+#include "shell/skorvelan_dictionary.h"
+#include "storage/table_cursor.h"
 #include "storage/test_block_files.h"
 #include "storage/test_files.h"
 

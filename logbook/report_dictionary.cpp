@@ -1,7 +1,7 @@
 #include "logbook/report_dictionary.h"
 
-#include "app/skorvelan_dictionary.h"
 #include "messages/application.h"
+#include "shell/skorvelan_dictionary.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/skorvelan_dictionary.h"
 #include "foundation/pointer_list.h"
 #include "logbook/logbook_dialog_test_support.h"
 #include "logbook/logbook_field_ids.h"
@@ -13,6 +12,7 @@
 #include "logbook/logbook_test_support.h"
 #include "logbook/report_filter.h"
 #include "logbook/report_kinds.h"
+#include "shell/skorvelan_dictionary.h"
 #include "storage/profile_map.h"
 
 // An entry of the date and glider type, with a number, site, launch, crew capacity and flags.

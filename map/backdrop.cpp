@@ -4,7 +4,6 @@
 #include <new>
 #include <set>
 
-#include "app/oro_application.h"
 #include "charts/chart.h"
 #include "drawing/read_ahead.h"
 #include "foundation/definition_set.h"
@@ -12,14 +11,15 @@
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "map/backdrop_entity.h"
 #include "map/block_chain_walk.h"
 #include "map/layer_file.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
 #include "messages/message.h"
-#include "messages/str_build.h"
 #include "messages/storage_describers.h"
+#include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/mfc/win_app.h"
 #include "storage/block_buffer.h"
@@ -36,8 +36,7 @@ constexpr int kMaxTableNesting = 8;
 
 FProjection* ProjectionOf(const FChart* chart) {
   const FProjection* own = chart ? chart->GetProjection() : nullptr;
-  const ROroApplication* application = GetOroApplication();
-  return own && application ? application->FindProjection(own->GetId()) : nullptr;
+  return own ? FindProgramProjection(own->GetId()) : nullptr;
 }
 
 CWnd* ProgressWindow(CWnd* given) { return given ? given : AfxGetMainWnd(); }
@@ -85,8 +84,7 @@ BOOL FBackdrop::Reload(const CString& path, DWORD flags, CWnd* progress) {
   FLayerFile file(this);
   if (!file.Open(path)) return FALSE;
   if (file.GetProjectionId() != GetProjectionId()) {
-    const ROroApplication* application = GetOroApplication();
-    const FProjection* stored = application ? application->FindProjection(file.GetProjectionId()) : nullptr;
+    const FProjection* stored = FindProgramProjection(file.GetProjectionId());
     FMessage::WithThreeArguments(kIdsProjectionMismatch, chart_ ? chart_->GetName() : CString(), path,
                                  stored ? stored->GetName() : StrLoad(kIdsUnknownWord))
         .ShowWarning();

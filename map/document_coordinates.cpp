@@ -1,8 +1,8 @@
 // The map document's conversions through the projection of the current chart.
-#include "app/oro_application.h"
 #include "charts/chart.h"
 #include "geo/geo_rect.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "map/map_document.h"
 
 namespace {
@@ -11,8 +11,7 @@ namespace {
 const FProjection* ChartProjection(const FChart* chart, DWORD id) {
   if (!chart) return nullptr;
   if (id == 1) return chart->GetProjection();
-  const ROroApplication* app = GetOroApplication();
-  return app ? app->FindProjection(id) : nullptr;
+  return FindProgramProjection(id);
 }
 
 }  // namespace

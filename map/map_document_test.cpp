@@ -7,7 +7,6 @@
 #include <fstream>
 #include <thread>
 
-#include "app/dynamic_layers.h"
 #include "app/oro_application.h"
 #include "charts/chart.h"
 #include "foundation/flags_item.h"
@@ -27,6 +26,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
+#include "shell/dynamic_layers.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
 

@@ -11,13 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dynamic_layers.h"
-#include "app/main_frame.h"
-#include "app/map_wnd.h"
 #include "app/oro_application.h"
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_bar.h"
 #include "charts/chart.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
@@ -32,6 +27,11 @@
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
+#include "shell/dynamic_layers.h"
+#include "shell/main_frame.h"
+#include "shell/map_wnd.h"
+#include "shell/skorvelan_dictionary.h"
+#include "shell/tool_bar.h"
 
 namespace master_testing {
 

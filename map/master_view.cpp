@@ -1,11 +1,7 @@
 // The master view: the main map window in the view's client area and the update hints.
 #include "map/master_view.h"
 
-#include "app/flight_status_bar.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_bar.h"
-#include "app/tool_manager.h"
 #include "charts/chart.h"
 #include "flight/fix_cursor.h"
 #include "geo/geo_point.h"
@@ -13,6 +9,10 @@
 #include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/window_messages.h"
+#include "shell/flight_status_bar.h"
+#include "shell/main_frame.h"
+#include "shell/tool_bar.h"
+#include "shell/tool_manager.h"
 
 IMPLEMENT_DYNCREATE(FMasterView)
 

@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-#include "app/flight_status_bar.h"
-#include "app/tool_manager.h"
 #include "graphics/graphics_test_support.h"
 #include "map/backdrop_layer.h"
 #include "map/master_test_fixture.h"
@@ -17,6 +15,8 @@
 #include "platform/win/painting.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window_messages.h"
+#include "shell/flight_status_bar.h"
+#include "shell/tool_manager.h"
 #include "storage/string_option.h"
 
 namespace master_view_test {

@@ -6,8 +6,6 @@
 #include <iterator>
 #include <utility>
 
-#include "app/flight_status_bar.h"
-#include "app/main_frame.h"
 #include "foundation/reporting.h"
 #include "geo/geo_point.h"
 #include "graphics/colour.h"
@@ -25,6 +23,8 @@
 #include "platform/win/application_state.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/pointer.h"
+#include "shell/flight_status_bar.h"
+#include "shell/main_frame.h"
 #include "storage/string_option.h"
 #include "ui/window.h"
 

@@ -1,6 +1,5 @@
 #include "map/measure_dialog.h"
 
-#include "app/tool_manager.h"
 #include "foundation/decimal.h"
 #include "geo/geo_point.h"
 #include "geo/geometry_constants.h"
@@ -12,6 +11,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
+#include "shell/tool_manager.h"
 #include "ui/geopoint_window.h"
 #include "ui/toggle_button.h"
 

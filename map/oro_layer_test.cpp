@@ -10,12 +10,12 @@
 #include <memory>
 #include <thread>
 
-#include "app/dynamic_layers.h"
 #include "app/oro_application.h"
+#include "foundation/colour_pair_list.h"
 #include "foundation/flags_item.h"
+#include "foundation/mutex_lock.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
-#include "foundation/mutex_lock.h"
 #include "map/layer_change_lock.h"
 #include "map/main_window_redraw.h"
 #include "map/map_document.h"
@@ -26,11 +26,11 @@
 #include "map/symbol_feature.h"
 #include "map/waypoint_feature.h"
 #include "messages/private_messages.h"
-#include "foundation/colour_pair_list.h"
 #include "platform/sys/mutex.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
+#include "shell/dynamic_layers.h"
 #include "storage/profile_map.h"
 
 namespace {

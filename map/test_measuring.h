@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main_frame.h"
-#include "app/tool_manager.h"
 #include "foundation/dictionary.h"
 #include "map/measure_dialog.h"
 #include "map/measure_drawing.h"
@@ -23,6 +21,8 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/application_state.h"
 #include "platform/win/pointer.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 
 namespace measure_testing {
 

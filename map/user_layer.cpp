@@ -7,12 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/tool_manager.h"
-#include "graphics/colour_list.h"
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
+#include "graphics/colour_list.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"
 #include "map/measure_dialog.h"
@@ -25,6 +24,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
+#include "shell/tool_manager.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
-#include "app/frame_settings.h"
-#include "app/main_frame.h"
-#include "app/skorvelan_main.h"
 #include "foundation/item.h"
 #include "import/import_dialogs.h"
 #include "messages/str_build.h"
@@ -12,12 +9,14 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
+#include "shell/frame_settings.h"
+#include "shell/main_frame.h"
 
 FNotamSummaryDialog::FNotamSummaryDialog(const FImportStatus* status, const FStringList& heading, CWnd* parent)
     : FDialog(kTemplate, parent), status_(status), heading_(heading) {
   OnCommandId(kViewLog, [this] { ShowImportLog(this); });
   OnCommandId(kOpenViewer, [this] {
-    if (auto* main = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) main->OpenNotamBriefing();
+    if (FMainFrame* main = GetMainFrame()) main->OpenNotamBriefing();
     EndDialog(1);
   });
 }
@@ -46,7 +45,7 @@ BOOL FNotamSummaryDialog::OnInitDialog() {
 }
 
 void FNotamSummaryDialog::OnCancel() {
-  if (auto* main = dynamic_cast<FSkorvelanMain*>(GetMainFrame()))
+  if (FMainFrame* main = GetMainFrame())
     if (CWnd* briefing = main->FindFrameOfKind(kFrameNotamBriefing)) briefing->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   FDialog::OnCancel();
 }

@@ -1,12 +1,12 @@
 #include "replay/auxiliary_map_window.h"
 
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight_layer.h"
 #include "map/master_layers.h"
 #include "messages/title_case.h"
 #include "replay/frame_layer.h"
 #include "replay/string_ids.h"
+#include "shell/main_frame.h"
 
 FTrackWindow::FTrackWindow()
     : ROroWindow(StrTitleCaseFromIds(kIdsPanel, kIdsTrack, CString(), CString()), nullptr, kWindowKind) {

@@ -1,9 +1,9 @@
 #pragma once
 // The barograph window: CBgWnd, the frame (kind 2, the main frame's top child 0, placement
 // "Graph"), docked along the MDI client's bottom edge, and CBgView, its view.
-#include "app/top_child.h"
 #include "platform/mfc/dynamic_creation.h"
 #include "replay/barograph_view.h"
+#include "shell/top_child.h"
 
 class CBgWnd : public CZkvTopChild {
   DECLARE_DYNCREATE(CBgWnd)

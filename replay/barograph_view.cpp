@@ -1,6 +1,5 @@
 #include "replay/barograph_view.h"
 
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight_fix.h"
 #include "messages/private_messages.h"
@@ -13,6 +12,7 @@
 #include "platform/win/window_messages.h"
 #include "replay/barograph_window.h"
 #include "replay/replay_control.h"
+#include "shell/main_frame.h"
 
 IMPLEMENT_DYNCREATE(CBgView)
 

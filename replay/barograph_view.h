@@ -5,10 +5,10 @@
 // CBarographButton: a scroll button drawn as an arrow.
 #include <memory>
 
-#include "app/skorvelan_view.h"
 #include "graphics/rect.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dynamic_creation.h"
+#include "shell/skorvelan_view.h"
 
 class FBarographWindow;
 struct DRAWITEMSTRUCT;

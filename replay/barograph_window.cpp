@@ -5,9 +5,7 @@
 
 #include "analysis/engine_noise.h"
 #include "analysis/thermal_result.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
@@ -17,9 +15,11 @@
 #include "foundation/reporting.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
-#include "replay/engine_trace.h"
 #include "platform/win/painting.h"
+#include "replay/engine_trace.h"
 #include "replay/replay_control.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 
 namespace {
 constexpr LRESULT kThermalResultLayer = 1095;

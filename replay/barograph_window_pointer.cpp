@@ -1,7 +1,5 @@
 #include "analysis/thermal_result.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
@@ -13,6 +11,8 @@
 #include "platform/win/window_messages.h"
 #include "replay/barograph_window.h"
 #include "replay/replay_control.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 
 namespace {
 constexpr LONG kThermalResultsLayer = 1095;

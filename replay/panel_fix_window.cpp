@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_list.h"
 #include "foundation/decimal.h"

@@ -5,9 +5,9 @@
 // at the time of the fix the user pointed at.
 #include <memory>
 
-#include "app/skorvelan_view.h"
-#include "app/top_child.h"
 #include "platform/mfc/dynamic_creation.h"
+#include "shell/skorvelan_view.h"
+#include "shell/top_child.h"
 
 class CCPWnd : public CZkvTopChild {
   DECLARE_DYNCREATE(CCPWnd)

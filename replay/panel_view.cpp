@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
@@ -12,12 +11,12 @@
 #include "foundation/time_range.h"
 #include "geo/grid_rect.h"
 #include "graphics/rect.h"
+#include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/sys/global_memory.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/painting.h"
-#include "map/map_document.h"
 #include "replay/auxiliary_map_window.h"
 #include "replay/instrument_clam_window.h"
 #include "replay/instrument_cluster_window.h"
@@ -25,6 +24,7 @@
 #include "replay/panel_font_list.h"
 #include "replay/panel_frame.h"
 #include "replay/replay_control.h"
+#include "shell/tool_manager.h"
 
 namespace {
 

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/flight_tool_bar.h"
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "flight/flight_list.h"
 #include "foundation/message_boxes.h"
 #include "messages/private_messages.h"
@@ -20,6 +17,9 @@
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
 #include "replay/string_ids.h"
+#include "shell/main_frame.h"
+#include "shell/tool_bar.h"
+#include "shell/tool_manager.h"
 #include "storage/dword_option.h"
 
 namespace {
@@ -44,9 +44,9 @@ BOOL Guarded() {
   return frame && frame->GetSafeHwnd() && frame->MDIGetActive() && GetSkorvelanDoc();
 }
 
-FFlightToolBar* ReplayToolBar() {
+FToolBar* ReplayToolBar() {
   FMainFrame* frame = GetMainFrame();
-  auto* bar = frame ? dynamic_cast<FFlightToolBar*>(frame->GetToolBar()) : nullptr;
+  auto* bar = frame ? dynamic_cast<FToolBar*>(frame->GetToolBar()) : nullptr;
   return bar && bar->GetSafeHwnd() ? bar : nullptr;
 }
 
@@ -129,7 +129,7 @@ void CReplayControl::TogglePause() {
     paused_ = TRUE;
   }
   if (paused_)
-    if (FFlightToolBar* bar = ReplayToolBar()) bar->StopReplayBlink();
+    if (FToolBar* bar = ReplayToolBar()) bar->StopReplayBlink();
 }
 
 void CReplayControl::JumpToTime(const FTime& time) {
@@ -203,7 +203,7 @@ void CReplayControl::OnTimerTick() {
     StepForward(gap != kNoSeconds && gap > kJumpOverSeconds ? gap : kAdvanceSeconds);
   }
   if (flash)
-    if (FFlightToolBar* bar = ReplayToolBar()) bar->ToggleReplayBlink();
+    if (FToolBar* bar = ReplayToolBar()) bar->ToggleReplayBlink();
 }
 
 BOOL CReplayControl::PreTranslateKey(const MSG* message) {

@@ -1,9 +1,9 @@
 #include "storage/task_options_dialog.h"
 
-#include "app/skorvelan_doc.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
+#include "storage/options_document.h"
 #include "tasks/finishline_dialog.h"
 #include "tasks/piezone_dialog.h"
 
@@ -29,7 +29,7 @@ FTaskOptionsDialog::FTaskOptionsDialog(CWnd* parent) : FDialog(kTemplate, parent
 BOOL FTaskOptionsDialog::OnInitDialog() {
   GetProfileValues();
   FDialog::OnInitDialog();
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FOptionsDocument* document = GetOptionsDocument();
   CString shown;
   if (!startName_.IsEmpty() && document && document->FindChartWaypoint(startName_, &shown)) ShowWaypoint(shown);
   DisableAndSwitchDefault(kSaveButton, IDCANCEL);
@@ -38,7 +38,7 @@ BOOL FTaskOptionsDialog::OnInitDialog() {
 }
 
 void FTaskOptionsDialog::GetProfileValues() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FOptionsDocument* document = GetOptionsDocument();
   // Empty without a current chart, whatever the file holds.
   startName_ = document ? document->ReadChartString(kStartKey, CString()) : CString();
   useForNewTasks_ = FFlagOption(kBuildFlags).IsSet() ? 1 : 0;
@@ -58,7 +58,7 @@ BOOL FTaskOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void FTaskOptionsDialog::OnBrowse() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FOptionsDocument* document = GetOptionsDocument();
   CString name;
   CString shown;
   if (!document || !document->BrowseChartWaypoints(this, &name, &shown)) return;
@@ -73,7 +73,7 @@ void FTaskOptionsDialog::OnBrowse() {
 
 void FTaskOptionsDialog::OnSave() {
   UpdateData(TRUE);
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->WriteChartString(kStartKey, startName_);
+  if (FOptionsDocument* document = GetOptionsDocument()) document->WriteChartString(kStartKey, startName_);
   FFlagOption(kBuildFlags).Set(useForNewTasks_);
   FDwordOption(kNameType).SetValue(static_cast<DWORD>(nameType_));
   EndDialog(IDOK);

@@ -1,13 +1,12 @@
 #include "tasks/new_task_dialog.h"
 
 #include "messages/update_hints.h"
-#include "platform/win/painting.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/painting.h"
 
 #include <new>
 
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/reporting.h"
 #include "messages/private_messages.h"
@@ -15,6 +14,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
+#include "shell/tool_manager.h"
 #include "tasks/finishline_dialog.h"
 #include "tasks/new_task_listbox.h"
 #include "tasks/piezone_dialog.h"

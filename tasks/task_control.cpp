@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/oro_application.h"
 #include "geo/angle.h"
 #include "geo/dec_line.h"
 #include "geo/geometry_constants.h"
@@ -10,6 +9,7 @@
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "map/oro_context.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
@@ -70,8 +70,7 @@ double ZoneDirectionOf(const FTaskEntry* owner) { return owner ? owner->GetZoneD
 
 double GridDistance(const FGeoPoint& position, double length, WORD projectionId) {
   if (projectionId == 1) return length;
-  const ROroApplication* application = GetOroApplication();
-  const FProjection* projection = application ? application->FindProjection(projectionId) : nullptr;
+  const FProjection* projection = FindProgramProjection(projectionId);
   return projection ? length * projection->GetPointScale(position) : length;
 }
 

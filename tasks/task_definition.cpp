@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
-#include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "messages/application.h"
 #include "storage/binary_file.h"
 #include "storage/stored_text.h"
@@ -32,8 +32,7 @@ FGeoPoint GeoOf(const FGridPoint& grid, WORD projectionId) {
     const FSkorvelanDoc* document = GetSkorvelanDoc();
     projectionId = document ? document->GetProjectionId() : 1;
   }
-  const ROroApplication* app = GetOroApplication();
-  const FProjection* projection = app && projectionId != 1 ? app->FindProjection(projectionId) : nullptr;
+  const FProjection* projection = projectionId != 1 ? FindProgramProjection(projectionId) : nullptr;
   return projection ? projection->GridToGeo(grid) : FGeoPoint::Undefined();
 }
 

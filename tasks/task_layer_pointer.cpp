@@ -4,9 +4,7 @@
 // dialog, whose answers are needed at once.
 #include <new>
 
-#include "app/main_frame.h"
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "foundation/reporting.h"
 #include "graphics/draw_font.h"
 #include "map/map_document.h"
@@ -16,11 +14,13 @@
 #include "messages/private_messages.h"
 #include "messages/value_describers.h"
 #include "platform/win/window_messages.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
-#include "tasks/task_point_dialog.h"
 #include "tasks/task_layer.h"
 #include "tasks/task_legs_feature.h"
+#include "tasks/task_point_dialog.h"
 #include "tasks/task_stretch_drawing.h"
 #include "tasks/task_vertex_feature.h"
 

@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "app/tool_manager.h"
 #include "drawing/drawing_entity.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "map/master_test_fixture.h"
 #include "map/oro_context.h"
+#include "shell/tool_manager.h"
 #include "storage/string_option.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"

@@ -1,11 +1,11 @@
 #include "tasks/task_sample.h"
 
-#include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "geo/grid_polyline.h"
 #include "geo/oro_transform.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "graphics/rect.h"
 #include "graphics/stretch_polygon.h"
 #include "messages/application.h"
@@ -35,8 +35,7 @@ void FTaskSample::Populate(const FRect& pixels, double scale) {
   }
   const FGridRect grid(pixels, FGridPoint(0, 0), scale, kAnchoredAtOrigin);
   const ROroTransform transform(grid, pixels, chart, 0);
-  const ROroApplication* app = GetOroApplication();
-  const FProjection* projection = app ? app->FindProjection(chart->GetProjectionId()) : nullptr;
+  const FProjection* projection = FindProgramProjection(chart->GetProjectionId());
   FStretchPolygon shape{CString(kSampleShape)};
   shape.Stretch(pixels);
   const char* labels[] = {"TPA", "TPX", "TPC"};

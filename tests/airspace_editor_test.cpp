@@ -13,7 +13,6 @@
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
-#include "app/tool_manager.h"
 #include "drawing/command.h"
 #include "drawing/drawing_label.h"
 #include "drawing/shape_commands.h"
@@ -31,6 +30,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
+#include "shell/tool_manager.h"
 #include "tests/running_program.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "app/flight_tool_bar.h"
-#include "app/main_frame.h"
 #include "app/tool_bar_boxes.h"
 #include "platform/win/menu.h"
 #include "platform/win/painting.h"
+#include "shell/main_frame.h"
 #include "tests/running_program.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tool_manager.h"
 #include "geo/geo_point.h"
 #include "map/master_view.h"
 #include "map/master_window.h"
 #include "map/measure_dialog.h"
 #include "platform/win/pointer.h"
+#include "shell/tool_manager.h"
 #include "tests/running_program.h"
 
 namespace {

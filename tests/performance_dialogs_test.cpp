@@ -15,8 +15,6 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
-#include "app/main_frame.h"
-#include "app/tool_manager.h"
 #include "flight/flight_inspect_dialog.h"
 #include "flight/gaggle_dialog.h"
 #include "flight/perform_adjust_dialog.h"
@@ -25,6 +23,8 @@
 #include "foundation/decimal.h"
 #include "foundation/entity.h"
 #include "platform/win/control_messages.h"
+#include "shell/main_frame.h"
+#include "shell/tool_manager.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
 

@@ -8,11 +8,11 @@
 
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
-#include "app/tool_manager.h"
 #include "map/master_view.h"
 #include "map/master_window.h"
-#include "platform/win/pointer.h"
 #include "messages/private_messages.h"
+#include "platform/win/pointer.h"
+#include "shell/tool_manager.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"
 #include "tasks/task_layer.h"

@@ -1,25 +1,26 @@
 #include "ui/coordinate_wnds.h"
 
-#include "app/skorvelan_doc.h"
 #include "foundation/digit_picture.h"
 #include "foundation/integer_list.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geo_point.h"
 #include "messages/application.h"
+#include "platform/mfc/document.h"
+#include "ui/chart_grid.h"
 
 namespace {
 
 const FCoordinateAxis kLatitudeAxis{"NS", "N", "00", 'S', 'N', 90.0};
 const FCoordinateAxis kLongitudeAxis{"EW", "W", "000", 'W', 'E', 180.0};
 
-const FSkorvelanDoc* ActiveDocument() {
+const FChartGrid* ActiveDocument() {
   FApplication* app = GetApplication();
-  return app ? dynamic_cast<FSkorvelanDoc*>(app->GetActiveDocument()) : nullptr;
+  return app ? dynamic_cast<const FChartGrid*>(app->GetActiveDocument()) : nullptr;
 }
 
 // The easting (or northing) of the point relative to the chart's origin; nothing without a chart.
 void ShowGridValue(CDecimalWnd& field, const FGridPoint& point, bool easting) {
-  const FSkorvelanDoc* document = ActiveDocument();
+  const FChartGrid* document = ActiveDocument();
   FGridPoint relative;
   if (!document || !document->ToChartGrid(point, &relative)) return;
   if (point.IsUndefined()) {
@@ -30,7 +31,7 @@ void ShowGridValue(CDecimalWnd& field, const FGridPoint& point, bool easting) {
 }
 
 double ReadGridValue(const CDecimalWnd& field, bool easting) {
-  const FSkorvelanDoc* document = ActiveDocument();
+  const FChartGrid* document = ActiveDocument();
   FGridPoint point;
   if (!document || field.IsEmpty()) return kUndefinedFieldValue;
   const double value = field.GetValue();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/main_frame.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/p_decimal.h"
@@ -31,6 +30,7 @@
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
+#include "shell/main_frame.h"
 #include "ui/string_ids.h"
 
 namespace {

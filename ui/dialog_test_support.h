@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_frame.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/recording_window.h"
+#include "shell/main_frame.h"
 #include "ui/dialog.h"
 
 class FrameStandIn : public FMainFrame {

@@ -1,6 +1,5 @@
 #include "ui/print_options_dialog.h"
 
-#include "app/skorvelan_doc.h"
 #include "foundation/item_list.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
@@ -8,6 +7,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
+#include "storage/options_document.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
 #include "ui/map_pages.h"
@@ -85,9 +85,9 @@ void FPrintOptionsDialog::OnSave() {
 }
 
 void FPrintOptionsDialog::CopyLayerSettings() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FOptionsDocument* document = GetOptionsDocument();
   if (!document) return;
-  const FItemList layers = document->GetLayersWithFlags(FSkorvelanDoc::kLayerPrintable);
+  const FItemList layers = document->GetPrintableLayers();
   for (int i = 0; i < layers.GetCount(); ++i) {
     const FItem* layer = layers.GetItemAt(i);
     FDwordOption("PRINT", layer->GetName(), 0).SetValue(document->IsLayerHidden(layer->GetId()) ? 0 : 1);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/skorvelan_doc.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"
 #include "storage/dword_option.h"
+#include "storage/options_document.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ BOOL FReplayOptionsDialog::OnInitDialog() {
     FDialog::OnCancel();
     return TRUE;
   }
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->PauseReplay();
+  if (FOptionsDocument* document = GetOptionsDocument()) document->PauseReplay();
   const FDwordOption step(kStep);
   lowest_ = static_cast<int>(step.GetFifthNumber());
   highest_ = static_cast<int>(step.GetFourthNumber());
@@ -92,5 +92,5 @@ void FReplayOptionsDialog::MoveTo(int position) {
 
 void FReplayOptionsDialog::RestartReplay() {
   // A timer still running (the dialog never stopped it) is not doubled.
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->RestartReplay();
+  if (FOptionsDocument* document = GetOptionsDocument()) document->RestartReplay();
 }

@@ -1,12 +1,12 @@
 #include "ui/thermal_options_dialogs.h"
 
-#include "app/skorvelan_doc.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/dword_option.h"
+#include "storage/options_document.h"
 
 namespace {
 
@@ -134,6 +134,6 @@ void FThermalOptionsDialog::OnCancel() {
 }
 
 void FThermalOptionsDialog::AnalyseAgain() {
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->AnalyseThermals();
+  if (FOptionsDocument* document = GetOptionsDocument()) document->AnalyseThermals();
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintAnalysisShown, 0);
 }

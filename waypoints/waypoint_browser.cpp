@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "foundation/window_helpers.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -18,6 +17,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
 #include "platform/win/system_metrics.h"
+#include "shell/tool_manager.h"
 #include "storage/string_ids.h"
 #include "storage/table_cursor.h"
 #include "tasks/new_task_dialog.h"

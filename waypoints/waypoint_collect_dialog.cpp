@@ -3,7 +3,6 @@
 #include <new>
 
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "charts/flight_chart_manager.h"
 #include "map/feature_list.h"
 #include "map/oro_feature.h"
@@ -13,6 +12,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
+#include "shell/tool_manager.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_record_list.h"
 

@@ -8,7 +8,6 @@
 #include <new>
 
 #include "app/skorvelan_doc.h"
-#include "app/tool_manager.h"
 #include "charts/chart.h"
 #include "foundation/reporting.h"
 #include "graphics/symbol_image.h"
@@ -28,6 +27,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
+#include "shell/tool_manager.h"
 #include "storage/storage_describers.h"
 #include "tasks/new_task_dialog.h"
 #include "waypoints/string_ids.h"

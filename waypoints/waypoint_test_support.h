@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/skorvelan_dictionary.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/chart_test_support.h"
+#include "shell/skorvelan_dictionary.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

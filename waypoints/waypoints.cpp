@@ -2,18 +2,19 @@
 
 #include <new>
 
-#include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/projection.h"
+#include "geo/projection_list.h"
 #include "map/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
+#include "platform/sys/file.h"
 #include "storage/blocked_file.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
@@ -22,7 +23,6 @@
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "storage/storage_describers.h"
-#include "platform/sys/file.h"
 #include "tasks/string_ids.h"
 #include "tasks/task_store.h"
 #include "waypoints/string_ids.h"
@@ -154,8 +154,7 @@ int FWaypoints::Load() {
   const WORD stored = file.GetProjectionId();
   if (stored != ActiveProjectionId()) {
     const FChart* chart = ActiveChart();
-    const ROroApplication* app = GetOroApplication();
-    const FProjection* projection = app ? app->FindProjection(stored) : nullptr;
+    const FProjection* projection = FindProgramProjection(stored);
     const CString unknown = StrLoad(kIdsUnknownWord);
     FMessage::WithThreeArguments(kIdsProjectionMismatch, chart ? chart->GetName() : unknown, GetPathName(),
                                  projection ? projection->GetName() : unknown)

@@ -1,0 +1,28 @@
+#pragma once
+// FShellDocument: what the frame and view bases ask of the program's document: the replay's
+// keys, the extent that shows the work, the current activity and whether a posted flight is
+// still open. The program's document serves it; the bases find it as the application's active
+// document.
+#include "platform/core/types.h"
+
+class CObject;
+class FGridRect;
+class FProcessManager;
+struct MSG;
+
+class FShellDocument {
+ public:
+  virtual ~FShellDocument() = default;
+  // The replay takes its keys first: TRUE when it took this one.
+  virtual BOOL PreTranslateReplayKey(const MSG* message) = 0;
+  // Every open flight and the current task, widened by 2000 m on each side; without either the
+  // current chart's rectangle, and undefined without a chart.
+  virtual FGridRect GetWorkExtent() const = 0;
+  virtual FProcessManager* GetProcessManager() const = 0;
+  // TRUE when the object is one of the open flights (compared by address only: it may already
+  // be freed).
+  virtual BOOL HoldsFlight(const CObject* object) const = 0;
+};
+
+// The application's active document as the shell sees it; none without one.
+FShellDocument* GetShellDocument();
