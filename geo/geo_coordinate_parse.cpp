@@ -1,6 +1,7 @@
 // Reading one coordinate from text: radians, decimal degrees, or the degrees, minutes and
 // seconds forms with their sense letter, fixed widths or white space between the fields.
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "foundation/small_values.h"
@@ -19,15 +20,17 @@ constexpr int kBitDecimalMinutes = 16;
 constexpr int kBitOwnMinutesPoint = 64;
 
 
-// Cut at every white-space character, each part trimmed: two separators in a row give an
-// empty field.
+// Cut at every white-space character: two separators in a row give an empty field.
 std::vector<CString> SplitAtWhiteSpace(const CString& text) {
-  std::vector<CString> fields(1);
-  for (int i = 0; i < text.GetLength(); ++i) {
-    if (platform::IsAsciiSpace(text[i]))
-      fields.emplace_back();
-    else
-      fields.back() += text[i];
+  const std::string_view view = text.view();
+  std::vector<CString> fields;
+  fields.reserve(3);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= view.size(); ++i) {
+    if (i == view.size() || platform::IsAsciiSpace(static_cast<unsigned char>(view[i]))) {
+      fields.emplace_back(view.substr(start, i - start));
+      start = i + 1;
+    }
   }
   return fields;
 }
@@ -89,16 +92,17 @@ void FGeoCoordinate::ParseDegreesMinutesSeconds(const CString& text, int format)
   }
   if (sense == '\0' || (sense != positive_ && sense != negative_)) return SetError(kIdsInvalidSenseChar);
 
-  const std::vector<CString> fields =
+  std::vector<CString> fields =
       (format & kBitSpaced) ? SplitAtWhiteSpace(rest) : SplitFixed(rest, latitude ? 2 : 3, format);
-  auto field = [&fields](std::size_t i) { return i < fields.size() ? fields[i] : CString(); };
+  // Missing minutes or seconds read as empty fields.
+  if (fields.size() < 3) fields.resize(3);
 
-  const FDecimal degrees = latitude ? static_cast<FDecimal>(FLatitudeDegrees(field(0)))
-                                    : static_cast<FDecimal>(FLongitudeDegrees(field(0)));
+  const FDecimal degrees = latitude ? static_cast<FDecimal>(FLatitudeDegrees(fields[0]))
+                                    : static_cast<FDecimal>(FLongitudeDegrees(fields[0]));
   if (!degrees.IsDefined()) return SetError(kIdsInvalidDegrees);
-  const FMinutes minutes(field(1));
+  const FMinutes minutes(fields[1]);
   if (!minutes.IsDefined()) return SetError(kIdsInvalidMinutes);
-  const FSeconds seconds(field(2));
+  const FSeconds seconds(fields[2]);
   if (!seconds.IsDefined()) return SetError(kIdsInvalidSeconds);
 
   value_ = degrees.GetValue() + minutes.GetValue() / 60 + seconds.GetValue() / 3600;

@@ -1,20 +1,19 @@
 #include "messages/str_numeric.h"
 
-#include <string>
+#include <string_view>
 
 #include "messages/str_search.h"
 
 bool StrIsNumeric(const CString& text, bool commaAsPoint) {
-  std::string copy = text.str();
-  if (!copy.empty() && (copy[0] == '+' || copy[0] == '-')) copy.erase(0, 1);
-  if (commaAsPoint) {
-    for (char& c : copy) {
-      if (c == ',') c = '.';
-    }
+  std::string_view rest = text.view();
+  if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) rest.remove_prefix(1);
+  if (rest.empty()) return false;
+  int points = 0;
+  for (const char c : rest) {
+    if (c == '.' || (commaAsPoint && c == ','))
+      ++points;
+    else if (c < '0' || c > '9')
+      return false;
   }
-  const std::size_t point = copy.find('.');
-  const std::string integer = copy.substr(0, point);
-  const std::string fraction = point == std::string::npos ? std::string() : copy.substr(point + 1);
-  if (integer.empty() && fraction.empty()) return !copy.empty() && copy[0] == '.';
-  return (integer.empty() || StrIsDigits(CString(integer))) && (fraction.empty() || StrIsDigits(CString(fraction)));
+  return points <= 1;
 }

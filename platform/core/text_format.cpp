@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/core/c_locale.h"
@@ -223,6 +224,35 @@ std::string FormatText(const char* format, ...) {
   return out;
 }
 
+namespace {
+
+// Digits with at most one point, fifteen digits at most: the digits as a whole number and the
+// power of ten are both exact in a double, so one division gives the correctly rounded value,
+// the very one strtod gives, without its cost. Any other form is left to strtod.
+std::optional<double> ReadPlainDecimal(std::string_view number) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  long long digits = 0;
+  int count = 0;
+  int fractionDigits = 0;
+  bool point = false;
+  for (const char c : number) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (IsAsciiDigit(static_cast<unsigned char>(c)) && count < 15) {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      if (point) ++fractionDigits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  return static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+}
+
+}  // namespace
+
 double ParseDouble(std::string_view text) {
   // strtod needs a terminated text: copy only what can belong to the number ("inf",
   // "nan(...)", hexadecimal and exponent forms included).
@@ -234,8 +264,9 @@ double ParseDouble(std::string_view text) {
     if (!IsAsciiAlnum(c) && c != '.' && c != '+' && c != '-' && c != '(' && c != ')' && c != '_') break;
     ++end;
   }
-  std::string number(text.substr(i, end - i));
-  return strtod_l(number.c_str(), nullptr, CLocale());
+  const std::string_view number = text.substr(i, end - i);
+  if (const std::optional<double> plain = ReadPlainDecimal(number)) return *plain;
+  return strtod_l(std::string(number).c_str(), nullptr, CLocale());
 }
 
 long long ParseInteger(std::string_view text) {
