@@ -42,7 +42,7 @@
 #include "storage/program_colours.h"
 #include "ui/replay_options_dialog.h"
 #include "storage/string_option.h"
-#include "storage/task_options_dialog.h"
+#include "tasks/task_options_dialog.h"
 #include "ui/thermal_options_dialogs.h"
 #include "ui/units_select_dialog.h"
 #include "storage/window_settings.h"

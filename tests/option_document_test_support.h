@@ -2,7 +2,7 @@
 // The tests of the task, thermal and replay option dialogs: the program's application and
 // document over a real chart definitions file ("Default" chart) and a real profile.ini in a
 // temporary program folder, both read back from disk; the views record the hints that reach
-// them through the main frame. They stand here, not beside the dialogs in storage/, because
+// them through the main frame. They stand here, not beside the dialogs in ui/ and tasks/, because
 // they build what only the later folders make: flights, chart waypoints, the zone dialogs.
 #include <charconv>
 #include <cstdlib>

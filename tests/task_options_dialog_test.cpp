@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/modal_script.h"
-#include "storage/task_options_dialog.h"
+#include "tasks/task_options_dialog.h"
 #include "tasks/piezone_dialog.h"
 #include "tests/option_document_test_support.h"
 #include "waypoints/waypoint_browser.h"

@@ -13,43 +13,11 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
 #include "platform/core/clock.h"
-#include "waypoints/waypoint_test_support.h"
+#include "waypoints/waypoint_export_test_support.h"
 
 namespace {
 
 using messages_testing::FuzzVerdict;
-
-class WaypointExport : public WaypointTableTest {
- protected:
-  void SetUp() override {
-    WaypointTableTest::SetUp();
-    table = NewTable();
-  }
-
-  void Insert(CWaypointRecord record) { ASSERT_EQ(table->InsertRecord(record, 0), FRecordTable::kResultInserted); }
-
-  // Three records, in name order: Lasham (with every column), Nympsfield and "Odiham" Farm.
-  void InsertThree() {
-    CWaypointRecord lasham = Record("Lasham", "LAS", 51.1875, -1.0325);
-    lasham.SetNumber("250");
-    lasham.SetType("AT,5");
-    lasham.SetSource("BGA");
-    lasham.SetElevation(CString("250"));
-    lasham.SetExactPoint("Hangar");
-    lasham.SetDescription("Gliding, all week");
-    Insert(lasham);
-    CWaypointRecord nympsfield = Record("Nympsfield", "NYM", 51.7135, -2.2838);
-    nympsfield.SetType("aTL");
-    Insert(nympsfield);
-    CWaypointRecord odiham = Record("\"Odiham\" Farm", "ODI", 51.2341, -0.9428);
-    odiham.SetType("p");
-    Insert(odiham);
-  }
-
-  std::string Path(const char* name) const { return programFolder.File(name); }
-
-  std::unique_ptr<FWaypoints> table;
-};
 
 TEST_F(WaypointExport, CsvHeadsTheRecordFormatsColumnsAndQuotesWhereNeeded) {
   InsertThree();
@@ -106,52 +74,6 @@ TEST(WinpilotNames, ShortenedOnlyAsFarAsTwelveCharactersNeed) {
                         Case{"Comma, Field", "Comma Field"}, Case{"\"Top\" Farm", "Top Farm"}, Case{"Two\r\nLines", "Two  Lines"},
                         Case{"Comma, Field Farm Strip", "CmmFldFrmStr"}})
     EXPECT_EQ(FWinpilotWaypointExport::ShortenName(c.name), c.shortened) << c.name;
-}
-
-TEST_F(WaypointExport, AnEmptyTableGivesTheHeadersOnly) {
-  struct Case {
-    const char* file;
-    size_t lines;
-  };
-  for (const Case& c : {Case{"e.csv", 1}, Case{"e.cup", 1}, Case{"e.dat", 2}})
-    EXPECT_TRUE(table->ExportTo(Path(c.file).c_str())) << c.file;
-  EXPECT_EQ(ReadLines(Path("e.csv")).size(), 1u);
-  EXPECT_EQ(ReadLines(Path("e.cup")).size(), 1u);
-  EXPECT_EQ(ReadLines(Path("e.dat")).size(), 2u);
-  const auto boxes = TakeBoxes();
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back(), "I0121  0 waypoints exported to file '" + Path("e.dat") + "'");
-}
-
-TEST_F(WaypointExport, TheCommandWritesTheTypeOfThePathChosen) {
-  InsertThree();
-  platform::testing::CancelNextFileDialog();
-  table->Export();
-  EXPECT_TRUE(TakeBoxes().empty()) << "cancelled: nothing written or said";
-  platform::testing::ChooseFiles({Path("chosen.cup")});
-  table->Export();
-  const auto dialogs = platform::testing::ShownFileDialogs();
-  ASSERT_EQ(dialogs.size(), 2u);
-  EXPECT_EQ(dialogs[1].title, "Select Path for Export");
-  EXPECT_TRUE(dialogs[1].save);
-  EXPECT_EQ(ReadLines(Path("chosen.cup")).size(), 4u);
-  EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"I0121  3 waypoints exported to file '" + Path("chosen.cup") + "'"}));
-}
-
-TEST_F(WaypointExport, AFailedExportKeepsTheOldFileAndSaysSo) {
-  InsertThree();
-  const std::string old = WriteFile("old.csv", "kept\r\n");
-  app.SetDictionary(nullptr);  // no record format: the CSV writer cannot start
-  EXPECT_FALSE(table->ExportTo(old.c_str()));
-  EXPECT_EQ(ReadBytes(old), "kept\r\n");
-  const auto boxes = TakeBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "W0200  Warning - 'Export' command failed\n\nExport from 'club.wpt' to '" + old +
-                          "' did not complete");
-  EXPECT_FALSE(FWaypointExportCUP(Path("missing/out.cup").c_str(), table.get()).Export());
-  EXPECT_FALSE(FWaypointExportCUP(CString(), table.get()).Export());
-  EXPECT_FALSE(FWaypointExportCUP(Path("x.cup").c_str(), nullptr).Export());
-  EXPECT_FALSE(std::filesystem::exists(Path("x.cup")));
 }
 
 // A fuzzed file: one record's extension link points past the end, another's latitude is NaN.

@@ -127,7 +127,7 @@ class FWaypoints : public FRecordTable {
   BOOL ReplaceAllRecords(const FWaypointRecordList& records);
 
   // Asks for a CSV, WinPilot, KML or CUP file (starting from the chart's "WaypointExport"), then
-  // ExportTo it.
+  // ExportTo it. Both are defined in kml/, above the KML writer and viewer they also run.
   void Export();
   // Writes the table by the path's file type, then tells how many went (I0121) or that it
   // failed (W0200). 1 when written.

@@ -1,4 +1,4 @@
-#include "storage/task_options_dialog.h"
+#include "tasks/task_options_dialog.h"
 
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"

@@ -1,4 +1,5 @@
-// The command that exports the chart's waypoint table to a file of the type chosen.
+// The command that exports the chart's waypoint table to a file of the type chosen; it stands here,
+// above the waypoint writers, because it also runs the KML writer and offers the KML viewer.
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/reporting.h"
