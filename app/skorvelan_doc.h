@@ -11,8 +11,10 @@
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
 #include "geo/grid_point.h"
+#include "flight/flight_document.h"
 #include "map/map_document.h"
 #include "platform/mfc/dynamic_creation.h"
+#include "replay/replay_document.h"
 #include "shell/shell_document.h"
 #include "storage/options_document.h"
 #include "tasks/current_task.h"
@@ -39,7 +41,7 @@ struct FLayerStyle;
 struct MSG;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid, public FShellDocument,
-                      public FOptionsDocument {
+                      public FOptionsDocument, public FFlightDocument, public FReplayDocument {
   DECLARE_DYNCREATE(FSkorvelanDoc)
 
  public:
@@ -62,11 +64,11 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   void SetLayerStyleColours();
 
   // --- Accessors; null when the thing does not exist.
-  FFlightList* GetFlightList() const { return flights_.get(); }
-  CFlight* GetCurrentFlight() const;
+  FFlightList* GetFlightList() const override { return flights_.get(); }
+  CFlight* GetCurrentFlight() const override;
   // The main map window's layer named by the string id (its layer id); null without the window
   // or the layer.
-  ROroLayer* FindMapLayer(UINT stringId) const;
+  ROroLayer* FindMapLayer(UINT stringId) const override;
   // The chart manager's current chart (without a manager, the one a test set); null when none.
   FChart* GetCurrentChart() const override;
   void SetCurrentChart(FChart* chart) { currentChart_ = chart; }
@@ -101,7 +103,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   BOOL FromChartGrid(const FGridPoint& relative, FGridPoint* point) const override;
   FToolManager* GetToolManager() const override { return toolManager_.get(); }
   FProcessManager* GetProcessManager() const override { return processManager_.get(); }
-  CReplayControl* GetReplayControl() const { return replayControl_.get(); }
+  CReplayControl* GetReplayControl() const override { return replayControl_.get(); }
   // The replay control's time, for folders below the replay; undefined without the control.
   FTime GetReplayTime() const;
   // Widens the replay range to a defined time, which becomes the replay time.
@@ -232,7 +234,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   void OnChartSelect();
 
   // --- Deferred actions.
-  int QueueDeferredHint(int action, LPARAM hint, CObject* hintObject);
+  int QueueDeferredHint(int action, LPARAM hint, CObject* hintObject) override;
   void ClearDeferredHint();
   // Queues a non-zero action, then runs the queue empty, each action with the argument.
   void RunDeferredActions(int action, LPARAM argument);

@@ -1,7 +1,7 @@
 #include "replay/auxiliary_map_window.h"
 
-#include "app/skorvelan_doc.h"
 #include "flight/flight_layer.h"
+#include "map/map_document.h"
 #include "map/master_layers.h"
 #include "messages/title_case.h"
 #include "replay/frame_layer.h"
@@ -25,7 +25,7 @@ BOOL FTrackWindow::Create(UINT id, const RECT& rect, CWnd* parent) {
 LRESULT FTrackWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCHITTEST) {
     const FMainFrame* frame = GetMainFrame();
-    FSkorvelanDoc* document = GetSkorvelanDoc();
+    ROroDocument* document = GetActiveMapDocument();
     if (frame && frame->IsApplicationActive() && document) document->CallUpdateAllViews(nullptr, 0, nullptr);
   }
   return ROroWindow::WindowProc(message, wParam, lParam);

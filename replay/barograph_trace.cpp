@@ -1,9 +1,9 @@
 #include "replay/barograph_trace.h"
 
 #include "analysis/thermal_analysis.h"
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "flight/flight_range.h"
 #include "foundation/reporting.h"
@@ -27,7 +27,7 @@ FBarographTrace::FBarographTrace(FBarographWindow* window, CFlight* flight, doub
 FBarographTrace::~FBarographTrace() = default;
 
 CFlight* FBarographTrace::GetFlight() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   return flights && flights->HoldsFlight(flight_) ? flight_ : nullptr;
 }

@@ -3,7 +3,6 @@
 #include "analysis/thermal_analysis.h"
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "flight/flight_layer.h"
 #include "flight/track_selection.h"
@@ -14,6 +13,7 @@
 #include "platform/gdi/gdi_object_classes.h"
 #include "replay/barograph_trace.h"
 #include "replay/barograph_window.h"
+#include "replay/replay_document.h"
 
 namespace {
 constexpr COLORREF kResultHighlightKey = RGB(128, 128, 0);
@@ -75,7 +75,7 @@ void FBarographTrace::GetMarkerColours(BOOL, COLORREF& first, COLORREF& second) 
 }
 
 void FBarographTrace::DrawMarker(CDC* dc, LONG column, BOOL task) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   if (!window_ || !dc || !GetFlight() || !document || !document->GetCurrentTask()) return;
   const FIntegerRange visible = window_->GetVisibleRange();
   if (column < firstColumn_ || column > lastColumn_ || !visible.Contains(column)) return;

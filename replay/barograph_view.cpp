@@ -1,6 +1,6 @@
 #include "replay/barograph_view.h"
 
-#include "app/skorvelan_doc.h"
+#include "flight/flight_document.h"
 #include "flight/flight_fix.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -12,6 +12,7 @@
 #include "platform/win/window_messages.h"
 #include "replay/barograph_window.h"
 #include "replay/replay_control.h"
+#include "replay/replay_document.h"
 #include "shell/main_frame.h"
 
 IMPLEMENT_DYNCREATE(CBgView)
@@ -159,7 +160,7 @@ void CBgView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   if (hint == kHintPointerGone && previous == kHintPointerGone) return;
   const bool drawn = window_->IsCreated();
   CClientDC dc(drawn ? window_.get() : nullptr);
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
   const auto* fix = reinterpret_cast<const FFlightFix*>(hintObject);
   const auto* result = reinterpret_cast<const FThermalResult*>(hintObject);
@@ -248,7 +249,7 @@ BOOL CBgView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
       *result = 0;
       return TRUE;
     case WM_GET_CURRENT_FLIGHT: {
-      const FSkorvelanDoc* flights = GetSkorvelanDoc();
+      const FFlightDocument* flights = GetFlightDocument();
       *result = reinterpret_cast<LRESULT>(flights ? flights->GetCurrentFlight() : nullptr);
       return TRUE;
     }

@@ -5,9 +5,9 @@
 
 #include "analysis/engine_noise.h"
 #include "analysis/thermal_result.h"
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
@@ -18,7 +18,9 @@
 #include "platform/win/painting.h"
 #include "replay/engine_trace.h"
 #include "replay/replay_control.h"
+#include "replay/replay_document.h"
 #include "shell/main_frame.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 
 namespace {
@@ -29,7 +31,7 @@ FBarographWindow::FBarographWindow(DWORD mode) : mode_(mode), currentFix_(std::m
 
 FFlightLayer* FBarographWindow::GetFlightLayer() const {
   if (flightLayer_) return flightLayer_;
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   return document ? dynamic_cast<FFlightLayer*>(document->FindMapLayer(kLayerFlight)) : nullptr;
 }
 
@@ -106,7 +108,7 @@ CFlight* FBarographWindow::GetReferenceFlight() const {
   const FBarographTrace* reference = traces_.GetFirstTrace();
   CFlight* flight = reference ? reference->GetFlight() : nullptr;
   if (!flight) return nullptr;
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   CFlight* current = document ? document->GetCurrentFlight() : nullptr;
   if (flight == current) return flight;
   ReportLogic("BgphWnd:RefFli:E001", StrJoin(StrDescribeFlight(flight), StrDescribeFlight(current)));
@@ -116,7 +118,7 @@ CFlight* FBarographWindow::GetReferenceFlight() const {
 void FBarographWindow::BuildTraces(BOOL single) {
   CWnd* parent = IsCreated() ? GetParentWindow() : nullptr;
   auto* flight = parent ? reinterpret_cast<CFlight*>(parent->SendMessage(WM_GET_CURRENT_FLIGHT, 0, 0)) : nullptr;
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   if ((single && !flight) || !flights || flights->GetCount() == 0) return;
 
@@ -168,8 +170,10 @@ void FBarographWindow::BuildTraces(BOOL single) {
       traces_.Add(new FBarographTrace(this, flights->GetFlightAt(i), baseLevel, switchLevel, scale));
   }
 
-  const FProcessManager* processes = document->GetProcessManager();
-  const CReplayControl* replay = document->GetReplayControl();
+  const FShellDocument* shell = GetShellDocument();
+  const FReplayDocument* replayDocument = GetReplayDocument();
+  const FProcessManager* processes = shell ? shell->GetProcessManager() : nullptr;
+  const CReplayControl* replay = replayDocument ? replayDocument->GetReplayControl() : nullptr;
   if (processes && processes->GetProcessKind() == FProcessManager::kProcessReplay)
     SetCursorColumn(replay ? TimeToColumn(replay->GetReplayTime()) : -1, FALSE);
   else if (processes)

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/skorvelan_doc.h"
 #include "flight/flight_fix.h"
 #include "foundation/reporting.h"
+#include "map/map_document.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/win/clipboard.h"
@@ -29,7 +29,7 @@ class BitmapDC : public CDC {
 };
 
 BOOL IsMapLayerShown(LONG id) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   return document && !document->IsLayerHidden(id);
 }
 }  // namespace

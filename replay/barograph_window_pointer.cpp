@@ -1,9 +1,10 @@
 #include "analysis/thermal_result.h"
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
+#include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/client_dc.h"
@@ -11,6 +12,7 @@
 #include "platform/win/window_messages.h"
 #include "replay/barograph_window.h"
 #include "replay/replay_control.h"
+#include "replay/replay_document.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
 
@@ -21,13 +23,13 @@ constexpr int kToolFixes = 4;
 constexpr int kDeferredHintAction = 4;
 
 int ToolKind() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   const FToolManager* tools = document ? document->GetToolManager() : nullptr;
   return tools ? tools->GetToolKind() : 0;
 }
 
 BOOL IsReplayRunning() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
   return replay && replay->IsRunning();
 }
@@ -66,7 +68,7 @@ FFlightFix FBarographWindow::FixAtColumn(LONG column) const {
 }
 
 const FThermalResult* FBarographWindow::ResultUnderColumn(LONG column) const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   const FBarographTrace* reference = traces_.GetFirstTrace();
   if (!document || !reference || !document->IsActiveLayer(kThermalResultsLayer)) return nullptr;
   return reference->ResultAtColumn(column);
@@ -97,7 +99,7 @@ void FBarographWindow::OnMouseMove(LONG x) {
       break;
     }
     case kToolFixes: {
-      FSkorvelanDoc* document = GetSkorvelanDoc();
+      FFlightDocument* document = GetFlightDocument();
       FFlightFix* marked = document->GetFlightList()->SetMarkedFix(FixAtColumn(column));
       PostToParent(WM_VIEW_UPDATE_ALL, kHintFixPointed, AsObject(marked));
       break;
@@ -108,9 +110,11 @@ void FBarographWindow::OnMouseMove(LONG x) {
 }
 
 void FBarographWindow::OnLeftButtonDown(LONG x, WPARAM keys) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  if (!document || !document->GetToolManager() || !(keys & (MK_CONTROL | MK_SHIFT))) return;
-  FFlightFix* marked = document->GetFlightList()->SetMarkedFix(FixAtColumn(ColumnAt(x)));
+  const ROroDocument* map = GetActiveMapDocument();
+  FFlightDocument* flights = GetFlightDocument();
+  FReplayDocument* document = GetReplayDocument();
+  if (!map || !flights || !document || !map->GetToolManager() || !(keys & (MK_CONTROL | MK_SHIFT))) return;
+  FFlightFix* marked = flights->GetFlightList()->SetMarkedFix(FixAtColumn(ColumnAt(x)));
   if (ToolKind() == kToolFixes) document->QueueDeferredHint(kDeferredHintAction, kHintFixPointed, marked);
   PostToParent(WM_VIEW_UPDATE_OTHERS, kHintOfferFix, marked ? marked->GetRecordNumber() : 0);
   if (keys & MK_CONTROL) PostToParent(WM_VIEW_UPDATE_OTHERS, kHintZoom, (keys & MK_SHIFT) ? 64 : 4);
@@ -126,7 +130,7 @@ void FBarographWindow::OnLeftButtonUp(LONG x, WPARAM keys) {
       break;
     case kToolFixes: {
       SetCurrentFix(&dc, nullptr);
-      FSkorvelanDoc* document = GetSkorvelanDoc();
+      FFlightDocument* document = GetFlightDocument();
       CFlight* flight = document->GetFlightList()->SelectFix(FixAtColumn(column));
       PostToParent(WM_VIEW_UPDATE_ALL, kHintTrackSelection, AsObject(flight));
       break;
@@ -171,7 +175,7 @@ void FBarographWindow::SetSelectedResult(CDC* dc, const FThermalResult* result) 
 void FBarographWindow::FollowReplay(CDC* dc) {
   SetCurrentFix(dc, nullptr);
   SetHoverResult(dc, nullptr);
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
   const LONG column = replay ? TimeToColumn(replay->GetReplayTime()) : -1;
   const LONG previous = SetCursorColumn(column, TRUE);

@@ -1,7 +1,7 @@
 #include "replay/instrument_clam_window.h"
 
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "foundation/reporting.h"
 #include "replay/instrument_look.h"
@@ -18,14 +18,14 @@ int FInstrumentClamWindow::Create(UINT id, CWnd* parent, const RECT& rect) {
 }
 
 void FInstrumentClamWindow::SetTime(const FTime& time) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   CFlight* flight = document ? document->GetCurrentFlight() : nullptr;
   instruments_.SetFix(flight ? FFixCursor(flight, time) : FFixCursor());
 }
 
 LRESULT FInstrumentClamWindow::OnChildChanged(WPARAM wParam, LPARAM lParam) {
   if (wParam != 0 || lParam != kFlightLabelClick) return FClamWindow::OnChildChanged(wParam, lParam);
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   FFlightList* flights = document ? document->GetFlightList() : nullptr;
   if (flights) flights->NextFlight();
   return 0;

@@ -1,7 +1,7 @@
 #include "replay/instrument_cluster_window.h"
 
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "foundation/reporting.h"
 #include "messages/str_build.h"
@@ -12,7 +12,7 @@
 namespace {
 
 FFlightList* OpenFlights() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   return document ? document->GetFlightList() : nullptr;
 }
 

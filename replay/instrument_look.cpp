@@ -1,7 +1,7 @@
 #include "replay/instrument_look.h"
 
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "foundation/item_set.h"
 #include "graphics/colour_list.h"
@@ -24,7 +24,7 @@ CFont* FindInstrumentFont(CWnd* window, LONG id) {
 }
 
 COLORREF InstrumentTextColour(const CFlight* flight) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   if (!flight || !flights || !flights->HoldsFlight(flight)) return kInstrumentDefaultText;
   return flight->GetColourList().GetHeadRGB();

@@ -1,6 +1,6 @@
 #include "replay/instrument_window.h"
 
-#include "app/skorvelan_doc.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "foundation/string_list.h"
 #include "graphics/rect.h"
@@ -22,7 +22,7 @@ void FInstrumentWindow::SetFlight(CFlight* flight) {
 }
 
 CFlight* FInstrumentWindow::GetFlight() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   return flights && flights->HoldsFlight(flight_) ? flight_ : nullptr;
 }

@@ -1,7 +1,7 @@
 #include "replay/panel_clock_window.h"
 
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "graphics/colour.h"
 #include "graphics/rect.h"
 #include "messages/str_build.h"
@@ -14,7 +14,7 @@
 namespace {
 
 CFlight* CurrentFlight() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   return document ? document->GetCurrentFlight() : nullptr;
 }
 

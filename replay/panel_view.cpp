@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "flight/track_selection.h"
@@ -24,21 +24,21 @@
 #include "replay/panel_font_list.h"
 #include "replay/panel_frame.h"
 #include "replay/replay_control.h"
+#include "replay/replay_document.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 
 namespace {
 
 constexpr COLORREF kPanelBackground = RGB(128, 128, 128);
 
-FSkorvelanDoc* Document() { return GetSkorvelanDoc(); }
-
 CReplayControl* Replay() {
-  FSkorvelanDoc* document = Document();
+  const FReplayDocument* document = GetReplayDocument();
   return document ? document->GetReplayControl() : nullptr;
 }
 
 BOOL IsReplayActive() {
-  FSkorvelanDoc* document = Document();
+  const FShellDocument* document = GetShellDocument();
   const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   return processes && processes->GetProcessKind() == FProcessManager::kProcessReplay;
 }
@@ -128,7 +128,7 @@ void CCPView::RefreshReadings(CFlight* flight) {
   if (replay && replay->IsRunning()) time = replay->GetReplayTime();
   if (!time.IsDefined() && flight) time = SelectedFixTime(flight);
   if (!time.IsDefined()) {
-    FSkorvelanDoc* document = Document();
+    const FFlightDocument* document = GetFlightDocument();
     const FFlightList* flights = document ? document->GetFlightList() : nullptr;
     if (flights) time = flights->GetSelectionTimeRange(FALSE).GetEndTime();
   }
@@ -240,7 +240,7 @@ void CCPView::OnDraw(CDC* dc) {
 }
 
 CString CCPView::GetReadingsText() {
-  const FSkorvelanDoc* document = Document();
+  const FFlightDocument* document = GetFlightDocument();
   if (!clam_->IsCreated() || !document || !document->GetCurrentFlight()) return CString();
   FStringList lines;
   lines.Append(clock_->IsCreated() ? clock_->GetReadingLine() : CString());
@@ -268,7 +268,7 @@ BOOL CCPView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
       *result = reinterpret_cast<LRESULT>(fonts_.get());
       return TRUE;
     case WM_GET_CURRENT_FLIGHT: {
-      const FSkorvelanDoc* document = Document();
+      const FFlightDocument* document = GetFlightDocument();
       *result = reinterpret_cast<LRESULT>(document ? document->GetCurrentFlight() : nullptr);
       return TRUE;
     }

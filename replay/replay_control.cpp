@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/skorvelan_doc.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "foundation/message_boxes.h"
 #include "messages/private_messages.h"
@@ -16,8 +16,10 @@
 #include "platform/win/timers.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
+#include "replay/replay_document.h"
 #include "replay/string_ids.h"
 #include "shell/main_frame.h"
+#include "shell/shell_document.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_manager.h"
 #include "storage/dword_option.h"
@@ -29,19 +31,19 @@ constexpr LONG kFlashTick = 100;
 constexpr const char* kStepOption = "REPLAY,Step,550,1000,100";
 
 const FProcessManager* ProcessesOf(const CDocument* document) {
-  const auto* flights = dynamic_cast<const FSkorvelanDoc*>(document);
-  return flights ? flights->GetProcessManager() : nullptr;
+  const auto* shell = dynamic_cast<const FShellDocument*>(document);
+  return shell ? shell->GetProcessManager() : nullptr;
 }
 
 const FFlightList* FlightsOf(const CDocument* document) {
-  const auto* flights = dynamic_cast<const FSkorvelanDoc*>(document);
+  const auto* flights = dynamic_cast<const FFlightDocument*>(document);
   return flights ? flights->GetFlightList() : nullptr;
 }
 
 // A main frame with an active child and a current document: steps and ticks need all three.
 BOOL Guarded() {
   FMainFrame* frame = GetMainFrame();
-  return frame && frame->GetSafeHwnd() && frame->MDIGetActive() && GetSkorvelanDoc();
+  return frame && frame->GetSafeHwnd() && frame->MDIGetActive() && GetReplayDocument();
 }
 
 FToolBar* ReplayToolBar() {
@@ -250,5 +252,5 @@ void CReplayControl::SendHint(LPARAM hint) {
 
 void ReplayTimerProc(HWND, UINT, UINT_PTR, DWORD) {
   if (!Guarded()) return;
-  if (CReplayControl* replay = GetSkorvelanDoc()->GetReplayControl()) replay->OnTimerTick();
+  if (CReplayControl* replay = GetReplayDocument()->GetReplayControl()) replay->OnTimerTick();
 }

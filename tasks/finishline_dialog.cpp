@@ -1,12 +1,12 @@
 #include "tasks/finishline_dialog.h"
 
-#include "app/skorvelan_doc.h"
 #include "geo/directions.h"
 #include "platform/mfc/win_app.h"
 #include "storage/dword_option.h"
 #include "ui/option_controls.h"
 #include "storage/string_option.h"
 #include "tasks/slider_double_field.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
@@ -75,8 +75,7 @@ void FFinishlineDialog::StoreDefaults(const FTaskControl& shown) const {
 namespace {
 
 FTask* CurrentDocumentTask() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetCurrentTask() : nullptr;
+  return GetCurrentTask();
 }
 
 }  // namespace

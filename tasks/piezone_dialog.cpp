@@ -1,6 +1,5 @@
 #include "tasks/piezone_dialog.h"
 
-#include "app/skorvelan_doc.h"
 #include "geo/directions.h"
 #include "geo/geometry_constants.h"
 #include "platform/mfc/win_app.h"
@@ -9,6 +8,7 @@
 #include "storage/string_option.h"
 #include "tasks/slider_double_field.h"
 #include "tasks/string_ids.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
@@ -104,8 +104,7 @@ void FPiezoneDialog::StoreDefaults(const FTaskControl& shown) const {
 namespace {
 
 FTask* DocumentTask() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetCurrentTask() : nullptr;
+  return GetCurrentTask();
 }
 
 }  // namespace

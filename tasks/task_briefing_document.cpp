@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/skorvelan_doc.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "messages/title_case.h"
 #include "storage/dword_option.h"
@@ -24,7 +24,7 @@ FTaskbriefingDocument::FTaskbriefingDocument(FTaskbriefingDialog* dialog)
     : FBriefingDocument(StrTitleCaseFromId(kIdsBriefingWord, kAcronyms, CString()), 1),
       dialog_(dialog),
       task_(dialog ? dialog->GetTask() : nullptr) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   // The chart's airspace is not asked for: a chart without an airspace file still has a map.
   if (!dialog_ || !task_ || !document || !document->GetCurrentChart()) return;
   FGridRect area = task_->GetBounds();

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/skorvelan_doc.h"
+#include "map/map_document.h"
 #include "foundation/digit_picture.h"
 #include "graphics/colour.h"
 #include "graphics/keyed_bitmap.h"
@@ -18,7 +18,7 @@ constexpr int kStartBitmap = 1074;
 constexpr COLORREF kSymbolKey = 0x008080;
 
 COLORREF TaskColour() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   return document ? document->LookupColour(kTaskColour).GetRGB() : RGB(0, 0, 0);
 }
 

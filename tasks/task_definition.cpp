@@ -3,9 +3,10 @@
 #include <cstring>
 #include <memory>
 
-#include "app/skorvelan_doc.h"
+#include "charts/chart.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "storage/binary_file.h"
 #include "storage/stored_text.h"
@@ -29,8 +30,9 @@ void ReportCorrupt(const char* site, FBinaryFile& file) {
 // The geographic point of a grid point stored in the projection (1: the document's own).
 FGeoPoint GeoOf(const FGridPoint& grid, WORD projectionId) {
   if (projectionId == 1) {
-    const FSkorvelanDoc* document = GetSkorvelanDoc();
-    projectionId = document ? document->GetProjectionId() : 1;
+    const ROroDocument* document = GetActiveMapDocument();
+    const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+    projectionId = chart ? chart->GetProjectionId() : 1;
   }
   const FProjection* projection = projectionId != 1 ? FindProgramProjection(projectionId) : nullptr;
   return projection ? projection->GridToGeo(grid) : FGeoPoint::Undefined();

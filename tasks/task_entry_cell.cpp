@@ -1,6 +1,6 @@
 // The symbol cell at the head of a task point's list row: a circle with "S" for the start, the
 // leg's arrow with the point's number for the others.
-#include "app/skorvelan_doc.h"
+#include "map/map_document.h"
 #include "foundation/digit_picture.h"
 #include "graphics/colour.h"
 #include "graphics/rect.h"
@@ -23,7 +23,7 @@ constexpr UINT kIdsDiagonalArrowShape = 10050;
 constexpr DWORD kTextCentred = 16;
 
 COLORREF DocumentTaskColour() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   return document ? document->LookupColour(kTaskSymbolColour).GetRGB() : RGB(0, 0, 0);
 }
 

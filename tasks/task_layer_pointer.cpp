@@ -4,7 +4,6 @@
 // dialog, whose answers are needed at once.
 #include <new>
 
-#include "app/skorvelan_doc.h"
 #include "foundation/reporting.h"
 #include "graphics/draw_font.h"
 #include "map/map_document.h"
@@ -15,6 +14,7 @@
 #include "messages/value_describers.h"
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
@@ -36,7 +36,7 @@ int ToolKind() {
 }
 
 int ProcessKind() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FShellDocument* document = GetShellDocument();
   const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   return processes ? processes->GetProcessKind() : FProcessManager::kProcessNone;
 }

@@ -1,6 +1,6 @@
 #include "tasks/task_length_window.h"
 
-#include "app/skorvelan_doc.h"
+#include "map/map_document.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "graphics/colour.h"
@@ -20,7 +20,7 @@ void FTasklengthWindow::ShowTaskLength() {
 }
 
 void FTasklengthWindow::ShowLength(double metres) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   const COLORREF colour = document ? document->LookupColour(kTentativeColour).GetRGB() : RGB(0, 0, 0);
   FDecimal distance(metres, 0, CString(), kDecimalPicture);
   SetText(distance.GetStringInUnits("TaskDistance", "99990.0", TRUE),

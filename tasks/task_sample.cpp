@@ -1,6 +1,6 @@
 #include "tasks/task_sample.h"
 
-#include "app/skorvelan_doc.h"
+#include "map/map_document.h"
 #include "charts/chart.h"
 #include "geo/grid_polyline.h"
 #include "geo/oro_transform.h"
@@ -27,7 +27,7 @@ FTaskSample::FTaskSample(const FRect& pixels, double scale)
 FTaskSample::~FTaskSample() = default;
 
 void FTaskSample::Populate(const FRect& pixels, double scale) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   const FChart* chart = document ? document->GetCurrentChart() : nullptr;
   if (!chart) {
     if (FApplication* app = GetApplication()) app->ReportLogicError("TskSmpl:Pplte:E001", CString());
