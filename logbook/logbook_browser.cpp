@@ -148,6 +148,11 @@ void FLogbookBrowseExtension::OnLayoutDone() {
     const FRect item = GetItemRect(id);
     if (!item.IsUndefined()) MoveItemTo(id, item.left, list.bottom, TRUE);
   }
+  // The pane was fitted to the list: it grows to hold the totals below it, or they are cut off.
+  const FRect totals = GetItemRect(kBottomTimeId);
+  const FRect client = GetClientRect();
+  if (!totals.IsUndefined() && !client.IsUndefined() && totals.bottom > client.bottom)
+    ResizeClient(client.right, totals.bottom, TRUE);
 }
 
 void FLogbookBrowseExtension::ShowTotals(const FLogbookCursor& cursor, int timeId, int distanceId) {

@@ -416,7 +416,8 @@ TEST_F(PilotWorkflows, LogbookMergeOfACsvFileAddsItsFlightsAndExperienceToTheLog
 }
 
 // In a main window of 1024 x 768 the logbook browser's columns show whole, up to the task's:
-// the pane of the columns is as wide as its form, with nothing to page sideways.
+// the pane of the columns is as wide as its form, with nothing to page sideways, and every
+// heading and both totals rows show.
 TEST_F(PilotWorkflows, TheLogbookBrowserShowsEveryColumnWhereTheWindowHasRoom) {
   ASSERT_TRUE(StartProgram());
   platform::testing::ChooseFiles(
@@ -442,6 +443,25 @@ TEST_F(PilotWorkflows, TheLogbookBrowserShowsEveryColumnWhereTheWindowHasRoom) {
     ::MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
     EXPECT_LE(task.right, pane.right);
     EXPECT_LE(pane.right, client.right);
+    // Headings that split one column (glider type and number, site and launch type) each show
+    // beside the other, none under its neighbour.
+    for (auto [left, right] : {std::pair{1129, 1144}, std::pair{1246, 1146}}) {
+      RECT a{}, b{};
+      ::GetWindowRect(::GetDlgItem(form->m_hWnd, left), &a);
+      ::GetWindowRect(::GetDlgItem(form->m_hWnd, right), &b);
+      EXPECT_LE(a.right, b.left) << left << " and " << right;
+      EXPECT_GT(b.right, b.left);
+    }
+    // The totals below the rows show inside the pane: the type summaries' 18:30 and 150.5 km
+    // brought forward, plus the three flights' 4:50 and 312.5 km.
+    RECT bottom{};
+    ::GetWindowRect(::GetDlgItem(form->m_hWnd, FLogbookBrowseExtension::kBottomTimeId), &bottom);
+    EXPECT_LE(bottom.bottom, pane.bottom);
+    char time[16] = {}, distance[16] = {};
+    ::GetWindowText(::GetDlgItem(form->m_hWnd, FLogbookBrowseExtension::kBottomTimeId), time, sizeof time);
+    ::GetWindowText(::GetDlgItem(form->m_hWnd, FLogbookBrowseExtension::kBottomDistanceId), distance, sizeof distance);
+    EXPECT_STREQ(time, "23:20");
+    EXPECT_STREQ(distance, "463.0");
     return IDCANCEL;
   });
   Command(kCmdLogbookBrowse);

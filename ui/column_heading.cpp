@@ -1,8 +1,13 @@
 #include "ui/column_heading.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/rounded_division.h"
 #include "graphics/text_metrics.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi.h"
+#include "platform/mfc/client_dc.h"
 #include "ui/dialog.h"
 #include "ui/field_heading.h"
 #include "ui/form_view.h"
@@ -14,6 +19,73 @@ constexpr int kFramePenWidth = 4;
 // a × b ÷ c rounded; a zero divisor leaves a as it is.
 int ScaleOrKeep(int a, int b, int c) { return c ? MulDivRounded(a, b, c) : a; }
 
+int LabelWidth(CWnd* item) {
+  CString text;
+  item->GetWindowText(text);
+  const HFONT font = reinterpret_cast<HFONT>(item->SendMessage(WM_GETFONT));
+  CClientDC dc(item);
+  const HGDIOBJ old = font ? ::SelectObject(dc.GetSafeHdc(), font) : nullptr;
+  const int width = dc.GetTextExtent(text.GetString(), text.GetLength()).cx;
+  if (old) ::SelectObject(dc.GetSafeHdc(), old);
+  return width;
+}
+
+// Fields that split one line of a column by percentages may all stand on one template item.
+// Each label goes over its own share, so that none hides another; a label wider than its share
+// reaches left into the room its neighbour's text leaves. The field's design rectangle follows.
+template <class Items>
+void SpreadSharedLabels(FColumnHeading* heading, Items* items, int referenceId) {
+  struct Label {
+    FFieldHeading* field;
+    CWnd* item;
+    RECT place;
+    int textWidth;
+  };
+  constexpr int kGap = 2;
+  const int count = heading->GetFieldCount();
+  std::vector<bool> done(static_cast<std::size_t>(count), false);
+  for (int k = 0; k < count; ++k) {
+    FFieldHeading* first = heading->GetField(k);
+    const FRect shared = items->GetItemRectFromItem(first->GetFieldId(), referenceId);
+    std::vector<Label> labels;
+    for (int j = k; j < count; ++j) {
+      FFieldHeading* field = heading->GetField(j);
+      if (done[j] || field->GetLineIndex() != first->GetLineIndex() ||
+          !(items->GetItemRectFromItem(field->GetFieldId(), referenceId) == shared))
+        continue;
+      done[j] = true;
+      if (CWnd* item = items->GetDlgItem(field->GetFieldId())) labels.push_back({field, item, {}, LabelWidth(item)});
+    }
+    if (labels.size() < 2) continue;
+    std::sort(labels.begin(), labels.end(),
+              [](const Label& a, const Label& b) { return a.field->GetLeftPercent() < b.field->GetLeftPercent(); });
+    RECT whole{};
+    labels.front().item->GetWindowRect(&whole);
+    items->ScreenToClient(&whole);
+    const int width = whole.right - whole.left;
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+      const int right = n + 1 < labels.size() ? labels[n + 1].field->GetLeftPercent() : 100;
+      labels[n].place = whole;
+      labels[n].place.left = whole.left + MulDivRounded(width, labels[n].field->GetLeftPercent(), 100);
+      labels[n].place.right = whole.left + MulDivRounded(width, right, 100);
+    }
+    for (std::size_t n = 1; n < labels.size(); ++n) {
+      Label& label = labels[n];
+      Label& before = labels[n - 1];
+      const int wanted = label.textWidth - (label.place.right - label.place.left);
+      const int room = label.place.left - (before.place.left + before.textWidth + kGap);
+      const int taken = std::max(0, std::min(wanted, room));
+      label.place.left -= taken;
+      before.place.right = label.place.left;
+    }
+    for (Label& label : labels) {
+      label.item->MoveWindow(&label.place, FALSE);
+      label.field->SetDesignRects(items->GetItemRectFromItem(label.field->GetFieldId(), referenceId),
+                                  heading->GetColumnRect());
+    }
+  }
+}
+
 }  // namespace
 
 FColumnHeading::FColumnHeading(FDialog* dialog, int headingId, FIntegerList fieldIds, int referenceId)
@@ -23,6 +95,7 @@ FColumnHeading::FColumnHeading(FDialog* dialog, int headingId, FIntegerList fiel
   SetDesignMetrics(dialog);
   for (int k = 0; k < fieldIds.GetCount(); ++k)
     fields_.Add(FFieldHeading::FFieldHeadingFromItem(this, dialog, fieldIds.GetValueAt(k), referenceId));
+  SpreadSharedLabels(this, dialog, referenceId);
   CountLines();
 }
 
@@ -35,6 +108,7 @@ FColumnHeading* FColumnHeading::FColumnHeadingInView(FFormView* view, int headin
   heading->SetDesignMetrics(view);
   for (int k = 0; k < fieldIds.GetCount(); ++k)
     heading->fields_.Add(FFieldHeading::FFieldHeadingFromWindow(heading, view, fieldIds.GetValueAt(k), referenceId));
+  SpreadSharedLabels(heading, view, referenceId);
   heading->CountLines();
   return heading;
 }

@@ -47,6 +47,7 @@ class FFieldHeading : public FObject {
 
   int GetFieldId() const { return fieldId_; }
   int GetLineIndex() const { return lineIndex_; }
+  int GetLeftPercent() const { return leftPercent_; }
   const FRect& GetDesignFieldRect() const { return fieldRect_; }
   const FRect& GetDesignColumnRect() const { return columnRect_; }
   CString GetFormatType() const;

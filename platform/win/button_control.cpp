@@ -310,6 +310,11 @@ void ButtonControl::Paint(QPainter& painter) {
     option.text = text;
     option.subControls = QStyle::SC_GroupBoxFrame | (text.isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
     option.textColor = colours.text;
+    // The style inks the caption from the widget's palette group, which is the disabled one
+    // while an owner is (a modal dialog's): the caption follows its own enabled state.
+    option.palette.setCurrentColorGroup(IsEnabled() ? QPalette::Active : QPalette::Disabled);
+    option.palette.setColor(QPalette::Active, QPalette::WindowText, colours.text);
+    option.palette.setColor(QPalette::Inactive, QPalette::WindowText, colours.text);
     option.textAlignment = Qt::AlignLeft;
     option.lineWidth = 1;
     widget->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, widget);

@@ -1,5 +1,7 @@
 #include "platform/win/static_control.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -68,6 +70,30 @@ TEST_F(Statics, TextStandsLeftCentredOrRightAndFramesOnTheEdge) {
   EXPECT_EQ(frame.pixel(0, 0) & 0xFFFFFFu, 0u);
   EXPECT_EQ(frame.pixel(39, 29) & 0xFFFFFFu, 0u);
   EXPECT_NE(frame.pixel(20, 15) & 0xFFFFFFu, 0u);
+}
+
+// An enabled group box's caption is written in its dialog's text colour, as dark as a label's,
+// also while the dialog's owner is disabled (as a modal dialog's owner is).
+TEST_F(Statics, AGroupBoxCaptionIsInkedLikeALabel) {
+  RecordingWindow owner{nullptr, 0, WS_POPUP | WS_VISIBLE};
+  RecordingWindow dialog{owner.hwnd(), 0, WS_POPUP | WS_VISIBLE};
+  MoveWindow(dialog.hwnd(), 0, 0, 200, 120, FALSE);
+  EnableWindow(owner.hwnd(), FALSE);
+  auto make = [&](const char* className, DWORD style, int y, int height) {
+    return CreateWindowEx(0, className, "Crew", WS_CHILD | WS_VISIBLE | style, 0, y, 120, height, dialog.hwnd(),
+                          nullptr, nullptr, nullptr);
+  };
+  auto darkest = [](const QImage& image, int rows) {
+    int least = 255;
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    return least;
+  };
+  ProcessPendingMessages();
+  const int label = darkest(RenderWindow(make(WC_STATIC, SS_LEFT, 0, 20)), 20);
+  const int caption = darkest(RenderWindow(make(WC_BUTTON, BS_GROUPBOX, 30, 60)), 14);
+  EXPECT_LT(label, 100);
+  EXPECT_LE(caption, label + 10);
 }
 
 TEST_F(Statics, ThePointerGoesThroughStaticsAndGroupBoxesToTheWindowBeneath) {
