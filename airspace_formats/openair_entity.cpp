@@ -97,7 +97,7 @@ CString CoordinateText(const CString& number) {
     const int degrees = whole - 2 - seconds;
     text = text.Left(degrees) + " " + text.Mid(degrees, 2) + (seconds ? " " + text.Mid(degrees + 2) : text.Mid(degrees + 2));
   }
-  text.Replace(":", " ");
+  text.Replace(':', ' ');
   return text;
 }
 
