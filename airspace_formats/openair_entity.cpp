@@ -1,5 +1,6 @@
 #include "airspace_formats/openair_entity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -97,7 +98,7 @@ CString CoordinateText(const CString& number) {
     const int degrees = whole - 2 - seconds;
     text = text.Left(degrees) + " " + text.Mid(degrees, 2) + (seconds ? " " + text.Mid(degrees + 2) : text.Mid(degrees + 2));
   }
-  text.Replace(":", " ");
+  text.Replace(':', ' ');
   return text;
 }
 
@@ -127,6 +128,17 @@ CString CarrySixtyMinutes(const CString& text) {
     carried.Format("%d 0", static_cast<int>(platform::ParseDouble(parts.GetAt(0).view())) + 1);
     return seconds.IsEmpty() ? carried : carried + " 0";
   }
+  return text;
+}
+
+// The text as StrUpper gives it, without making it anew when nothing in it changes: a
+// coordinate's digits, blanks and capital hemisphere letter, as nearly all are written.
+CString Capitals(CString text) {
+  const std::string_view bytes = text.view();
+  const bool changes = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+  });
+  if (changes) return StrUpper(text);
   return text;
 }
 
@@ -330,14 +342,14 @@ FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportSt
   const CString latitudeNumber = CoordinateText(WordAt(item, k));
   const CString longitudeNumber = CoordinateText(WordAt(item, k + 2));
   const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(
-      StrUpper(CarrySixtyMinutes(latitudeNumber) + WordAt(item, k + 1)), kCoordinateFormat);
+      Capitals(CarrySixtyMinutes(latitudeNumber) + WordAt(item, k + 1)), kCoordinateFormat);
   if (latitude.GetError() != 0) {
     status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeNumber + WordAt(item, k + 1)).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
   const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(
-      StrUpper(CarrySixtyMinutes(longitudeNumber) + WordAt(item, k + 3)), kCoordinateFormat);
+      Capitals(CarrySixtyMinutes(longitudeNumber) + WordAt(item, k + 3)), kCoordinateFormat);
   if (longitude.GetError() != 0) {
     status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeNumber + WordAt(item, k + 3)).GetText());
     if (unreadable) *unreadable = TRUE;

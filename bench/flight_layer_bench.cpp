@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +79,30 @@ bool StartWithLongFlight(master_testing::MasterScene& scene, FGridRect& area, in
   return true;
 }
 
+// With SKORVELAN_BENCH_PICTURES set to a folder, a few of the views drawn once each on white
+// paper are written there as raw 32-bit rows, so that a change meant only for speed can be
+// compared byte for byte.
+void SavePicture(FFlightLayer& layer, const std::vector<ROroTransform>& views, graphics_testing::ColourDC& canvas,
+                 const benchmark::State& state) {
+  const char* folder = std::getenv("SKORVELAN_BENCH_PICTURES");
+  if (!folder) return;
+  const FRect pixels(0, 0, 1024, 768);
+  for (const size_t view : {size_t{0}, size_t{7}, size_t{35}}) {
+    canvas.dc->FillSolidRect(0, 0, 1024, 768, RGB(255, 255, 255));
+    ROroContext context(canvas.dc, &views[view]);
+    layer.Prepare(&context);
+    layer.DrawFeatures(&context, pixels);
+    layer.DrawSelection(&context, pixels);
+    const QImage& image = canvas.image.image;
+    const std::string path = std::string(folder) + "/flight_layer_" + std::to_string(state.range(0)) + "_" +
+                             std::to_string(state.range(2)) + "_view" + std::to_string(view) + ".raw";
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+      for (int y = 0; y < image.height(); ++y) std::fwrite(image.constScanLine(y), 4, 1024, file);
+      std::fclose(file);
+    }
+  }
+}
+
 }  // namespace
 
 static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
@@ -114,6 +140,7 @@ static void BM_FlightLayerPrepareAndDraw(benchmark::State& state) {
   }
   if (state.range(1) != 0 && canvas.image.Count(RGB(255, 255, 255)) == 1024 * 768)
     state.SkipWithError("the track was not drawn");
+  if (state.range(1) != 0) SavePicture(layer, views, canvas, state);
   const bool drawnWhole = state.range(1) != 0 && state.range(0) <= 2;
   const char* target = !drawnWhole ? "target: 50 ms" : density == 1 ? "target: 8 ms" : "target: 25 ms";
   state.SetLabel(std::string(state.range(1) ? "prepared and drawn" : "prepared only") + ", " +

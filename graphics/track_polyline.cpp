@@ -33,7 +33,7 @@ int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& 
   if (inside) {
     result = kTrackInside;
     if (entering) {
-      SetPoint(0, transform->GridLineToPixel(line()).TopLeft());
+      Write(0, transform->GridLineToPixel(line()).TopLeft());
       used_ = 1;
       result = kTrackEntered;
     }
@@ -42,14 +42,19 @@ int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& 
     if (result == kTrackInside && used_ >= 2 && GetPlusPoint(used_ - 1) == pixel)
       result = kTrackSamePixel;
     else
-      SetPoint(used_++, pixel);
+      Write(used_++, pixel);
   } else if (used_ > 0) {
-    SetPoint(used_++, transform->GridLineToPixel(line()).BottomRight());
+    Write(used_++, transform->GridLineToPixel(line()).BottomRight());
     result = kTrackLeft;
   }
   lastX_ = point->x;
   lastY_ = point->y;
   return result;
+}
+
+void FTrackPolyline::Write(int index, const FPoint& pixel) {
+  points_[index] = pixel;
+  plusPoints_.Set(index, pixel);
 }
 
 FGridPoint FTrackPolyline::GetLastGridPoint() const {

@@ -28,7 +28,8 @@ class FTrackPolyline : public GPolyline {
   FTrackPolyline(int count, DWORD endStyles) : GPolyline(count, endStyles) {}
 
   // One fix (whole metres) against the area; see the results above. A fix that finds no room
-  // for the points it needs is "GPlyln:AddClip1:E001" and changes nothing.
+  // for the points it needs is "GPlyln:AddClip1:E001" and changes nothing. The points are
+  // written in place: the bounds follow once PointsWritten has run after the last fix.
   int AddClipped(const ROroTransform* transform, const FGridRect& rect, const POINT* point);
   int GetUsed() const { return used_; }
   // The last fix given; undefined before the first.
@@ -41,6 +42,9 @@ class FTrackPolyline : public GPolyline {
   void DrawCurve(ROroContext* context, const void* unused, int first, int last);
 
  private:
+  // Both copies of point index (within the count), the bounds not grown: growing them point by
+  // point costs a long track more than converting its fixes.
+  void Write(int index, const FPoint& pixel);
   void Stroke(ROroContext* context, int first, int n, bool curve);
 
   int used_ = 0;
