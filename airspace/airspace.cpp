@@ -10,9 +10,9 @@
 #include "airspace/airspace_path.h"
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_zone.h"
+#include "airspace/chart_airspace.h"
 #include "airspace/import_indexes.h"
 #include "airspace/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
@@ -32,6 +32,7 @@
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "map/layer_file.h"
+#include "map/map_document.h"
 #include "map/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -82,7 +83,7 @@ FProjection* CurrentProjection() {
 }  // namespace
 
 const FChart* FAirspace::CurrentChart() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   return document ? document->GetCurrentChart() : nullptr;
 }
 
@@ -114,7 +115,7 @@ FAirspace::~FAirspace() {
 }
 
 FAirspace* FAirspace::GetChartAirspace() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FChartAirspace* document = GetChartAirspaceDocument();
   return document ? document->GetChartAirspace() : nullptr;
 }
 

@@ -7,7 +7,6 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_group.h"
 #include "airspace/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "foundation/csv_list.h"
 #include "foundation/string_list.h"
@@ -58,8 +57,7 @@ void ForEach(const FPointerList& list, Visit&& visit) {
 
 // The chart's aerodrome alias file; empty without a current chart.
 CString AliasesPath() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+  const FChart* chart = FAirspace::CurrentChart();
   return chart ? PathCombine(chart->GetFolderPath(kRefdataFolder), kAliasesFile) : CString();
 }
 

@@ -3,7 +3,6 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_inspect_dialog.h"
-#include "app/skorvelan_doc.h"
 #include "charts/string_ids.h"
 #include "drawing/entity_list.h"
 #include "messages/private_messages.h"
@@ -16,6 +15,7 @@
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
 #include "replay/replay_control.h"
+#include "replay/replay_document.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
 #include "storage/dword_option.h"
@@ -36,8 +36,7 @@ constexpr int kTreeAlignment = 15;
 constexpr int kButtonAlignment = 12;
 
 FAirspace* ChartAirspace() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartAirspace() : nullptr;
+  return FAirspace::GetChartAirspace();
 }
 
 LONG WindowWidth(const CWnd& window) {
@@ -165,7 +164,7 @@ BOOL FAirspaceBrowserView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resul
 }
 
 BOOL FAirspaceBrowserView::PreTranslateMessage(MSG* msg) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   if (CReplayControl* replay = document ? document->GetReplayControl() : nullptr; replay && replay->PreTranslateKey(msg))
     return TRUE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {

@@ -13,9 +13,10 @@
 #include "airspace/airspace_zone.h"
 #include "airspace/import_indexes.h"
 #include "airspace/string_ids.h"
-#include "app/skorvelan_doc.h"
+#include "flight/flight_document.h"
 #include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "messages/str_prefix.h"
@@ -75,7 +76,7 @@ void FAirspace::AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& sta
 
 int FAirspace::DeleteEntity(FDrawingEntity* entity) {
   if (!entity || !FindEntity(entity, TRUE)) return 0;
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ROroDocument* document = GetActiveMapDocument();
   // The layer's features point at the entities: they go before any entity does.
   if (document)
     document->UpdateAllViews(nullptr, kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
@@ -90,7 +91,8 @@ int FAirspace::DeleteEntity(FDrawingEntity* entity) {
   ForgetEntities(going);
   SetChanged(kChangedDelete);
   Rebuild();
-  PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
+  const FFlightDocument* flights = GetFlightDocument();
+  PrepareForFlight(flights ? flights->GetCurrentFlight() : nullptr);
   return 1;
 }
 

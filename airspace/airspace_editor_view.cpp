@@ -8,7 +8,6 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_level.h"
 #include "airspace/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_label.h"
@@ -37,6 +36,7 @@
 #include "replay/string_ids.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 #include "waypoints/string_ids.h"
 
@@ -630,7 +630,7 @@ void FAirspaceEditorView::OnDestroyEditor() {
   zones_.clear();
   labels_.RemoveAll();
   FMainFrame* frame = LiveMainFrame();
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FShellDocument* document = GetShellDocument();
   FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   if (!frame || !frame->GetSafeHwnd() || !processes) return;
   frame->PostMessage(WM_POST_UPDATE_HINT, kHintDialogClosed, FAirspace::kLayerNameId);

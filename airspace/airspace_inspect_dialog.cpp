@@ -4,7 +4,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
-#include "app/skorvelan_doc.h"
+#include "map/map_document.h"
 #include "map/oro_feature.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -14,6 +14,7 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "replay/replay_control.h"
+#include "replay/replay_document.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
 
@@ -112,7 +113,7 @@ void FAirspaceInspectDialog::ShowEntity(FDrawingEntity* entity) {
 }
 
 void FAirspaceInspectDialog::TellViews() const {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ROroDocument* document = GetActiveMapDocument();
   if (!document || !shown_) return;
   document->UpdateAllViews(nullptr, static_cast<LPARAM>(IsZoomDown() ? kHintOfferObject : kHintMarkZone), shown_);
 }
@@ -187,7 +188,7 @@ BOOL FAirspaceInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 BOOL FAirspaceInspectDialog::PreTranslateMessage(MSG* msg) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   if (CReplayControl* replay = document ? document->GetReplayControl() : nullptr; replay && replay->PreTranslateKey(msg))
     return TRUE;
   return FModelessDialog::PreTranslateMessage(msg);

@@ -4,9 +4,9 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
@@ -20,7 +20,7 @@ namespace {
 void LogZoneLine(const FDrawingEntity& zone, const CString& text) { WriteLogLine(zone.GetQualifiedName() + " - " + text); }
 
 void TellViews(LPARAM hint, CObject* object) {
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, hint, object);
+  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, hint, object);
 }
 
 }  // namespace

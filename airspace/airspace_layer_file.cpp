@@ -4,12 +4,13 @@
 #include <set>
 
 #include "airspace/airspace.h"
+#include "airspace/chart_airspace.h"
 #include "airspace/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/flight_chart_manager.h"
+#include "charts/chart_manager.h"
 #include "charts/string_ids.h"
 #include "drawing/drawing_entity.h"
+#include "flight/flight_document.h"
 #include "flight/string_ids.h"
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
@@ -19,6 +20,7 @@
 #include "geo/projection_list.h"
 #include "map/block_chain_walk.h"
 #include "map/layer_file.h"
+#include "map/map_document.h"
 #include "map/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -42,11 +44,6 @@ constexpr const char* kSaveFormatSites[] = {"Air:SaveFmts:E001", "Air:SaveFmts:E
 constexpr char kWorkSuffix[] = ".saving";
 constexpr int kReportWidth = 40;
 
-FFlightChartManager* ChartManager() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartManager() : nullptr;
-}
-
 }  // namespace
 
 int FAirspace::Reload(BOOL notify) {
@@ -54,7 +51,7 @@ int FAirspace::Reload(BOOL notify) {
   partial_ = FALSE;
   GetFormats().RemoveAll();
   builtFormats_.RemoveAll();
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ROroDocument* document = GetActiveMapDocument();
   if (notify && document)
     document->UpdateAllViews(nullptr, kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
   const CString path = GetFilePath();
@@ -90,7 +87,8 @@ int FAirspace::Reload(BOOL notify) {
   WriteLogLine(FMessage::WithTwoArguments(kIdsLayerLoaded, StrLoad(kIdsAirspaceWord), path).GetText());
   changed_ = 0;
   Rebuild();
-  PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
+  const FFlightDocument* flights = GetFlightDocument();
+  PrepareForFlight(flights ? flights->GetCurrentFlight() : nullptr);
   // An empty layer has no attributes to lack: nothing to warn of.
   if (!currentDefinitions_ && !GetEntities().IsEmpty())
     FMessage::WithArgument(kIdsOldDefinition, CString()).ShowWarning();
@@ -158,7 +156,7 @@ int FAirspace::ReloadFormats(FLayerFile& file) {
 }
 
 int FAirspace::SelectFile() {
-  FFlightChartManager* manager = ChartManager();
+  FChartManager* manager = CurrentChartManager();
   if (!manager || !manager->GetChartProfile()) return 0;
   const CString setting = manager->ReadChartString("AirspaceLayer", CString());
   const CString chosen = FInputPathPrompt(kFileTypeMapLayer, kIdsSelectAirspacePath, setting).GetPath();
@@ -173,12 +171,12 @@ int FAirspace::SelectFile() {
     SetPathName(setting);
     Reload(TRUE);
   }
-  GetSkorvelanDoc()->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
+  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
   return loaded;
 }
 
 int FAirspace::Save() {
-  FFlightChartManager* manager = ChartManager();
+  FChartManager* manager = CurrentChartManager();
   if (!manager || !manager->GetChartProfile() || !manager->GetCurrentChart()) return 0;
   BuildFormats();
   const CString chosen =

@@ -10,13 +10,13 @@
 #include "airspace/airspace_layer.h"
 #include "airspace/airspace_layer_style.h"
 #include "airspace/airspace_waypoint.h"
-#include "app/skorvelan_doc.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawing_label.h"
 #include "drawing/entity_list.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge.h"
 #include "graphics/plus_context.h"
+#include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
 #include "map/oro_window.h"
@@ -28,6 +28,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 #include "storage/string_option.h"
 
@@ -75,9 +76,10 @@ class LayerLook {
 }  // namespace
 
 FAirspaceLayer::PointerTool FAirspaceLayer::GetPointerTool() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
+  const FShellDocument* shell = GetShellDocument();
   const FToolManager* tools = document ? document->GetToolManager() : nullptr;
-  const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
+  const FProcessManager* processes = shell ? shell->GetProcessManager() : nullptr;
   if (!tools || !processes) return PointerTool::kNone;
   const int tool = tools->GetToolKind();
   if (tool == FToolManager::kToolInspect && IsActive(-1)) return PointerTool::kSelect;
@@ -88,7 +90,7 @@ FAirspaceLayer::PointerTool FAirspaceLayer::GetPointerTool() const {
 }
 
 CWnd* FAirspaceLayer::ProcessWindow() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FShellDocument* document = GetShellDocument();
   const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   CWnd* window = processes ? processes->GetProcessWindow() : nullptr;
   return window && window->GetSafeHwnd() ? window : nullptr;
@@ -264,7 +266,7 @@ int FAirspaceLayer::ShowEntity(ROroContext* context, FAirspaceEntity* entity) {
   // The waypoints shown: the filter's one entry that does not hide them.
   if (waypoint) FStringOption("MAP LAYER FILTERS", "Airspace", "waypoints").SetValue("nothing");
   if (bounds.IsUndefined()) {
-    if (FSkorvelanDoc* document = GetSkorvelanDoc())
+    if (ROroDocument* document = GetActiveMapDocument())
       document->UpdateAllViews(nullptr, kHintZoom, reinterpret_cast<CObject*>(kNothingToShow));
   } else if (ROroWindow* window = GetWindow(); window && window->GetSafeHwnd()) {
     window->ZoomRect(bounds, 2);

@@ -2,10 +2,12 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/chart_airspace.h"
 #include "airspace/layer_import_completed_dialog.h"
-#include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
-#include "charts/flight_chart_manager.h"
+#include "charts/chart_manager.h"
+#include "flight/flight_document.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
 #include "messages/update_hints.h"
@@ -23,8 +25,7 @@ constexpr const char* kSourceSetting = "AirspaceSource";
 
 int FAirspace::Merge(UINT operationId, FImportStatus& status) {
   if (operationId == 0) operationId = kOperationMerge;
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  FChartManager* manager = CurrentChartManager();
   const CString setting = manager ? manager->ReadChartString(kSourceSetting, CString()) : CString();
   const CString path =
       FInputPathPrompt(FFileTypeList{kFileTypeText, kFileTypeSua, kFileTypeXml}, kIdsSelectFileToImport, setting)
@@ -41,7 +42,8 @@ int FAirspace::Import() {
 
 int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& status) {
   if (operationId == 0) operationId = kOperationMerge;
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ROroDocument* document = GetActiveMapDocument();
+  const FFlightDocument* flights = GetFlightDocument();
   // The reader is chosen before anything changes: without one the airspace stays as it was.
   const FFileDefinitions* types = GetFileDefinitions();
   const int typeId = types ? types->FindByExtension(PathGetExtension(StrLower(path))) : 0;
@@ -76,7 +78,7 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
     MergeBoundaryFlags(type);
   SetCurrentDefinitions(TRUE);
   Rebuild();
-  PrepareForFlight(document ? document->GetCurrentFlight() : nullptr);
+  PrepareForFlight(flights ? flights->GetCurrentFlight() : nullptr);
   if (document) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
   SetChanged(operationId == kOperationImport ? kChangedImport : kChangedMerge);
   // A reader that opened its file marked the status; imports and merges alike show "import".

@@ -4,7 +4,6 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "map/layer_change_lock.h"
 #include "map/map_document.h"
 #include "messages/update_hints.h"
@@ -18,7 +17,7 @@ constexpr LPARAM kNoticeRemoved = 2;
 constexpr int kStepsPerPathChild = 3;
 
 void SendNotamNotice(LPARAM code) {
-  if (FSkorvelanDoc* document = GetSkorvelanDoc())
+  if (ROroDocument* document = GetActiveMapDocument())
     document->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(code));
 }
 

@@ -14,9 +14,9 @@
 #include "airspace/cross_section.h"
 #include "airspace/level_change.h"
 #include "airspace/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "foundation/reporting.h"
 #include "geo/grid_line.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "foundation/digit_picture.h"
 #include "messages/trace_format.h"
@@ -102,7 +102,7 @@ void FAirspaceSegment::MakeCentrelineWaypoints() {
   FAirspacePath* path = EnclosingPath(this);
   FAirspace* airspace = FAirspace::GetChartAirspace();
   if (!path || !airspace || centreline_.IsEmpty()) return;
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   for (int i = 0; i < centreline_.GetPointCount(); ++i) {
     const FGridPoint point = centreline_.GetAt(i);
     if (airspace->FindWaypointAtPoint(point)) continue;

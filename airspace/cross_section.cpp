@@ -1,11 +1,11 @@
 #include "airspace/cross_section.h"
 
 #include "airspace/clip_line.h"
-#include "app/skorvelan_doc.h"
 #include "foundation/pointer_list.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
+#include "map/map_document.h"
 #include "messages/object_describers.h"
 #include "messages/trace_text.h"
 
@@ -125,7 +125,7 @@ void FCrossSection::ApplyClipLines(const FPointerList* clipLines) {
 }
 
 CString FCrossSection::GetGeographicText() const {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   auto text = [&](const FDecPoint& point) {
     return document ? document->GridToGeo(FGridPoint(point), 1).FormatDMSPair() : CString();
   };

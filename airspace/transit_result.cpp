@@ -6,7 +6,6 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/transit_cursor.h"
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "drawing/drawing_feature.h"
 #include "flight/fix_cursor.h"
@@ -96,8 +95,7 @@ void FTransitResult::Draw(CDC* dc, const RECT& rect, int flag) {
   ::FillRect(dc->m_hDC, &rect, grey);
   ::DeleteObject(grey);
   FAirspaceEntity* zone = GetZone();
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+  const FChart* chart = FAirspace::CurrentChart();
   if (!zone || !chart) return;
   const FRect inner(rect.left + kThumbnailMargin, rect.top + kThumbnailMargin, rect.right - kThumbnailMargin,
                     rect.bottom - kThumbnailMargin);

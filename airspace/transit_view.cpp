@@ -5,8 +5,8 @@
 #include "airspace/string_ids.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/string_ids.h"
@@ -24,6 +24,7 @@
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 #include "replay/replay_control.h"
+#include "replay/replay_document.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
 #include "shell/posted_flight.h"
@@ -133,7 +134,7 @@ void FTransitView::ShowCaption() {
 void FTransitView::Refresh() {
   if (IsParentIconic()) return;
   if (CWnd* layer = AirspaceLayerWindow()) layer->PostMessage(WM_INSPECT_FEATURE, 0, 0);
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ROroDocument* document = GetActiveMapDocument();
   if (FTransitResult* transit = GetCurrent()) {
     if (row_.m_hWnd) row_.ShowOne(transit);
     ShowCaption();
@@ -178,7 +179,7 @@ void FTransitView::Step(int id) {
 
 void FTransitView::OnSelect() {
   FTransitResult* transit = GetCurrent();
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   FFlightList* flights = document ? document->GetFlightList() : nullptr;
   if (!transit || !flights) return;
   flights->ClearSelections();
@@ -215,7 +216,7 @@ void FTransitView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
 }
 
 BOOL FTransitView::PreTranslateMessage(MSG* msg) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   if (CReplayControl* replay = document ? document->GetReplayControl() : nullptr; replay && replay->PreTranslateKey(msg))
     return TRUE;
   if (msg->message == WM_KEYDOWN && msg->wParam >= VK_PRIOR && msg->wParam <= VK_HOME) {

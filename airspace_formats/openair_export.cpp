@@ -12,16 +12,17 @@
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_level.h"
+#include "airspace/chart_airspace.h"
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
+#include "charts/chart_manager.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/entity_list.h"
 #include "foundation/pointer_list.h"
 #include "foundation/time_stamp.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
@@ -60,8 +61,7 @@ CString Miles(double metres) {
 }
 
 CString NotamSource() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* charts = document ? document->GetChartManager() : nullptr;
+  const FChartManager* charts = CurrentChartManager();
   return charts ? charts->ReadChartString("NOTAMSource", CString()) : CString();
 }
 
@@ -77,7 +77,7 @@ BOOL HasOutline(const FCommandList* commands) {
 }  // namespace
 
 CString FOpenAirExport::PointText(const FGridPoint& point) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   if (!document || point.IsUndefined()) return CString();
   const FGeoPoint geo = document->GridToGeo(point, 1);
   if (geo.IsUndefined()) return CString();

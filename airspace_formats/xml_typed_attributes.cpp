@@ -7,9 +7,9 @@
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/xml_tag_item.h"
 #include "airspace_formats/xml_vocabulary.h"
-#include "app/skorvelan_doc.h"
 #include "foundation/csv_list.h"
 #include "geo/grid_point.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "storage/import_status.h"
 #include "waypoints/string_ids.h"
@@ -32,7 +32,7 @@ FGeoPoint FXMLItem::TakeGeoPointAttribute(const CString& name, FImportStatus& st
 FGridPoint FXMLItem::TakeGridPointAttribute(const CString& name, FImportStatus& status, BOOL required) {
   const FGeoPoint geo = TakeGeoPointAttribute(name, status, required);
   if (geo.IsUndefined()) return FGridPoint();
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   const FGridPoint grid = document ? document->GeoToGrid(geo) : FGridPoint();
   if (grid.IsUndefined()) {
     status.AddLineWarning(*this, FMessage::WithTwoArguments(kIdsOutsideChart, geo.Format(),

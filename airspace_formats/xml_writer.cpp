@@ -7,12 +7,12 @@
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/xml_entity.h"
 #include "airspace_formats/xml_vocabulary.h"
-#include "app/skorvelan_doc.h"
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/reporting.h"
 #include "geo/grid_point.h"
+#include "map/map_document.h"
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 #include "storage/xml_text.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kIndentStep = 4;
 
 CString GeographicText(const FGridPoint& point) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   return document ? document->GridToGeo(point, 1).FormatDMSPair() : CString();
 }
 

@@ -1,5 +1,7 @@
 #include "airspace_formats/zone_export.h"
 
+#include "airspace/chart_airspace.h"
+#include "charts/chart_manager.h"
 #include "foundation/pointer_list.h"
 
 #include "airspace/airspace.h"
@@ -10,8 +12,6 @@
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/xml_entity.h"
 #include "airspace_formats/xml_vocabulary.h"
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "flight/string_ids.h"
 #include "foundation/time_stamp.h"
 #include "messages/message.h"
@@ -32,11 +32,6 @@ constexpr char kAcronyms[] = "EW,IGC,GIS,MID,MIF,CSV,ESRI,XML,JPEG,TIF,KML,CUP";
 
 FAirspaceEntity* ZoneOf(FAirspaceEntity* entity) {
   return entity ? FAirspaceEntity::From(entity->FindSelfOrAncestorOfKind(airspace_kinds::kZone)) : nullptr;
-}
-
-FFlightChartManager* ChartManager() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartManager() : nullptr;
 }
 
 }  // namespace
@@ -80,7 +75,7 @@ int ExportZone(FAirspaceEntity* entity) {
     FMessage::WithArgument(kIdsExportNoZone, entity->GetQualifiedName()).ShowWarning();
     return 0;
   }
-  FFlightChartManager* manager = ChartManager();
+  FChartManager* manager = CurrentChartManager();
   const CString start = manager ? manager->ReadChartString(kExportSetting, CString()) : CString();
   const CString path = FOutputPathPrompt(kFileTypeXml, kIdsSelectPathForExport, start).GetPath();
   if (path.IsEmpty()) return 0;

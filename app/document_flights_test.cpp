@@ -455,6 +455,24 @@ TEST_F(DocumentFlights, MakeLinkSavesTheFlightAndAddedFlightsLeaveOneByOne) {
   EXPECT_EQ(view.hints.back(), 51) << "the last one closes to the chart";
 }
 
+TEST_F(DocumentFlights, TheLogbookLinksTheSavedFlightFileAndGetsAFailureForACancelledSummary) {
+  FLogbookDocument* logbookDocument = GetLogbookDocument();
+  ASSERT_EQ(logbookDocument, static_cast<FLogbookDocument*>(&document)) << "found as the active document";
+  const std::string saved = programFolder.File("linked");
+  platform::testing::ChooseFiles({saved});
+  AnswerDialog(FFlightImportCompleted::kMakeLink);
+  CString flightFile;
+  EXPECT_EQ(logbookDocument->ImportLogbookFlight(WriteIgc("one.igc", 36000).c_str(), &flightFile),
+            FLogbookDocument::kLogbookFlightSaved);
+  EXPECT_EQ(flightFile, CString((saved + ".fli").c_str()));
+
+  AnswerDialog(IDCANCEL);
+  CString untouched("kept");
+  EXPECT_EQ(logbookDocument->ImportLogbookFlight(WriteIgc("two.igc", 40000).c_str(), &untouched),
+            FLogbookDocument::kLogbookFlightFailed);
+  EXPECT_EQ(untouched, CString("kept"));
+}
+
 }  // namespace
 
 TEST_F(DocumentFlights, BrowseTilesNeedsAChartOtherThanTheDefault) {

@@ -98,15 +98,15 @@ FSkorvelanApp::FSkorvelanApp() : ROroApplication(nullptr) {
   // The trace-flags key only sounds.
   OnCommandId(kCmdTraceFlags, [] { MessageBeep(MB_ICONEXCLAMATION); });
   OnCommandId(kCmdLogbookNewEntry, [this] {
-    if (GetLogbook()) FLogbookEntryDialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr).DoModal();
+    if (GetLogbook()) FLogbookEntryDialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr, 0, GetLogbook()).DoModal();
   });
   OnUpdateCommandUI(kCmdLogbookNewEntry, whenReady(logbookOpen));
   OnCommandId(kCmdLogbookStatistics, [this] { OnLogbookStatistics(); });
   OnUpdateCommandUI(kCmdLogbookStatistics, whenReady(logbookOpen));
-  OnCommandId(kCmdLogbookBrowse, [] { FLogbookBrowser().BrowseAndOpen(); });
+  OnCommandId(kCmdLogbookBrowse, [this] { FLogbookBrowser(nullptr, GetLogbook()).BrowseAndOpen(); });
   OnUpdateCommandUI(kCmdLogbookBrowse, whenReady(logbookOpen));
   OnCommandId(kCmdLogbookPreviousExperience, [this] {
-    if (GetLogbook()) FPreviousExperienceDialog().DoModal();
+    if (GetLogbook()) FPreviousExperienceDialog(nullptr, GetLogbook()).DoModal();
   });
   OnUpdateCommandUI(kCmdLogbookPreviousExperience, whenReady(logbookOpen));
   OnCommandId(kCmdLogbookMerge, [this] { OnLogbookMerge(); });

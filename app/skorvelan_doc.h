@@ -8,10 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "airspace/chart_airspace.h"
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
 #include "geo/grid_point.h"
 #include "flight/flight_document.h"
+#include "logbook/logbook_document.h"
 #include "map/map_document.h"
 #include "platform/mfc/dynamic_creation.h"
 #include "replay/replay_document.h"
@@ -25,6 +27,7 @@ class CFlight;
 class CReplayControl;
 class FAirspace;
 class FChart;
+class FChartManager;
 class FChartProfileMap;
 class FFlightChartManager;
 class FFlightImport;
@@ -41,7 +44,8 @@ struct FLayerStyle;
 struct MSG;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid, public FShellDocument,
-                      public FOptionsDocument, public FFlightDocument, public FReplayDocument {
+                      public FOptionsDocument, public FFlightDocument, public FReplayDocument, public FChartAirspace,
+                      public FLogbookDocument {
   DECLARE_DYNCREATE(FSkorvelanDoc)
 
  public:
@@ -79,7 +83,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   FFlightChartManager* GetChartManager() const { return chartManager_; }
   void SetChartManager(FFlightChartManager* manager) { chartManager_ = manager; }
   // The current chart's airspace and waypoints; null without the manager or the files.
-  FAirspace* GetChartAirspace() const;
+  FAirspace* GetChartAirspace() const override;
   FWaypoints* GetChartWaypoints() const;
   // The elevation text of the chart waypoint nearest the grid point, and that waypoint's
   // position when asked; empty without chart waypoints or one with a grid point.
@@ -132,7 +136,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   void ClearContents();
   // For an imported flight not yet saved (modified flag 1): Q1219 until it is saved or the
   // answer is No; TRUE. FALSE for any other current flight.
-  BOOL QuerySaveImportedFlight();
+  BOOL QuerySaveImportedFlight() override;
   // The current flight as a flight file at a path the user names; FALSE without a path.
   BOOL SaveImportedFlight();
 
@@ -174,6 +178,14 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   void RemoveFlight(CFlight* flight, BOOL update);
   FFlightImport* GetImporter() const { return importer_.get(); }
   const FStringList& GetPendingImportFiles() const { return pendingImportFiles_; }
+
+  // --- What the airspace and the logbook ask (document_airspace.cpp, document_logbook.cpp).
+  // The chart manager; null before it is made.
+  FChartManager* GetAirspaceChartManager() const override;
+  // OpenFlight in place of the contents.
+  void OpenLogbookFlight(const CString& path) override;
+  // RunImport for the logbook: saved (with the current flight's file), cancelled, or failed.
+  int ImportLogbookFlight(const CString& path, CString* flightFile) override;
 
   // --- Update hints.
   // The document's reaction, the views, then (but for hints 0 and 41) the main frame's relay;

@@ -3,14 +3,13 @@
 #include <cctype>
 #include <utility>
 
-#include "app/skorvelan_app.h"
-#include "app/skorvelan_doc.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
 #include "foundation/window_helpers.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_cursor.h"
+#include "logbook/logbook_document.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_entry_dialog.h"
 #include "logbook/logbook_notes_dialog.h"
@@ -189,7 +188,6 @@ BOOL FLogbookBrowseExtension::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 FLogbookBrowser::FLogbookBrowser(CWnd* parent, FLogbook* logbook)
     : FRecordTableDialog(kTemplateId, nullptr, parent), logbook_(logbook) {
-  if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
   SetTable(logbook_);
   placementCode_ = kPlaceTopLeft;
   // Without a logbook the buttons do nothing; Close is the record table's own.
@@ -439,6 +437,6 @@ int FLogbookBrowser::BrowseAndOpen() {
   if (!logbook_) return 2;
   if (DoModal() != kOpenId) return 1;
   const CString path = logbook_->GetFlightFileAt(selection_);
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->OpenFlight(path, FALSE);
+  if (FLogbookDocument* document = GetLogbookDocument()) document->OpenLogbookFlight(path);
   return 1;
 }

@@ -51,7 +51,7 @@ class FLogbookBrowser : public FRecordTableDialog {
   static constexpr int kNewId = 10295, kEditId = 151, kDeleteId = 9002, kOpenId = 10230, kNotesId = 152,
                        kSummaryId = 344, kCloseId = 9001;
 
-  // The logbook defaults to the application's.
+  // The program hands in its logbook.
   explicit FLogbookBrowser(CWnd* parent = nullptr, FLogbook* logbook = nullptr);
   ~FLogbookBrowser() override;
 

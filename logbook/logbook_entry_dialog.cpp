@@ -7,14 +7,14 @@
 #include <cmath>
 
 #include "analysis/performance.h"
-#include "app/skorvelan_app.h"
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "flight/flight_document.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/string_list.h"
 #include "logbook/logbook.h"
+#include "logbook/logbook_document.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_notes_dialog.h"
 #include "logbook/string_ids.h"
@@ -23,6 +23,7 @@
 #include "platform/win/control_messages.h"
 #include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint.h"
 
@@ -65,7 +66,6 @@ FLogbookEntryDialog::FLogbookEntryDialog(std::unique_ptr<FLogbookEntry> entry, i
       flightCount_(kElementStandAlone, 65535, 1),
       duration_(kElementReportsChange, kElementReportsChange),
       distance_(kElementReportsChange, kElementReportsChange) {
-  if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
   OnCommandId(kSaveId, [this] { OnSave(); });
   OnCommandId(kNotesId, [this] { OnNotes(); });
   OnCommandId(kSelectFileId, [this] { OnSelectFlightFile(); });
@@ -94,9 +94,8 @@ BOOL FLogbookEntryDialog::OnInitDialog() {
     }
   } else {
     PrefixTitle(kIdsNewWord);
-    FSkorvelanDoc* document = GetSkorvelanDoc();
-    FillFromCurrentFlight(document, document ? document->GetCurrentFlight() : nullptr,
-                          document ? document->GetCurrentTask() : nullptr);
+    const FFlightDocument* flights = GetFlightDocument();
+    FillFromCurrentFlight(GetLogbookDocument(), flights ? flights->GetCurrentFlight() : nullptr, GetCurrentTask());
   }
   ShowEntry();
   SetLimitText(kGliderTypeId, 24);
@@ -116,7 +115,7 @@ BOOL FLogbookEntryDialog::OnInitDialog() {
   return FALSE;
 }
 
-void FLogbookEntryDialog::FillFromCurrentFlight(FSkorvelanDoc* document, CFlight* flight, const FTask* task) {
+void FLogbookEntryDialog::FillFromCurrentFlight(FLogbookDocument* document, CFlight* flight, const FTask* task) {
   if (!entry_) entry_ = MakeNewEntry();
   entry_->ResetForNewEntry();
   if (flight) {

@@ -15,7 +15,7 @@
 class CFlight;
 class FLogbook;
 class FLogbookEntry;
-class FSkorvelanDoc;
+class FLogbookDocument;
 class FTask;
 
 class FLogbookEntryDialog : public FDialog {
@@ -31,7 +31,8 @@ class FLogbookEntryDialog : public FDialog {
   enum { kNewEntry = 0, kEditEntry = 1 };
 
   // The dialog owns the entry until Save hands it to the logbook. An edited entry is stored over
-  // the record number it was read from; the logbook defaults to the application's.
+  // the record number it was read from; the program hands in its
+  // logbook.
   FLogbookEntryDialog(std::unique_ptr<FLogbookEntry> entry, int mode, CWnd* parent, LONG recordNumber = 0,
                       FLogbook* logbook = nullptr);
   ~FLogbookEntryDialog() override;
@@ -48,7 +49,7 @@ class FLogbookEntryDialog : public FDialog {
   // A copy of the logbook's last entry with its texts, or an empty entry.
   std::unique_ptr<FLogbookEntry> MakeNewEntry() const;
   // The entry made new and filled from the flight and task (either may be null).
-  void FillFromCurrentFlight(FSkorvelanDoc* document, CFlight* flight, const FTask* task);
+  void FillFromCurrentFlight(FLogbookDocument* document, CFlight* flight, const FTask* task);
 
   FLogbookEntry* GetEntry() const { return entry_.get(); }
   FLogbookTimeWindow& GetDurationField() { return duration_; }

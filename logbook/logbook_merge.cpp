@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "app/skorvelan_doc.h"
-#include "flight/flight.h"
 #include "foundation/date_picture.h"
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
@@ -14,6 +12,7 @@
 #include "import/string_ids.h"
 #include "logbook/flight_set.h"
 #include "logbook/logbook.h"
+#include "logbook/logbook_document.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/string_ids.h"
@@ -255,14 +254,15 @@ void FLogbookMerge::LinkFlightFile(FLogbookEntry* entry, const CString& value) {
   }
   // A flight file of the program's own is linked as it is.
   if (PathGetFileTypeId(value) == kFileTypeFlight) return;
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  const int result = document ? document->RunImport(value, FSkorvelanDoc::kImportForLogbook) : FSkorvelanDoc::kImportFailed;
-  CFlight* flight = document ? document->GetCurrentFlight() : nullptr;
-  if (result == FSkorvelanDoc::kImportSaved && flight) {
-    entry->SetFlightFile(flight->GetFilePath());
+  FLogbookDocument* document = GetLogbookDocument();
+  CString flightFile;
+  const int result =
+      document ? document->ImportLogbookFlight(value, &flightFile) : FLogbookDocument::kLogbookFlightFailed;
+  if (result == FLogbookDocument::kLogbookFlightSaved) {
+    entry->SetFlightFile(flightFile);
     return;
   }
-  if (result == FSkorvelanDoc::kImportGoOn) {
+  if (result == FLogbookDocument::kLogbookFlightCancelled) {
     const CString cancelled = StrLoad(kIdsMakingLink) + " " + StrLoad(kIdsFailCancelled);
     status_.AddLineWarning(currentLine_, FMessage::WithTwoArguments(kIdsProcessingIncomplete, fileLink, cancelled).GetText());
     return;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/skorvelan_app.h"
 #include "foundation/decimal.h"
 #include "logbook/column_definition.h"
 #include "logbook/flight_set.h"
@@ -21,11 +20,6 @@
 
 namespace {
 
-FLogbook* ApplicationLogbook() {
-  FSkorvelanApp* app = GetSkorvelanApp();
-  return app ? app->GetLogbook() : nullptr;
-}
-
 int YearOfDigits(const CString& digits) { return std::atoi(digits.Left(4)); }
 
 }  // namespace
@@ -37,7 +31,7 @@ FLogbookQueryResult::FLogbookQueryResult(const FIntegerList& splitFields, int gr
       splitFields_(splitFields),
       groupField_(groupField),
       valueFields_(valueFields),
-      logbook_(logbook ? logbook : ApplicationLogbook()) {
+      logbook_(logbook) {
   // The filters come first: the years of the period columns are read from them.
   filters_.TakeAll(filters);
   const FFullReportList kinds;

@@ -21,7 +21,7 @@ class FReportDataParagraph;
 class FLogbookQueryResult : public FObject {
  public:
   // Copies the field lists, takes every filter over (the list is left empty) and runs the query
-  // over the logbook (the application's when none is given).
+  // over the logbook the caller gives (none: no rows).
   FLogbookQueryResult(const FIntegerList& splitFields, int groupField, const FIntegerList& valueFields,
                       FObjectList& filters, const CString& name, FLogbook* logbook = nullptr);
   ~FLogbookQueryResult() override;

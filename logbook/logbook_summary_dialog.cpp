@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "app/skorvelan_app.h"
 #include "foundation/digit_picture.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_cursor.h"
@@ -34,7 +33,6 @@ FLogbookSummaryDialog::FLogbookSummaryDialog(LONG recordLimit, CWnd* parent, FLo
              FLogbookTimeWindow(kElementReadOnly, kElementReadOnly), FLogbookTimeWindow(kElementReadOnly, kElementReadOnly)},
       distances_{CDecimalWnd(kElementReadOnly, kElementReadOnly), CDecimalWnd(kElementReadOnly, kElementReadOnly),
                  CDecimalWnd(kElementReadOnly, kElementReadOnly), CDecimalWnd(kElementReadOnly, kElementReadOnly)} {
-  if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
 }
 
 void FLogbookSummaryDialog::DoDataExchange(CDataExchange* dx) {

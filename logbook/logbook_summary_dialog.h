@@ -16,7 +16,7 @@ class FLogbookSummaryDialog : public FDialog {
   static constexpr int kTimeIds[kRows] = {1123, 1126, 1129, 1132};
   static constexpr int kDistanceIds[kRows] = {1124, 1127, 1130, 1133};
 
-  // The logbook defaults to the application's.
+  // The program hands in its logbook.
   FLogbookSummaryDialog(LONG recordLimit, CWnd* parent, FLogbook* logbook = nullptr);
 
   void DoDataExchange(CDataExchange* dx) override;

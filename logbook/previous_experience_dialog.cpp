@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/skorvelan_app.h"
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
@@ -269,7 +268,6 @@ BOOL FPreviousDialogExtension::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 FPreviousExperienceDialog::FPreviousExperienceDialog(CWnd* parent, FLogbook* logbook)
     : FTableDialog(kTemplateId, parent), logbook_(logbook) {
-  if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
   // Without a logbook the buttons do nothing.
   const std::pair<int, void (FPreviousExperienceDialog::*)()> buttons[] = {
       {kNewId, &FPreviousExperienceDialog::OnNew},

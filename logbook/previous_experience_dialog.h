@@ -78,7 +78,7 @@ class FPreviousExperienceDialog : public FTableDialog {
   static constexpr int kHorizontalBar = 10251, kVerticalBar = 10252;
   static constexpr int kNewId = 10295, kEditId = 151, kDeleteId = 9002, kCloseId = 2;
 
-  // The logbook defaults to the application's.
+  // The program hands in its logbook.
   explicit FPreviousExperienceDialog(CWnd* parent = nullptr, FLogbook* logbook = nullptr);
   ~FPreviousExperienceDialog() override;
 

@@ -1,6 +1,5 @@
 #include "logbook/statistics_selection_dialog.h"
 
-#include "app/skorvelan_app.h"
 #include "foundation/pointer_list.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
@@ -47,7 +46,6 @@ void SelectExactText(FComboBox& box, const CString& text) {
 
 FStatisticsSelectionDialog::FStatisticsSelectionDialog(CWnd* parent, FLogbook* logbook)
     : FDialog(kTemplateId, parent), logbook_(logbook) {
-  if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
   OnCommandId(kPreviousExperienceId, [this] { OnPreviousExperience(); });
   OnCommandId(kDefaultButton, [this] { OnDefault(); });
 }

@@ -24,7 +24,7 @@ class FStatisticsSelectionDialog : public FDialog {
     kReportId = 275
   };
 
-  // The logbook defaults to the application's.
+  // The program hands in its logbook.
   explicit FStatisticsSelectionDialog(CWnd* parent = nullptr, FLogbook* logbook = nullptr);
   ~FStatisticsSelectionDialog() override;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "app/skorvelan_app.h"
 #include "foundation/decimal.h"
 #include "foundation/time_of_day.h"
 #include "logbook/logbook.h"
@@ -38,7 +37,6 @@ FTypeExperienceDialog::FTypeExperienceDialog(CWnd* parent, LONG recordNumber, FL
       distances_{CDecimalWnd(kElementReportsChange, kElementReportsChange),
                  CDecimalWnd(kElementReportsChange, kElementReportsChange),
                  CDecimalWnd(kElementReportsChange, kElementReportsChange)} {
-  if (!logbook_ && GetSkorvelanApp()) logbook_ = GetSkorvelanApp()->GetLogbook();
   OnCommandId(kSaveId, [this] { OnSave(); });
 }
 

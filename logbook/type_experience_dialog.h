@@ -20,7 +20,7 @@ class FTypeExperienceDialog : public FDialog {
   static constexpr int kTimeIds[kRoles] = {1123, 1126, 1129};
   static constexpr int kDistanceIds[kRoles] = {1124, 1127, 1130};
 
-  // The logbook defaults to the application's.
+  // The program hands in its logbook.
   FTypeExperienceDialog(CWnd* parent, LONG recordNumber, FLogbook* logbook = nullptr);
 
   BOOL OnInitDialog() override;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <new>
 
-#include "app/skorvelan_app.h"
 #include "foundation/decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/time_of_day.h"
@@ -27,7 +26,6 @@ enum { kP1, kP1I, kP2 };
 
 FTypeExperienceSummary::FTypeExperienceSummary(LONG recordNumber, const CString& gliderType, FLogbook* logbook)
     : FEntity(recordNumber, gliderType, nullptr) {
-  if (!logbook && GetSkorvelanApp()) logbook = GetSkorvelanApp()->GetLogbook();
   if (!logbook) return;
   Owner = logbook;
   if (recordNumber == 0) {

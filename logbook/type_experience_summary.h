@@ -18,8 +18,8 @@ class FTypeExperienceSummary : public FEntity {
 
   // recordNumber 0: three empty records of the type. Otherwise the stored group at that number
   // (keeping its stored type); the first failed check is reported and ends the loading, the
-  // roles accepted so far stay. Without a logbook (none given, the application has none) the
-  // summary stays empty.
+  // roles accepted so far stay. Without a logbook (none given) the summary stays
+  // empty.
   FTypeExperienceSummary(LONG recordNumber, const CString& gliderType, FLogbook* logbook);
   ~FTypeExperienceSummary() override;
   FTypeExperienceSummary(const FTypeExperienceSummary&) = delete;

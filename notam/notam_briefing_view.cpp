@@ -7,7 +7,6 @@
 
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_entity_document.h"
-#include "app/skorvelan_doc.h"
 #include "foundation/dword_list.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
@@ -32,6 +31,7 @@
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 #include "replay/replay_control.h"
+#include "replay/replay_document.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
@@ -302,7 +302,7 @@ void FNotamBriefingView::Cycle() {
 }
 
 void FNotamBriefingView::OnCollect() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   FToolManager* tools = document ? document->GetToolManager() : nullptr;
   if (IsChecked(kCollect)) {
     if (tools) tools->SelectTool(FToolManager::kToolCollect, kCollectNotams, TRUE);
@@ -314,7 +314,7 @@ void FNotamBriefingView::OnCollect() {
 }
 
 void FNotamBriefingView::EndCollectTool() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   FToolManager* tools = document ? document->GetToolManager() : nullptr;
   if (tools && tools->GetToolKind() == FToolManager::kToolCollect && tools->GetToolLayer() == kCollectNotams)
     tools->ResetTool(TRUE, FALSE);
@@ -405,7 +405,7 @@ BOOL FNotamBriefingView::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL FNotamBriefingView::PreTranslateMessage(MSG* msg) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FReplayDocument* document = GetReplayDocument();
   if (CReplayControl* replay = document ? document->GetReplayControl() : nullptr; replay && replay->PreTranslateKey(msg))
     return TRUE;
   const BOOL altDown = msg->message == WM_SYSKEYDOWN || (msg->message == WM_KEYDOWN && ::GetKeyState(VK_MENU) < 0);
@@ -474,7 +474,7 @@ void FNotamBriefingView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
   } else if (hint == kHintLayerReloaded && reinterpret_cast<uintptr_t>(hintObject) == kLayerAirspace) {
     RebuildViewerList(kKindAirspace, 8);
   } else if ((hint & 0xFFFF) == kHintToolEnded) {
-    const FSkorvelanDoc* document = GetSkorvelanDoc();
+    const ROroDocument* document = GetActiveMapDocument();
     const FToolManager* tools = document ? document->GetToolManager() : nullptr;
     if (!tools || tools->GetToolKind() != FToolManager::kToolCollect || tools->GetToolLayer() != kCollectNotams)
       ReleaseCollect();

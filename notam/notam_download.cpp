@@ -1,7 +1,7 @@
 #include "notam/notam_download.h"
 
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
+#include "airspace/chart_airspace.h"
+#include "charts/chart_manager.h"
 #include "foundation/date.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
@@ -65,8 +65,7 @@ void DownloadNotams(FAirspace* airspace) {
     ShowTerminated(kIdsSavingToFileFailed);
     return;
   }
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  if (FFlightChartManager* manager = document ? document->GetChartManager() : nullptr)
+  if (FChartManager* manager = CurrentChartManager())
     manager->WriteChartString(kDownloadSetting, path);
   FMessage::WithTwoArguments(kIdsPibDownloaded, script.GetResultName(), path).ShowInformation();
   MergeNotamSource(airspace, path);

@@ -7,10 +7,10 @@
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_level.h"
+#include "airspace/chart_airspace.h"
 #include "airspace_formats/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/flight_chart_manager.h"
+#include "charts/chart_manager.h"
 #include "foundation/date.h"
 #include "foundation/dword_list.h"
 #include "foundation/nested_csv_list.h"
@@ -40,14 +40,9 @@ enum Reason : DWORD {
 };
 constexpr LONG kDayEnd = 86400;
 
-FFlightChartManager* ChartManager() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartManager() : nullptr;
-}
-
 // The chart's setting split at its commas (brackets round it, as lists are stored, dropped);
 // empty without one.
-FStringList ReadSetting(const FFlightChartManager& manager, const char* key) {
+FStringList ReadSetting(const FChartManager& manager, const char* key) {
   FStringList elements;
   manager.ReadChartList(key, CString(), elements);
   return elements;
@@ -110,7 +105,7 @@ struct Settings {
   FDWORDList criteria;
 };
 
-Settings ReadSettings(const FFlightChartManager& manager) {
+Settings ReadSettings(const FChartManager& manager) {
   Settings settings;
   settings.area = GetNotamCoordLimitsRect();
   settings.areaApplies = !settings.area.IsUndefined() && !settings.area.IsEmpty();
@@ -244,7 +239,7 @@ void AddDrawingReferences(const FDrawingEntity& entity, FVoidHash& shown) {
 }  // namespace
 
 FGridRect GetNotamCoordLimitsRect() {
-  FFlightChartManager* manager = ChartManager();
+  FChartManager* manager = CurrentChartManager();
   const FChart* chart = manager ? manager->GetCurrentChart() : nullptr;
   ROroDocument* document = GetActiveMapDocument();
   if (!chart || !manager->GetChartProfile() || !document) return FGridRect::Undefined();
@@ -259,7 +254,7 @@ FGridRect GetNotamCoordLimitsRect() {
 }
 
 void ApplyNotamFilter(FAirspace* airspace, FImportStatus& status) {
-  FFlightChartManager* manager = ChartManager();
+  FChartManager* manager = CurrentChartManager();
   if (!airspace || !manager || !manager->GetCurrentChart() || !manager->GetChartProfile()) return;
   const Settings settings = ReadSettings(*manager);
   NotamFilter(*airspace, status, settings).Run();

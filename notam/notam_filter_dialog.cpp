@@ -1,12 +1,13 @@
 #include "messages/update_hints.h"
+#include "airspace/chart_airspace.h"
+#include "charts/chart_manager.h"
+#include "map/map_document.h"
 #include "notam/notam_filter_dialog.h"
 
 #include "airspace/airspace.h"
 #include "airspace/string_ids.h"
 #include "airspace_formats/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/flight_chart_manager.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/nested_csv_list.h"
@@ -37,12 +38,7 @@ constexpr char kNumberPicture[] = "99999999990.0999999999999999";
 constexpr char kDefaultCategories[] = "F,M,L,C,I,N,P,S";
 constexpr char kDefaultCriteria[] = "AD,AG,AH,AK,AL,AM,AN,AO,AP,AR,AS,AW,CC,CE,CF,CG,CH,CI,CL,CM,CR,CS,CT,HW,HX,TT";
 
-FFlightChartManager* FilterChartManager() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartManager() : nullptr;
-}
-
-FNestedCSVList ReadFilterSetting(const FFlightChartManager& manager, const char* key) {
+FNestedCSVList ReadFilterSetting(const FChartManager& manager, const char* key) {
   return FNestedCSVList(manager.ReadChartString(key, CString()), FALSE, TRUE);
 }
 
@@ -104,7 +100,7 @@ FNOTAMLimitsDialog::~FNOTAMLimitsDialog() = default;
 
 BOOL FNOTAMLimitsDialog::OnInitDialog() {
   const BOOL result = FNOTAMFilterModeless::OnInitDialog();
-  FFlightChartManager* manager = FilterChartManager();
+  FChartManager* manager = CurrentChartManager();
   const FChart* chart = manager ? manager->GetCurrentChart() : nullptr;
   if (!chart || !manager->GetChartProfile()) {
     DisableItem(kSaveId);
@@ -167,7 +163,7 @@ void FNOTAMLimitsDialog::SetArea(double north, double south, double east, double
 }
 
 void FNOTAMLimitsDialog::OnDefault() {
-  FFlightChartManager* manager = FilterChartManager();
+  FChartManager* manager = CurrentChartManager();
   const FChart* chart = manager ? manager->GetCurrentChart() : nullptr;
   if (!chart) return;
   const FGeoRect edges = chart->GetGeoRect();
@@ -188,7 +184,7 @@ void FNOTAMLimitsDialog::OnDefault() {
 }
 
 void FNOTAMLimitsDialog::Save() {
-  FFlightChartManager* manager = FilterChartManager();
+  FChartManager* manager = CurrentChartManager();
   if (!manager || !manager->GetChartProfile() || !m_hWnd) return;
   const auto state = [this](int id) { return CString(IsButtonChecked(id) ? "1" : "0"); };
   manager->WriteChartString(kNotamCoordLimitsKey, state(kChart) + "," + FormatFilterNumber(north_.GetLatitude()) + "," +
@@ -222,8 +218,8 @@ FNOTAMQCodeDialog::~FNOTAMQCodeDialog() = default;
 
 BOOL FNOTAMQCodeDialog::OnInitDialog() {
   const BOOL result = FNOTAMFilterModeless::OnInitDialog();
-  FFlightChartManager* manager = FilterChartManager();
-  if (!manager || !manager->GetChartAirspace() || !manager->GetChartProfile()) {
+  FChartManager* manager = CurrentChartManager();
+  if (!manager || !FAirspace::GetChartAirspace() || !manager->GetChartProfile()) {
     DisableItem(kSaveId);
     return result;
   }
@@ -241,8 +237,8 @@ void FNOTAMQCodeDialog::OnDefault() {
 }
 
 void FNOTAMQCodeDialog::Save() {
-  FFlightChartManager* manager = FilterChartManager();
-  if (!manager || !manager->GetChartAirspace() || !manager->GetChartProfile() || !categories_.m_hWnd || !criteria_.m_hWnd) return;
+  FChartManager* manager = CurrentChartManager();
+  if (!manager || !FAirspace::GetChartAirspace() || !manager->GetChartProfile() || !categories_.m_hWnd || !criteria_.m_hWnd) return;
   manager->WriteChartString(kNotamXCategoriesKey, JoinCodes(GetNotamQCategories(), categories_.GetCheckedIds()));
   manager->WriteChartString(kNotamXCriteriaKey, JoinCodes(GetNotamQCriteria(), criteria_.GetCheckedIds()));
 }
@@ -288,7 +284,7 @@ void FilterNotams(FAirspace* airspace) {
   if (dialog.DoModal() != FNOTAMFilterModeless::kSaveId) return;
   FImportStatus status;
   ApplyNotamFilter(airspace, status);
-  if (FSkorvelanDoc* document = GetSkorvelanDoc())
+  if (ROroDocument* document = GetActiveMapDocument())
     document->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(kNoticeFiltered));
   if (status.GetCount(StrLoad(kIdsTotalWord) + " " + StrPluralFromId(kIdsNotamWord)) > 0) {
     FNotamSummaryDialog summary(&status, airspace->GetNotamStatusTexts());

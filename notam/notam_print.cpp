@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "app/skorvelan_doc.h"
+#include "airspace/airspace.h"
+#include "airspace/chart_airspace.h"
 #include "charts/chart.h"
-#include "charts/flight_chart_manager.h"
+#include "charts/chart_manager.h"
 #include "messages/message.h"
 #include "notam/notam_briefing_document.h"
 #include "notam/notam_filter.h"
@@ -13,9 +14,8 @@
 
 FNOTAMBriefingDocument* MakeNotamBriefing(FAirspace* airspace) {
   (void)airspace;  // the document reads the chart's airspace itself
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FChart* chart = document ? document->GetCurrentChart() : nullptr;
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  const FChart* chart = FAirspace::CurrentChart();
+  FChartManager* manager = CurrentChartManager();
   if (!chart || !manager) return nullptr;
   // The filter's area; the whole chart while the "Chart" switch is set.
   FGridRect area = GetNotamCoordLimitsRect();

@@ -1,8 +1,9 @@
 #include "notam/notam_reference_files.h"
 
-#include "app/skorvelan_doc.h"
+#include "airspace/airspace.h"
+#include "airspace/chart_airspace.h"
 #include "charts/chart.h"
-#include "charts/flight_chart_manager.h"
+#include "charts/chart_manager.h"
 #include "messages/str_build.h"
 #include "notam/string_ids.h"
 #include "storage/dword_option.h"
@@ -20,16 +21,10 @@ constexpr char kTextExtension[] = "txt";
 constexpr char kScriptSetting[] = "NOTAMScript";
 constexpr char kAskForScript[] = "TEST,NOTAMS,0,download";
 
-FFlightChartManager* ChartManager() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartManager() : nullptr;
-}
-
 }  // namespace
 
 CString GetNotamRefdataFolder() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+  const FChart* chart = FAirspace::CurrentChart();
   return chart ? chart->GetFolderPath(kRefdataFolder) : CString();
 }
 
@@ -45,7 +40,7 @@ CString GetNotamScriptPath() {
   const CString folder = GetNotamRefdataFolder();
   CString path = folder.IsEmpty() ? CString() : PathCombine(folder, kScriptFile);
   if (PathExists(path) && !FFlagOption(kAskForScript).IsSet()) return path;
-  FFlightChartManager* manager = ChartManager();
+  FChartManager* manager = CurrentChartManager();
   const CString stored = manager ? manager->ReadChartString(kScriptSetting, CString()) : CString();
   path = FInputPathPrompt(kFileTypeText, kIdsSelectNotamScript, stored).GetPath();
   if (!path.IsEmpty() && manager) manager->WriteChartString(kScriptSetting, path);

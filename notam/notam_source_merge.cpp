@@ -1,4 +1,7 @@
 #include "messages/update_hints.h"
+#include "airspace/chart_airspace.h"
+#include "charts/chart_manager.h"
+#include "map/map_document.h"
 #include "notam/notam_source_merge.h"
 
 #include <cctype>
@@ -7,8 +10,6 @@
 #include "airspace/airspace.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/string_ids.h"
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "foundation/definition_map.h"
 #include "foundation/nested_csv_list.h"
 #include "map/string_ids.h"
@@ -27,11 +28,6 @@ namespace {
 
 constexpr char kSourceSetting[] = "NOTAMSource";
 constexpr LPARAM kNoticeMerged = 2;
-
-FFlightChartManager* SourceChartManager() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetChartManager() : nullptr;
-}
 
 CString LettersOfLine(const CString& line) { return FNestedCSVList(line, FALSE, FALSE).GetAt(1); }
 
@@ -104,7 +100,7 @@ void UpdateNotamMarks(FAirspace& airspace, const FDate& bulletinDate, const FStr
 
 int MergeNotamSource(FAirspace* airspace, const CString& given) {
   if (!airspace) return 0;
-  FFlightChartManager* manager = SourceChartManager();
+  FChartManager* manager = CurrentChartManager();
   CString path = given;
   if (path.IsEmpty()) {
     const CString start = manager ? manager->ReadChartString(kSourceSetting, CString()) : CString();
@@ -125,7 +121,7 @@ int MergeNotamSource(FAirspace* airspace, const CString& given) {
   SaveMarksFile(airspace->GetNotamArchiveMap(), GetNotamArchivePath());
 
   ApplyNotamFilter(airspace, status);
-  if (FSkorvelanDoc* document = GetSkorvelanDoc())
+  if (ROroDocument* document = GetActiveMapDocument())
     document->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(kNoticeMerged));
 
   status.LogCounts(StrLoad(kIdsNotamWord));
