@@ -26,6 +26,18 @@ CString NumberText(int value) {
   return text;
 }
 
+// At least the width in digits, zeros in front, as "%0*d" gives for a number not below 0.
+CString ZeroPadded(int value, int width) {
+  if (value < 0) return NumberText(value);
+  char digits[16];
+  int n = 0;
+  do {
+    digits[sizeof digits - ++n] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0 || n < width);
+  return CString(digits + sizeof digits - n, n);
+}
+
 FDate FromSplit(const CString& text, char separator, int dayAt, int monthAt, int yearAt) {
   const FStringList parts = FStringList::SplitAtChar(text, separator, TRUE);
   return FDate::FromParts(parts.GetAt(dayAt), parts.GetAt(monthAt), parts.GetAt(yearAt));
@@ -58,7 +70,9 @@ FDate FDate::FromParts(const CString& day, const CString& month, const CString& 
 }
 
 FDate FDate::FromNumbers(int day, int month, int year) {
-  return FromParts(NumberText(day), NumberText(month), NumberText(year));
+  // Day and month in two digits, as they are stored: "5" would be padded part by part, which
+  // every flight's import stamp paid for.
+  return FromParts(ZeroPadded(day, 2), ZeroPadded(month, 2), ZeroPadded(year, 1));
 }
 
 FDate FDate::FromTime(const CTime& time) {

@@ -40,6 +40,19 @@ bool IsDigitsOfLength(const CString& text, int length) {
   return true;
 }
 
+// The number of n digit characters.
+int StoredNumber(const char* digits, int n) {
+  int value = 0;
+  for (int i = 0; i < n; ++i) value = value * 10 + (digits[i] - '0');
+  return value;
+}
+
+bool AreDigits(const char* text, int n) {
+  for (int i = 0; i < n; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
 // The leading run of digits, at most two.
 int LeadingDigits(const CString& text) {
   int n = 0;
@@ -109,8 +122,11 @@ UINT FDate::SetPartsOneByOne(const CString& day, const CString& month, const CSt
     refused = kIdsYearNotNumeric;
   } else {
     if (yearText.GetLength() < 4) {
+      // The current year's last digits replaced by the text's, by number rather than by text.
       const int now = CurrentYear();
-      int y = PDecimal::FromText(LaidOver(FourDigits(now), yearText)).ToInt();
+      int scale = 1;
+      for (int i = 0; i < yearText.GetLength(); ++i) scale *= 10;
+      int y = now / scale * scale + StoredNumber(yearText.GetString(), yearText.GetLength());
       while (y > now + 10) y -= 100;
       while (y < now - 90) y += 100;
       yearText = FourDigits(y);
@@ -152,23 +168,28 @@ UINT FDate::Validate() {
     if (first == 0) first = message;
   };
   if (Id & kDateSpuriousText) add(kIdsSpuriousText);
-  if (!StrIsDigits(GetDayText(FALSE))) {
+  // Read in place: every date set or copied is checked here.
+  const bool dayDigits = AreDigits(Digits + 6, 2);
+  const bool monthDigits = AreDigits(Digits + 4, 2);
+  const bool yearDigits = AreDigits(Digits, 4);
+  if (!dayDigits) {
     Id |= kDateDayNotNumeric;
     add(kIdsDayNotNumeric);
   }
-  if (!StrIsDigits(GetMonthText(FALSE))) {
+  if (!monthDigits) {
     Id |= kDateMonthNotNumeric;
     add(kIdsMonthNotNumeric);
   }
-  if (!StrIsDigits(GetYearText(FALSE))) {
+  if (!yearDigits) {
     Id |= kDateYearNotNumeric;
     add(kIdsYearNotNumeric);
   }
-  const int month = GetMonth();
+  const int month = monthDigits ? StoredNumber(Digits + 4, 2) : GetMonth();
   if (month < 1 || month > 12) {
     Id |= kDateMonthRange;
     add(kIdsMonthOutOfRange);
-  } else if (GetDay() > DaysInMonth(month, GetYear())) {
+  } else if ((dayDigits ? StoredNumber(Digits + 6, 2) : GetDay()) >
+             DaysInMonth(month, yearDigits ? StoredNumber(Digits, 4) : GetYear())) {
     Id |= kDateDayRange;
     add(kIdsDayOutOfRange);
   }

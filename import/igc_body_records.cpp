@@ -90,8 +90,11 @@ inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
 
 // Six digits of a time of day; false for anything the time parser would have to judge.
 bool ReadTimeDigits(std::string_view line, FTime& time) {
-  const LONG h = DigitsAt(line, 1, 2), m = DigitsAt(line, 3, 2), s = DigitsAt(line, 5, 2);
-  if (h < 0 || m < 0 || s < 0 || h > 24 || m > 59 || s > 59) return false;
+  // The six digits read as one number, then cut into hours, minutes and seconds.
+  const LONG hhmmss = DigitsAt(line, 1, 6);
+  if (hhmmss < 0) return false;
+  const LONG h = hhmmss / 10000, m = hhmmss / 100 % 100, s = hhmmss % 100;
+  if (h > 24 || m > 59 || s > 59) return false;
   // Every time a fix holds (FromSeconds, FromText) has the same empty caption and picture, so
   // only the first builds them; later ones set the seconds alone.
   if (time.GetPicture().IsEmpty()) {
@@ -102,11 +105,13 @@ bool ReadTimeDigits(std::string_view line, FTime& time) {
   return true;
 }
 
-// Degrees and thousandths of a minute (as read, -1 when not digits) with the hemisphere letter,
-// in range: the same value the coordinate parser gives, rounded to the thousandth.
-bool CoordinateFromDigits(LONG degrees, LONG thousandths, char sense, char positive, char negative, LONG limit,
-                          double& value) {
-  if (degrees < 0 || thousandths < 0 || thousandths >= 60000) return false;
+// Degrees then thousandths of a minute, five digits (as read in one number, -1 when not digits),
+// with the hemisphere letter, in range: the same value the coordinate parser gives, rounded to
+// the thousandth.
+bool CoordinateFromDigits(LONG digits, char sense, char positive, char negative, LONG limit, double& value) {
+  if (digits < 0) return false;
+  const LONG degrees = digits / 100000, thousandths = digits % 100000;
+  if (thousandths >= 60000) return false;
   if (sense != positive && sense != negative) return false;
   const LONG units = degrees * 60000 + thousandths;
   if (units > limit * 60000) return false;
@@ -120,10 +125,8 @@ bool CoordinateFromDigits(LONG degrees, LONG thousandths, char sense, char posit
 bool ReadPositionDigits(std::string_view line, FGeoPoint& position) {
   if (line.size() < 24) return false;
   double latitude = 0, longitude = 0;
-  if (!CoordinateFromDigits(DigitsAt(line, 7, 2), DigitsAt(line, 9, 5), line[14], 'N', 'S', 90, latitude)) return false;
-  if (!CoordinateFromDigits(DigitsAt(line, 15, 3), DigitsAt(line, 18, 5), line[23], 'E', 'W', 180, longitude)) {
-    return false;
-  }
+  if (!CoordinateFromDigits(DigitsAt(line, 7, 7), line[14], 'N', 'S', 90, latitude)) return false;
+  if (!CoordinateFromDigits(DigitsAt(line, 15, 8), line[23], 'E', 'W', 180, longitude)) return false;
   // A fix's position never has an id, a name or an error, so setting the coordinates is
   // assigning a new point.
   position.SetXY(longitude, latitude);

@@ -113,10 +113,11 @@ int FIgcImport::Import(CFlight* flight) {
 
 int FIgcImport::PrepareImport(FTextFile* file) {
   if (!file || !flight_) return kImportLogicError;
-  const DWORD altitudeFlag = FDwordOption(CString("IMPORT,IgcAltitude,0")).GetValue() != 0 ? kFlightGpsAltitudes
-                                                                                           : kFlightPressureAltitudes;
+  // Section, key and default given apart: a descriptor text would be split anew on every import.
+  const DWORD altitudeFlag =
+      FDwordOption("IMPORT", "IgcAltitude", 0).GetValue() != 0 ? kFlightGpsAltitudes : kFlightPressureAltitudes;
   flight_->SetFlightFlags((flight_->GetFlightFlags() & ~(kFlightGpsAltitudes | kFlightPressureAltitudes)) | altitudeFlag);
-  taskOption_ = FDwordOption(CString("IMPORT,IgcTask,2")).GetValue();
+  taskOption_ = FDwordOption("IMPORT", "IgcTask", 2).GetValue();
   declaredPoints_.clear();
   SetFlightSource(file->GetPath());
   StrAppendLine(headerText_, ImportLabelledFromId(kIdsHeaderSource, file->GetPath()));

@@ -43,7 +43,14 @@ bool IsAscii(std::string_view text) {
     std::memcpy(&word, text.data() + i, 8);
     high |= word;
   }
-  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  if (i < text.size() && text.size() >= 8) {
+    // The last eight bytes in one word, overlapping those already taken.
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + text.size() - 8, 8);
+    high |= word;
+  } else {
+    for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  }
   return (high & 0x8080808080808080u) == 0;
 }
 
@@ -59,7 +66,8 @@ int FIgcRecord::ReadNext(FTextFile* file) {
   if (!importer_ || !file) return 4105;
   if (importer_->IsErrorLimitReached()) return 4098;
   if (importer_->IsWarningLimitReached()) return 4099;
-  if (!importer_->TakePending(item_)) {
+  // Asked first: a line is put back only where a declaration or the headers end.
+  if (!importer_->HasPending() || !importer_->TakePending(item_)) {
     if (!file->ReadNumberedLine(item_, TRUE)) return 257;
     // Plain ASCII, as recorders nearly always write, is UTF-8 as it stands.
     if (!IsAscii(item_.GetNameRef().view())) item_.SetName(StrFromOutside(item_.GetNameRef()));

@@ -196,8 +196,9 @@ BOOL FRecordBlock::AppendRecord(FRecord* record) {
   BYTE* at = AddressRecord(count_);
   record->StoreFixed(at);
   SetCount(count_ + 1);
-  // What Refresh gives, for a block that only grew at its end.
-  firstRecord_ = AddressRecord(0);
+  // What Refresh gives, for a block that only grew at its end: the first record's address is
+  // where AddressRecord(0) puts it, without its checks again on every append.
+  firstRecord_ = bytes_ + FRecordBlockHeader::kStoredLength;
   lastRecord_ = at;
   highKey_ = GetRecordKey(count_ - 1);
   written_ = 0;

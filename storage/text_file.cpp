@@ -38,6 +38,12 @@ bool IsBlank(const CString& text) {
   return true;
 }
 
+bool HasBlankEnd(const CString& text) {
+  const int length = text.GetLength();
+  return length > 0 && (platform::IsAsciiSpace(static_cast<unsigned char>(text[0])) ||
+                        platform::IsAsciiSpace(static_cast<unsigned char>(text[length - 1])));
+}
+
 CString Repeat(const char* piece, int times) {
   CString text;
   for (int i = 0; i < times; ++i) text += piece;
@@ -154,7 +160,8 @@ BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
   do {
     found = ReadLine(line);
   } while (found && IsBlank(line));
-  if (trim) line.Trim();
+  // Most lines have no blank at either end; the trim's two passes are kept for those that do.
+  if (trim && HasBlankEnd(line)) line.Trim();
   return found;
 }
 

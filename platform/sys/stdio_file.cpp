@@ -33,11 +33,12 @@ bool CStdioFile::FillAhead() {
     Fail(EBADF);
     return false;
   }
-  ahead_.resize(kReadAhead);
+  // Left unfilled: every opened file would otherwise clear the 16 KB before its first read.
+  if (!ahead_) ahead_ = std::make_unique_for_overwrite<char[]>(kReadAhead);
   aheadPos_ = aheadEnd_ = 0;
   ssize_t n;
   do {
-    n = ::read(Handle(), ahead_.data(), ahead_.size());
+    n = ::read(Handle(), ahead_.get(), kReadAhead);
   } while (n < 0 && errno == EINTR);
   if (n < 0) {
     Fail(errno);
@@ -82,7 +83,7 @@ char* CStdioFile::ReadString(char* buffer, UINT max) {
   const std::size_t room = max - 1;
   bool ended = false;
   while (n < room && !ended && FillAhead()) {
-    const char* from = ahead_.data() + aheadPos_;
+    const char* from = ahead_.get() + aheadPos_;
     const std::size_t span = std::min(room - n, aheadEnd_ - aheadPos_);
     const char* lf = static_cast<const char*>(std::memchr(from, '\n', span));
     const std::size_t count = lf ? static_cast<std::size_t>(lf - from) + 1 : span;

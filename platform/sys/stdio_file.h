@@ -2,7 +2,7 @@
 // CStdioFile: a CFile with line reading and writing. Opened without typeBinary it is in text
 // mode: WriteString writes each "\n" as CR LF (a CR is never touched), and reading takes CR LF
 // as one "\n" while a lone CR stays. Read and Write stay handle-level and untranslated.
-#include <vector>
+#include <memory>
 
 #include "platform/sys/file.h"
 
@@ -38,7 +38,7 @@ class CStdioFile : public CFile {
   int NextChar();
 
   bool text_ = true;
-  std::vector<char> ahead_;
+  std::unique_ptr<char[]> ahead_;
   std::size_t aheadPos_ = 0;
   std::size_t aheadEnd_ = 0;
   UINT lastReadBytes_ = 0;
