@@ -10,7 +10,7 @@
 #include "airspace/airspace_path.h"
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_zone.h"
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "airspace/import_indexes.h"
 #include "airspace/string_ids.h"
 #include "charts/chart.h"
@@ -115,7 +115,7 @@ FAirspace::~FAirspace() {
 }
 
 FAirspace* FAirspace::GetChartAirspace() {
-  const FChartAirspace* document = GetChartAirspaceDocument();
+  const FAirspaceDocument* document = GetAirspaceDocument();
   return document ? document->GetChartAirspace() : nullptr;
 }
 

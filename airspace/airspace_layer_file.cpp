@@ -4,7 +4,7 @@
 #include <set>
 
 #include "airspace/airspace.h"
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "airspace/string_ids.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"

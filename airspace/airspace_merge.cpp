@@ -2,7 +2,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "airspace/layer_import_completed_dialog.h"
 #include "app/string_ids.h"
 #include "charts/chart_manager.h"

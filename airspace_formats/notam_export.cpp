@@ -1,6 +1,6 @@
 #include "airspace_formats/notam_export.h"
 
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "airspace_formats/openair_export.h"
 #include "charts/chart_manager.h"
 #include "storage/file_definitions.h"

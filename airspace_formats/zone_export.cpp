@@ -1,6 +1,6 @@
 #include "airspace_formats/zone_export.h"
 
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "charts/chart_manager.h"
 #include "foundation/pointer_list.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
 #include "geo/grid_point.h"
@@ -44,7 +44,7 @@ struct FLayerStyle;
 struct MSG;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid, public FShellDocument,
-                      public FOptionsDocument, public FFlightDocument, public FReplayDocument, public FChartAirspace,
+                      public FOptionsDocument, public FFlightDocument, public FReplayDocument, public FAirspaceDocument,
                       public FLogbookDocument {
   DECLARE_DYNCREATE(FSkorvelanDoc)
 

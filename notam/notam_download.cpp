@@ -1,6 +1,6 @@
 #include "notam/notam_download.h"
 
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "charts/chart_manager.h"
 #include "foundation/date.h"
 #include "messages/message.h"

@@ -7,7 +7,7 @@
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_level.h"
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "airspace_formats/string_ids.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"

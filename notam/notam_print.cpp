@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "airspace/airspace.h"
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "messages/message.h"

@@ -1,7 +1,7 @@
 #include "notam/notam_reference_files.h"
 
 #include "airspace/airspace.h"
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "messages/str_build.h"

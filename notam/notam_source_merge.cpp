@@ -1,5 +1,5 @@
 #include "messages/update_hints.h"
-#include "airspace/chart_airspace.h"
+#include "airspace/airspace_document.h"
 #include "charts/chart_manager.h"
 #include "map/map_document.h"
 #include "notam/notam_source_merge.h"

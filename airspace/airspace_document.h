@@ -1,14 +1,14 @@
 #pragma once
-// FChartAirspace: what the airspace, its readers and writers and the NOTAMs ask of the
+// FAirspaceDocument: what the airspace, its readers and writers and the NOTAMs ask of the
 // program's document: the current chart's airspace and the chart manager that keeps the chart's
 // profile and settings. The program's document serves it; they find it as the application's
 // active document.
 class FAirspace;
 class FChartManager;
 
-class FChartAirspace {
+class FAirspaceDocument {
  public:
-  virtual ~FChartAirspace() = default;
+  virtual ~FAirspaceDocument() = default;
   // Null without the chart manager or the chart's airspace.
   virtual FAirspace* GetChartAirspace() const = 0;
   // Null before the chart manager is made.
@@ -16,6 +16,6 @@ class FChartAirspace {
 };
 
 // The application's active document as the airspace sees it; none without one.
-FChartAirspace* GetChartAirspaceDocument();
+FAirspaceDocument* GetAirspaceDocument();
 // Its chart manager; null without the document or the manager.
 FChartManager* CurrentChartManager();
