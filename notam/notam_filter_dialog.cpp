@@ -2,6 +2,7 @@
 #include "notam/notam_filter_dialog.h"
 
 #include "airspace/airspace.h"
+#include "airspace/chart_airspace.h"
 #include "airspace/string_ids.h"
 #include "airspace_formats/string_ids.h"
 #include "app/skorvelan_doc.h"
@@ -223,7 +224,7 @@ FNOTAMQCodeDialog::~FNOTAMQCodeDialog() = default;
 BOOL FNOTAMQCodeDialog::OnInitDialog() {
   const BOOL result = FNOTAMFilterModeless::OnInitDialog();
   FFlightChartManager* manager = FilterChartManager();
-  if (!manager || !manager->GetChartAirspace() || !manager->GetChartProfile()) {
+  if (!manager || !FChartAirspace::AirspaceOf(manager) || !manager->GetChartProfile()) {
     DisableItem(kSaveId);
     return result;
   }
@@ -242,7 +243,7 @@ void FNOTAMQCodeDialog::OnDefault() {
 
 void FNOTAMQCodeDialog::Save() {
   FFlightChartManager* manager = FilterChartManager();
-  if (!manager || !manager->GetChartAirspace() || !manager->GetChartProfile() || !categories_.m_hWnd || !criteria_.m_hWnd) return;
+  if (!manager || !FChartAirspace::AirspaceOf(manager) || !manager->GetChartProfile() || !categories_.m_hWnd || !criteria_.m_hWnd) return;
   manager->WriteChartString(kNotamXCategoriesKey, JoinCodes(GetNotamQCategories(), categories_.GetCheckedIds()));
   manager->WriteChartString(kNotamXCriteriaKey, JoinCodes(GetNotamQCriteria(), criteria_.GetCheckedIds()));
 }
