@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "airspace/chart_airspace.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/chart_test_support.h"
@@ -184,21 +185,21 @@ TEST_F(AirspaceTest, ASelectedFileIsKeptOnlyWhenItLoads) {
   WriteEmptyLayer();
   TakeBoxes();
   platform::testing::CancelNextFileDialog();
-  manager.SelectAirspaceFile();
-  EXPECT_EQ(manager.GetChartAirspace(), nullptr);  // made for the command, and nothing chosen
+  FChartAirspace::Of(&manager)->SelectAirspaceFile();
+  EXPECT_EQ(FChartAirspace::AirspaceOf(&manager), nullptr);  // made for the command, and nothing chosen
 
   const std::string broken = programFolder.File("broken.lyr");
   std::ofstream(broken, std::ios::binary) << "not a layer";
   platform::testing::ChooseFiles({broken});
-  manager.SelectAirspaceFile();
-  EXPECT_EQ(manager.GetChartAirspace(), nullptr);
+  FChartAirspace::Of(&manager)->SelectAirspaceFile();
+  EXPECT_EQ(FChartAirspace::AirspaceOf(&manager), nullptr);
   EXPECT_EQ(manager.ReadChartString("AirspaceLayer", ""), "");
 
   view.hints.clear();
   platform::testing::ChooseFiles({path});
-  manager.SelectAirspaceFile();
-  ASSERT_NE(manager.GetChartAirspace(), nullptr);
-  EXPECT_EQ(manager.GetChartAirspace()->GetFilePath(), path.c_str());
+  FChartAirspace::Of(&manager)->SelectAirspaceFile();
+  ASSERT_NE(FChartAirspace::AirspaceOf(&manager), nullptr);
+  EXPECT_EQ(FChartAirspace::AirspaceOf(&manager)->GetFilePath(), path.c_str());
   EXPECT_EQ(manager.ReadChartString("AirspaceLayer", ""), path.c_str());
   EXPECT_EQ(view.hints, (std::vector<LPARAM>{kHintLayerReloaded, kHintAirspaceReverted}));
   EXPECT_EQ(platform::testing::ShownFileDialogs().back().title, "Select Path for Airspace");

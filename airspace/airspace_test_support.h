@@ -8,6 +8,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_zone.h"
+#include "airspace/chart_airspace.h"
 #include "airspace/test_airspace.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart_test_support.h"
@@ -94,7 +95,7 @@ class ChartAirspaceTest : public ChartTest {
     file.Close();
   }
 
-  FAirspace& Airspace() const { return *manager->GetChartAirspace(); }
+  FAirspace& Airspace() const { return *FChartAirspace::AirspaceOf(manager.get()); }
 
   std::string Log() const {
     std::ifstream in(programFolder.File("log.txt"), std::ios::binary);

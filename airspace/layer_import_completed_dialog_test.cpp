@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_test_support.h"
 #include "foundation/window_helpers.h"
 #include "platform/testing/main_window_stand_in.h"

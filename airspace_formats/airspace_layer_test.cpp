@@ -262,7 +262,7 @@ TEST_F(AirspaceLayer, TheFirstChartsFixtureReadsBackWithItsZones) {
     WriteEmptyLayer(empty);
     first->WriteChartString("AirspaceLayer", empty.c_str());
     ASSERT_TRUE(first->LoadAirspace());
-    FAirspace& made = *first->GetChartAirspace();
+    FAirspace& made = *FChartAirspace::AirspaceOf(first.get());
     FOpenAirMerge merge((folder + "southern_england_airspace.txt").c_str(), &made, 9011);
     FImportStatus status;
     merge.Merge(status);

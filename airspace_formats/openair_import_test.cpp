@@ -14,6 +14,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_test_support.h"
+#include "airspace/chart_airspace.h"
 #include "airspace_formats/geodesic_test_support.h"
 #include "airspace_formats/openair_entity.h"
 #include "airspace_formats/openair_item.h"
@@ -596,7 +597,7 @@ TEST_F(OpenAirImport, FilesWithoutZonesImportNothing) {
 TEST_F(OpenAirImport, ZonesPassEndsWhenAZoneReadsNothing) {
   const std::string path = WriteFile("one.txt", "AC D\nAN ONE\nDP 1:00:00 N 0:00:00 E\n");
   document.SetChartManager(nullptr);  // the importer keeps its airspace, the document has none
-  FOpenAirMerge merge(path.c_str(), manager->GetChartAirspace(), 9011);
+  FOpenAirMerge merge(path.c_str(), FChartAirspace::AirspaceOf(manager.get()), 9011);
   EXPECT_EQ(merge.Merge(status), 0);
   document.SetChartManager(manager.get());
   EXPECT_TRUE(Zones().empty());

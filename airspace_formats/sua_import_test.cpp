@@ -10,6 +10,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_test_support.h"
+#include "airspace/chart_airspace.h"
 #include "airspace_formats/sua_entity.h"
 #include "airspace_formats/sua_merge.h"
 #include "airspace_formats/sua_vocabulary.h"
@@ -294,7 +295,7 @@ TEST_F(SuaImport, FilesWithoutZonesOrUnreadable) {
 TEST_F(SuaImport, ZonesPassEndsWhenAZoneReadsNothing) {
   const std::string path = WriteFile("one.sua", "TYPE=D\nTITLE=D1\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n");
   document.SetChartManager(nullptr);  // the importer keeps its airspace, the document has none
-  FSUAMerge merge(path.c_str(), manager->GetChartAirspace(), 9011);
+  FSUAMerge merge(path.c_str(), FChartAirspace::AirspaceOf(manager.get()), 9011);
   EXPECT_EQ(merge.Merge(status), 0);
   document.SetChartManager(manager.get());
   EXPECT_TRUE(Zones().empty());

@@ -1,8 +1,11 @@
-// The chart's waypoints as the option dialogs below the shell ask for them: by name and through
-// the waypoint browser.
+// The chart's waypoints as the option dialogs below the shell ask for them (by name and through
+// the waypoint browser) and as the waypoint folders ask for them.
 #include <memory>
 
 #include "app/skorvelan_doc.h"
+#include "charts/flight_chart_manager.h"
+#include "tasks/task.h"
+#include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_record.h"
@@ -23,4 +26,14 @@ BOOL FSkorvelanDoc::BrowseChartWaypoints(CWnd* parent, CString* name, CString* d
   *name = chosen.GetName();
   *displayName = chosen.GetDisplayName();
   return TRUE;
+}
+
+BOOL FSkorvelanDoc::NewWaypointFile(BOOL updateViews) {
+  FChartWaypoints* part = FChartWaypoints::Of(GetChartManager());
+  return part ? part->NewWaypointFile(updateViews) : 0;
+}
+
+BOOL FSkorvelanDoc::IsTaskWaypoint(const CString& label) const {
+  const FTask* task = GetCurrentTask();
+  return task && task->ContainsLabel(label);
 }

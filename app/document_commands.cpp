@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_transit_dialog.h"
+#include "airspace/chart_airspace.h"
 #include "airspace/transit_analysis.h"
 #include "airspace_formats/notam_export.h"
 #include "analysis/flight_summary_dialog.h"
@@ -46,6 +47,7 @@
 #include "tasks/task_briefing_dialog.h"
 #include "tasks/task_browse_dialog.h"
 #include "tasks/task_store.h"
+#include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_collect_dialog.h"
 #include "waypoints/waypoints.h"
@@ -261,15 +263,15 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
   AddEnableRule(kCmdBrowseWaypoints, waypoints);
   OnCommandId(kCmdNewWaypointFile, [this] {
-    if (chartManager_) chartManager_->NewWaypointFile(TRUE);
+    if (FChartWaypoints* part = FChartWaypoints::Of(chartManager_)) part->NewWaypointFile(TRUE);
   });
   AddEnableRule(kCmdNewWaypointFile, [this] { return chartManager_ != nullptr; });
   OnCommandId(kCmdSelectWaypointFile, [this] {
-    if (chartManager_) chartManager_->SelectWaypointFile();
+    if (FChartWaypoints* part = FChartWaypoints::Of(chartManager_)) part->SelectWaypointFile();
   });
   AddEnableRule(kCmdSelectWaypointFile, [this] { return chartManager_ != nullptr; });
   OnCommandId(kCmdMergeWaypoints, [this] {
-    if (chartManager_ && GetChartWaypoints()) chartManager_->MergeWaypoints();
+    if (FChartWaypoints* part = FChartWaypoints::Of(chartManager_); part && GetChartWaypoints()) part->MergeWaypoints();
   });
   AddEnableRule(kCmdMergeWaypoints, waypoints);
   OnCommandId(kCmdCollectWaypoints, [this] {
@@ -337,7 +339,7 @@ void FSkorvelanDoc::AddDocumentCommands() {
     return chart && !chart->IsDefault();
   });
   OnCommandId(kCmdImportAirspace, [this] {
-    if (chartManager_) chartManager_->ImportAirspace();
+    if (FChartAirspace* part = FChartAirspace::Of(chartManager_)) part->ImportAirspace();
   });
   OnCommandId(kCmdMergeAirspace, [this] {
     FImportStatus status;
@@ -345,7 +347,7 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
   AddEnableRule(kCmdMergeAirspace, [this] { return IsChartAirspaceLoaded(); });
   OnCommandId(kCmdRevertAirspace, [this] {
-    if (chartManager_ && GetChartAirspace()) chartManager_->RevertAirspace();
+    if (FChartAirspace* part = FChartAirspace::Of(chartManager_); part && GetChartAirspace()) part->RevertAirspace();
   });
   AddEnableRule(kCmdRevertAirspace, [this] {
     const FAirspace* chartAirspace = GetChartAirspace();
@@ -356,7 +358,7 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
   AddEnableRule(kCmdSaveAirspace, airspace);
   OnCommandId(kCmdSelectAirspace, [this] {
-    if (chartManager_) chartManager_->SelectAirspaceFile();
+    if (FChartAirspace* part = FChartAirspace::Of(chartManager_)) part->SelectAirspaceFile();
   });
   OnCommandId(kCmdBrowseAirspace, [] {
     if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceBrowser();

@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "analysis/flight_summary_dialog.h"
+#include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/chart.h"
@@ -276,4 +277,14 @@ BOOL FSkorvelanDoc::HoldsFlight(const CObject* object) const {
   for (int i = 0; object && flights && i < flights->GetCount(); ++i)
     if (static_cast<const CObject*>(flights->GetAtOrNull(i)) == object) return TRUE;
   return FALSE;
+}
+
+FStringList FSkorvelanDoc::GetGliderTypes() const {
+  const FSkorvelanApp* app = GetSkorvelanApp();
+  return app ? app->GetGliderTypes() : FStringList();
+}
+
+FStringList FSkorvelanDoc::GetGliderNumbers() const {
+  const FSkorvelanApp* app = GetSkorvelanApp();
+  return app ? app->GetGliderNumbers() : FStringList();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "airspace/airspace.h"
+#include "airspace/chart_airspace.h"
 #include "airspace/transit_analysis.h"
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis_dialog.h"
@@ -42,6 +43,7 @@
 #include "storage/paths.h"
 #include "storage/string_option.h"
 #include "tasks/task.h"
+#include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -94,7 +96,7 @@ BOOL FSkorvelanDoc::OnNewDocument() {
   }
   // The charts load later, in LoadData.
   ownChartManager_.reset(new (std::nothrow) FFlightChartManager(PathMake(platform::GetProgramFolder(), "Charts", "ini")));
-  chartManager_ = ownChartManager_.get();
+  SetChartManager(ownChartManager_.get());
   Log(kIdsDocumentInitialized);
   return TRUE;
 }
@@ -127,11 +129,15 @@ FChartProfileMap* FSkorvelanDoc::GetChartProfileMap() const {
   return chartManager_ ? chartManager_->GetChartProfile() : nullptr;
 }
 
-FAirspace* FSkorvelanDoc::GetChartAirspace() const { return chartManager_ ? chartManager_->GetChartAirspace() : nullptr; }
-
-FWaypoints* FSkorvelanDoc::GetChartWaypoints() const {
-  return chartManager_ ? chartManager_->GetChartWaypoints() : nullptr;
+void FSkorvelanDoc::SetChartManager(FFlightChartManager* manager) {
+  chartManager_ = manager;
+  if (manager && !manager->GetAirspaceContents() && !manager->GetWaypointContents())
+    manager->SetContents(std::make_unique<FChartAirspace>(*manager), std::make_unique<FChartWaypoints>(*manager));
 }
+
+FAirspace* FSkorvelanDoc::GetChartAirspace() const { return FChartAirspace::AirspaceOf(chartManager_); }
+
+FWaypoints* FSkorvelanDoc::GetChartWaypoints() const { return FChartWaypoints::WaypointsOf(chartManager_); }
 
 CString FSkorvelanDoc::FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site) const {
   FWaypoints* waypoints = GetChartWaypoints();
@@ -142,7 +148,11 @@ CString FSkorvelanDoc::FindChartSiteElevation(const FGridPoint& point, FGeoPoint
 }
 
 void FSkorvelanDoc::AddTaskTemporaries() {
-  if (FWaypoints* waypoints = GetChartWaypoints()) waypoints->AddTaskTemporaries(*GetCurrentTask());
+  FWaypoints* waypoints = GetChartWaypoints();
+  if (!waypoints || !currentTask_) return;
+  std::vector<FWaypoint> points;
+  for (int i = 0; i < currentTask_->GetPointCount(); ++i) points.push_back(currentTask_->GetWaypoint(i));
+  waypoints->AddTaskTemporaries(points);
 }
 
 WORD FSkorvelanDoc::GetProjectionId() const {

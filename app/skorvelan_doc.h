@@ -13,6 +13,7 @@
 #include "foundation/string_list.h"
 #include "geo/grid_point.h"
 #include "flight/flight_document.h"
+#include "import/import_document.h"
 #include "logbook/logbook_document.h"
 #include "map/map_document.h"
 #include "platform/mfc/dynamic_creation.h"
@@ -45,7 +46,7 @@ struct MSG;
 
 class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid, public FShellDocument,
                       public FOptionsDocument, public FFlightDocument, public FReplayDocument, public FAirspaceDocument,
-                      public FLogbookDocument {
+                      public FImportDocument, public FLogbookDocument {
   DECLARE_DYNCREATE(FSkorvelanDoc)
 
  public:
@@ -79,12 +80,16 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   // The chart manager's chart profile map; null without the chart manager.
   FChartProfileMap* GetChartProfileMap() const;
   // The chart manager, which OnNewDocument makes on "Charts.ini" of the program folder (owned
-  // then); a test may set one of its own (not owned). Null before.
-  FFlightChartManager* GetChartManager() const { return chartManager_; }
-  void SetChartManager(FFlightChartManager* manager) { chartManager_ = manager; }
+  // then); a test may set one of its own (not owned). Null before. A manager set here is given
+  // the chart's airspace and waypoint parts when it has none.
+  FFlightChartManager* GetChartManager() const override { return chartManager_; }
+  void SetChartManager(FFlightChartManager* manager);
   // The current chart's airspace and waypoints; null without the manager or the files.
   FAirspace* GetChartAirspace() const override;
-  FWaypoints* GetChartWaypoints() const;
+  FWaypoints* GetChartWaypoints() const override;
+  // The chart manager's new waypoint file; 0 without the manager.
+  BOOL NewWaypointFile(BOOL updateViews) override;
+  BOOL IsTaskWaypoint(const CString& label) const override;
   // The elevation text of the chart waypoint nearest the grid point, and that waypoint's
   // position when asked; empty without chart waypoints or one with a grid point.
   CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr) const;
@@ -131,7 +136,10 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   // --- Contents.
   // Ends the activity, offers to save the current flight, closes the transits frame, empties
   // the document and resets the logbook's counters; hint 32 with the object.
-  void CloseContents(CObject* hintObject);
+  void CloseContents(CObject* hintObject) override;
+  // The application's logbook's.
+  FStringList GetGliderTypes() const override;
+  FStringList GetGliderNumbers() const override;
   // No flights, an empty current task, the title reset.
   void ClearContents();
   // For an imported flight not yet saved (modified flag 1): Q1219 until it is saved or the
@@ -140,12 +148,8 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   // The current flight as a flight file at a path the user names; FALSE without a path.
   BOOL SaveImportedFlight();
 
-  // --- Opening and importing flights (document_flights.cpp).
-  // Results of RunImport.
-  enum { kImportFailed = 2, kImportShown = 4, kImportSaved = 6, kImportGoOn = 345 };
-  // Import modes: 0 replace the contents, 1 as 0 for the logbook, 2 as 0 with more files to
-  // come, 3 add to the open flights without a summary.
-  enum { kImportReplace = 0, kImportForLogbook = 1, kImportWithMore = 2, kImportAdd = 3 };
+  // --- Opening and importing flights (document_flights.cpp); the results and modes are
+  // FImportDocument's.
   // A flight file: with add 0 in place of the contents, else beside the open flights. An
   // empty path does nothing.
   void OpenFlight(const CString& path, BOOL add);
@@ -158,7 +162,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   // the user picks, then offered to the globe viewer; W0200 when it could not be written.
   void OnFileExport();
   // The flight or flights of one file; one of the results above.
-  int RunImport(const CString& path, int mode);
+  int RunImport(const CString& path, int mode) override;
   // The importer for the file's type, in place of the current one; FALSE for no known type.
   BOOL CreateImporter(const CString& path);
   // A new empty flight for the current importer (null without one); unless the flight is added,
@@ -199,13 +203,13 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   // The current task (never null once constructed).
   FTask* GetCurrentTask() const override { return currentTask_.get(); }
   FTask* GetPreviousTask() const { return previousTask_.get(); }
-  void BeginNewTask();
-  void BeginTaskEdit();
-  void AcceptNewTask();
-  void RestorePreviousTask();
+  void BeginNewTask() override;
+  void BeginTaskEdit() override;
+  void AcceptNewTask() override;
+  void RestorePreviousTask() override;
   // Takes the task as the current one (a null task changes nothing).
-  void SetCurrentTask(FTask* task, CObject* hintObject);
-  void TaskChanged(CObject* hintObject);
+  void SetCurrentTask(FTask* task, CObject* hintObject) override;
+  void TaskChanged(CObject* hintObject) override;
 
   // --- Map layer styles and backdrop modes (layer_style_commands.cpp). A key without a
   // handling for the active layer beeps and changes nothing.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "airspace/airspace.h"
+#include "airspace/chart_airspace.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "bench/bench_growth.h"
@@ -57,8 +58,8 @@ class ChartAirspace {
     app_.SetDefaultDocument(nullptr);
   }
 
-  bool IsLoaded() const { return loaded_ && manager_->GetChartAirspace(); }
-  FAirspace& Airspace() const { return *manager_->GetChartAirspace(); }
+  bool IsLoaded() const { return loaded_ && FChartAirspace::AirspaceOf(manager_.get()); }
+  FAirspace& Airspace() const { return *FChartAirspace::AirspaceOf(manager_.get()); }
   FFlightChartManager& Manager() const { return *manager_; }
   ROroApplication& App() { return app_; }
   FSkorvelanDoc& Document() { return document_; }

@@ -1,6 +1,6 @@
 #include "charts/flight_chart.h"
 
-#include "flight/flight.h"
+#include "charts/charted_flight.h"
 #include "foundation/reporting.h"
 #include "geo/geo_polyline.h"
 #include "geo/geo_rect.h"
@@ -16,7 +16,7 @@ BOOL FFlightChart::ContainsPoint(const FGeoPoint& point) const {
   return FGeoPolygon(selection_).ContainsPoint(point);
 }
 
-BOOL FFlightChart::DoesProjectFlight(CFlight* flight) const {
+BOOL FFlightChart::DoesProjectFlight(const FChartedFlight* flight) const {
   if (!flight) return 0;
   const FProjection* projection = GetProjection();
   if (!projection) {

@@ -3,7 +3,7 @@
 // its section, a geographic polygon; empty, the chart's own rectangle is its area.
 #include "charts/chart.h"
 
-class CFlight;
+class FChartedFlight;
 
 class FFlightChart : public FChart {
  public:
@@ -16,7 +16,7 @@ class FFlightChart : public FChart {
   BOOL ContainsPoint(const FGeoPoint& point) const;
   // The chart's projection covers both corners of the flight's rectangle; 0 without a flight,
   // and a logic error without the projection.
-  BOOL DoesProjectFlight(CFlight* flight) const;
+  BOOL DoesProjectFlight(const FChartedFlight* flight) const;
 
  private:
   CString selection_;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <new>
 
-#include "airspace/airspace.h"
+#include "charts/charted_flight.h"
 #include "charts/flight_chart.h"
 #include "charts/string_ids.h"
-#include "flight/flight.h"
-#include "flight/flight_fix.h"
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
@@ -17,14 +15,9 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/sys/paths.h"
-#include "storage/file_definitions.h"
-#include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
-#include "waypoints/waypoint_export.h"
-#include "waypoints/waypoint_merge.h"
-#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -101,14 +94,14 @@ BOOL FFlightChartManager::Select(const CString& name, BOOL withContents) {
   return (airspace & 1) & waypoints;
 }
 
-BOOL FFlightChartManager::SelectChartForFlight(CFlight* flight) {
+BOOL FFlightChartManager::SelectChartForFlight(FChartedFlight* flight) {
   if (!flight) return 0;
   const FGeoRect area = flight->GetBoundingGeoRect();
   if (area.IsUndefined()) {
     ReportCorrupt("FliChrtMgr:Sel2:E001", flight->Describe(), nullptr);
     return 0;
   }
-  const FGeoPoint takeOff = flight->GetRangeStartFix().GetPosition();
+  const FGeoPoint takeOff = flight->GetTakeOffPosition();
   const FChart* best = nullptr;
   double bestShare = 0;
   for (int i = 0; i < chartList_.GetCount(); ++i) {
@@ -134,81 +127,13 @@ BOOL FFlightChartManager::SelectChartForFlight(CFlight* flight) {
   return 1;
 }
 
-int FFlightChartManager::LoadWaypoints() {
-  waypoints_.reset();
-  std::unique_ptr<FWaypoints> waypoints(new (std::nothrow) FWaypoints(ReadChartString("Waypoints", CString())));
-  if (!waypoints) {
-    ReportMemory("FliChrtMgr:LoadWpts:E001", CString());
-    return 0;
-  }
-  const int loaded = waypoints->Load();
-  if (loaded && !waypoints->GetPathName().IsEmpty()) waypoints_ = std::move(waypoints);
-  return loaded;
-}
+int FFlightChartManager::LoadWaypoints() { return waypoints_ ? waypoints_->Load() : 1; }
 
-int FFlightChartManager::LoadAirspace() {
-  if (airspace_ && airspace_->HasUnsavedChanges())
-    WriteLog(FMessage::WithArgument(kIdsChangesDiscarded, StrLoad(kIdsAirspaceWord)).GetText());
-  airspace_.reset();
-  std::unique_ptr<FAirspace> airspace(new (std::nothrow) FAirspace(ReadChartString("AirspaceLayer", CString())));
-  if (!airspace) {
-    ReportMemory("FliChrtMgr:LoadAir:E001", CString());
-    return 0;
-  }
-  const int loaded = airspace->Reload(TRUE);
-  if (loaded && !airspace->GetFilePath().IsEmpty()) airspace_ = std::move(airspace);
-  return loaded;
-}
+int FFlightChartManager::LoadAirspace() { return airspace_ ? airspace_->Load() : 1; }
 
-void FFlightChartManager::ImportAirspace() {
-  const bool made = !airspace_;
-  if (made) airspace_.reset(new (std::nothrow) FAirspace(CString()));
-  if (!airspace_) return;
-  if (!airspace_->Import() && made) airspace_.reset();
-}
-
-void FFlightChartManager::SelectAirspaceFile() {
-  const bool made = !airspace_;
-  if (made) airspace_.reset(new (std::nothrow) FAirspace(CString()));
-  if (!airspace_) return;
-  if (!airspace_->SelectFile() && made) airspace_.reset();
-}
-
-void FFlightChartManager::RevertAirspace() {
-  LoadAirspace();
-  UpdateViews(kHintAirspaceReverted);
-}
-
-BOOL FFlightChartManager::NewWaypointFile(BOOL updateViews) {
-  const CString proposal = PathReplaceTitle(ReadChartString("Waypoints", CString()), StrLoad(kIdsNewWord));
-  const CString path = FOutputPathPrompt(kFileTypeWaypoint, kIdsNewWaypointFile, proposal).GetPath();
-  if (path.IsEmpty()) return 0;
-  WriteChartString("Waypoints", path);
-  waypoints_.reset();
-  std::unique_ptr<FWaypoints> waypoints(new (std::nothrow) FWaypoints(ReadChartString("Waypoints", CString())));
-  if (!waypoints) return 0;
-  if (waypoints->CreateFile()) waypoints_ = std::move(waypoints);
-  if (updateViews) UpdateViews(kHintWaypointsChanged);
-  return 1;
-}
-
-void FFlightChartManager::SelectWaypointFile() {
-  const bool made = !waypoints_;
-  if (made) waypoints_.reset(new (std::nothrow) FWaypoints(CString()));
-  if (!waypoints_) return;
-  if (!waypoints_->SelectFile() && made) waypoints_.reset();
-}
-
-void FFlightChartManager::MergeWaypoints() {
-  if (!waypoints_) return;
-  const CString path = FInputPathPrompt(FFileTypeList{kFileTypeCsv, kFileTypeCup}, kIdsSelectMergeInput,
-                                        ReadChartString("WaypointMerge", CString()))
-                           .GetPath();
-  if (path.IsEmpty()) return;
-  WriteChartString("WaypointMerge", path);
-  FWaypointMergeSettings settings;
-  settings.ask = TRUE;
-  FWaypointMerge(path).Merge(waypoints_.get(), settings);
+void FFlightChartManager::SetContents(std::unique_ptr<FChartContents> airspace, std::unique_ptr<FChartContents> waypoints) {
+  airspace_ = std::move(airspace);
+  waypoints_ = std::move(waypoints);
 }
 
 FFlightChart* FFlightChartManager::GetCurrentFlightChart() const {

@@ -223,6 +223,8 @@ FFlightRange CFlight::GetFlightRange() { return summary_ ? summary_->GetFlyingRa
 
 FFlightFix CFlight::GetRangeStartFix() { return FFlightFix(FFixCursor(this, summary_ ? summary_->GetTakeOffFix() : 0)); }
 
+FGeoPoint CFlight::GetTakeOffPosition() { return GetRangeStartFix().GetPosition(); }
+
 FFlightFix CFlight::GetRangeEndFix() { return FFlightFix(FFixCursor(this, summary_ ? summary_->GetLandingFix() : 0)); }
 
 int CFlight::GetFlightDuration(BOOL minutes) {

@@ -5,6 +5,7 @@
 // flight file fills the same object.
 #include <memory>
 
+#include "charts/charted_flight.h"
 #include "foundation/date.h"
 #include "foundation/pointer_list.h"
 #include "foundation/time_range.h"
@@ -58,7 +59,7 @@ inline constexpr DWORD kAuditAnalysisAdded = 5;
 class FPerformanceList : public FObjectList {};
 class FThermalAnalysesList : public FObjectList {};
 
-class CFlight : public FRecordTable {
+class CFlight : public FRecordTable, public FChartedFlight {
  public:
   explicit CFlight(const CString& path = CString());
   ~CFlight() override;
@@ -160,7 +161,8 @@ class CFlight : public FRecordTable {
   double GetMaximumAltitude(int flags);
   FAltitudeRange GetAltitudeRange() const;
   FGridRect GetBoundingGridRect() const { return gridBounds_; }
-  const FGeoRect& GetBoundingGeoRect() const { return geoBounds_; }
+  const FGeoRect& GetBoundingGeoRect() const override { return geoBounds_; }
+  FGeoPoint GetTakeOffPosition() override;
   // Fixes 1 to n of this flight; the empty range without a flight when there are none.
   FFlightRange GetFixRange();
   // The summary's flying range; the empty range without a flight without a summary.

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/csv_list.h"
@@ -10,6 +9,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "import/string_ids.h"
+#include "waypoints/waypoint_document.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "storage/dword_option.h"
@@ -214,6 +214,6 @@ void FFilserImport::ReadTaskPoint(FFilserRecord& record) {
 }
 
 FWaypoints* FFilserImport::GetChartWaypoints() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   return document ? document->GetChartWaypoints() : nullptr;
 }

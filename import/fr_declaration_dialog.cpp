@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "app/skorvelan_app.h"
-#include "app/skorvelan_doc.h"
 #include "foundation/string_list.h"
 #include "import/declaration.h"
 #include "import/flight_recorder_view.h"
 #include "import/fr_transfer_message.h"
+#include "import/import_document.h"
 #include "import/string_ids.h"
 #include "import/volkslogger_dll.h"
+#include "platform/mfc/document.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
 #include "waypoints/waypoint_browser.h"
@@ -32,9 +32,9 @@ FDeclarationDialog::FDeclarationDialog(FFlightRecorderView* view) : FFRModelessD
 
 BOOL FDeclarationDialog::OnInitDialog() {
   FFRModelessDialog::OnInitDialog();
-  const FSkorvelanApp* app = GetSkorvelanApp();
-  const FStringList types = app ? app->GetGliderTypes() : FStringList();
-  const FStringList numbers = app ? app->GetGliderNumbers() : FStringList();
+  const auto* document = dynamic_cast<const FImportDocument*>(view_->GetDocument());
+  const FStringList types = document ? document->GetGliderTypes() : FStringList();
+  const FStringList numbers = document ? document->GetGliderNumbers() : FStringList();
   if (!pilot_.SubclassItemLimited(kPilotId, this, kPilotLimit, kEditMargin) ||
       !gliderType_.SubclassAndLoad(kGliderTypeId, this, types, CString(), kGliderTypeLimit) ||
       !gliderNumber_.SubclassAndLoad(kGliderNumberId, this, numbers, CString(), kGliderNumberLimit) ||
@@ -75,7 +75,7 @@ BOOL FDeclarationDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void FDeclarationDialog::OnBrowse() {
-  const auto* document = dynamic_cast<FSkorvelanDoc*>(view_->GetDocument());
+  const auto* document = dynamic_cast<const FWaypointDocument*>(view_->GetDocument());
   FWaypointBrowser browser(document ? document->GetChartWaypoints() : nullptr, this);
   const FWaypoint chosen = browser.SelectWaypoint();
   if (chosen.IsUndefined()) return;

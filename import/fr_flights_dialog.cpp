@@ -3,12 +3,12 @@
 #include <map>
 #include <set>
 
-#include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "import/flight_recorder_view.h"
 #include "import/igc_short_file_name.h"
+#include "import/import_document.h"
 #include "import/string_ids.h"
 #include "import/volkslogger_dll.h"
 #include "messages/message.h"
@@ -110,12 +110,12 @@ void FFRFlightsDialog::DownloadFlights() {
                                                      PathGetFileName(path))
                               .GetText();
     if (!FMessage::WithArgument(kIdsFlightsTransferred, named).AskYesNo()) continue;
-    auto* document = dynamic_cast<FSkorvelanDoc*>(view_->GetDocument());
+    auto* document = dynamic_cast<FImportDocument*>(view_->GetDocument());
     if (!document) continue;
     const int result = document->RunImport(
-        path, pendingRow_ != 0 ? FSkorvelanDoc::kImportWithMore : FSkorvelanDoc::kImportReplace);
+        path, pendingRow_ != 0 ? FImportDocument::kImportWithMore : FImportDocument::kImportReplace);
     // The pilot views the flight: the window is minimised, and restoring it goes on from here.
-    if (result == FSkorvelanDoc::kImportShown) return;
-    if (result == FSkorvelanDoc::kImportGoOn) document->CloseContents(reinterpret_cast<CObject*>(INT_PTR{1}));
+    if (result == FImportDocument::kImportShown) return;
+    if (result == FImportDocument::kImportGoOn) document->CloseContents(reinterpret_cast<CObject*>(INT_PTR{1}));
   }
 }

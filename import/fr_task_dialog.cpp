@@ -1,14 +1,16 @@
 #include "import/fr_task_dialog.h"
 
-#include "app/skorvelan_doc.h"
 #include "foundation/string_map.h"
 #include "import/flight_recorder_view.h"
 #include "import/fr_transfer_message.h"
 #include "import/string_ids.h"
+#include "platform/mfc/document.h"
 #include "import/volkslogger_dll.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks/task_document.h"
 #include "tasks/task_entry.h"
 
 namespace {
@@ -29,7 +31,7 @@ FFRTaskDialog::FFRTaskDialog(FFlightRecorderView* view) : FFRModelessDialog(kTem
 FFRTaskDialog::~FFRTaskDialog() = default;
 
 FTask* FFRTaskDialog::GetDocumentTask() const {
-  const auto* document = dynamic_cast<FSkorvelanDoc*>(view_->GetDocument());
+  const auto* document = dynamic_cast<const FTaskHolder*>(view_->GetDocument());
   return document ? document->GetCurrentTask() : nullptr;
 }
 
@@ -76,7 +78,7 @@ void FFRTaskDialog::OnCopyToStage() {
 }
 
 void FFRTaskDialog::OnCopyToDocument() {
-  auto* document = dynamic_cast<FSkorvelanDoc*>(view_->GetDocument());
+  auto* document = dynamic_cast<FTaskDocument*>(view_->GetDocument());
   // The document's hint reloads its list here.
   if (document && HasTwoPoints(staged_.get())) document->SetCurrentTask(new FTask(*staged_), nullptr);
 }

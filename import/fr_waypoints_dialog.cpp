@@ -2,15 +2,16 @@
 
 #include <memory>
 
-#include "app/skorvelan_doc.h"
 #include "foundation/string_ids.h"
 #include "import/flight_recorder_view.h"
 #include "import/fr_transfer_message.h"
 #include "import/volkslogger_dll.h"
 #include "messages/str_build.h"
+#include "platform/mfc/document.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
 #include "waypoints/string_ids.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoints.h"
@@ -29,7 +30,7 @@ FFRWaypointsDialog::FFRWaypointsDialog(FFlightRecorderView* view) : FFRModelessD
 }
 
 FWaypoints* FFRWaypointsDialog::GetChartWaypoints() const {
-  const auto* document = dynamic_cast<FSkorvelanDoc*>(view_->GetDocument());
+  const auto* document = dynamic_cast<const FWaypointDocument*>(view_->GetDocument());
   return document ? document->GetChartWaypoints() : nullptr;
 }
 

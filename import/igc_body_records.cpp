@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "foundation/string_ids.h"
 #include "geo/geo_coordinate.h"
@@ -19,6 +18,7 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "tasks/task.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -270,7 +270,7 @@ int FIgcTaskPoint::Parse() {
 }
 
 FWaypoint FIgcTaskPoint::MatchWaypoint(DWORD taskOption) const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   FWaypoints* waypoints = document ? document->GetChartWaypoints() : nullptr;
   if (!waypoints) return FWaypoint();
   FWaypoint found;
@@ -286,7 +286,7 @@ FWaypoint FIgcTaskPoint::MakeWaypoint() const {
   // A declared name is what the map and the task's legs show the point by, as a waypoint file
   // without codes is labelled: the recorder's number alone tells a pilot nothing.
   if (HasDeclaredName()) {
-    const FSkorvelanDoc* document = GetSkorvelanDoc();
+    const FWaypointDocument* document = GetWaypointDocument();
     std::vector<FWaypoint> declared;
     for (int i = 0; task && i < task->GetPointCount(); ++i) declared.push_back(task->GetWaypoint(i));
     label = FreeLabelAmong(document ? document->GetChartWaypoints() : nullptr, declared, name_.Left(24));

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/skorvelan_doc.h"
 #include "charts/flight_chart.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
@@ -14,6 +14,7 @@
 #include "import/header_labels.h"
 #include "import/igc_body_records.h"
 #include "import/igc_record.h"
+#include "import/import_document.h"
 #include "import/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -284,9 +285,10 @@ void FIgcImport::PostProcess() {
 }
 
 void FIgcImport::AddDeclaredPoints() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FImportDocument* document = GetImportDocument();
   FFlightChartManager* charts = document ? document->GetChartManager() : nullptr;
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  const FFlightDocument* flightDocument = GetFlightDocument();
+  const FFlightList* flights = flightDocument ? flightDocument->GetFlightList() : nullptr;
   // A first flight chooses its chart before its points are matched, not the chart open before;
   // a flight without a position is left to the document's own check.
   if (charts && flights && !flights->IsNotEmpty() && !declaredPoints_.empty() &&

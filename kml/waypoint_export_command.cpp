@@ -1,7 +1,5 @@
 // The command that exports the chart's waypoint table to a file of the type chosen; it stands here,
 // above the waypoint writers, because it also runs the KML writer and offers the KML viewer.
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "foundation/reporting.h"
 #include "kml/kml_viewer.h"
 #include "kml/kml_waypoints_export.h"
@@ -10,6 +8,7 @@
 #include "messages/str_build.h"
 #include "storage/file_definitions.h"
 #include "storage/file_type_list.h"
+#include "storage/options_document.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "waypoints/string_ids.h"
@@ -37,8 +36,7 @@ BOOL FWaypoints::ExportTo(const CString& path) {
 }
 
 void FWaypoints::Export() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  FOptionsDocument* manager = GetOptionsDocument();
   const CString setting = manager ? manager->ReadChartString("WaypointExport", CString()) : CString();
   const CString path =
       FOutputPathPrompt(FFileTypeList{kFileTypeCsv, kFileTypeWinPilot, kFileTypeKml, kFileTypeCup}, kIdsSelectPathForExport, setting)

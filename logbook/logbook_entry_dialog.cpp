@@ -1,15 +1,15 @@
-#include "app/string_ids.h"
-#include "charts/string_ids.h"
-#include "flight/string_ids.h"
 #include "logbook/logbook_entry_dialog.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "analysis/performance.h"
+#include "app/string_ids.h"
+#include "charts/string_ids.h"
 #include "flight/flight.h"
-#include "flight/flight_fix.h"
 #include "flight/flight_document.h"
+#include "flight/flight_fix.h"
+#include "flight/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/string_list.h"

@@ -1,4 +1,3 @@
-#include "import/string_ids.h"
 #include "logbook/type_experience_summary.h"
 
 #include <algorithm>
@@ -8,11 +7,12 @@
 #include "foundation/decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/time_of_day.h"
+#include "import/string_ids.h"
 #include "logbook/flight_set.h"
-#include "logbook/logbook_field_ids.h"
-#include "logbook/string_ids.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
+#include "logbook/logbook_field_ids.h"
+#include "logbook/string_ids.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 

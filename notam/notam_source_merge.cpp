@@ -1,19 +1,19 @@
-#include "messages/update_hints.h"
-#include "airspace/airspace_document.h"
-#include "charts/chart_manager.h"
-#include "map/map_document.h"
 #include "notam/notam_source_merge.h"
 
 #include <cctype>
 #include <vector>
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_document.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/string_ids.h"
+#include "charts/chart_manager.h"
 #include "foundation/definition_map.h"
 #include "foundation/nested_csv_list.h"
+#include "map/map_document.h"
 #include "map/string_ids.h"
 #include "messages/str_build.h"
+#include "messages/update_hints.h"
 #include "notam/notam_filter.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_reference_files.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "airspace/airspace_test_support.h"
+#include "airspace/chart_airspace.h"
 #include "airspace/test_airspace.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_reference_files.h"
@@ -47,7 +48,7 @@ class NotamAirspaceTest : public ChartAirspaceTest {
     WriteEmptyLayer(layerPath);
     manager->WriteChartString("AirspaceLayer", layerPath.c_str());
     ASSERT_TRUE(manager->LoadAirspace());
-    ASSERT_NE(manager->GetChartAirspace(), nullptr);
+    ASSERT_NE(FChartAirspace::AirspaceOf(manager.get()), nullptr);
     refdata = GetNotamRefdataFolder().GetString();
     ASSERT_EQ(refdata.rfind(programFolder.Path(), 0), 0u) << refdata;
     std::filesystem::create_directories(refdata);

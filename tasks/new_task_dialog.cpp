@@ -6,19 +6,22 @@
 
 #include <new>
 
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "foundation/reporting.h"
+#include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
+#include "storage/options_document.h"
+#include "tasks/current_task.h"
 #include "tasks/finishline_dialog.h"
 #include "tasks/new_task_listbox.h"
 #include "tasks/piezone_dialog.h"
 #include "tasks/task.h"
+#include "tasks/task_document.h"
 #include "tasks/task_layer.h"
 #include "tasks/task_length_window.h"
 #include "tasks/toggle_button.h"
@@ -29,11 +32,15 @@ namespace {
 constexpr WPARAM kRepaintHint = 18;
 
 // The activity ends while it is still task definition; the document, null without one.
-FSkorvelanDoc* EndTaskDefinition(CWnd* dialog) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  if (FProcessManager* processes = document ? document->GetProcessManager() : nullptr)
+FTaskDocument* EndTaskDefinition(CWnd* dialog) {
+  const FShellDocument* shell = GetShellDocument();
+  if (FProcessManager* processes = shell ? shell->GetProcessManager() : nullptr)
     processes->EndProcessOfWindow(FNewTaskDialog::kActivity, dialog);
-  return document;
+  return GetTaskDocument();
+}
+
+void TellViews(LPARAM hint) {
+  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, hint);
 }
 
 }  // namespace
@@ -62,10 +69,7 @@ FNewTaskDialog* FNewTaskDialog::Open(CObject* object) {
   return dialog;
 }
 
-FTask* FNewTaskDialog::GetTask() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  return document ? document->GetCurrentTask() : nullptr;
-}
+FTask* FNewTaskDialog::GetTask() const { return GetCurrentTask(); }
 
 FNewTaskListbox* FNewTaskDialog::GetTaskList() const { return dynamic_cast<FNewTaskListbox*>(listbox_); }
 
@@ -93,7 +97,7 @@ void FNewTaskDialog::SubclassButton(int id) {
 }
 
 BOOL FNewTaskDialog::OnInitDialog() {
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) {
+  if (FTaskDocument* document = GetTaskDocument()) {
     if (mode_ == kModeModify) {
       document->BeginTaskEdit();
     } else {
@@ -105,7 +109,7 @@ BOOL FNewTaskDialog::OnInitDialog() {
   // The static holds the list's column format, not a text to show.
   if (CWnd* heading = GetDlgItem(kColumnFormat)) heading->ShowWindow(SW_HIDE);
   if (FNewTaskListbox* list = GetTaskList()) list->Fill(0);
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTaskEdited);
+  TellViews(kHintTaskEdited);
   length_ = std::make_unique<FTasklengthWindow>(GetTask());
   length_->SubclassItem(kLength, this, CString());
   length_->ShowTaskLength();
@@ -114,12 +118,12 @@ BOOL FNewTaskDialog::OnInitDialog() {
 }
 
 void FNewTaskDialog::OnOK() {
-  if (FSkorvelanDoc* document = EndTaskDefinition(this)) document->AcceptNewTask();
+  if (FTaskDocument* document = EndTaskDefinition(this)) document->AcceptNewTask();
   FTableDialog::OnOK();
 }
 
 void FNewTaskDialog::OnCancel() {
-  if (FSkorvelanDoc* document = EndTaskDefinition(this)) document->RestorePreviousTask();
+  if (FTaskDocument* document = EndTaskDefinition(this)) document->RestorePreviousTask();
   FTableDialog::OnCancel();
 }
 
@@ -137,16 +141,10 @@ void FNewTaskDialog::UpdateButtons() {
 }
 
 void FNewTaskDialog::TaskEdited() {
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintTaskEdited);
+  TellViews(kHintTaskEdited);
 }
 
-FNewTaskDialog* FNewTaskDialog::FindOpen() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
-  if (!processes || processes->GetProcessKind() != FProcessManager::kProcessTaskDefinition) return nullptr;
-  auto* dialog = dynamic_cast<FNewTaskDialog*>(processes->GetProcessWindow());
-  return dialog && dialog->GetSafeHwnd() ? dialog : nullptr;
-}
+FNewTaskDialog* FNewTaskDialog::FindOpen() { return dynamic_cast<FNewTaskDialog*>(FTaskBuilder::FindOpen()); }
 
 void FNewTaskDialog::AddWaypoint(const FWaypoint& waypoint) {
   FNewTaskListbox* list = GetTaskList();
@@ -274,7 +272,7 @@ void FNewTaskDialog::OnSelectionChange() {
 }
 
 void FNewTaskDialog::OnHome() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   FTask* task = GetTask();
   FWaypoints* waypoints = document ? document->GetChartWaypoints() : nullptr;
   if (!task || !waypoints) return;
@@ -282,8 +280,8 @@ void FNewTaskDialog::OnHome() {
     AddWaypoint(task->GetWaypoint(0));
     return;
   }
-  const FFlightChartManager* manager = document->GetChartManager();
-  const CString start = manager ? manager->ReadChartString("Start", CString()) : CString();
+  const FOptionsDocument* options = GetOptionsDocument();
+  const CString start = options ? options->ReadChartString("Start", CString()) : CString();
   if (!start.IsEmpty()) AddWaypoint(waypoints->GetWaypointByLabel(start));
 }
 

@@ -10,6 +10,7 @@
 
 #include "geo/grid_point.h"
 #include "ui/table_dialog.h"
+#include "waypoints/task_builder.h"
 #include "waypoints/waypoint.h"
 
 class CObject;
@@ -22,7 +23,7 @@ class FToggleButton;
 // or after (5) the place it edits; -1 for none.
 constexpr UINT WM_QUERY_TASK_EDIT_POINT = 0x803A;
 
-class FNewTaskDialog : public FTableDialog {
+class FNewTaskDialog : public FTableDialog, public FTaskBuilder {
  public:
   static constexpr UINT kTemplateId = 1075;
   static constexpr int kActivity = 1;
@@ -60,9 +61,9 @@ class FNewTaskDialog : public FTableDialog {
   BOOL PreTranslateMessage(MSG* msg) override;
 
   // Adds the waypoint at the insertion point; an undefined one is ignored.
-  void AddWaypoint(const FWaypoint& waypoint);
+  void AddWaypoint(const FWaypoint& waypoint) override;
   // The waypoint under the pointer (undefined: none), shown in the list and in the length.
-  void SetPendingWaypoint(const FWaypoint& waypoint);
+  void SetPendingWaypoint(const FWaypoint& waypoint) override;
   FWaypoint GetPendingWaypoint() const { return pending_; }
   // The length the task would have with a point at this grid position (undefined: the task's).
   void ShowTentativeLength(const FGridPoint& position);

@@ -7,8 +7,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
@@ -16,13 +14,16 @@
 #include "geo/geometry_constants.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
+#include "map/map_document.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "storage/dword_option.h"
+#include "storage/options_document.h"
 #include "tasks/string_ids.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
 #include "waypoints/waypoint.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -41,7 +42,7 @@ CString ShortName(const CString& name) {
 }
 
 FWaypoints* ChartWaypoints() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   return document ? document->GetChartWaypoints() : nullptr;
 }
 
@@ -73,9 +74,10 @@ void MarkRepeatedLines(FCommandList& commands) {
 FTask::FTask(BOOL buildStart, WORD projectionId)
     : projectionId_(projectionId), outline_(std::make_unique<FDrawingEntity>(0, FGridLine())) {
   if (!buildStart || (FDwordOption("TASK", "BuildFlags", 1).GetValue() & 1) == 0) return;
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  if (!document || !document->GetCurrentChart() || !document->GetChartManager()) return;
-  const CString label = document->GetChartManager()->ReadChartString("Start", CString());
+  const ROroDocument* document = GetActiveMapDocument();
+  const FOptionsDocument* chartStrings = GetOptionsDocument();
+  if (!document || !document->GetCurrentChart() || !chartStrings) return;
+  const CString label = chartStrings->ReadChartString("Start", CString());
   if (!label.IsEmpty()) AppendWaypointByLabel(label);
 }
 

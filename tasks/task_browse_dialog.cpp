@@ -2,14 +2,15 @@
 
 #include "platform/win/control_messages.h"
 
-#include "app/skorvelan_doc.h"
 #include "foundation/integer_list.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "platform/mfc/controls.h"
 #include "platform/win/command_ids.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
 #include "tasks/task_briefing_dialog.h"
+#include "tasks/task_document.h"
 #include "tasks/task_store.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoints.h"
@@ -31,7 +32,7 @@ CTaskBrowseDlg::~CTaskBrowseDlg() = default;
 CListBox* CTaskBrowseDlg::TemplateList() const { return list_ && list_->m_hWnd ? list_.get() : nullptr; }
 
 BOOL CTaskBrowseDlg::OnInitDialog() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   FWaypoints* waypoints = document ? document->GetChartWaypoints() : nullptr;
   if (waypoints && !waypoints->GetFolder().IsEmpty()) {
     store_ = std::make_unique<FTaskStore>(waypoints);
@@ -69,7 +70,7 @@ CString CTaskBrowseDlg::GetSelectedName() const {
 }
 
 void CTaskBrowseDlg::UpdateButtons() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   const BOOL selected = !GetSelectedName().IsEmpty();
   const BOOL usable = selected && document && document->GetChartWaypoints();
   EnableItem(kBriefing, usable);
@@ -91,9 +92,10 @@ void CTaskBrowseDlg::OnBriefing() {
 }
 
 void CTaskBrowseDlg::OnMap() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  if (!document || !store_) return;
-  document->ResetItemFlags(FIntegerList::FromValues(kTaskLayerId), TRUE, FALSE);
+  ROroDocument* map = GetActiveMapDocument();
+  FTaskDocument* document = GetTaskDocument();
+  if (!map || !document || !store_) return;
+  map->ResetItemFlags(FIntegerList::FromValues(kTaskLayerId), TRUE, FALSE);
   document->SetCurrentTask(store_->GetTask(GetSelectedName()).release(), nullptr);
   EndDialog(IDOK);
 }

@@ -6,12 +6,13 @@
 
 #include <new>
 
-#include "app/skorvelan_doc.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks/task_document.h"
 #include "tasks/task_briefing_dialog.h"
 #include "tasks/task_columns.h"
 #include "tasks/task_entry.h"
@@ -39,9 +40,9 @@ FTaskInspectDialog::FTaskInspectDialog(FTask* task, FTaskEntry* entry, DWORD sid
 void FTaskInspectDialog::OnBriefing() {
   if (!task_) return;
   FTaskbriefingDialog briefing(task_, 1, AfxGetMainWnd());
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FTaskDocument* document = GetTaskDocument();
   // A new name shows in the document's title.
-  if (briefing.DoModal() == IDOK && document && document->GetCurrentTask() == task_) document->TaskChanged(nullptr);
+  if (briefing.DoModal() == IDOK && document && GetCurrentTask() == task_) document->TaskChanged(nullptr);
 }
 
 void FTaskInspectDialog::SubclassListbox(int id) {

@@ -1,7 +1,6 @@
 // The texts of a task and its points: distances, titles, list columns, arrows and trace lines.
 #include <memory>
 
-#include "app/skorvelan_doc.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/percent.h"
@@ -19,6 +18,7 @@
 #include "tasks/task_columns.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -31,7 +31,7 @@ FDecimal* NoValue() { return new FDecimal(0, -2, CString(), kDecimalPicture); }
 
 // The chart's waypoint record of the label, with its columns; none without a table or record.
 std::unique_ptr<CWaypointRecord> RecordOfLabel(const CString& label) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
   return table && !label.IsEmpty() ? table->GetRecordByLabel(label, TRUE) : nullptr;
 }

@@ -1,8 +1,8 @@
 #include "waypoints/temporary_edit_dialog.h"
 
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "geo/projection.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -10,15 +10,15 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
-#include "tasks/task.h"
 #include "waypoints/string_ids.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"
 
 namespace {
 
 FWaypoints* TemporariesTable() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   return document ? document->GetChartWaypoints() : nullptr;
 }
 
@@ -40,9 +40,8 @@ void PostTableChanged() {
 }
 
 bool InCurrentTask(const CString& label) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FTask* task = document ? document->GetCurrentTask() : nullptr;
-  return task && task->ContainsLabel(label);
+  const FWaypointDocument* document = GetWaypointDocument();
+  return document && document->IsTaskWaypoint(label);
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ bool FTemporaryEditDialog::Validate() {
   const double longitude = longitude_.GetLongitude();
   point_ = latitude == kUndefinedFieldValue || longitude == kUndefinedFieldValue ? FGeoPoint::Undefined()
                                                                                  : FGeoPoint(latitude, longitude);
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   const FChart* chart = document ? document->GetCurrentChart() : nullptr;
   if (!chart) return true;
   const FProjection* projection = chart->GetProjection();

@@ -2,7 +2,6 @@
 // memory until the document closes its contents.
 #include "messages/message.h"
 #include "messages/str_edit.h"
-#include "tasks/task.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoints.h"
 
@@ -42,9 +41,8 @@ BOOL FWaypoints::IsTemporary(const FWaypoint& waypoint) const {
   return HoldsTemporary(temporary_, CString(), waypoint.GetLabel());
 }
 
-void FWaypoints::AddTaskTemporaries(const FTask& task) {
-  for (int i = 0; i < task.GetPointCount(); ++i) {
-    const FWaypoint waypoint = task.GetWaypoint(i);
+void FWaypoints::AddTaskTemporaries(const std::vector<FWaypoint>& taskPoints) {
+  for (const FWaypoint& waypoint : taskPoints) {
     const CString& name = waypoint.GetName();
     if (name.IsEmpty()) continue;
     CTableCursor finder(this, 0);

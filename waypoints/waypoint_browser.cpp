@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/skorvelan_doc.h"
 #include "foundation/window_helpers.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
@@ -20,9 +20,9 @@
 #include "shell/tool_manager.h"
 #include "storage/string_ids.h"
 #include "storage/table_cursor.h"
-#include "tasks/new_task_dialog.h"
-#include "tasks/task.h"
 #include "waypoints/string_ids.h"
+#include "waypoints/task_builder.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"
@@ -50,7 +50,7 @@ LONG SeekKey(FWaypoints* table, const CString& key, bool exact) {
 }
 
 void ShowInViews(LPARAM hint, CObject* object) {
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, hint, object);
+  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, hint, object);
 }
 
 }  // namespace
@@ -156,11 +156,10 @@ void FWaypointBrowser::UpdateButtons() {
   EnableItem(kEditId, TRUE);
   EnableItem(kMapId, TRUE);
   // Only while a task is being defined is there a task to add the waypoint to.
-  const BOOL defining = FNewTaskDialog::FindOpen() != nullptr;
+  const BOOL defining = FTaskBuilder::FindOpen() != nullptr;
   EnableItem(kTaskId, defining);
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FTask* task = document ? document->GetCurrentTask() : nullptr;
-  EnableItem(kDeleteId, !(task && task->ContainsLabel(CurrentWaypoint().GetLabel())));
+  const FWaypointDocument* document = GetWaypointDocument();
+  EnableItem(kDeleteId, !(document && document->IsTaskWaypoint(CurrentWaypoint().GetLabel())));
   SetDefaultButton(defining ? kTaskId : kEditId);
 }
 
@@ -221,7 +220,7 @@ void FWaypointBrowser::OnDelete() {
 }
 
 void FWaypointBrowser::OnTask() {
-  FNewTaskDialog* dialog = FNewTaskDialog::FindOpen();
+  FTaskBuilder* dialog = FTaskBuilder::FindOpen();
   if (!dialog) return;
   dialog->AddWaypoint(CurrentWaypoint());
   if (FRecordListbox* list = GetRecordList()) list->SetCurSel(-1);

@@ -2,9 +2,8 @@
 
 #include <new>
 
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "map/feature_list.h"
+#include "map/map_document.h"
 #include "map/oro_feature.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -13,6 +12,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
 #include "shell/tool_manager.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_record_list.h"
 
@@ -39,7 +39,7 @@ BOOL FWaypointCollectDialog::OnInitDialog() {
   SetStaticNumber(kCount, 0);
   circle_.Press();
   UpdateButtons();
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintProcessStarted, nullptr);
+  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, kHintProcessStarted, nullptr);
   ShowWindow(SW_SHOWNA);
   return TRUE;
 }
@@ -113,7 +113,7 @@ BOOL FWaypointCollectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void FWaypointCollectDialog::OnCancel() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   // The tool ends with its window, which is this one going now.
   if (FToolManager* tools = document ? document->GetToolManager() : nullptr) tools->ResetTool(TRUE, FALSE);
   if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
@@ -122,15 +122,14 @@ void FWaypointCollectDialog::OnCancel() {
 }
 
 BOOL FWaypointCollectDialog::SaveAs() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
+  FWaypointDocument* document = GetWaypointDocument();
   FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
-  if (!manager || !table) return FALSE;
+  if (!table) return FALSE;
   FWaypointRecordList records;
   for (int i = 0; i < collected_.GetCount(); ++i)
     if (std::unique_ptr<CWaypointRecord> record = table->GetRecordByName(collected_.GetWaypointAt(i)->GetName(), TRUE))
       records.AddTail(record.release());
-  if (!manager->NewWaypointFile(TRUE)) return FALSE;
+  if (!document->NewWaypointFile(TRUE)) return FALSE;
   FWaypoints* made = document->GetChartWaypoints();
   return made && made->ReplaceAllRecords(records);
 }

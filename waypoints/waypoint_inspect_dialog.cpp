@@ -6,11 +6,10 @@
 #include <string>
 
 #include "analysis/string_ids.h"
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"
 #include "foundation/window_helpers.h"
+#include "map/map_document.h"
 #include "map/oro_feature.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -20,22 +19,28 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
-#include "tasks/task.h"
+#include "storage/options_document.h"
 #include "waypoints/string_ids.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
 namespace {
 
 FWaypoints* InspectedTable() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   return document ? document->GetChartWaypoints() : nullptr;
 }
 
-FFlightChartManager* InspectChartManager() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
-  return manager && manager->GetChartProfile() && manager->GetCurrentChart() ? manager : nullptr;
+// The chart's strings while there is a current chart; null otherwise.
+FOptionsDocument* InspectChartStrings() {
+  const ROroDocument* document = GetActiveMapDocument();
+  return document && document->GetCurrentChart() ? GetOptionsDocument() : nullptr;
+}
+
+bool IsTaskWaypoint(const CString& label) {
+  const FWaypointDocument* document = GetWaypointDocument();
+  return document && document->IsTaskWaypoint(label);
 }
 
 // The table's waypoint of the label, else the temporary one; undefined when neither holds it.
@@ -110,9 +115,7 @@ BOOL FWaypointInspectDialog::OnInitDialog() {
   for (int id : {static_cast<int>(IDCANCEL), kMoreId, kEditId}) ShowItem(id);
   MoveItemTo(kEditId, static_cast<int>(save.left), static_cast<int>(save.top), FALSE);
   MoveItemTo(kMoreId, static_cast<int>(print.left), static_cast<int>(print.top), FALSE);
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FTask* task = document ? document->GetCurrentTask() : nullptr;
-  EnableItem(kEditId, !(task && task->ContainsLabel(waypoint_.GetLabel())));
+  EnableItem(kEditId, !IsTaskWaypoint(waypoint_.GetLabel()));
   for (int id : {kLabelId, kNameId, kNumberId, kTypeId, kSourceId, kExactPointId, kDescriptionId}) MakeEditReadOnly(id);
   latitude_.SetReadOnly(TRUE);
   longitude_.SetReadOnly(TRUE);
@@ -127,8 +130,8 @@ BOOL FWaypointInspectDialog::OnInitDialog() {
   SetScrollRange(kScrollId, 0, static_cast<int>(fullClient_.Size().y) - Third(), FALSE);
   SetScrollPos(kScrollId, 0, FALSE);
   DWORD stored = 0;
-  if (FFlightChartManager* manager = InspectChartManager()) {
-    const FCSVList entries(manager->ReadChartString("WaypointInspect", CString()), TRUE);
+  if (const FOptionsDocument* strings = InspectChartStrings()) {
+    const FCSVList entries(strings->ReadChartString("WaypointInspect", CString()), TRUE);
     stored = static_cast<DWORD>(std::strtoul(entries.GetAt(0).GetString(), nullptr, 10)) & 0xFFFF0000u;
     scroll_ = std::atoi(entries.GetAt(1).GetString());
   }
@@ -260,15 +263,13 @@ void FWaypointInspectDialog::OnInspect(ROroFeature* feature) {
   ShowTitle();
   AppendToCaption(name_);
   UpdateData(FALSE);
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FTask* task = document ? document->GetCurrentTask() : nullptr;
-  EnableItem(kEditId, !(task && task->ContainsLabel(waypoint_.GetLabel())));
+  EnableItem(kEditId, !IsTaskWaypoint(waypoint_.GetLabel()));
 }
 
 void FWaypointInspectDialog::OnCancel() {
   if (initialised_) {
-    if (FFlightChartManager* manager = InspectChartManager())
-      manager->WriteChartString("WaypointInspect", CString(std::to_string(mode_ & 0xFFFF0000u) + "," + std::to_string(scroll_)));
+    if (FOptionsDocument* strings = InspectChartStrings())
+      strings->WriteChartString("WaypointInspect", CString(std::to_string(mode_ & 0xFFFF0000u) + "," + std::to_string(scroll_)));
   }
   FWaypointRecordDialog::OnCancel();
 }

@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
 #include "charts/charts_describers.h"
@@ -28,6 +27,7 @@
 #include "waypoints/waypoint_layer_flags.h"
 #include "waypoints/waypoint_map_feature.h"
 #include "waypoints/waypoint_node_feature.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoints.h"
@@ -51,7 +51,7 @@ FWaypointLayer::FWaypointLayer(ROroWindow* window) : ROroLayer(window, kLayerId,
 FWaypointLayer::~FWaypointLayer() { RemoveAllFeatures(FALSE); }
 
 FWaypoints* FWaypointLayer::GetChartWaypoints() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   return document ? document->GetChartWaypoints() : nullptr;
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <new>
 
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "foundation/reporting.h"
 #include "graphics/symbol_image.h"
@@ -27,10 +26,12 @@
 #include "platform/win/message_box.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 #include "storage/storage_describers.h"
-#include "tasks/new_task_dialog.h"
 #include "waypoints/string_ids.h"
+#include "waypoints/task_builder.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_layer.h"
 #include "waypoints/waypoint_layer_flags.h"
 #include "waypoints/waypoint_map_feature.h"
@@ -64,19 +65,19 @@ bool ToolOnLayer(int kind) {
 }
 
 bool TaskBuilding() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FShellDocument* document = GetShellDocument();
   const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   return ToolOnLayer(FToolManager::kToolTaskVertices) && processes &&
          processes->GetProcessKind() == FProcessManager::kProcessTaskDefinition;
 }
 
 // The new-task dialog while it is the running activity; null otherwise.
-FNewTaskDialog* TaskDialog() { return TaskBuilding() ? FNewTaskDialog::FindOpen() : nullptr; }
+FTaskBuilder* TaskDialog() { return TaskBuilding() ? FTaskBuilder::FindOpen() : nullptr; }
 
 FWaypoint WaypointOf(const ROroFeature* feature) { return feature ? feature->GetWaypoint() : FWaypoint(); }
 
 bool IsTemporaryFeature(const ROroFeature* feature) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   const FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
   return feature && table && table->IsTemporary(feature->GetWaypoint());
 }
@@ -274,7 +275,7 @@ DWORD FWaypointLayer::MoveTaskBuilding(ROroContext* context, const FPoint& pixel
   const bool drawn = DrawHighlightList(context);
   PopTaskProfile(context, imagePushed);
   // The dialog shows the task length with the waypoint under the pointer.
-  if (FNewTaskDialog* dialog = TaskDialog()) dialog->SetPendingWaypoint(WaypointOf(hit));
+  if (FTaskBuilder* dialog = TaskDialog()) dialog->SetPendingWaypoint(WaypointOf(hit));
   return (changed ? kOverlayChanged : 0) | (drawn ? kOverlayDrawn : 0);
 }
 
@@ -334,7 +335,7 @@ int FWaypointLayer::OnPointerUp(ROroContext* context, const FPoint& pixel, BOOL 
     GenerateTemporary(context, pixel);
     return 0;
   }
-  if (FNewTaskDialog* dialog = TaskDialog()) {
+  if (FTaskBuilder* dialog = TaskDialog()) {
     if (ROroFeature* hit = HitTest(context, pixel)) {
       SetHighlight(nullptr);
       SetHitFeature(hit);
@@ -354,7 +355,7 @@ void FWaypointLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) 
   }
   if (WaypointToolKind() == FToolManager::kToolTaskVertices) {
     if (!TaskBuilding()) return;
-    if (FNewTaskDialog* dialog = TaskDialog()) dialog->SetPendingWaypoint(FWaypoint());
+    if (FTaskBuilder* dialog = TaskDialog()) dialog->SetPendingWaypoint(FWaypoint());
   }
   ClearTransients(keepHitFeature);
   if (survivor) SetTransientFeature(survivor);

@@ -7,8 +7,7 @@
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
-#include "tasks/current_task.h"
-#include "tasks/task.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_layer_flags.h"
 
 namespace {
@@ -47,8 +46,8 @@ void PWaypointFeature::ScaleFeature(ROroContext* context, const FGridRect& area)
 
 BOOL PWaypointFeature::IsTaskPoint() const {
   if (!layer_ || layer_->IsHidden(kLayerTask) || !layer_->FindSiblingLayer(kLayerTask)) return FALSE;
-  const FTask* task = GetCurrentTask();
-  return task && task->ContainsLabel(GetLabel() ? GetLabel()->GetLabelText() : CString());
+  const FWaypointDocument* document = GetWaypointDocument();
+  return document && document->IsTaskWaypoint(GetLabel() ? GetLabel()->GetLabelText() : CString());
 }
 
 void PWaypointFeature::Draw(ROroContext* context, const FRect& pixels) {

@@ -1,8 +1,6 @@
 #include "waypoints/waypoint_merge.h"
 
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/flight_chart_manager.h"
 #include "drawing/string_ids.h"
 #include "foundation/dictionary.h"
 #include "foundation/nested_csv_list.h"
@@ -18,6 +16,7 @@
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
+#include "storage/options_document.h"
 #include "messages/outside_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
@@ -133,7 +132,7 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
   switch (GetStopCode()) {
     case kRead:
       status_.LogCompleted();
-      if (FSkorvelanDoc* document = GetSkorvelanDoc()) {
+      if (ROroDocument* document = GetActiveMapDocument()) {
         // Both changes redraw the map: drawn once, with the merged waypoints shown.
         const FMapRedrawBatch batch;
         document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
@@ -192,9 +191,8 @@ LONG FWaypointMerge::ReadCup() {
 }
 
 BOOL FWaypointMerge::AskCsvSettings() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
-  if (!manager || !manager->GetChartProfile()) return FALSE;
+  const FOptionsDocument* manager = GetOptionsDocument();
+  if (!manager) return FALSE;
   FWptMergeSetupDialog setup(Name, table_->GetPathName());
   if (setup.DoModal() != FWptMergeSetupDialog::kMerge) return FALSE;
   settings_.columns = FNestedCSVList(manager->ReadChartString("WaypointMergeColumns", CString()), FALSE, TRUE);

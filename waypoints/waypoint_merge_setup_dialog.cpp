@@ -1,20 +1,20 @@
 #include "waypoints/waypoint_merge_setup_dialog.h"
 
-#include "app/skorvelan_doc.h"
-#include "charts/flight_chart_manager.h"
 #include "foundation/nested_csv_list.h"
 #include "geo/geo_formats.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
+#include "storage/options_document.h"
 #include "waypoints/string_ids.h"
 
 namespace {
 
-FFlightChartManager* ChartManager() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
-  return manager && manager->GetChartProfile() && manager->GetCurrentChart() ? manager : nullptr;
+// The chart's strings while there is a current chart; null otherwise.
+FOptionsDocument* ChartManager() {
+  const ROroDocument* document = GetActiveMapDocument();
+  return document && document->GetCurrentChart() ? GetOptionsDocument() : nullptr;
 }
 
 // In brackets so that the commas of the text survive the list; an empty text stays empty.
@@ -31,7 +31,7 @@ FWptMergeSetupDialog::FWptMergeSetupDialog(const CString& sourcePath, const CStr
 FWptMergeSetupDialog::~FWptMergeSetupDialog() = default;
 
 BOOL FWptMergeSetupDialog::OnInitDialog() {
-  FFlightChartManager* manager = ChartManager();
+  FOptionsDocument* manager = ChartManager();
   if (!manager) {
     EndDialog(IDCANCEL);
     return TRUE;
@@ -66,7 +66,7 @@ void FWptMergeSetupDialog::OnSkip() {
 }
 
 void FWptMergeSetupDialog::OnMerge() {
-  FFlightChartManager* manager = ChartManager();
+  FOptionsDocument* manager = ChartManager();
   if (!manager) {
     EndDialog(IDCANCEL);
     return;

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/oro_tile.h"
 #include "foundation/reporting.h"
@@ -17,6 +16,7 @@
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_layer_flags.h"
 #include "waypoints/waypoint_map_feature.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoints.h"
 #include "waypoints/waypoints_describers.h"
 
@@ -119,7 +119,7 @@ void FWaypointNodeFeature::CollectFeaturesInCircle(FFeatureList& list, const FGr
                                                    const FGridPoint& edge, BOOL unique) {
   if (centre.IsUndefined() || edge.IsUndefined()) return;
   const double radius = centre.DistanceTo(edge);
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   const FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
   ForEachFeature(children_, [&](ROroFeature* child) {
     const FWaypoint waypoint = child->GetWaypoint();

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/string_ids.h"
 #include "foundation/decimal.h"
 #include "foundation/reporting.h"
 #include "geo/projection.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "messages/private_messages.h"
@@ -22,19 +22,20 @@
 #include "ui/edit.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_briefing_document.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 #include "waypoints/waypoints_describers.h"
 
 namespace {
 
-FChart* DocumentChart() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+const FChart* DocumentChart() {
+  const ROroDocument* document = GetActiveMapDocument();
   return document ? document->GetCurrentChart() : nullptr;
 }
 
 FWaypoints* ChartWaypoints() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FWaypointDocument* document = GetWaypointDocument();
   return document ? document->GetChartWaypoints() : nullptr;
 }
 

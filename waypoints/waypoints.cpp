@@ -2,13 +2,12 @@
 
 #include <new>
 
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/flight_chart_manager.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
+#include "map/map_document.h"
 #include "map/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -20,6 +19,7 @@
 #include "storage/file_definitions.h"
 #include "storage/folders.h"
 #include "storage/main_window_progress.h"
+#include "storage/options_document.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
 #include "storage/storage_describers.h"
@@ -177,9 +177,9 @@ int FWaypoints::Load() {
 }
 
 BOOL FWaypoints::SelectFile() {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
-  FFlightChartManager* manager = document ? document->GetChartManager() : nullptr;
-  if (!manager || !manager->GetCurrentChart()) return 0;
+  ROroDocument* document = GetActiveMapDocument();
+  FOptionsDocument* manager = GetOptionsDocument();
+  if (!document || !manager || !document->GetCurrentChart()) return 0;
   const CString setting = manager->ReadChartString("Waypoints", CString());
   const CString chosen = FInputPathPrompt(kFileTypeWaypoint, kIdsSelectWaypointFile, setting).GetPath();
   if (chosen.IsEmpty()) return 0;
@@ -203,7 +203,7 @@ BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
       !FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
     return 0;
   if (!RewriteFileWith(records)) return 0;
-  if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
+  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
   return 1;
 }
 

@@ -11,7 +11,6 @@
 #include "waypoints/waypoint.h"
 
 class CWaypointRecord;
-class FTask;
 class FTaskStore;
 class FWaypointRecordList;
 class FWaypoints;
@@ -140,9 +139,9 @@ class FWaypoints : public FRecordTable {
   FWaypoint GenerateTemporary(const FGridPoint& point);
   // A temporary waypoint has the label.
   BOOL IsTemporary(const FWaypoint& waypoint) const;
-  // The task's named points whose names neither the table nor the temporary waypoints hold
-  // (compared exactly) join the temporary waypoints.
-  void AddTaskTemporaries(const FTask& task);
+  // The task's named points (its waypoints in order) whose names neither the table nor the
+  // temporary waypoints hold (compared exactly) join the temporary waypoints.
+  void AddTaskTemporaries(const std::vector<FWaypoint>& taskPoints);
   // Emptied when the document closes its contents.
   void ClearTemporaries() { temporary_.RemoveAll(); }
 

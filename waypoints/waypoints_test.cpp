@@ -9,7 +9,6 @@
 #include "charts/chart_test_support.h"
 #include "geo/projection.h"
 #include "storage/blocked_file.h"
-#include "tasks/task.h"
 #include "tasks/task_store.h"
 #include "platform/testing/modal_script.h"
 #include "waypoints/waypoint_record.h"
@@ -177,11 +176,10 @@ TEST_F(WaypointsTest, ATasksNamedTurnPointsTheFileLacksBecomeTemporaryOnce) {
   Write({At(51.19, -1.03, "Odiham", "ODI")});
   FWaypoints table(path.c_str());
   ASSERT_TRUE(table.Load());
-  FTask task(0, 2);
-  task.AppendWaypoint(At(51.19, -1.03, "Odiham", "ODI"));
-  task.AppendWaypoint(At(51.5, -1.2, "Far Hill", "FAR"));
-  task.AppendPoint(FGeoPoint(51.6, -1.1));
-  task.AppendWaypoint(At(51.19, -1.03, "odiham", "ODI"));
+  // A task's points: two named, one a bare position, and the file's point under another case.
+  const std::vector<FWaypoint> task{At(51.19, -1.03, "Odiham", "ODI"), At(51.5, -1.2, "Far Hill", "FAR"),
+                                    FWaypoint(FGeoPoint(51.6, -1.1), FGridPoint(), CString(), CString()),
+                                    At(51.19, -1.03, "odiham", "ODI")};
   table.AddTaskTemporaries(task);
   table.AddTaskTemporaries(task);
   std::vector<std::string> names;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "airspace/airspace.h"
+#include "airspace/chart_airspace.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart_backdrop.h"
 #include "charts/chart_test_support.h"
@@ -25,6 +26,7 @@
 #include "platform/win/window.h"
 #include "storage/file.h"
 #include "storage/profile_map.h"
+#include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -237,8 +239,8 @@ TEST_F(FlightChartManagerTest, TheChoiceIsKeptWhenTheChartsFilesAreMissingAndNon
   EXPECT_FALSE(manager.Select("Alps", TRUE));
   EXPECT_EQ(CurrentName(), "Alps");
   EXPECT_NE(Profile().find("Selection = Alps"), std::string::npos);
-  EXPECT_EQ(manager.GetChartAirspace(), nullptr);
-  EXPECT_EQ(manager.GetChartWaypoints(), nullptr);
+  EXPECT_EQ(FChartAirspace::AirspaceOf(&manager), nullptr);
+  EXPECT_EQ(FChartWaypoints::WaypointsOf(&manager), nullptr);
 }
 
 TEST_F(FlightChartManagerTest, ChangedAirspaceIsDiscardedWithALogLineAndARevertTellsTheViews) {
@@ -252,15 +254,15 @@ TEST_F(FlightChartManagerTest, ChangedAirspaceIsDiscardedWithALogLineAndARevertT
     file.Close();
   }
   ASSERT_TRUE(manager.LoadAirspace());
-  ASSERT_NE(manager.GetChartAirspace(), nullptr);
-  manager.GetChartAirspace()->SetChanged(FAirspace::kChangedMerge);
+  ASSERT_NE(FChartAirspace::AirspaceOf(&manager), nullptr);
+  FChartAirspace::AirspaceOf(&manager)->SetChanged(FAirspace::kChangedMerge);
   TakeBoxes();
   view.hints.clear();
-  manager.RevertAirspace();
+  FChartAirspace::Of(&manager)->RevertAirspace();
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_NE(Log().find("Changes to 'airspace' reference data discarded"), std::string::npos);
-  ASSERT_NE(manager.GetChartAirspace(), nullptr);
-  EXPECT_FALSE(manager.GetChartAirspace()->HasUnsavedChanges());
+  ASSERT_NE(FChartAirspace::AirspaceOf(&manager), nullptr);
+  EXPECT_FALSE(FChartAirspace::AirspaceOf(&manager)->HasUnsavedChanges());
   ASSERT_FALSE(view.hints.empty());
   EXPECT_EQ(view.hints.back(), 36);
 }
@@ -272,13 +274,13 @@ TEST_F(FlightChartManagerTest, ANewWaypointFileIsAskedForStoredCreatedAndAnnounc
   TakeBoxes();
   view.hints.clear();
   platform::testing::CancelNextFileDialog();
-  EXPECT_FALSE(manager.NewWaypointFile(TRUE));
+  EXPECT_FALSE(FChartWaypoints::Of(&manager)->NewWaypointFile(TRUE));
   EXPECT_EQ(manager.ReadChartString("Waypoints", ""), old.c_str());
   EXPECT_TRUE(view.hints.empty());
 
   const std::string chosen = programFolder.File("club.wpt");
   platform::testing::ChooseFiles({chosen});
-  EXPECT_TRUE(manager.NewWaypointFile(TRUE));
+  EXPECT_TRUE(FChartWaypoints::Of(&manager)->NewWaypointFile(TRUE));
   const auto shown = platform::testing::ShownFileDialogs();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1].title, "New Waypoint File");
@@ -286,22 +288,22 @@ TEST_F(FlightChartManagerTest, ANewWaypointFileIsAskedForStoredCreatedAndAnnounc
   EXPECT_EQ(shown[1].fileName, programFolder.File("new.wpt"));
   EXPECT_EQ(manager.ReadChartString("Waypoints", ""), chosen.c_str());
   EXPECT_NE(WholeFileText(definitions).find("Waypoints = " + chosen), std::string::npos);
-  ASSERT_NE(manager.GetChartWaypoints(), nullptr);
+  ASSERT_NE(FChartWaypoints::WaypointsOf(&manager), nullptr);
   EXPECT_TRUE(std::filesystem::exists(chosen));
   EXPECT_EQ(view.hints, (std::vector<LPARAM>{47}));
   // The new file loads as the chart's waypoints.
   EXPECT_TRUE(manager.LoadWaypoints());
-  EXPECT_NE(manager.GetChartWaypoints(), nullptr);
+  EXPECT_NE(FChartWaypoints::WaypointsOf(&manager), nullptr);
 }
 
 TEST_F(FlightChartManagerTest, MergingAsksForACsvOrCupFileAndMergesItIntoTheTable) {
   const std::string wpt = programFolder.File("wales.wpt");
   WriteFile("charts.ini", Section("Wales", {51, -5, 53, -3}));
   LoadWith("Wales");
-  manager.MergeWaypoints();  // nothing without waypoints
+  FChartWaypoints::Of(&manager)->MergeWaypoints();  // nothing without waypoints
   EXPECT_TRUE(platform::testing::ShownFileDialogs().empty());
   platform::testing::ChooseFiles({wpt});
-  ASSERT_TRUE(manager.NewWaypointFile(FALSE));
+  ASSERT_TRUE(FChartWaypoints::Of(&manager)->NewWaypointFile(FALSE));
   const std::string cup = programFolder.File("turnpoints.cup");
   WriteFile("turnpoints.cup",
             "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
@@ -323,7 +325,7 @@ TEST_F(FlightChartManagerTest, MergingAsksForACsvOrCupFileAndMergesItIntoTheTabl
     return IDOK;
   });
   platform::testing::ChooseFiles({cup});
-  manager.MergeWaypoints();
+  FChartWaypoints::Of(&manager)->MergeWaypoints();
   const auto shown = platform::testing::ShownFileDialogs();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1].title, "Select Input File for Merge");
@@ -334,7 +336,7 @@ TEST_F(FlightChartManagerTest, MergingAsksForACsvOrCupFileAndMergesItIntoTheTabl
   EXPECT_NE(styles.find("CUP styles that are turnpoints"), std::string::npos) << styles;
   EXPECT_EQ(summary, "Merge Completed");
 
-  FWaypoints* table = manager.GetChartWaypoints();
+  FWaypoints* table = FChartWaypoints::WaypointsOf(&manager);
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->CountRecords(), 2);
   const auto talgarth = table->GetRecordByName("Talgarth", TRUE);
