@@ -4,14 +4,15 @@
 #include "analysis/fix_summary_dialog.h"
 #include "analysis/flight_summary.h"
 #include "analysis/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/integer_list.h"
 #include "foundation/p_decimal.h"
 #include "import/string_ids.h"
+#include "map/map_document.h"
 #include "messages/labelled_text.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -76,7 +77,7 @@ BOOL FHeightSummaryDialog::OnInitDialog() {
   const FFixCursor takeOff(flight, flight->GetSummary()->GetTakeOffFix());
   if (!takeOff.IsUnpositioned()) {
     recordedTakeOff_ = takeOff.GetAltitude(0);
-    const FSkorvelanDoc* document = GetSkorvelanDoc();
+    const FFlightDocument* document = GetFlightDocument();
     CString elevation = document ? document->FindChartSiteElevation(takeOff.GetGridPoint()) : CString();
     if (!elevation.Trim().IsEmpty())
       chartSite_ = FDecimal::FromText(elevation, 0, CString(), kSiteElevationPicture).GetValue();
@@ -197,7 +198,7 @@ void FHeightSummaryDialog::Apply() {
   CFlight* flight = GetFlight();
   if (!IsChanged() || !flight) return;
   flight->SetTakeOffAltitude(GetSiteValue());
-  if (FSkorvelanDoc* document = GetSkorvelanDoc())
+  if (ROroDocument* document = GetActiveMapDocument())
     document->CallUpdateAllViews(nullptr, kHintFlightAltitude, reinterpret_cast<CObject*>(flight));
   ClearChanged();
 }

@@ -8,9 +8,11 @@
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
 #include "analysis/thermals_document.h"
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "foundation/integer_list.h"
+#include "foundation/time_of_day.h"
+#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -19,7 +21,6 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
-#include "replay/replay_control.h"
 #include "shell/tool_manager.h"
 #include "ui/column_heading.h"
 #include "ui/window.h"
@@ -110,7 +111,7 @@ FThermalListDialog::FThermalListDialog(const FThermalAnalysis* analysis, CWnd* p
 INT_PTR FThermalListDialog::DoModal() {
   if (!analysis_) return IDCANCEL;
   const INT_PTR code = FThermalAnalysisDialog::DoModal();
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ROroDocument* document = GetActiveMapDocument();
   if (code == kInspectId && result_) {
     if (document) {
       document->SetActiveLayer(kThermalsLayer);
@@ -248,12 +249,11 @@ void FThermalInspectDialog::OnShowResult(FThermalResult* result) {
 
 void FThermalInspectDialog::OnUpdateHint(WPARAM hint) {
   if (hint >= kHintReplayBegun && hint <= kHintReplaySteppedBack) {
-    const FSkorvelanDoc* document = GetSkorvelanDoc();
-    const CReplayControl* replay = document ? document->GetReplayControl() : nullptr;
-    if (!replay) return;
-    const FTime now = replay->GetReplayTime();
+    const FFlightDocument* document = GetFlightDocument();
+    if (!document) return;
+    const FTime now = document->GetReplayTime();
     const FTime start = result_ ? result_->GetTime(kResultColumnStartTime) : FTime();
-    if (!result_ || replay->IsRunning() || (now.IsDefined() && start.IsDefined() && now.GetSeconds() < start.GetSeconds()))
+    if (!result_ || document->IsReplayRunning() || (now.IsDefined() && start.IsDefined() && now.GetSeconds() < start.GetSeconds()))
       CloseDialog();
   } else if (hint == kHintUnitsChanged) {
     for (int k = 0; k < static_cast<int>(columns_.GetCount()); ++k) columns_.GetHeading(k)->SetLabels(this);

@@ -3,7 +3,6 @@
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
 #include "foundation/range_list.h"
@@ -11,6 +10,7 @@
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
 #include "messages/update_hints.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 
 namespace {
@@ -46,7 +46,7 @@ void FThermalsTrackFeature::BuildThermalFeatures() {
 
 BOOL FThermalsTrackFeature::IsVisible(ROroContext* context) const {
   if (!context || !layer_ || layer_->IsHidden(kIdsThermalsLayer)) return FALSE;
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FShellDocument* document = GetShellDocument();
   const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   if (processes && processes->GetProcessKind() == kMapToolProcess) return FALSE;
   return context->GetPixelSizeClass() != 0;

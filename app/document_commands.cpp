@@ -8,8 +8,10 @@
 #include "airspace/chart_airspace.h"
 #include "airspace/transit_analysis.h"
 #include "airspace_formats/notam_export.h"
-#include "analysis/flight_summary_dialog.h"
+#include "analysis/performance_dialog.h"
 #include "analysis/thermal_analysis_dialog.h"
+#include "app/flight_inspect_dialog.h"
+#include "app/gaggle_dialog.h"
 #include "app/map_layers_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
@@ -19,8 +21,6 @@
 #include "charts/select_chart_dialog.h"
 #include "flight/flight.h"
 #include "flight/flight_browser.h"
-#include "flight/gaggle_dialog.h"
-#include "flight/performance_dialog.h"
 #include "foundation/time_of_day.h"
 #include "kml/kml_flight_texts.h"
 #include "map/browse_tiles_dialog.h"
@@ -37,6 +37,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/window_types.h"
+#include "replay/flight_summary_dialog.h"
 #include "replay/replay_control.h"
 #include "shell/main_frame.h"
 #include "shell/tool_bar.h"
@@ -86,6 +87,10 @@ void FSkorvelanDoc::SetReplayTime(const FTime& time) {
 BOOL FSkorvelanDoc::PreTranslateReplayKey(const MSG* message) {
   return replayControl_ && replayControl_->PreTranslateKey(message);
 }
+
+void FSkorvelanDoc::InspectFlight(CFlight* flight, DWORD placement) { FFlightInspectDialog::Open(flight, placement); }
+
+void FSkorvelanDoc::InspectThermal(FThermalResult* result) { FThermalInspectDialog::Open(result, FDialog::kPlaceTop); }
 
 BOOL FSkorvelanDoc::IsTaskOk() const { return currentTask_ && currentTask_->GetPointCount() >= 2; }
 

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "airspace/airspace.h"
-#include "analysis/flight_summary_dialog.h"
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
@@ -23,6 +22,7 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
+#include "replay/flight_summary_dialog.h"
 #include "shell/main_frame.h"
 #include "storage/path_prompts.h"
 #include "storage/string_option.h"

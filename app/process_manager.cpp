@@ -2,11 +2,11 @@
 // prompt (the class is declared beside the tool manager, which it drives).
 #include <iterator>
 
+#include "analysis/perform_adjust_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
-#include "flight/perform_adjust_dialog.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"

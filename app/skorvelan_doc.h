@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "airspace/airspace_document.h"
+#include "flight/flight_document.h"
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
 #include "geo/grid_point.h"
-#include "flight/flight_document.h"
 #include "import/import_document.h"
 #include "logbook/logbook_document.h"
 #include "map/map_document.h"
@@ -37,6 +37,7 @@ class FGeoPoint;
 class FGridPoint;
 class FProcessManager;
 class FTask;
+class FThermalResult;
 class FTime;
 class FToolManager;
 class FWaypoints;
@@ -92,10 +93,10 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   BOOL IsTaskWaypoint(const CString& label) const override;
   // The elevation text of the chart waypoint nearest the grid point, and that waypoint's
   // position when asked; empty without chart waypoints or one with a grid point.
-  CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr) const;
+  CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr) const override;
   // The current task's named points that the chart waypoints lack join their temporary
   // waypoints; nothing without chart waypoints.
-  void AddTaskTemporaries();
+  void AddTaskTemporaries() override;
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
   // The display name of the chart's waypoint of that name; FALSE when the chart has none such.
@@ -114,11 +115,14 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   FProcessManager* GetProcessManager() const override { return processManager_.get(); }
   CReplayControl* GetReplayControl() const override { return replayControl_.get(); }
   // The replay control's time, for folders below the replay; undefined without the control.
-  FTime GetReplayTime() const;
+  FTime GetReplayTime() const override;
   // Widens the replay range to a defined time, which becomes the replay time.
-  void SetReplayTime(const FTime& time);
+  void SetReplayTime(const FTime& time) override;
   // The replay's keys (Enter, Space, Backspace) while it runs or pauses; TRUE when taken.
   BOOL PreTranslateReplayKey(const MSG* message) override;
+  // The flight's inspect dialog and the thermal's, which the flight layer opens.
+  void InspectFlight(CFlight* flight, DWORD placement) override;
+  void InspectThermal(FThermalResult* result) override;
   FGridRect GetWorkExtent() const override;
   BOOL HoldsFlight(const CObject* object) const override;
   // The replay's timer stopped, or the replay started again without doubling a running timer;
@@ -232,7 +236,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   int GetActivity() const;
   int GetMapTool() const;
   // The replay is the activity and is not paused.
-  BOOL IsReplayRunning() const;
+  BOOL IsReplayRunning() const override;
   // The current task has at least two points.
   BOOL IsTaskOk() const;
   BOOL IsChartAirspaceLoaded() const;

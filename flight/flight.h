@@ -19,6 +19,7 @@ class FBuffer;
 class FColourList;
 class FEngineNoise;
 class FFieldList;
+class FFlightDocument;
 class FFlightFile;
 class FFlightFix;
 class FFlightRange;
@@ -26,7 +27,6 @@ class FFlightSummary;
 class FPerformance;
 class FProjection;
 class FRect;
-class FSkorvelanDoc;
 class FStringMap;
 class FTask;
 class FTrackAnalysis;
@@ -104,7 +104,7 @@ class CFlight : public FRecordTable, public FChartedFlight {
   int PrepareForDocument(int import);
   // An imported flight's take-off altitude from the ELEVATION of the document's chart waypoint
   // nearest to its take-off fix, when that waypoint gives one.
-  void TakeSiteElevation(const FSkorvelanDoc& document);
+  void TakeSiteElevation(const FFlightDocument& document);
   // Header, changed fix blocks and header text; clears the modified flags.
   BOOL WriteRecords(FFlightFile* file);
   // Fix blocks with their bounds, the conversion of old files, the fixes' check, header text

@@ -1,6 +1,6 @@
 // The flight's track colours and its coloured identifier box.
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "graphics/colour_list.h"
 #include "graphics/rect.h"
@@ -17,7 +17,7 @@ constexpr DWORD kTextCentred = 16;
 }  // namespace
 
 FColourList CFlight::GetColourList() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   const FTrackColours* table = flights ? flights->GetTrackColours() : nullptr;
   FColourList colours;

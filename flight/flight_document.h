@@ -1,8 +1,20 @@
 #pragma once
-// FFlightDocument: the program document's open flights, as the folders above flight/ ask for
-// them. The program's document serves it; they find it as the application's active document.
+// FFlightDocument: what the flights, their layer and their analyses ask of the program's
+// document: the open flights and the current one, the chart a flight is fitted to and the task
+// it brings, the replay's time, and the windows that inspect a flight or a thermal. The
+// program's document serves it; the folders from flight/ up find it as the application's
+// active document.
+#include "platform/core/cstring.h"
+
 class CFlight;
+class CObject;
+class FFlightChartManager;
 class FFlightList;
+class FGeoPoint;
+class FGridPoint;
+class FTask;
+class FThermalResult;
+class FTime;
 
 class FFlightDocument {
  public:
@@ -11,6 +23,24 @@ class FFlightDocument {
   virtual FFlightList* GetFlightList() const = 0;
   // The list's current flight; null when none is open.
   virtual CFlight* GetCurrentFlight() const = 0;
+  // The chart manager, which picks the chart for a first flight; null before it is made.
+  virtual FFlightChartManager* GetChartManager() const = 0;
+  // Takes the task as the current one (a null task changes nothing).
+  virtual void SetCurrentTask(FTask* task, CObject* hintObject) = 0;
+  // The current task's points the chart's waypoints lack, as temporary waypoints.
+  virtual void AddTaskTemporaries() = 0;
+  // The elevation of the chart's waypoint nearest to the point (its place in site); empty
+  // without one.
+  virtual CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr) const = 0;
+  // The replay control's time; undefined without the control. Setting widens the replay range
+  // to a defined time, which becomes the replay time.
+  virtual FTime GetReplayTime() const = 0;
+  virtual void SetReplayTime(const FTime& time) = 0;
+  // The replay is the activity and is not paused.
+  virtual BOOL IsReplayRunning() const = 0;
+  // The flight's inspect window, placed on the side given, and a thermal's.
+  virtual void InspectFlight(CFlight* flight, DWORD placement) = 0;
+  virtual void InspectThermal(FThermalResult* result) = 0;
 };
 
 // The application's active document as the flight folders see it; none without one.

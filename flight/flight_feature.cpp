@@ -3,9 +3,9 @@
 #include <new>
 
 #include "analysis/thermals_track_feature.h"
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_layer.h"
 #include "flight/string_ids.h"
 #include "flight/track_events_feature.h"
@@ -24,6 +24,7 @@
 #include "map/symbols_bitmap.h"
 #include "messages/str_build.h"
 #include "platform/sys/threads.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 #include "storage/dword_option.h"
 
@@ -58,7 +59,7 @@ FGridPoint FixGridPoint(CFlight* flight, DWORD index) {
 }  // namespace
 
 BOOL IsReplayActivity() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FShellDocument* document = GetShellDocument();
   const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   return processes && processes->GetProcessKind() == kReplayActivity;
 }
@@ -115,7 +116,7 @@ void FFlightFeature::UpdateDrawnRange(ROroContext* context, BOOL trail) {
     drawn_ = flying.IsEmpty() ? FIndexRange() : FIndexRange(flying.GetLow(), flying.GetHigh());
     return;
   }
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FTime replay = document ? document->GetReplayTime() : FTime();
   const FTime start = flying.GetStartTime();
   if (flying.IsEmpty() || !replay.IsDefined() || !start.IsDefined() || replay.IsBefore(start)) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_fonts.h"
 #include "flight/flight_list.h"
@@ -66,7 +66,7 @@ FFlightLayer::~FFlightLayer() { RemoveAllFeatures(FALSE); }
 
 const FFlightList* FFlightLayer::GetShownFlights() const {
   if (ownFlights_->GetCount() > 0) return ownFlights_.get();
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   return document ? document->GetFlightList() : nullptr;
 }
 

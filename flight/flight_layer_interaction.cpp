@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "analysis/thermal_analysis.h"
-#include "analysis/thermal_analysis_dialog.h"
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
-#include "app/skorvelan_doc.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_feature.h"
-#include "flight/flight_inspect_dialog.h"
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
 #include "map/map_document.h"
@@ -57,12 +55,12 @@ LONG ActiveLayer() {
 }
 
 BOOL IsReplayRunning() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   return document && document->IsReplayRunning();
 }
 
 FFlightList* DocumentFlights() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   return document ? document->GetFlightList() : nullptr;
 }
 
@@ -255,7 +253,8 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
       Post(shown, WM_INSPECT_OBJECT, 0, static_cast<const CObject*>(label->GetFlight()));
       return;
     }
-    FFlightInspectDialog::Open(label->GetFlight(), static_cast<DWORD>(VerticalSideOfPoint(label->GetPixelPosition())));
+    if (FFlightDocument* document = GetFlightDocument())
+      document->InspectFlight(label->GetFlight(), static_cast<DWORD>(VerticalSideOfPoint(label->GetPixelPosition())));
   } else if (layerId == kLayerThermals) {
     // Likewise a box posted before a rebuild: only one the flight features still hold is read.
     auto* box = dynamic_cast<FThermalFeature*>(GetFeatures().FindInTrees(feature, TRUE));
@@ -264,7 +263,7 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
     if (CWnd* open = GetLayerWindow(kLayerThermals)) {
       Post(open, WM_INSPECT_FEATURE, 0, box);
     } else if (box->GetResult() && box->GetResult()->IsInspectable()) {
-      FThermalInspectDialog::Open(const_cast<FThermalResult*>(box->GetResult()), FDialog::kPlaceTop);
+      if (FFlightDocument* document = GetFlightDocument()) document->InspectThermal(const_cast<FThermalResult*>(box->GetResult()));
     }
   }
 }
@@ -282,7 +281,7 @@ void FFlightLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM l
 // --- Going to a fix or a thermal.
 
 BOOL FFlightLayer::GoToFix(DWORD fixIndex) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   CFlight* flight = document ? document->GetCurrentFlight() : nullptr;
   ROroWindow* window = GetWindow();
   if (!flight || !window) return FALSE;
@@ -308,7 +307,7 @@ BOOL FFlightLayer::GoToThermal(const FThermalResult* result) {
   if (!flight || position.IsUndefined()) return FALSE;
   const FFixCursor start(flight, static_cast<LONG>(result->GetRange().GetLow()));
   if (IsReplayActivity() && !start.IsUnpositioned())
-    GetSkorvelanDoc()->SetReplayTime(start.GetTime());
+    GetFlightDocument()->SetReplayTime(start.GetTime());
   window->ZoomPoint(FDecPoint(position), 2, 0);
   return TRUE;
 }

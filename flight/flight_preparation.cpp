@@ -5,19 +5,21 @@
 
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
-#include "app/skorvelan_doc.h"
 #include "charts/flight_chart.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/decimal.h"
 #include "geo/geo_point.h"
 #include "geo/projection.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "platform/core/vector_state.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "waypoints/waypoint.h"
@@ -59,7 +61,7 @@ std::unique_ptr<FTask> CopyTask(const FTask& task) {
 
 }  // namespace
 
-void CFlight::TakeSiteElevation(const FSkorvelanDoc& document) {
+void CFlight::TakeSiteElevation(const FFlightDocument& document) {
   const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
   if (takeOff.IsUnpositioned()) return;
   FGeoPoint site;
@@ -71,13 +73,14 @@ void CFlight::TakeSiteElevation(const FSkorvelanDoc& document) {
 
 int CFlight::PrepareForDocument(int import) {
   platform::SettleVectorState();  // projecting every fix and the analyses are libm's work
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  FFlightDocument* document = GetFlightDocument();
+  const ROroDocument* map = GetActiveMapDocument();
   FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  if (!flights || !document->GetCurrentChart() || !summary_) return 0;
+  if (!flights || !map || !map->GetCurrentChart() || !summary_) return 0;
   if (flights->IsNotEmpty()) {
-    auto* chart = dynamic_cast<FFlightChart*>(document->GetCurrentChart());
+    const auto* chart = dynamic_cast<const FFlightChart*>(map->GetCurrentChart());
     if (!chart || !chart->DoesProjectFlight(this)) {
-      FMessage::WithTwoArguments(kIdsFlightOutsideChart, GetFileName(), document->GetCurrentChart()->GetName())
+      FMessage::WithTwoArguments(kIdsFlightOutsideChart, GetFileName(), map->GetCurrentChart()->GetName())
           .ShowWarning();
       return 0;
     }
@@ -86,7 +89,7 @@ int CFlight::PrepareForDocument(int import) {
     if (!manager || !manager->SelectChartForFlight(this)) return 0;
   }
   // The selection may have replaced the chart.
-  const FChart* chart = document->GetCurrentChart();
+  const FChart* chart = map->GetCurrentChart();
   const FProjection* projection = chart ? chart->GetProjection() : nullptr;
   if (!projection) return 0;
   if (projectionId_ == chart->GetProjectionId() && (flightFlags_ & kFlightGridValid))
@@ -97,7 +100,7 @@ int CFlight::PrepareForDocument(int import) {
     if (task_) task_->RefreshWaypoints();
   }
 
-  FTask* current = document->GetCurrentTask();
+  FTask* current = GetCurrentTask();
   if (!current) return 0;
   const bool declared = task_ && task_->GetPointCount() > 0;
   if (import && declared && LacksZones(*task_)) task_->BuildZones();

@@ -5,13 +5,13 @@
 #include <memory>
 #include <numbers>
 
-#include "app/skorvelan_doc.h"
 #include "flight/flight_fix.h"
 #include "flight/string_ids.h"
 #include "foundation/reporting.h"
 #include "foundation/split_lists.h"
 #include "geo/oro_transform.h"
 #include "graphics/stretch_polygon.h"
+#include "map/map_document.h"
 #include "messages/str_build.h"
 
 namespace {
@@ -54,7 +54,7 @@ FFlightSample::FFlightSample(const FRect& pixels, double metresPerPixel)
 FFlightSample::~FFlightSample() = default;
 
 void FFlightSample::Populate(const FRect& pixels, double metresPerPixel) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   const FChart* chart = document ? document->GetCurrentChart() : nullptr;
   if (!chart) {
     ReportLogic("FliSmpl:Pplte:E001", CString());

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "app/skorvelan_doc.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "flight/flight_sample.h"
 #include "foundation/reporting.h"
@@ -28,7 +28,7 @@ FFlightSampleLayer::FFlightSampleLayer(const ROroTransform* transform, COLORREF 
 FFlightSampleLayer::~FFlightSampleLayer() = default;
 
 int FFlightSampleLayer::FindColourIndex(COLORREF colour) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   const FTrackColours* table = flights ? flights->GetTrackColours() : nullptr;
   return table ? table->FindNearest(colour) : 0;

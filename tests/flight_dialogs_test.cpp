@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/flight_inspect_dialog.h"
+#include "app/gaggle_dialog.h"
 #include "flight/flight.h"
 #include "flight/flight_browser.h"
-#include "flight/flight_inspect_dialog.h"
 #include "flight/flight_list.h"
-#include "flight/gaggle_dialog.h"
 #include "foundation/string_map.h"
 #include "messages/private_messages.h"
 #include "platform/testing/fixture_copy.h"

@@ -12,10 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/engine_noise.h"
-#include "analysis/engine_summary_dialog.h"
 #include "analysis/fix_summary_dialog.h"
 #include "analysis/flight_summary.h"
-#include "analysis/flight_summary_dialog.h"
 #include "analysis/height_summary_dialog.h"
 #include "analysis/performance.h"
 #include "analysis/record_summary_dialog.h"
@@ -31,6 +29,8 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/tab_control.h"
 #include "platform/win/timers.h"
+#include "replay/engine_summary_dialog.h"
+#include "replay/flight_summary_dialog.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
 #include "tasks/task.h"

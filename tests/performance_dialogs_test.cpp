@@ -11,14 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis_position.h"
+#include "analysis/perform_adjust_dialog.h"
 #include "analysis/performance.h"
+#include "analysis/performance_dialog.h"
+#include "app/flight_inspect_dialog.h"
+#include "app/gaggle_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
-#include "flight/flight_inspect_dialog.h"
-#include "flight/gaggle_dialog.h"
-#include "flight/perform_adjust_dialog.h"
-#include "flight/performance_dialog.h"
 #include "flight/track_selection.h"
 #include "foundation/decimal.h"
 #include "foundation/entity.h"

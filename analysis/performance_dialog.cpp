@@ -1,21 +1,22 @@
-#include "flight/performance_dialog.h"
+#include "analysis/performance_dialog.h"
 
 #include "analysis/analysis_position.h"
 #include "analysis/performance.h"
-#include "app/skorvelan_doc.h"
+#include "analysis/performance_row.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/performance_row.h"
 #include "foundation/digit_picture.h"
 #include "foundation/integer_list.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geo_point.h"
+#include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -91,13 +92,13 @@ CFlight* FPerformanceDialog::GetFlight() const { return performance_ ? performan
 INT_PTR FPerformanceDialog::DoModal() {
   CFlight* flight = GetFlight();
   const INT_PTR result = FTableDialog::DoModal();
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  ROroDocument* document = GetActiveMapDocument();
   if (!document) return result;
   if (result == kAdjustResult)
-    if (FProcessManager* processes = document->GetProcessManager())
+    if (FProcessManager* processes = GetShellDocument() ? GetShellDocument()->GetProcessManager() : nullptr)
       processes->StartProcess(FProcessManager::kProcessPerformanceAdjust, flight);
-  document->UpdateViews(nullptr, kHintPerformanceChanged, flight);
-  document->UpdateViews(nullptr, kHintAnalysisShown, nullptr);
+  document->CallUpdateAllViews(nullptr, kHintPerformanceChanged, flight);
+  document->CallUpdateAllViews(nullptr, kHintAnalysisShown, nullptr);
   return result;
 }
 

@@ -1,4 +1,4 @@
-#include "flight/gaggle_dialog.h"
+#include "app/gaggle_dialog.h"
 
 #include "analysis/performance.h"
 #include "app/skorvelan_doc.h"
@@ -14,8 +14,8 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/control_messages.h"
-#include "platform/win/painting.h"
 #include "platform/win/list_view.h"
+#include "platform/win/painting.h"
 #include "storage/file_definitions.h"
 #include "storage/file_type_list.h"
 #include "storage/path_prompts.h"

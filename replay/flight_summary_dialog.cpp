@@ -1,19 +1,19 @@
-#include "analysis/flight_summary_dialog.h"
+#include "replay/flight_summary_dialog.h"
 
-#include "analysis/engine_summary_dialog.h"
 #include "analysis/fix_summary_dialog.h"
 #include "analysis/height_summary_dialog.h"
 #include "analysis/record_summary_dialog.h"
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "messages/private_messages.h"
+#include "replay/engine_summary_dialog.h"
 
 FFlightSummaryTabbed::FFlightSummaryTabbed(CFlight* flight, CWnd* parent)
     : FTabOwnerDialog(kTemplateId, parent), flight_(flight) {}
 
 CFlight* FFlightSummaryTabbed::GetFlight() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   return flights && flights->HoldsFlight(flight_) ? flight_ : nullptr;
 }

@@ -1,17 +1,17 @@
-#include "flight/flight_inspect_dialog.h"
+#include "app/flight_inspect_dialog.h"
 
 #include <new>
 
-#include "analysis/flight_summary_dialog.h"
 #include "analysis/performance.h"
+#include "analysis/performance_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
-#include "flight/performance_dialog.h"
 #include "foundation/string_map.h"
 #include "messages/private_messages.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
+#include "replay/flight_summary_dialog.h"
 #include "ui/field_edit.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "flight/performance_row.h"
+#include "analysis/performance_row.h"
 
 #include <memory>
 

@@ -1,14 +1,15 @@
-#include "flight/perform_adjust_dialog.h"
+#include "analysis/perform_adjust_dialog.h"
 
 #include <algorithm>
 #include <new>
 
 #include "analysis/performance.h"
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
+#include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "flight/track_selection.h"
 #include "foundation/reporting.h"
+#include "map/map_document.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -17,6 +18,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
 #include "shell/main_frame.h"
+#include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -28,13 +30,15 @@ constexpr UINT kIdsAdjustStart = 10051;
 constexpr UINT kIdsAdjustFinish = 10052;
 constexpr UINT kIdsAdjustLanding = 10053;
 constexpr int kAdjustMostRows = 10;
+// The document's deferred action that opens the task performance.
+constexpr int kActionTaskPerformance = 3;
 
 void PostAdjustHint(WPARAM hint, CObject* object) {
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, hint, reinterpret_cast<LPARAM>(object));
 }
 
 void EndPerformanceAdjustment(CWnd* dialog) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FShellDocument* document = GetShellDocument();
   if (FProcessManager* processes = document ? document->GetProcessManager() : nullptr)
     processes->EndProcessOfWindow(FPerformAdjustDialog::kActivity, dialog);
 }
@@ -47,7 +51,7 @@ FPerformAdjustDialog::FPerformAdjustDialog(CFlight* flight) : FDialog(kTemplateI
 }
 
 FPerformAdjustDialog* FPerformAdjustDialog::Open(CFlight* flight) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   if (!flight || !flights || !flights->HoldsFlight(flight)) {
     ReportLogic("EvtAdjDlg:Cstr:E001", CString());
@@ -62,7 +66,7 @@ FPerformAdjustDialog* FPerformAdjustDialog::Open(CFlight* flight) {
 }
 
 CFlight* FPerformAdjustDialog::GetHeldFlight() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   return flights && flight_ && flights->HoldsFlight(flight_) ? flight_ : nullptr;
 }
@@ -118,7 +122,7 @@ void FPerformAdjustDialog::OnPick() {
   }
   FPerformance* performance = flight->GetPerformance();
   if (performance && performance->SetAdjustment(row, fix)) {
-    if (FSkorvelanDoc* document = GetSkorvelanDoc()) document->UpdateViews(nullptr, kHintPerformanceChanged, flight);
+    if (ROroDocument* document = GetActiveMapDocument()) document->CallUpdateAllViews(nullptr, kHintPerformanceChanged, flight);
     changed_ = 1;
   } else {
     ::MessageBeep(MB_ICONEXCLAMATION);
@@ -136,7 +140,7 @@ void FPerformAdjustDialog::OnOK() {
   flight->ConfirmTaskAnalysis(0);
   pushed_ = FALSE;
   if (CWnd* main = AfxGetMainWnd())
-    main->PostMessage(WM_RUN_DOCUMENT_ACTIONS, FSkorvelanDoc::kActionTaskPerformance,
+    main->PostMessage(WM_RUN_DOCUMENT_ACTIONS, kActionTaskPerformance,
                       reinterpret_cast<LPARAM>(flight->GetPerformance()));
   FDialog::OnOK();
 }

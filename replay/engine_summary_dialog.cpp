@@ -1,4 +1,4 @@
-#include "analysis/engine_summary_dialog.h"
+#include "replay/engine_summary_dialog.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include "analysis/fix_summary_dialog.h"
 #include "analysis/performance.h"
 #include "analysis/string_ids.h"
-#include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "foundation/integer_range.h"
 #include "foundation/string_map.h"
@@ -20,6 +19,7 @@
 #include "replay/barograph_view.h"
 #include "replay/barograph_window.h"
 #include "storage/dword_option.h"
+#include "tasks/current_task.h"
 #include "ui/field_edit.h"
 #include "ui/field_edit_list.h"
 #include "ui/slider.h"
@@ -211,9 +211,8 @@ void FEngineSummaryDialog::Apply() {
     noise->SetThreshold(automatic || !edits_[kEngineActiveField] ? -1 : edits_[kEngineActiveField]->GetInteger());
     // A performance split at the engine runs would keep the old runs: it runs again first,
     // keeping what was set by hand, unless an adjustment is open.
-    const FSkorvelanDoc* document = GetSkorvelanDoc();
     const FPerformance* performance = flight->GetPerformance();
-    if (performance && performance->IsSplitAtEngineRuns() && document && document->GetCurrentTask() &&
+    if (performance && performance->IsSplitAtEngineRuns() && GetCurrentTask() &&
         flight->GetPerformanceList()->GetCount() == 1)
       flight->AnalysePerformance(0);
     flight->AnalyseThermals();
