@@ -6,8 +6,8 @@
 #include "drawing/command_list.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/entity_list.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
-#include "map/oro_context.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "foundation/string_list.h"
 #include "geo/oro_transform.h"
 #include "graphics/mono_image.h"
+#include "graphics/oro_context.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_feature.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "foundation/string_list.h"
 #include "graphics/colour.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
-#include "map/oro_context.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"
 

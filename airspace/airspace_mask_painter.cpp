@@ -10,10 +10,10 @@
 #include "foundation/string_list.h"
 #include "graphics/mono_image.h"
 #include "graphics/monochrome.h"
+#include "graphics/oro_context.h"
 #include "graphics/region.h"
-#include "map/oro_context.h"
-#include "platform/gdi/gdi_object_classes.h"
 #include "messages/str_build.h"
+#include "platform/gdi/gdi_object_classes.h"
 #include "storage/dword_option.h"
 
 namespace {

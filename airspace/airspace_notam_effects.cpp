@@ -17,9 +17,9 @@
 #include "graphics/bitmap.h"
 #include "graphics/device_contexts.h"
 #include "graphics/gdiplus_bitmap.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/string_ids.h"
-#include "map/oro_context.h"
 #include "messages/str_build.h"
 #include "storage/dword_option.h"
 

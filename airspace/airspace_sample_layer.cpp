@@ -4,7 +4,7 @@
 
 #include "airspace/airspace_sample.h"
 #include "foundation/reporting.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 FAirspaceSampleLayer::FAirspaceSampleLayer(const ROroTransform* transform) : FAirspaceLayer(nullptr, nullptr) {
   SetLayerFlags(GetLayerFlags() | kLayerNeverHidden);

@@ -9,10 +9,10 @@
 #include "foundation/ularge.h"
 #include "foundation/ularge_list.h"
 #include "graphics/colour_list.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_layer.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
 #include "drawing/entity_list.h"
-#include "map/layer_file.h"
+#include "drawing/layer_file.h"
 #include "shell/skorvelan_dictionary.h"
 #include "storage/import_status.h"
 

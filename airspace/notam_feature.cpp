@@ -13,9 +13,9 @@
 #include "drawing/drawing_entity.h"
 #include "drawing/entity_list.h"
 #include "foundation/reporting.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/region.h"
-#include "map/oro_context.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
 #include "geo/dec_polyline.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "geo/oro_transform.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "messages/application.h"
 #include "messages/col_str.h"
 #include "messages/message.h"

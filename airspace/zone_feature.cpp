@@ -16,9 +16,9 @@
 #include "drawing/drawing_label.h"
 #include "drawing/entity_list.h"
 #include "foundation/ularge.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/rect.h"
-#include "map/oro_context.h"
 
 namespace {
 constexpr COLORREF kSelectionBand = RGB(88, 88, 168);

@@ -18,7 +18,7 @@
 #include "airspace_formats/openair_merge.h"
 #include "geo/oro_transform.h"
 #include "graphics/monochrome.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"

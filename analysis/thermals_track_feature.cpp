@@ -6,7 +6,7 @@
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
 #include "foundation/range_list.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
 #include "messages/update_hints.h"

@@ -23,7 +23,7 @@
 #include "app/skorvelan_doc.h"
 #include "bench/bench_chart_airspace.h"
 #include "charts/flight_chart_manager.h"
-#include "map/layer_file.h"
+#include "drawing/layer_file.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/harness.h"

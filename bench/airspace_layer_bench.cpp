@@ -15,7 +15,7 @@
 #include "airspace/notam_feature.h"
 #include "bench/bench_chart_airspace.h"
 #include "geo/oro_transform.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "storage/import_status.h"
 #include "storage/string_option.h"

@@ -9,17 +9,17 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_backdrop_document.h"
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
-#include "bench/bench_backdrop_document.h"
-#include "charts/first_chart.h"
 #include "drawing/test_commands.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
 #include "map/backdrop_layer.h"
 #include "map/backdrop_text_features.h"
-#include "map/oro_context.h"
+#include "map/first_chart.h"
 #include "map/test_map_window.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"

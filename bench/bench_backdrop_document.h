@@ -1,7 +1,7 @@
 #pragma once
 // The application started headless for a backdrop benchmark: message boxes answered, the layer
 // file's type known, and a new document holding the first chart's drawing tables.
-#include "charts/first_chart.h"
+#include "map/first_chart.h"
 #include "map/test_map_window.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"

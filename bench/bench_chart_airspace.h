@@ -12,7 +12,7 @@
 #include "app/skorvelan_doc.h"
 #include "bench/bench_growth.h"
 #include "charts/flight_chart_manager.h"
-#include "map/layer_file.h"
+#include "drawing/layer_file.h"
 #include "platform/sys/paths.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"

@@ -12,7 +12,7 @@
 #include "drawing/arc_commands.h"
 #include "drawing/command_list.h"
 #include "drawing/line_commands.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"

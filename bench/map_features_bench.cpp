@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/oro_application.h"
+#include "graphics/oro_context.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/symbol_feature.h"
 #include "platform/testing/headless_application.h"

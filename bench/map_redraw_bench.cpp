@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_backdrop_document.h"
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
-#include "bench/bench_backdrop_document.h"
-#include "charts/first_chart.h"
 #include "graphics/graphics_test_support.h"
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
+#include "map/first_chart.h"
 #include "map/master_test_fixture.h"
 #include "map/test_map_window.h"
 #include "platform/gdi/gdi_object_classes.h"

@@ -11,8 +11,8 @@
 #include "geo/oro_transform.h"
 #include "geo/scale.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "graphics/track_polyline.h"
-#include "map/oro_context.h"
 #include "messages/application.h"
 
 namespace {

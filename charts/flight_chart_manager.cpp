@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <new>
 
+#include "charts/chart_display.h"
 #include "charts/charted_flight.h"
 #include "charts/flight_chart.h"
 #include "charts/string_ids.h"
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
+#include "platform/mfc/document.h"
 #include "platform/sys/paths.h"
 #include "storage/paths.h"
 #include "storage/profile_map.h"
@@ -89,7 +90,7 @@ BOOL FFlightChartManager::Select(const CString& name, BOOL withContents) {
   SelectionOption().SetValue(name);
   const int airspace = LoadAirspace();
   const int waypoints = LoadWaypoints();
-  if (ROroDocument* document = GetActiveMapDocument()) document->RefreshTitle();
+  if (FChartDisplay* display = ActiveChartDisplay()) display->RefreshTitle();
   UpdateViews(kHintChartChanged);
   return (airspace & 1) & waypoints;
 }
@@ -141,5 +142,8 @@ FFlightChart* FFlightChartManager::GetCurrentFlightChart() const {
 }
 
 void FFlightChartManager::UpdateViews(LPARAM hint) const {
-  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, hint, nullptr);
+  // Only a document that shows charts has views to tell.
+  FApplication* app = GetApplication();
+  CDocument* document = app ? app->GetActiveDocument() : nullptr;
+  if (dynamic_cast<FChartDisplay*>(document)) document->UpdateAllViews(nullptr, hint, nullptr);
 }

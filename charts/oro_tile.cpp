@@ -5,13 +5,13 @@
 #include <new>
 
 #include "charts/chart.h"
+#include "charts/chart_display.h"
 #include "charts/string_ids.h"
 #include "charts/tile_file.h"
 #include "charts/tile_image.h"
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"
-#include "map/map_document.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "messages/str_build.h"
 #include "platform/sys/file_operations.h"
 
@@ -113,12 +113,12 @@ ROroTile* ROroTile::SelectSubTile(const ROroContext& context) const {
 
 FTileImage* ROroTile::SelectImage(const ROroContext& context) const {
   const double view = context.GetMetresPerPixelY();
-  const ROroDocument* document = GetActiveMapDocument();
+  const FChartDisplay* display = ActiveChartDisplay();
   double best = -1;
   FTileImage* choice = nullptr;
   for (const auto& image : images_) {
     if (image->IsThumbnail()) {
-      if (document && document->IsBackdropMode(kThumbnailMode, TRUE)) return image.get();
+      if (display && display->IsBackdropMode(kThumbnailMode, TRUE)) return image.get();
       continue;
     }
     const double resolution = image->GetResolution();
@@ -141,8 +141,8 @@ void ROroTile::Draw(ROroContext& context, const ROroLayer* layer) {
   if (clip.IsUndefined() || clip.IsEmpty()) return;
   if (!HasMode()) {
     if (ROroTile* sub = SelectSubTile(context)) sub->Draw(context, layer);
-    const ROroDocument* document = GetActiveMapDocument();
-    if (photo_ && document && document->IsBackdropMode(kPhotoMode, TRUE)) photo_->Draw(context, layer);
+    const FChartDisplay* display = ActiveChartDisplay();
+    if (photo_ && display && display->IsBackdropMode(kPhotoMode, TRUE)) photo_->Draw(context, layer);
     return;
   }
   FTileImage* image = SelectImage(context);

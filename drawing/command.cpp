@@ -1,7 +1,8 @@
 #include "drawing/command.h"
 
 #include "drawing/draw_command_names.h"
-#include "map/map_document.h"
+#include "foundation/item_list.h"
+#include "graphics/drawing_tables.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -13,8 +14,8 @@ FCommand::FCommand(FBuffer* buffer) : type_(0), flags_(0) {
 }
 
 CString FCommand::GetTypeName() const {
-  const ROroDocument* document = GetActiveMapDocument();
-  return document ? document->GetCommandNames().GetNameById(type_) : CString();
+  const FDrawingTables* tables = ActiveDrawingTables();
+  return tables ? tables->GetCommandNames().GetNameById(type_) : CString();
 }
 
 FCommand* FCommand::StartAt(const FGridPoint& pen, const FGridPoint& start, double tolerance) const {

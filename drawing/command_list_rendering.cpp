@@ -10,7 +10,7 @@
 #include "foundation/flag_words.h"
 #include "geo/dec_polyline.h"
 #include "graphics/graphics_path.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "graphics/graphics_path.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/object_table.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/worker_thread.h"

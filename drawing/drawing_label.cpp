@@ -4,7 +4,7 @@
 
 #include "drawing/command.h"
 #include "drawing/drawing_entity.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 FDrawingLabel::FDrawingLabel(ROroLayer* layer, FDrawingEntity* entity, const FCommand* command)
     : FLabelFeature(layer, command ? command->GetCentre() : FGridPoint(),

@@ -6,7 +6,7 @@
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
 #include "graphics/graphics_path.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 namespace {
 

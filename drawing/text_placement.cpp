@@ -1,11 +1,13 @@
 // Where a placed text goes on the map: anchor, reference point, origin, rectangle, baseline.
 #include "drawing/text_command.h"
+#include "foundation/integer_list.h"
 #include "foundation/item_set.h"
 #include "geo/angle.h"
 #include "geo/pixel_grid.h"
+#include "geo/scale_list.h"
 #include "graphics/alpha_image.h"
+#include "graphics/drawing_tables.h"
 #include "graphics/font_list.h"
-#include "map/map_document.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -27,8 +29,8 @@ FStringList FTextCommand::GetTextLines() const {
 FStringList FTextCommand::GetOwnerLines() const { return owner_ ? owner_->GetNotes() : FStringList(); }
 
 int FTextCommand::GetScaleIndex() const {
-  const ROroDocument* document = GetActiveMapDocument();
-  return document ? document->GetMapScales().FindScaleIndex(scale_) : -1;
+  const FDrawingTables* tables = ActiveDrawingTables();
+  return tables ? tables->GetMapScales().FindScaleIndex(scale_) : -1;
 }
 
 POINT FTextCommand::GetAlignmentOffset() const {
@@ -63,12 +65,12 @@ FGridRect FTextCommand::GetTextBounds() const {
   if (corner.IsUndefined()) return FGridRect();
   SIZE extent{0, 0};
   const FStringList lines = GetTextLines();
-  const ROroDocument* document = GetActiveMapDocument();
-  if (document && !lines.IsEmpty()) {
+  const FDrawingTables* tables = ActiveDrawingTables();
+  if (tables && !lines.IsEmpty()) {
     // Without scale steps there is no size to look up (the index is -1).
     const int index = GetScaleIndex();
-    const LONG size = index < 0 ? 0 : document->GetLabelHeights().GetValueAt(index);
-    CFont* font = FFontFinder(&document->GetLabelFonts()).FindByHeight(size);
+    const LONG size = index < 0 ? 0 : tables->GetLabelHeights().GetValueAt(index);
+    CFont* font = FFontFinder(&tables->GetLabelFonts()).FindByHeight(size);
     if (font) extent = lines.GetFontTextSize(font, 0, 0, 0);
   }
   const double v = GetPixelValue();

@@ -15,8 +15,8 @@
 #include "flight/track_selection.h"
 #include "foundation/time_of_day.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "map/master_test_fixture.h"
-#include "map/oro_context.h"
 #include "shell/tool_manager.h"
 
 namespace flight_layer_testing {

@@ -9,8 +9,8 @@
 #include "flight/flight_sample.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
+#include "graphics/oro_context.h"
 #include "map/colour_pair_lists.h"
-#include "map/oro_context.h"
 
 namespace {
 

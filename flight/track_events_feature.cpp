@@ -10,7 +10,7 @@
 #include "foundation/range_list.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
 #include "messages/str_build.h"

@@ -10,8 +10,8 @@
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
 #include "foundation/range_list.h"
+#include "graphics/oro_context.h"
 #include "graphics/track_polyline.h"
-#include "map/oro_context.h"
 
 namespace {
 

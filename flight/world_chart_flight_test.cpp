@@ -6,10 +6,10 @@
 
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/first_chart.h"
+#include "map/first_chart.h"
 #include "charts/flight_chart_manager.h"
-#include "charts/staged_first_chart_test_support.h"
-#include "charts/world_chart.h"
+#include "map/staged_first_chart_test_support.h"
+#include "map/world_chart.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/reporting.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/image.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 FGraphics::FGraphics(const ROroContext* context) {
   if (!context) return;

@@ -10,9 +10,9 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/image.h"
 #include "graphics/image_test_support.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/rect.h"
-#include "map/oro_context.h"
 
 namespace {
 

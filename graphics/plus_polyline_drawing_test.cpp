@@ -7,8 +7,8 @@
 
 #include "foundation/test_lists.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_polyline.h"
-#include "map/oro_context.h"
 #include "messages/test_log.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/dword_option.h"

@@ -1,12 +1,14 @@
 #pragma once
 // For the tests of symbols composed from silhouette sets: a set of any sides whose members are
 // squares with a transparent border ring and an interior of one opacity per side, registered
-// in a map document that the application takes as its current one.
+// in a document that the application takes as its current one.
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
+#include "foundation/document.h"
 #include "foundation/integer_list.h"
 #include "graphics/silhouette_set.h"
-#include "map/map_document.h"
 #include "messages/application.h"
 
 namespace graphics_testing {
@@ -36,11 +38,29 @@ class SquareSet : public FSilhouetteSet {
   }
 };
 
-// A map document as the application's current document for the test's life.
+// A document that keeps symbol shapes, as the map document does: the first one added with an
+// identifier is the one found.
+class ShapesDocument : public FDocument {
+ public:
+  // Owned from then on; ignored for null.
+  void AddSymbolShape(FSilhouetteSet* shape) {
+    if (shape) shapes_.emplace_back(shape);
+  }
+  FSilhouetteSet* GetSymbolShape(LONG id) const override {
+    for (const auto& shape : shapes_)
+      if (shape->GetId() == id) return shape.get();
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::unique_ptr<FSilhouetteSet>> shapes_;
+};
+
+// The application's current document for the test's life.
 struct SymbolDocument {
   explicit SymbolDocument(FApplication& app) : app_(app) { app_.SetDefaultDocument(&document); }
   ~SymbolDocument() { app_.SetDefaultDocument(nullptr); }
-  ROroDocument document;
+  ShapesDocument document;
 
  private:
   FApplication& app_;

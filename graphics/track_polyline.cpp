@@ -7,7 +7,7 @@
 #include "graphics/colour.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "geo/grid_rect.h"
 #include "geo/scale.h"
 #include "graphics/graphics_test_support.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/modal_script.h"
 

@@ -1,10 +1,10 @@
 #include "map/air_sample_combo.h"
 
 #include "airspace/airspace_sample_layer.h"
+#include "graphics/oro_context.h"
 #include "map/layer_profile.h"
 #include "map/map_bitmap.h"
 #include "map/map_sample.h"
-#include "map/oro_context.h"
 #include "map/string_ids.h"
 
 namespace {

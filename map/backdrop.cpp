@@ -5,6 +5,7 @@
 #include <set>
 
 #include "charts/chart.h"
+#include "drawing/layer_file.h"
 #include "drawing/read_ahead.h"
 #include "foundation/definition_set.h"
 #include "foundation/digit_picture.h"
@@ -14,7 +15,6 @@
 #include "geo/projection_list.h"
 #include "map/backdrop_entity.h"
 #include "map/block_chain_walk.h"
-#include "map/layer_file.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
 #include "messages/message.h"

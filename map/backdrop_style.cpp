@@ -1,8 +1,8 @@
 #include "map/backdrop_style.h"
 
 #include "foundation/nested_csv_list.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
-#include "map/oro_context.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"
 

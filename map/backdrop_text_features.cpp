@@ -9,17 +9,17 @@
 #include "foundation/reporting.h"
 #include "geo/scale_list.h"
 #include "graphics/draw_font.h"
+#include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "graphics/text_image.h"
 #include "map/backdrop_entity.h"
 #include "map/backdrop_layer.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/text_styles.h"
 #include "messages/private_messages.h"
-#include "storage/string_option.h"
 #include "platform/mfc/win_app.h"
+#include "storage/string_option.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 // Stages the chart from SKORVELAN_SOURCE_DIR.
-#include "charts/staged_first_chart_test_support.h"
 #include "map/backdrop_layer.h"
 #include "map/chart_tiles_window.h"
+#include "map/staged_first_chart_test_support.h"
 #include "map/test_map_window.h"
 #include "map/tile_grid_layer.h"
 #include "messages/private_messages.h"

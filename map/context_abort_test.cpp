@@ -2,8 +2,8 @@
 // thread's cancel event.
 #include <gtest/gtest.h>
 
+#include "graphics/oro_context.h"
 #include "map/drawing_thread.h"
-#include "map/oro_context.h"
 #include "platform/testing/recording_window.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/pointer.h"
@@ -66,7 +66,7 @@ TEST_F(ContextAbort, PointerInputAndOtherKeysDoNotAbort) {
 TEST_F(ContextAbort, TheDrawingThreadsCancelEventAbortsItsPass) {
   Drain();
   ROroDrawingThread thread;
-  ROroContext pass(&thread, nullptr, nullptr, kContextMayAbort);
+  ROroContext pass(&thread.GetCancelEvent(), nullptr, nullptr, kContextMayAbort);
   ASSERT_TRUE(PostMessage(window_.hwnd(), WM_KEYDOWN, 'Q', 0));
   EXPECT_FALSE(pass.CheckAbort()) << "keys are for passes on the user-interface thread";
   thread.GetCancelEvent().Set();

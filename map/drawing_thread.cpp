@@ -2,16 +2,16 @@
 #include "map/drawing_thread.h"
 
 #include "foundation/mutex_lock.h"
-#include "platform/sys/sync_object.h"
 #include "foundation/reporting.h"
 #include "graphics/device_contexts.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "map/oro_layer.h"
 #include "messages/object_describers.h"
 #include "messages/private_messages.h"
-#include "messages/string_ids.h"
 #include "messages/str_build.h"
+#include "messages/string_ids.h"
 #include "messages/trace_format.h"
+#include "platform/sys/sync_object.h"
 #include "platform/sys/threads.h"
 #include "platform/win/message_queue.h"
 
@@ -124,7 +124,7 @@ void ROroDrawingThread::DrawLayers() {
   FBitmapDC dc(&bitmap_, FRect());
   const FRect rect = bitmap_.GetRect();
   dc.FillSolidRect(&rect, background_);
-  ROroContext context(this, &transform_, &dc, kContextMayAbort);
+  ROroContext context(&cancel_, &transform_, &dc, kContextMayAbort);
   BOOL fixedTaken = FALSE;
   for (int i = 0; ROroLayer* layer = static_cast<ROroLayer*>(layers_->GetItemAt(i)); ++i) {
     const BOOL fixedGroup = (layer->GetLayerFlags() & 0x10000000) != 0;

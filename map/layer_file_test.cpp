@@ -1,5 +1,5 @@
 // Layer files: the header a new file gets, the name slot, and what opening refuses.
-#include "map/layer_file.h"
+#include "drawing/layer_file.h"
 
 #include <gtest/gtest.h>
 

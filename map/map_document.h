@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+#include "charts/chart_display.h"
 #include "foundation/definition_set.h"
 #include "foundation/document.h"
 #include "foundation/integer_list.h"
@@ -19,6 +20,7 @@
 #include "geo/geo_point.h"
 #include "geo/grid_rect.h"
 #include "geo/scale_list.h"
+#include "graphics/drawing_tables.h"
 
 class FBkdrpSymbolStyles;
 class FBkdrpTextStyles;
@@ -42,7 +44,7 @@ constexpr LONG kLayerWaypoints = 9349;
 constexpr LONG kLayerAirspace = 9350;
 constexpr LONG kLayerBackdrop = 9351;
 
-class ROroDocument : public FDocument {
+class ROroDocument : public FDocument, public FDrawingTables, public FChartDisplay {
  public:
   static constexpr DWORD kLayerHidden = 1;
   static constexpr DWORD kLayerNeverActive = 2;
@@ -92,7 +94,7 @@ class ROroDocument : public FDocument {
   // Back to kind 1 and no text, when the kind is the current one.
   void ClearTitle(WORD kind);
   void ResetTitle();
-  void RefreshTitle() { SetTitleText(titleText_); }
+  void RefreshTitle() override { SetTitleText(titleText_); }
   // 0 none, 1 map only, 2 task, 3 flight. The main frame's tool bar shows it, so it repaints.
   void SetTitleKind(WORD kind);
   WORD GetTitleKind() const { return titleKind_; }
@@ -139,7 +141,7 @@ class ROroDocument : public FDocument {
   // Topographic without a chart or a chart without photo tiles; auto resolved by scale
   // (topographic without the main map window).
   LONG GetBackdropMode(BOOL resolveAuto) const;
-  virtual BOOL IsBackdropMode(LONG mode, BOOL resolveAuto) const { return GetBackdropMode(resolveAuto) == mode; }
+  BOOL IsBackdropMode(LONG mode, BOOL resolveAuto) const override { return GetBackdropMode(resolveAuto) == mode; }
   // The colour of the name in the scheme's column; "background" is fixed. -1 for none.
   COLORREF GetSchemeColour(const CString& scheme, const CString& colourName) const;
   // The element's colour name of the sublayer's field 5, in the scheme.
@@ -148,10 +150,10 @@ class ROroDocument : public FDocument {
   FDefinitionSet& GetBackdropColours() { return backdropColours_; }
 
   // --- Drawing tables.
-  const FItemList& GetCommandNames() const { return commandNames_; }
+  const FItemList& GetCommandNames() const override { return commandNames_; }
   const FIntegerList& GetFontScales() const { return fontScales_; }
-  const FScaleList& GetMapScales() const { return mapScales_; }
-  const FIntegerList& GetLabelHeights() const { return labelHeights_; }
+  const FScaleList& GetMapScales() const override { return mapScales_; }
+  const FIntegerList& GetLabelHeights() const override { return labelHeights_; }
   const FIntegerList& GetSymbolSizes() const { return symbolSizes_; }
   FItemList& GetSublayerKeys() { return sublayerKeys_; }
   FItemList& GetImportActions() { return importActions_; }
@@ -160,7 +162,7 @@ class ROroDocument : public FDocument {
   // The font lists; empty until the fonts are made, each set owning its fonts.
   FItemSet& GetMapFonts() { return mapFonts_; }
   FItemSet& GetLabelFonts() { return labelFonts_; }
-  const FItemSet& GetLabelFonts() const { return labelFonts_; }
+  const FItemSet& GetLabelFonts() const override { return labelFonts_; }
   FItemSet& GetBoldFonts() { return boldFonts_; }
   // The backdrop's symbol styles, text colours and compiled text styles; null until a new
   // document made them.

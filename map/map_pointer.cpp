@@ -2,14 +2,14 @@
 // locks; their pointer-following drawing is made on the pointer bitmap and copied to the
 // screen.
 #include "foundation/mutex_lock.h"
-#include "platform/sys/sync_object.h"
 #include "foundation/reporting.h"
 #include "graphics/device_contexts.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "map/oro_window.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/value_describers.h"
+#include "platform/sys/sync_object.h"
 #include "platform/win/application_state.h"
 #include "platform/win/pointer.h"
 

@@ -7,8 +7,8 @@
 #include "geo/dec_point.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/image.h"
+#include "graphics/oro_context.h"
 #include "map/map_bitmap.h"
-#include "map/oro_context.h"
 #include "messages/str_build.h"
 #include "storage/dword_option.h"
 

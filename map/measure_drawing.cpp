@@ -3,10 +3,10 @@
 #include <unordered_set>
 
 #include "geo/angle.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/tip_image.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
 #include "map/symbol_feature.h"

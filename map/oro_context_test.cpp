@@ -1,5 +1,5 @@
 // The map drawing context: its own stacks, the attributes it passes on, and the graphics on it.
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 #include <gtest/gtest.h>
 

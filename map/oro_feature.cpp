@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/oro_window.h"
 #include "map/string_ids.h"
+#include "messages/object_describers.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "messages/object_describers.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 

@@ -7,18 +7,18 @@
 #include <algorithm>
 
 #include "app/oro_application.h"
-#include "graphics/graphics_test_support.h"
 #include "drawing/shape_commands.h"
+#include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "map/feature_list.h"
-#include "messages/test_log.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/oro_window.h"
 #include "map/string_ids.h"
 #include "map/symbol_feature.h"
 #include "map/symbols_bitmap.h"
 #include "map/waypoint_feature.h"
+#include "messages/test_log.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 

@@ -8,12 +8,12 @@
 #include "foundation/reporting.h"
 #include "graphics/draw_font.h"
 #include "graphics/font_list.h"
+#include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/layer_change_lock.h"
 #include "map/main_window_redraw.h"
 #include "map/map_describers.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_feature.h"
 #include "map/oro_window.h"
 #include "map/string_ids.h"
@@ -221,7 +221,7 @@ void ROroLayer::SelectFeature(ROroContext* context, ROroFeature* feature, BOOL c
 }
 
 void ROroLayer::RedrawWindowSelections(ROroContext* context) const {
-  ROroWindow* window = context ? context->GetWindow() : nullptr;
+  auto* window = context ? dynamic_cast<ROroWindow*>(context->GetWindow()) : nullptr;
   if (window && window->GetSafeHwnd() && context->GetDC()) window->RedrawSelections(context->GetDC());
 }
 

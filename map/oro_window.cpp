@@ -2,16 +2,16 @@
 #include "map/oro_window.h"
 
 #include "foundation/mutex_lock.h"
-#include "platform/sys/sync_object.h"
 #include "foundation/reporting.h"
 #include "graphics/device_contexts.h"
+#include "graphics/oro_context.h"
 #include "map/drawing_thread.h"
 #include "map/map_document.h"
 #include "map/map_redraw_batch.h"
-#include "map/oro_context.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "platform/sys/sync_object.h"
 #include "platform/win/painting.h"
 #include "platform/win/timers.h"
 

@@ -1,7 +1,7 @@
 #include "map/sample_look.h"
 
 #include "foundation/csv_list.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 FSampleLook FSampleLook::Read(const ROroContext& context) {
   FSampleLook look;

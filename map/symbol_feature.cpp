@@ -4,10 +4,10 @@
 
 #include "drawing/shape_commands.h"
 #include "foundation/ularge.h"
+#include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "graphics/text_extent.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
 #include "map/symbols_bitmap.h"

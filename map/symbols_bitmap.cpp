@@ -2,7 +2,7 @@
 
 #include "foundation/colour_pair_list.h"
 #include "foundation/reporting.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"

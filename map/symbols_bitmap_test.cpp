@@ -8,7 +8,7 @@
 
 #include "foundation/colour_pair_list.h"
 #include "graphics/graphics_test_support.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "messages/test_log.h"
 #include "platform/gdi/cdc.h"
 

@@ -14,8 +14,8 @@
 
 #include "app/oro_application.h"
 #include "charts/chart.h"
+#include "graphics/oro_context.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/oro_window.h"
 #include "platform/gdi/cdc.h"

@@ -13,7 +13,7 @@
 #include "foundation/flags_item.h"
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_test_support.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "map/test_map_window.h"
 #include "messages/private_messages.h"
 #include "platform/core/clock.h"

@@ -8,7 +8,7 @@
 //
 // With "REPORTS,Image,0,context" set, the working images are written as image reports:
 // "exp" the arch and its rotation, "gray" the tube, "alpha" the masks.
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 class FPolyline;
 

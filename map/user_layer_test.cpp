@@ -10,8 +10,8 @@
 
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
-#include "map/oro_context.h"
 #include "map/symbol_feature.h"
 #include "map/test_measuring.h"
 #include "ui/geopoint_window.h"

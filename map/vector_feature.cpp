@@ -7,10 +7,10 @@
 #include "drawing/poly_commands.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
+#include "graphics/oro_context.h"
 #include "graphics/plus_polyline.h"
 #include "map/backdrop_entity.h"
 #include "map/backdrop_features.h"
-#include "map/oro_context.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
 #include "geo/scale.h"
+#include "graphics/oro_context.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "notam/notam_entity.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "geo/dec_line.h"
 #include "geo/grid_rect.h"
+#include "graphics/oro_context.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "messages/update_hints.h"
 
 namespace {

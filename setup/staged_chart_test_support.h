@@ -7,7 +7,7 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
-#include "charts/staged_first_chart_test_support.h"
+#include "map/staged_first_chart_test_support.h"
 
 class StagedChartTest : public StagedFirstChartTest {
  protected:

@@ -5,7 +5,7 @@
 // compared with what is committed elsewhere.
 #include <string>
 
-#include "charts/first_chart.h"
+#include "map/first_chart.h"
 #include "platform/testing/fixture_copy.h"
 #include "setup/staged_chart_test_support.h"
 

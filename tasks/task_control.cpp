@@ -10,7 +10,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

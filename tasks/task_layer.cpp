@@ -9,7 +9,7 @@
 #include "foundation/ularge.h"
 #include "graphics/colour.h"
 #include "graphics/draw_font.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "messages/update_hints.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"

@@ -9,11 +9,11 @@
 
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
-#include "charts/first_chart.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
-#include "map/oro_context.h"
+#include "map/first_chart.h"
 #include "platform/testing/fixture_copy.h"
 #include "tasks/task.h"
 #include "tasks/task_layer.h"

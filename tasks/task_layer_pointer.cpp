@@ -6,8 +6,8 @@
 
 #include "foundation/reporting.h"
 #include "graphics/draw_font.h"
+#include "graphics/oro_context.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_window.h"
 #include "map/posted_feature.h"
 #include "messages/private_messages.h"

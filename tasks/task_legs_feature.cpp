@@ -6,7 +6,7 @@
 
 #include "drawing/drawing_entity.h"
 #include "foundation/ularge.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "map/oro_window.h"
 #include "messages/private_messages.h"
 #include "tasks/task.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "storage/string_option.h"

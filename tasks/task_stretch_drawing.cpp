@@ -1,7 +1,7 @@
 #include "tasks/task_stretch_drawing.h"
 
 #include "drawing/drawing_entity.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "map/symbol_feature.h"
 
 namespace {

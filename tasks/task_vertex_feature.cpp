@@ -4,7 +4,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/ularge.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "tasks/task.h"

@@ -13,7 +13,7 @@
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
 #include "geo/projection.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/window_snapshot.h"
 #include "tasks/task.h"

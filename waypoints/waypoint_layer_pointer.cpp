@@ -9,11 +9,11 @@
 
 #include "charts/chart.h"
 #include "foundation/reporting.h"
+#include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/map_describers.h"
 #include "map/map_document.h"
 #include "map/measure_drawing.h"
-#include "map/oro_context.h"
 #include "map/oro_window.h"
 #include "map/posted_feature.h"
 #include "map/symbol_feature.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "graphics/colour.h"
+#include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
 #include "map/oro_layer.h"
 #include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_layer_flags.h"

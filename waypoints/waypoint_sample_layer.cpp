@@ -1,7 +1,7 @@
 #include "foundation/reporting.h"
+#include "graphics/oro_context.h"
 #include "graphics/stretch_polygon.h"
 #include "map/map_describers.h"
-#include "map/oro_context.h"
 #include "messages/str_build.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_layer.h"

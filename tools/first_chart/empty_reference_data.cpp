@@ -5,7 +5,7 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/string_ids.h"
-#include "map/layer_file.h"
+#include "drawing/layer_file.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "storage/folders.h"

@@ -1,8 +1,8 @@
 // The world chart's images: tiles at 128 m/pixel for the map scales below 512, the chart at 512
 // for the others. The sources are far coarser than the thinning, so both keep nearly every point.
-#include "charts/world_chart.h"
+#include "map/world_chart.h"
 
-#include "charts/chart_maker.h"
+#include "map/chart_maker.h"
 
 namespace world_chart {
 

@@ -1,7 +1,7 @@
 // The first chart's images: tiles at 32 and 128 m/pixel, the chart at 512.
-#include "charts/first_chart.h"
+#include "map/first_chart.h"
 
-#include "charts/chart_maker.h"
+#include "map/chart_maker.h"
 
 namespace first_chart {
 

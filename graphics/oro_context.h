@@ -12,7 +12,9 @@
 // and the DC left without a clip), every saved window origin and every deselected object.
 //
 // A context is used by one thread; the only cross-thread input is the drawing thread's cancel
-// event, polled by CheckAbort.
+// event, polled by CheckAbort. It stands below the map: the window it serves is known as a
+// window, the drawing thread by its cancel event, and the document's scale steps through
+// FDrawingTables.
 #include <memory>
 #include <vector>
 
@@ -23,16 +25,15 @@
 class CDC;
 class CGdiObject;
 class CPen;
-class FCommand;
+class CWnd;
 class FDecPolyline;
 class FDrawFont;
+class FEvent;
 class FImage;
 class FRect;
 class FRegion;
 class FStringList;
 class FSymbolsBitmap;
-class ROroDrawingThread;
-class ROroWindow;
 
 // Flag-word bits the context reads itself.
 constexpr DWORD kContextQuick = 0x20;
@@ -47,8 +48,10 @@ class ROroContext : public ROroTransform {
  public:
   // A non-zero initial flag word is pushed onto the flags.
   explicit ROroContext(CDC* dc = nullptr, const ROroTransform* transform = nullptr, DWORD flags = 0);
-  ROroContext(ROroWindow* window, const ROroTransform* transform, CDC* dc, DWORD flags);
-  ROroContext(ROroDrawingThread* thread, const ROroTransform* transform, CDC* dc, DWORD flags);
+  // The map window it serves.
+  ROroContext(CWnd* window, const ROroTransform* transform, CDC* dc, DWORD flags);
+  // A drawing thread's pass: CheckAbort polls the thread's cancel event.
+  ROroContext(FEvent* cancel, const ROroTransform* transform, CDC* dc, DWORD flags);
   // The source's window, thread, DC, target image, pen width and every stack; a given
   // transform, DC or image replaces the source's. GDI objects, clip regions, pens and the
   // alternative scale start empty.
@@ -61,8 +64,8 @@ class ROroContext : public ROroTransform {
   void SetDC(CDC* dc) { dc_ = dc; }
   FImage* GetTargetImage() const { return targetImage_; }
   void SetTargetImage(FImage* image) { targetImage_ = image; }
-  ROroWindow* GetWindow() const { return window_; }
-  ROroDrawingThread* GetThread() const { return thread_; }
+  CWnd* GetWindow() const { return window_; }
+  FEvent* GetCancelEvent() const { return cancel_; }
   FPlusContext& GetPlusContext() { return plus_; }
   const FPlusContext& GetPlusContext() const { return plus_; }
   BOOL IsCancelled() const { return (GetId() & kContextCancelled) != 0; }
@@ -232,10 +235,10 @@ class ROroContext : public ROroTransform {
   int GetPixelSizeClass() const;
 
   // --- Drawing; nothing without a DC, for a colour of -1, a width below 1 or undefined ends.
-  void DrawCircle(const FCommand* command);
-  void DrawArc(const FCommand* command);
-  void DrawCircleGdi(const FCommand* command);
-  void DrawArcGdi(const FCommand* command);
+  // Anti-aliased outlines in the line colour, width (zoomed), alpha and style code; the drawing
+  // commands' circles and arcs are drawn through these (drawing/context_commands.h).
+  void DrawCircle(const FGridCircle& circle);
+  void DrawArc(const FGridArc& arc);
   // Outline only, with a solid pen of the line colour and width.
   void DrawCircleGdi(const FGridCircle& circle);
   void DrawArcGdi(const FGridArc& arc);
@@ -283,8 +286,8 @@ class ROroContext : public ROroTransform {
   // The pixel segment of the grid line clipped to the widened view; false when none.
   bool ClipToPixels(const FDecLine& line, FRect& pixels) const;
 
-  ROroWindow* window_ = nullptr;
-  ROroDrawingThread* thread_ = nullptr;
+  CWnd* window_ = nullptr;
+  FEvent* cancel_ = nullptr;
   CDC* dc_ = nullptr;
   FImage* targetImage_ = nullptr;
   std::vector<DWORD> flags_;

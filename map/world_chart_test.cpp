@@ -1,7 +1,7 @@
 // The world chart beside the first: its definition, its committed tiles read by a separate
 // reader, and the built-in default chart, which has no backdrop, loading without a table error
 // (the chart picked for a flight by where it lies is the flight folder's test).
-#include "charts/world_chart.h"
+#include "map/world_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,16 @@
 
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "charts/first_chart.h"
 #include "charts/flight_chart_manager.h"
-#include "charts/staged_first_chart_test_support.h"
 #include "charts/tile_test_support.h"
 #include "geo/projection.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
 #include "map/backdrop_style.h"
-#include "map/oro_context.h"
+#include "map/first_chart.h"
+#include "map/staged_first_chart_test_support.h"
 #include "platform/testing/window_snapshot.h"
 #include "storage/profile_map.h"
 

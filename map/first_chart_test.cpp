@@ -1,6 +1,6 @@
 // The first chart: made the same twice and as committed in data/, staged as make run stages it,
 // loaded through the flight document's chart manager and the backdrop, and its authored tables.
-#include "charts/first_chart.h"
+#include "map/first_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,14 @@
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
 #include "charts/chart_test_support.h"
-#include "charts/staged_first_chart_test_support.h"
 #include "charts/flight_chart_manager.h"
-#include "charts/world_chart.h"
-#include "foundation/definition_set.h"
 #include "drawing/text_command.h"
+#include "foundation/definition_set.h"
 #include "foundation/nested_csv_list.h"
 #include "geo/projection.h"
 #include "geo/scale.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
@@ -32,7 +31,8 @@
 #include "map/backdrop_layer.h"
 #include "map/backdrop_style.h"
 #include "map/map_document.h"
-#include "map/oro_context.h"
+#include "map/staged_first_chart_test_support.h"
+#include "map/world_chart.h"
 #include "platform/sys/paths.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/temporary_folder.h"

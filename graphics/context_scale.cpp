@@ -1,9 +1,10 @@
 // The map context's scale questions, and whether its pass is to be abandoned.
+#include "foundation/event.h"
 #include "foundation/integer_list.h"
 #include "foundation/string_list.h"
-#include "map/drawing_thread.h"
-#include "map/map_document.h"
-#include "map/oro_context.h"
+#include "geo/scale_list.h"
+#include "graphics/drawing_tables.h"
+#include "graphics/oro_context.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
@@ -11,9 +12,9 @@
 int ROroContext::GetScaleStep(int useAlternative) const {
   const bool alternative =
       (useAlternative & 1) != 0 && plus_.HasFlags(kPlusZoom) && alternativeScale_.GetDividend() != 0;
-  const ROroDocument* document = GetActiveMapDocument();
-  if (!document) return -1;
-  return document->GetMapScales().FindScaleIndex(alternative ? alternativeScale_ : GetScale());
+  const FDrawingTables* tables = ActiveDrawingTables();
+  if (!tables) return -1;
+  return tables->GetMapScales().FindScaleIndex(alternative ? alternativeScale_ : GetScale());
 }
 
 LONG ROroContext::GetScaledValue(const CString& table, int index) const {
@@ -60,8 +61,8 @@ bool AbortKeyPending(UINT kind) {
 BOOL ROroContext::CheckAbort() {
   if (!HasFlags(kContextMayAbort)) return FALSE;
   bool abort = false;
-  if (thread_) {
-    abort = thread_->GetCancelEvent().IsSignalled() != 0;
+  if (cancel_) {
+    abort = cancel_->IsSignalled() != 0;
   } else {
     abort = AbortKeyPending(WM_KEYDOWN) || AbortKeyPending(WM_SYSKEYDOWN);
   }

@@ -2,7 +2,7 @@
 // image and cut to the chart or to its tiles. Tile images serve the map scales below the chart
 // images' scale, the chart images those from it on; each place becomes a text point in the
 // population sublayer its size calls for, in the tile that holds it.
-#include "charts/chart_maker.h"
+#include "map/chart_maker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,6 @@
 
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
-#include "charts/first_chart.h"
 #include "charts/first_chart_sources.h"
 #include "drawing/command_from_record.h"
 #include "drawing/draw_command_names.h"
@@ -30,6 +29,7 @@
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
 #include "map/backdrop_keyword_tables.h"
+#include "map/first_chart.h"
 #include "map/map_document.h"
 #include "platform/core/clock.h"
 #include "platform/sys/file.h"

@@ -1,10 +1,10 @@
 // The first chart's backdrop tables, authored for the sublayers its backdrop holds. Entries by
 // scale step follow the document's map scales: 8, 16, 32, 64, 128, 256, 512, 1024 and 2048
 // metres per pixel.
-#include "charts/first_chart.h"
 #include "foundation/definition_set.h"
 #include "foundation/string_list.h"
 #include "map/backdrop_keyword_tables.h"
+#include "map/first_chart.h"
 #include "map/map_document.h"
 
 namespace {

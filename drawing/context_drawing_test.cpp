@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "drawing/arc_commands.h"
+#include "drawing/context_commands.h"
 #include "drawing/shape_commands.h"
 #include "geo/dec_polyline.h"
 #include "graphics/graphics_test_support.h"
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 
@@ -69,8 +70,8 @@ TEST_F(ContextDrawing, NoColourOrNoWidthDrawsNothing) {
     ROroContext context(canvas.dc, &view_, 0);
     context.PushColours(variant == 1 ? kNone : kBlue, kNone, kNone, kNone);
     context.PushWidth(variant == 2 ? 0 : 2);
-    context.DrawCircle(&circle);
-    context.DrawArc(&arc);
+    DrawCircle(context, &circle);
+    DrawArc(context, &arc);
     context.DrawLinePlus(Line(100, 100, 900, 900));
     if (variant == 0) {
       EXPECT_NE(canvas.image.At(30, 50), kWhite) << "the circle's west";
@@ -84,9 +85,10 @@ TEST_F(ContextDrawing, NoColourOrNoWidthDrawsNothing) {
   graphics_testing::ColourDC canvas(100, 100);
   ROroContext context(canvas.dc, &view_, 0);
   context.PushColours(kBlue, kNone, kNone, kNone);
-  context.DrawCircle(&arc);
-  context.DrawArc(&circle);
-  ROroContext(nullptr, &view_, 0).DrawCircle(&circle);
+  DrawCircle(context, &arc);
+  DrawArc(context, &circle);
+  ROroContext withoutDc(nullptr, &view_, 0);
+  DrawCircle(withoutDc, &circle);
   EXPECT_EQ(Count(canvas, kWhite), 100 * 100);
 }
 
@@ -112,8 +114,8 @@ TEST_F(ContextDrawing, PlainGdiCirclesArcsAndLinesUseASolidPen) {
   const HGDIOBJ pen = ::GetCurrentObject(dc, OBJ_PEN);
   const HGDIOBJ brush = ::GetCurrentObject(dc, OBJ_BRUSH);
   const int mode = dc.GetBkMode();
-  context.DrawCircleGdi(std::make_unique<FCircleCommand>(FGridPoint(500, 500), 200).get());
-  context.DrawArcGdi(std::make_unique<FArcCommand>(FGridPoint(500, 500), FGridPoint(700, 500), FGridPoint(500, 700),
+  DrawCircleGdi(context, std::make_unique<FCircleCommand>(FGridPoint(500, 500), 200).get());
+  DrawArcGdi(context, std::make_unique<FArcCommand>(FGridPoint(500, 500), FGridPoint(700, 500), FGridPoint(500, 700),
                                                    FALSE, 0)
                          .get());
   context.DrawLineGdi(FDecPoint(-5000, 500), FDecPoint(5000, 500));

@@ -1,13 +1,11 @@
-// The map context's own drawing: circles and arcs of drawing commands, grid segments in plain
+// The map context's own drawing: circles and arcs, grid segments in plain
 // GDI, anti-aliased, or with the pushed pens and their edge lines.
 #include <cstdlib>
 
-#include "drawing/arc_commands.h"
-#include "drawing/shape_commands.h"
 #include "geo/dec_polyline.h"
 #include "graphics/colour.h"
+#include "graphics/oro_context.h"
 #include "graphics/shape.h"
-#include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 
@@ -61,21 +59,12 @@ void ROroContext::DrawShapePlus(const Shape& shape) {
   dc_->SetWindowOrg(origin);
 }
 
-void ROroContext::DrawCircle(const FCommand* command) {
-  const auto* circle = dynamic_cast<const FCircleCommand*>(command);
-  if (!dc_ || !circle) return;
-  DrawShapePlus(GridCircleToPixel(circle->GetCircle()));
+void ROroContext::DrawCircle(const FGridCircle& circle) {
+  if (dc_) DrawShapePlus(GridCircleToPixel(circle));
 }
 
-void ROroContext::DrawArc(const FCommand* command) {
-  const auto* arc = dynamic_cast<const FArcCommand*>(command);
-  if (!dc_ || !arc) return;
-  DrawShapePlus(GridArcToPixel(arc->GetArc(arc->GetStartPoint())));
-}
-
-void ROroContext::DrawCircleGdi(const FCommand* command) {
-  const auto* circle = dynamic_cast<const FCircleCommand*>(command);
-  if (circle) DrawCircleGdi(circle->GetCircle());
+void ROroContext::DrawArc(const FGridArc& arc) {
+  if (dc_) DrawShapePlus(GridArcToPixel(arc));
 }
 
 void ROroContext::DrawCircleGdi(const FGridCircle& circle) {
@@ -90,11 +79,6 @@ void ROroContext::DrawCircleGdi(const FGridCircle& circle) {
   dc_->SelectObject(&pen);
   shape.Render(dc_);
   dc_->SelectObject(brush);
-}
-
-void ROroContext::DrawArcGdi(const FCommand* command) {
-  const auto* arc = dynamic_cast<const FArcCommand*>(command);
-  if (arc) DrawArcGdi(arc->GetArc(arc->GetStartPoint()));
 }
 
 void ROroContext::DrawArcGdi(const FGridArc& arc) {

@@ -1,4 +1,4 @@
-#include "map/layer_file.h"
+#include "drawing/layer_file.h"
 
 #include <cassert>
 #include <cstring>

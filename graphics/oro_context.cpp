@@ -1,4 +1,4 @@
-#include "map/oro_context.h"
+#include "graphics/oro_context.h"
 
 #include <algorithm>
 
@@ -7,36 +7,36 @@
 #include "graphics/image.h"
 #include "graphics/region.h"
 #include "graphics/string_ids.h"
-#include "map/oro_window.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
-#include "messages/trace.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
+#include "messages/trace.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
+#include "platform/mfc/wnd.h"
 
 ROroContext::ROroContext(CDC* dc, const ROroTransform* transform, DWORD flags) : ROroTransform(transform), dc_(dc) {
   if (flags != 0) PushFlags(flags);
 }
 
-ROroContext::ROroContext(ROroWindow* window, const ROroTransform* transform, CDC* dc, DWORD flags)
+ROroContext::ROroContext(CWnd* window, const ROroTransform* transform, CDC* dc, DWORD flags)
     : ROroContext(dc, transform, flags) {
   window_ = window;
 }
 
-ROroContext::ROroContext(ROroDrawingThread* thread, const ROroTransform* transform, CDC* dc, DWORD flags)
+ROroContext::ROroContext(FEvent* cancel, const ROroTransform* transform, CDC* dc, DWORD flags)
     : ROroContext(dc, transform, flags) {
-  thread_ = thread;
+  cancel_ = cancel;
 }
 
 ROroContext::ROroContext(const ROroContext& source, const ROroTransform* transform, CDC* dc, FImage* image)
     : ROroTransform(transform ? transform : &source),
       window_(source.window_),
-      thread_(source.thread_),
+      cancel_(source.cancel_),
       dc_(dc ? dc : source.dc_),
       targetImage_(image ? image : source.targetImage_),
       flags_(source.flags_),
