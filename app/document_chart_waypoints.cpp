@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/skorvelan_doc.h"
-#include "waypoints/waypoint.h"
+#include "map/waypoint.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"

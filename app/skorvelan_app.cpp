@@ -18,6 +18,7 @@
 #include "logbook/string_ids.h"
 #include "map/backdrop.h"
 #include "map/master_view.h"
+#include "map/waypoint.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
@@ -46,7 +47,6 @@
 #include "ui/thermal_options_dialogs.h"
 #include "ui/units_select_dialog.h"
 #include "storage/window_settings.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"
 

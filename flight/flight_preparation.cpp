@@ -15,12 +15,12 @@
 #include "foundation/decimal.h"
 #include "geo/geo_point.h"
 #include "geo/projection.h"
+#include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "platform/core/vector_state.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "import/igc_body_records.h"
 #include "import/igc_record.h"
 #include "import/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
@@ -23,7 +24,6 @@
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

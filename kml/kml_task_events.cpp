@@ -10,13 +10,13 @@
 #include "kml/kml_flight_texts.h"
 #include "foundation/string_ids.h"
 #include "kml/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/title_case.h"
 #include "storage/xml_text.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "foundation/string_ids.h"
 #include "kml/string_ids.h"
 #include "map/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
@@ -19,7 +20,6 @@
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
 #include "waypoints/string_ids.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

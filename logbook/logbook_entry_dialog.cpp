@@ -18,13 +18,13 @@
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_notes_dialog.h"
 #include "logbook/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/title_case.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

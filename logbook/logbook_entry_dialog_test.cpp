@@ -10,6 +10,7 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/time_of_day.h"
+#include "map/waypoint.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/win/focus.h"
@@ -18,7 +19,6 @@
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
-#include "waypoints/waypoint.h"
 #include "ui/ui_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;

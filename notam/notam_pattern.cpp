@@ -13,6 +13,7 @@
 #include "airspace_formats/ground_distance.h"
 #include "geo/vector.h"
 #include "map/map_document.h"
+#include "map/waypoint.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -33,7 +34,6 @@
 #include "platform/core/text_format.h"
 #include "storage/dword_option.h"
 #include "storage/import_status.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

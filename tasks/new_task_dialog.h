@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "geo/grid_point.h"
+#include "map/waypoint.h"
 #include "ui/table_dialog.h"
-#include "waypoints/waypoint.h"
 
 class CObject;
 class FNewTaskListbox;

@@ -16,13 +16,13 @@
 #include "geo/geometry_constants.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
+#include "map/waypoint.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "storage/dword_option.h"
 #include "tasks/string_ids.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoints.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "geo/projection_list.h"
 #include "graphics/rect.h"
 #include "graphics/stretch_polygon.h"
+#include "map/waypoint.h"
 #include "messages/application.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

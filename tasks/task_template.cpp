@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "map/waypoint.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "storage/binary_file.h"
@@ -12,7 +13,6 @@
 #include "tasks/stored_fields.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace.h"
-#include "waypoints/waypoint.h"
 #include "flight/flight_range.h"
 #include "flight/fix_cursor.h"
 #include "analysis/performance.h"
@@ -27,6 +26,7 @@
 #include "logbook/logbook_entry.h"
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/previous_experience_dialog.h"
+#include "map/waypoint.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/fixture_copy.h"
