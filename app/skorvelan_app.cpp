@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "app/master_layer_places.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/skorvelan_subjects.h"
@@ -17,7 +18,6 @@
 #include "logbook/previous_experience_dialog.h"
 #include "logbook/string_ids.h"
 #include "map/backdrop.h"
-#include "map/master_view.h"
 #include "map/waypoint.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -32,6 +32,7 @@
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
 #include "shell/map_wnd.h"
+#include "shell/master_view.h"
 #include "shell/skorvelan_dictionary.h"
 #include "shell/tool_manager.h"
 #include "storage/dword_option.h"
@@ -235,6 +236,7 @@ BOOL FSkorvelanApp::InitInstance() {
 
   // Charts read their backdrops through the map's backdrop model.
   InstallChartBackdropFactory();
+  InstallMasterLayerPlaces();
   OnFileNew();
   LogId(kIdsDocumentOpened);
   SetDefaultDocument(GetActiveDocument());

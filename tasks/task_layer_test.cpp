@@ -15,8 +15,8 @@
 #include "drawing/drawing_entity.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
-#include "map/master_test_fixture.h"
 #include "map/oro_context.h"
+#include "shell/master_test_fixture.h"
 #include "shell/tool_manager.h"
 #include "storage/string_option.h"
 #include "tasks/new_task_dialog.h"
@@ -395,6 +395,7 @@ TEST_F(TaskLayerTest, AZoneBeingEditedIsTheTransientAndOutlivesPreparingAndThePo
 
 TEST_F(TaskLayerTest, TheMainMapItsCopyAndThePanelsTrackMapHaveTheTaskLayer) {
   FTask* task = UseTask();
+  InstallTaskLayerPlaces();
   const FMasterLayerPlaces& places = GetMasterLayerPlaces();
   ASSERT_TRUE(places.task && places.copyTask);
   std::unique_ptr<ROroLayer> main(places.task(nullptr));
