@@ -6,11 +6,11 @@
 #include "flight/string_ids.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
+#include "map/waypoint.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "messages/title_case.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -159,3 +159,7 @@ class FAirspaceLayer : public ROroLayer {
   // A transient feature existed at the last reset of the transients.
   BOOL hadTransient_ = FALSE;
 };
+
+// Fills this layer's places of the main map and its off-screen copy (map/master_layers.h) with
+// its makers; the program does it at start-up, and a test that builds a main map with it too.
+void InstallAirspaceLayerPlaces();

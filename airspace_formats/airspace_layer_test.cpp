@@ -241,6 +241,7 @@ TEST_F(AirspaceLayer, HintsDropRebuildAndSelect) {
 }
 
 TEST_F(AirspaceLayer, TheMainMapAndItsCopyHaveTheAirspaceLayer) {
+  InstallAirspaceLayerPlaces();
   const FMasterLayerPlaces& places = GetMasterLayerPlaces();
   ASSERT_TRUE(places.airspace && places.copyAirspace);
   std::unique_ptr<ROroLayer> copy(places.copyAirspace());

@@ -20,12 +20,12 @@
 #include "airspace_formats/xml_vocabulary.h"
 #include "foundation/reporting.h"
 #include "geo/gridpoint_list.h"
+#include "map/waypoint.h"
 #include "messages/message.h"
 #include "storage/import_status.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
 #include "waypoints/string_ids.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

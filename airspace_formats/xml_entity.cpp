@@ -10,7 +10,7 @@
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
 #include "geo/gridpoint_list.h"
-#include "waypoints/waypoint.h"
+#include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "storage/import_status.h"

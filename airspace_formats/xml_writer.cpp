@@ -13,10 +13,10 @@
 #include "foundation/reporting.h"
 #include "geo/grid_point.h"
 #include "map/map_document.h"
+#include "map/waypoint.h"
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 #include "storage/xml_text.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

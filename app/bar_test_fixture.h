@@ -12,6 +12,7 @@
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "geo/oro_transform.h"
+#include "map/dynamic_layers.h"
 #include "map/oro_window.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/view.h"
@@ -20,7 +21,6 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/painting.h"
-#include "shell/dynamic_layers.h"
 #include "shell/main_frame.h"
 #include "storage/profile_test_support.h"
 

@@ -14,6 +14,7 @@
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
+#include "map/dynamic_layers.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/message_pump.h"
@@ -22,7 +23,6 @@
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window_messages.h"
-#include "shell/dynamic_layers.h"
 #include "shell/skorvelan_dictionary.h"
 
 // The chart manager with the names it was asked to select.

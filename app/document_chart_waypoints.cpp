@@ -4,9 +4,9 @@
 
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
+#include "map/waypoint.h"
 #include "tasks/task.h"
 #include "waypoints/chart_waypoints.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"

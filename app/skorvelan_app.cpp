@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "app/master_layer_places.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/skorvelan_subjects.h"
@@ -17,7 +18,7 @@
 #include "logbook/previous_experience_dialog.h"
 #include "logbook/string_ids.h"
 #include "map/backdrop.h"
-#include "map/master_view.h"
+#include "map/waypoint.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
@@ -31,22 +32,22 @@
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
 #include "shell/map_wnd.h"
+#include "shell/master_view.h"
 #include "shell/skorvelan_dictionary.h"
 #include "shell/tool_manager.h"
 #include "storage/dword_option.h"
 #include "storage/file_definitions.h"
-#include "ui/import_option_dialogs.h"
 #include "storage/path_prompts.h"
 #include "storage/paths.h"
-#include "ui/print_options_dialog.h"
 #include "storage/program_colours.h"
-#include "ui/replay_options_dialog.h"
 #include "storage/string_option.h"
+#include "storage/window_settings.h"
 #include "tasks/task_options_dialog.h"
+#include "ui/import_option_dialogs.h"
+#include "ui/print_options_dialog.h"
+#include "ui/replay_options_dialog.h"
 #include "ui/thermal_options_dialogs.h"
 #include "ui/units_select_dialog.h"
-#include "storage/window_settings.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"
 
@@ -235,6 +236,7 @@ BOOL FSkorvelanApp::InitInstance() {
 
   // Charts read their backdrops through the map's backdrop model.
   InstallChartBackdropFactory();
+  InstallMasterLayerPlaces();
   OnFileNew();
   LogId(kIdsDocumentOpened);
   SetDefaultDocument(GetActiveDocument());

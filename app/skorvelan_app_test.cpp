@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_subjects.h"
@@ -12,7 +13,8 @@
 #include "flight/flight_list.h"
 #include "foundation/dictionary.h"
 #include "graphics/application_palette.h"
-#include "map/master_view.h"
+#include "map/master_layers.h"
+#include "map/oro_layer.h"
 #include "messages/private_messages.h"
 #include "messages/trace.h"
 #include "platform/core/exception.h"
@@ -30,6 +32,7 @@
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 #include "shell/map_wnd.h"
+#include "shell/master_view.h"
 
 using platform::testing::ShownMessageBoxes;
 using startup_test::StartUp;
@@ -73,6 +76,25 @@ TEST_F(StartUp, LogsEachStepInOrderAndLeavesOneDocumentWithItsMapFrameAndMasterV
   EXPECT_FALSE(Logged(kIncomplete));
   for (const auto& box : ShownMessageBoxes()) EXPECT_NE(box.text, kIncomplete);
   EXPECT_TRUE(app_->frameCommands.empty()) << "no Graph or Panel placement stored";
+}
+
+// The start-up fills the layer places before the first map: the main map has its six layers
+// in order, and the copy's and the replay panel's places have their makers.
+TEST_F(StartUp, TheMainMapHasTheSixLayersOfItsPlacesInOrder) {
+  WriteProfile();
+  ASSERT_TRUE(Start());
+  auto* frame = dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->MDIGetActive(), nullptr);
+  auto* view = dynamic_cast<FMasterView*>(frame->MDIGetActive()->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  ROroLayerOblist& layers = view->GetMapWindow().GetLayers();
+  std::vector<LONG> ids;
+  for (int i = 0; i < layers.GetCount(); ++i) ids.push_back(static_cast<ROroLayer*>(layers.GetItemAt(i))->GetId());
+  EXPECT_EQ(ids, (std::vector<LONG>{9351, 9352, 9350, 9349, 9348, 9346}));
+  const FMasterLayerPlaces& places = GetMasterLayerPlaces();
+  EXPECT_TRUE(places.copyBackdrop && places.copyAirspace && places.copyWaypoints && places.copyTask &&
+              places.copyFlight && places.trackTask);
 }
 
 TEST_F(StartUp, TheDictionaryReportIsWrittenOnlyWhenAsked) {

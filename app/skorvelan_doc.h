@@ -125,6 +125,8 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   void InspectThermal(FThermalResult* result) override;
   FGridRect GetWorkExtent() const override;
   BOOL HoldsFlight(const CObject* object) const override;
+  FGridPoint GetReplayPosition() const override;
+  FGridRect GetReplayStretch(BOOL forward, double width, double height) const override;
   // The replay's timer stopped, or the replay started again without doubling a running timer;
   // nothing without the replay control.
   void PauseReplay() override;

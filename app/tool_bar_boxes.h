@@ -4,7 +4,7 @@
 // (the active map layer's name, on light grey while the layer shows). Both draw their text on
 // one line, centred, ending in an ellipsis when it does not fit.
 #include "app/string_ids.h"
-#include "ui/text_control.h"
+#include "app/text_control.h"
 
 class CDC;
 

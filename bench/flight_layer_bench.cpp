@@ -25,10 +25,10 @@
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
-#include "map/master_test_fixture.h"
 #include "map/oro_window.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/message_pump.h"
+#include "shell/master_test_fixture.h"
 #include "shell/tool_manager.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "map/measure_drawing.h"
-#include "map/test_measuring.h"
 #include "platform/testing/headless_application.h"
+#include "shell/test_measuring.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include "bench/bench_backdrop_document.h"
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
+#include "flight/master_flights_test_support.h"
 #include "graphics/graphics_test_support.h"
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
 #include "map/first_chart.h"
-#include "map/master_test_fixture.h"
 #include "map/test_map_window.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "platform/testing/harness.h"
@@ -38,6 +38,7 @@
 #include "platform/testing/message_pump.h"
 #include "platform/testing/recording_window.h"
 #include "platform/win/message_queue.h"
+#include "shell/master_test_fixture.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ class MasterBenchScene : public master_testing::MasterScene {
     const FRect map = Map().GetClientRect();
     frame_.MoveWindow(0, 0, 1920 + 40 + (1920 - map.Size().x), 1080 + 80 + (1080 - map.Size().y));
     platform::testing::ProcessPendingMessages();
-    AddFlight(400);
+    master_testing::AddEastwardFlight(*this, 400);
     SetReplayFix(200);
     ShowChart();
   }

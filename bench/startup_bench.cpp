@@ -14,8 +14,6 @@
 
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
-#include "map/master_view.h"
-#include "map/master_window.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
@@ -25,6 +23,8 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_queue.h"
+#include "shell/master_view.h"
+#include "shell/master_window.h"
 
 namespace {
 

@@ -111,3 +111,7 @@ class FFlightLayer : public ROroLayer {
   std::unique_ptr<FFlightList> ownFlights_;
   FItemSet fonts_;
 };
+
+// Fills this layer's places of the main map and its off-screen copy (map/master_layers.h) with
+// its makers; the program does it at start-up, and a test that builds a main map with it too.
+void InstallFlightLayerPlaces();

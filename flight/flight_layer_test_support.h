@@ -16,7 +16,7 @@
 #include "foundation/time_of_day.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
-#include "map/master_test_fixture.h"
+#include "shell/master_test_fixture.h"
 #include "shell/tool_manager.h"
 
 namespace flight_layer_testing {
@@ -100,8 +100,10 @@ class Canvas {
 // The main map's application and flight document, without a view.
 class FlightLayerScene : public ::testing::Test, public master_testing::MasterScene {
  protected:
-  // The map document's tables (scale steps, symbol sizes) without the charts.
+  // The map document's tables (scale steps, symbol sizes) without the charts; the flight layer
+  // in the main map's place, as the program puts it there.
   void SetUp() override {
+    InstallFlightLayerPlaces();
     ASSERT_TRUE(Start());
     ASSERT_TRUE(document_->ROroDocument::OnNewDocument());
   }

@@ -16,13 +16,13 @@
 #include "geo/geo_point.h"
 #include "geo/projection.h"
 #include "map/map_document.h"
+#include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "platform/core/vector_state.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

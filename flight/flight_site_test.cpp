@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "flight/flight_preparation_test_support.h"
+#include "map/waypoint.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

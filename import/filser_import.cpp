@@ -9,14 +9,14 @@
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "import/string_ids.h"
-#include "waypoints/waypoint_document.h"
+#include "map/waypoint.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "storage/dword_option.h"
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
+#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoints.h"
 
 namespace {

@@ -5,9 +5,9 @@
 // is offered only while the home has both coordinates, so a declaration never goes to the
 // recorder without one.
 #include "import/fr_modeless_dialog.h"
+#include "map/waypoint.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
-#include "waypoints/waypoint.h"
 
 class FDeclarationDialog : public FFRModelessDialog {
  public:

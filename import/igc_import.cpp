@@ -16,6 +16,7 @@
 #include "import/igc_record.h"
 #include "import/import_document.h"
 #include "import/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
@@ -24,7 +25,6 @@
 #include "storage/main_window_progress.h"
 #include "storage/text_file.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

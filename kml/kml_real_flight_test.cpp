@@ -16,11 +16,11 @@
 #include "kml/kml_flight_export.h"
 #include "kml/kml_sample_flight.h"
 #include "kml/kml_zone_tour.h"
-#include "tasks/task_control.h"
+#include "map/waypoint.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/run_tool.h"
-#include "waypoints/waypoint.h"
+#include "tasks/task_control.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "analysis/igc_test_fixes.h"
 #include "flight/fix_cursor.h"
 #include "kml/kml_flight_test_support.h"
-#include "waypoints/waypoint.h"
+#include "map/waypoint.h"
 
 namespace kml_testing {
 

@@ -3,20 +3,20 @@
 #include "analysis/string_ids.h"
 #include "analysis/task_attempt.h"
 #include "flight/fix_cursor.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
 #include "import/string_ids.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
-#include "foundation/string_ids.h"
 #include "kml/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/title_case.h"
 #include "storage/xml_text.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 // The flight document's task folder: the route line, each point's zone outline and the task
 // points with their values.
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
 #include "import/string_ids.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/kml_polyline.h"
-#include "foundation/string_ids.h"
 #include "kml/string_ids.h"
 #include "map/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
@@ -19,7 +20,6 @@
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
 #include "waypoints/string_ids.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_test_support.h"
 #include "kml/kml_flight_texts.h"
-#include "waypoints/waypoint.h"
+#include "map/waypoint.h"
 
 namespace {
 

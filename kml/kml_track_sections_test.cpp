@@ -12,9 +12,9 @@
 #include "flight/fix_cursor.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_test_support.h"
+#include "map/waypoint.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

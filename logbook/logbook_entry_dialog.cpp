@@ -18,6 +18,7 @@
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_notes_dialog.h"
 #include "logbook/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/title_case.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
@@ -25,7 +26,6 @@
 #include "storage/path_prompts.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -3,22 +3,22 @@
 // the hours:minutes field's description.
 #include "logbook/logbook_entry_dialog.h"
 
+#include "analysis/flight_summary.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
 #include "foundation/date.h"
+#include "foundation/time_of_day.h"
 #include "logbook/logbook_dialog_test_support.h"
 #include "logbook/logbook_notes_dialog.h"
 #include "logbook/logbook_test_support.h"
-#include "flight/flight.h"
-#include "flight/flight_fix.h"
-#include "foundation/time_of_day.h"
+#include "map/waypoint.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/win/focus.h"
 #include "storage/test_files.h"
-#include "analysis/flight_summary.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
-#include "waypoints/waypoint.h"
 #include "ui/ui_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;

@@ -14,6 +14,7 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/silhouette_set.h"
 #include "map/backdrop_mode.h"
+#include "map/dynamic_layers.h"
 #include "map/oro_window.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
@@ -26,7 +27,6 @@
 #include "platform/win/message_box.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
-#include "shell/dynamic_layers.h"
 #include "storage/profile_map.h"
 #include "storage/string_option.h"
 

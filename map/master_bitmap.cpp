@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/skorvelan_doc.h"
 #include "foundation/reporting.h"
 #include "map/map_document.h"
 #include "map/master_layers.h"
@@ -88,7 +87,6 @@ void FMasterBitmap::CopyAirspaceSelection(ROroLayer* airspace) {
 
 void FMasterBitmap::MakeLayers() {
   const FMasterLayerPlaces& places = GetMasterLayerPlaces();
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
   struct Place {
     bool empty;
     ROroLayer* layer;
@@ -101,7 +99,8 @@ void FMasterBitmap::MakeLayers() {
       make(places.copyBackdrop, "MstrBmp:Makelyrs:E001A"),
       make(places.copyAirspace, "MstrBmp:Makelyrs:E001B"),
       make(places.copyWaypoints, "MstrBmp:Makelyrs:E001C"),
-      make(places.copyTask, "MstrBmp:Makelyrs:E001D", document ? document->GetCurrentTask() : nullptr),
+      // No task of its own: the task layer shows the document's current task.
+      make(places.copyTask, "MstrBmp:Makelyrs:E001D", static_cast<FTask*>(nullptr)),
       make(places.copyFlight, "MstrBmp:Makelyrs:E001E"),
   };
   if (made[1].layer) CopyAirspaceSelection(made[1].layer);

@@ -1,7 +1,9 @@
 #pragma once
 // The places of the main map's layers, of the layers of its off-screen copies and of the replay
-// panel's track map's task layer. Each layer's own code fills its place with its maker; until
-// then the place is empty (a null maker) and the map goes without that layer. A maker that cannot allocate its layer gives null.
+// panel's track map's task layer. Each layer's own code fills its place with its maker (an
+// `Install…` function of its folder, which the program calls at start-up, before the first map);
+// until then the place is empty (a null maker) and the map goes without that layer. A maker
+// that cannot allocate its layer gives null.
 class FTask;
 class ROroLayer;
 class ROroWindow;
@@ -19,7 +21,7 @@ struct FMasterLayerPlaces {
   ROroLayer* (*copyBackdrop)();
   ROroLayer* (*copyAirspace)();
   ROroLayer* (*copyWaypoints)();
-  ROroLayer* (*copyTask)(FTask* task);  // the document's current task
+  ROroLayer* (*copyTask)(FTask* task);  // null: the document's current task
   ROroLayer* (*copyFlight)();
   // The replay panel's track map's task layer: the document's task, never hidden, its features
   // built.

@@ -13,7 +13,7 @@
 #include "geo/grid_point.h"
 #include "graphics/rect.h"
 #include "map/feature_list.h"
-#include "waypoints/waypoint.h"
+#include "map/waypoint.h"
 
 class FCommandList;
 class FDrawingEntity;

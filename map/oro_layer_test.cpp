@@ -17,6 +17,7 @@
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
+#include "map/dynamic_layers.h"
 #include "map/layer_change_lock.h"
 #include "map/main_window_redraw.h"
 #include "map/map_document.h"
@@ -30,7 +31,6 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
-#include "shell/dynamic_layers.h"
 #include "storage/profile_map.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_styles.h"

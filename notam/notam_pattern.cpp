@@ -13,6 +13,8 @@
 #include "airspace_formats/ground_distance.h"
 #include "geo/vector.h"
 #include "map/map_document.h"
+#include "map/string_ids.h"
+#include "map/waypoint.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -28,12 +30,10 @@
 #include "notam/notam_parse_report.h"
 #include "notam/notam_word_point.h"
 #include "notam/notam_words.h"
-#include "map/string_ids.h"
 #include "notam/string_ids.h"
 #include "platform/core/text_format.h"
 #include "storage/dword_option.h"
 #include "storage/import_status.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

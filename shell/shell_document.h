@@ -1,11 +1,12 @@
 #pragma once
 // FShellDocument: what the frame and view bases ask of the program's document: the replay's
-// keys, the extent that shows the work, the current activity and whether a posted flight is
-// still open. The program's document serves it; the bases find it as the application's active
-// document.
+// keys and where the replay stands on the map, the extent that shows the work, the current
+// activity and whether a posted flight is still open. The program's document serves it; the
+// bases find it as the application's active document.
 #include "platform/core/types.h"
 
 class CObject;
+class FGridPoint;
 class FGridRect;
 class FProcessManager;
 struct MSG;
@@ -22,6 +23,12 @@ class FShellDocument {
   // TRUE when the object is one of the open flights (compared by address only: it may already
   // be freed).
   virtual BOOL HoldsFlight(const CObject* object) const = 0;
+  // The current flight's position at the replay time; undefined without a replay, a current
+  // flight or a fix at that time.
+  virtual FGridPoint GetReplayPosition() const = 0;
+  // The rectangle round that position and the fixes after it (forward) or before it, for as
+  // long as it stays within the width and height; undefined without the position.
+  virtual FGridRect GetReplayStretch(BOOL forward, double width, double height) const = 0;
 };
 
 // The application's active document as the shell sees it; none without one.

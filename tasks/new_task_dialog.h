@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "geo/grid_point.h"
+#include "map/waypoint.h"
 #include "ui/table_dialog.h"
 #include "waypoints/task_builder.h"
-#include "waypoints/waypoint.h"
 
 class CObject;
 class FNewTaskListbox;

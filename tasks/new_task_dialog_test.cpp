@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "map/master_test_fixture.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/focus.h"
+#include "shell/master_test_fixture.h"
 #include "shell/tool_manager.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/new_task_listbox.h"

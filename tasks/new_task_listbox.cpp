@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "foundation/reporting.h"
+#include "map/waypoint.h"
 #include "tasks/new_task_dialog.h"
-#include "ui/dialog.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"
+#include "ui/dialog.h"
 #include "ui/listbox_item.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

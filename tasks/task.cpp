@@ -15,6 +15,7 @@
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
 #include "map/map_document.h"
+#include "map/waypoint.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "storage/dword_option.h"
@@ -22,7 +23,6 @@
 #include "tasks/string_ids.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoint_document.h"
 #include "waypoints/waypoints.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "geo/geometry_constants.h"
+#include "map/waypoint.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -72,3 +72,7 @@ class FTaskLayer : public ROroLayer {
   // The legs of the last build; read only while the feature list still holds them.
   FTaskLegsFeature* legs_ = nullptr;
 };
+
+// Fills this layer's places of the main map and its off-screen copy (map/master_layers.h) with
+// its makers; the program does it at start-up, and a test that builds a main map with it too.
+void InstallTaskLayerPlaces();

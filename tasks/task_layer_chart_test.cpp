@@ -14,10 +14,10 @@
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
 #include "map/first_chart.h"
+#include "map/waypoint.h"
 #include "platform/testing/fixture_copy.h"
 #include "tasks/task.h"
 #include "tasks/task_layer.h"
-#include "waypoints/waypoint.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
-#include "map/master_test_fixture.h"
+#include "shell/master_test_fixture.h"
 #include "shell/tool_manager.h"
 #include "storage/string_option.h"
 #include "tasks/new_task_dialog.h"
@@ -395,6 +395,7 @@ TEST_F(TaskLayerTest, AZoneBeingEditedIsTheTransientAndOutlivesPreparingAndThePo
 
 TEST_F(TaskLayerTest, TheMainMapItsCopyAndThePanelsTrackMapHaveTheTaskLayer) {
   FTask* task = UseTask();
+  InstallTaskLayerPlaces();
   const FMasterLayerPlaces& places = GetMasterLayerPlaces();
   ASSERT_TRUE(places.task && places.copyTask);
   std::unique_ptr<ROroLayer> main(places.task(nullptr));

@@ -6,10 +6,10 @@
 #include <string>
 #include <tuple>
 
-#include "map/master_test_fixture.h"
 #include "messages/private_messages.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
+#include "shell/master_test_fixture.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"
 #include "tasks/task_point_dialog.h"

@@ -1,6 +1,5 @@
 #include "tasks/task_sample.h"
 
-#include "map/map_document.h"
 #include "charts/chart.h"
 #include "geo/grid_polyline.h"
 #include "geo/oro_transform.h"
@@ -8,8 +7,9 @@
 #include "geo/projection_list.h"
 #include "graphics/rect.h"
 #include "graphics/stretch_polygon.h"
+#include "map/map_document.h"
+#include "map/waypoint.h"
 #include "messages/application.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

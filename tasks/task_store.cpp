@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
@@ -11,7 +12,6 @@
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
 #include "tasks/task_store_file.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoints.h"
 
 FTaskStore::FTaskStore(FWaypoints* waypoints) : waypoints_(waypoints) {}

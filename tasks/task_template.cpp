@@ -5,14 +5,14 @@
 #include <new>
 #include <vector>
 
+#include "map/waypoint.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "storage/binary_file.h"
-#include "tasks/task_store_file.h"
 #include "tasks/stored_fields.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint.h"
+#include "tasks/task_store_file.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "map/waypoint.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "map/master_test_fixture.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"
+#include "shell/master_test_fixture.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"
 #include "tasks/finishline_dialog.h"

@@ -11,6 +11,7 @@
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
 #include "graphics/colour_list.h"
+#include "map/waypoint.h"
 #include "platform/core/clock.h"
 #include "replay/auxiliary_map_window.h"
 #include "replay/frame_layer.h"
@@ -20,7 +21,6 @@
 #include "shell/tool_manager.h"
 #include "tasks/task.h"
 #include "tests/barograph_test_support.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

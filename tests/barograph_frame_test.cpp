@@ -13,8 +13,6 @@
 #include "foundation/window_helpers.h"
 #include "graphics/colour.h"
 #include "graphics/colour_list.h"
-#include "map/master_view.h"
-#include "map/master_window.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
@@ -24,6 +22,8 @@
 #include "platform/win/window.h"
 #include "replay/barograph_frame.h"
 #include "replay/barograph_window.h"
+#include "shell/master_view.h"
+#include "shell/master_window.h"
 // startup_test::ControlFilePath(): the control file start-up reads, from SKORVELAN_SOURCE_DIR "/data".
 #include "tests/running_program.h"
 

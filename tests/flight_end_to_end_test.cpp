@@ -12,9 +12,9 @@
 
 #include "analysis/performance.h"
 #include "app/skorvelan_doc.h"
-#include "charts/chart.h"
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
+#include "charts/chart.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_layer.h"
@@ -23,8 +23,6 @@
 #include "graphics/colour_list.h"
 #include "import/import_dialogs.h"
 #include "map/backdrop_style.h"
-#include "map/master_view.h"
-#include "map/master_window.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/message_pump.h"
@@ -32,6 +30,8 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
+#include "shell/master_view.h"
+#include "shell/master_window.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
 

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "geo/geo_point.h"
-#include "map/master_view.h"
-#include "map/master_window.h"
-#include "map/measure_dialog.h"
 #include "platform/win/pointer.h"
+#include "shell/master_view.h"
+#include "shell/master_window.h"
+#include "shell/measure_dialog.h"
 #include "shell/tool_manager.h"
 #include "tests/running_program.h"
 

@@ -14,6 +14,7 @@
 #include "app/command_test_fixture.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "map/waypoint.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/focus.h"
 #include "platform/win/virtual_keys.h"
@@ -22,7 +23,6 @@
 #include "storage/test_dialogs.h"
 #include "storage/test_files.h"
 #include "ui/compound_test_support.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

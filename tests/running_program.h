@@ -15,8 +15,6 @@
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
 #include "import/import_dialogs.h"
-#include "map/master_view.h"
-#include "map/master_window.h"
 #include "platform/core/clock.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/file_bytes.h"
@@ -26,6 +24,8 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
+#include "shell/master_view.h"
+#include "shell/master_window.h"
 
 namespace running_program {
 

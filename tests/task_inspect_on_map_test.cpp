@@ -8,10 +8,10 @@
 
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
-#include "map/master_view.h"
-#include "map/master_window.h"
 #include "messages/private_messages.h"
 #include "platform/win/pointer.h"
+#include "shell/master_view.h"
+#include "shell/master_window.h"
 #include "shell/tool_manager.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "map/waypoint.h"
 #include "messages/str_edit.h"
-#include "waypoints/waypoint.h"
 #include "waypoints/waypoints.h"
 
 CString FreeLabelAmong(FWaypoints* table, const std::vector<FWaypoint>& others, const CString& name) {

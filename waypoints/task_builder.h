@@ -1,7 +1,7 @@
 #pragma once
 // FTaskBuilder: the window of the task-definition activity, as the waypoint browser and the
 // waypoint layer offer it their waypoints. The new-task dialog is one.
-#include "waypoints/waypoint.h"
+#include "map/waypoint.h"
 
 class FTaskBuilder {
  public:

@@ -3,10 +3,10 @@
 // waypoints (points made on the map that the waypoint file does not hold). A temporary point
 // that the current task uses keeps its label, name and position and cannot be deleted; it can
 // only be converted into a stored waypoint.
+#include "map/waypoint.h"
 #include "ui/coordinate_wnds.h"
 #include "ui/dialog.h"
 #include "ui/edit.h"
-#include "waypoints/waypoint.h"
 
 class FTemporaryEditDialog : public FDialog {
  public:

@@ -3,9 +3,9 @@
 // 1187 "Waypoints"), one screenful at a time under its own scroll bar, with type-ahead by name
 // prefix or waypoint number. The pilot creates, edits and deletes waypoints there, or shows one
 // on the map; in selection mode it only picks one.
+#include "map/waypoint.h"
 #include "ui/record_listbox.h"
 #include "ui/table_dialog.h"
-#include "waypoints/waypoint.h"
 
 class FWaypoints;
 

@@ -4,9 +4,9 @@
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "map/waypoint.h"
 #include "messages/application.h"
 #include "storage/block_buffer.h"
-#include "waypoints/waypoint.h"
 
 namespace {
 

@@ -116,3 +116,7 @@ class FWaypointSampleLayer : public FWaypointLayer {
   // Prepared, then drawn.
   int DrawFeatures(ROroContext* context, const FRect& pixels) override;
 };
+
+// Fills this layer's places of the main map and its off-screen copy (map/master_layers.h) with
+// its makers; the program does it at start-up, and a test that builds a main map with it too.
+void InstallWaypointLayerPlaces();

@@ -417,6 +417,7 @@ TEST_F(WaypointLayer, TheSampleShowsThreeWaypointsAndIsNeverHidden) {
 
 TEST_F(WaypointLayer, TheMainMapAndItsCopyHaveTheWaypointLayer) {
   UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
+  InstallWaypointLayerPlaces();
   const FMasterLayerPlaces& places = GetMasterLayerPlaces();
   ASSERT_TRUE(places.waypoints && places.copyWaypoints);
   std::unique_ptr<ROroLayer> copy(places.copyWaypoints());

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "geo/geo_point.h"
+#include "map/waypoint.h"
 #include "ui/coordinate_wnds.h"
 #include "ui/dialog.h"
 #include "ui/edit.h"
-#include "waypoints/waypoint.h"
 
 class CWaypointRecord;
 

@@ -5,8 +5,8 @@
 
 #include "foundation/string_map.h"
 #include "geo/grid_point.h"
+#include "map/waypoint.h"
 #include "storage/table_cursor.h"
-#include "waypoints/waypoint.h"
 
 class CWaypointRecord;
 class FBlockedFile;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/pointer_list.h"
+#include "map/waypoint.h"
 #include "storage/record_table.h"
-#include "waypoints/waypoint.h"
 
 class CWaypointRecord;
 class FTaskStore;

@@ -1,9 +1,9 @@
 #include "waypoints/waypoints_describers.h"
 
 #include "geo/geo_describers.h"
+#include "map/waypoint.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
-#include "waypoints/waypoint.h"
 
 CString StrDescribeWaypoint(const FWaypoint& waypoint) {
   return StrAngleBracket(StrJoin(StrTraceText(waypoint.GetName()), StrDescribeGeoPoint(waypoint.GetGeoPoint())), CString());

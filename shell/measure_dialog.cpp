@@ -1,4 +1,4 @@
-#include "map/measure_dialog.h"
+#include "shell/measure_dialog.h"
 
 #include "foundation/decimal.h"
 #include "geo/geo_point.h"
@@ -6,12 +6,12 @@
 #include "map/heading.h"
 #include "map/map_document.h"
 #include "map/measure_drawing.h"
-#include "map/user_layer.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "shell/tool_manager.h"
+#include "shell/user_layer.h"
 #include "ui/geopoint_window.h"
 #include "ui/toggle_button.h"
 

@@ -1,4 +1,4 @@
-#include "shell/dynamic_layers.h"
+#include "map/dynamic_layers.h"
 
 #include "foundation/flags_item.h"
 

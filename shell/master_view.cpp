@@ -1,16 +1,16 @@
 // The master view: the main map window in the view's client area and the update hints.
-#include "map/master_view.h"
+#include "shell/master_view.h"
 
-#include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "flight/fix_cursor.h"
 #include "geo/geo_point.h"
+#include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/window_messages.h"
 #include "shell/flight_status_bar.h"
 #include "shell/main_frame.h"
+#include "shell/shell_document.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_manager.h"
 
@@ -25,12 +25,10 @@ constexpr double kFollowShare = 0.9;
 // The share of the flights' width (height) left free on each side of a fitted view.
 constexpr double kFitMargin = 0.05;
 
-// The current flight's fix at the replay time; unpositioned without one.
-FFixCursor GetCurrentFix() {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  CFlight* flight = document ? document->GetCurrentFlight() : nullptr;
-  if (!flight || !document->GetReplayControl()) return FFixCursor();
-  return FFixCursor(flight, document->GetReplayTime());
+// The current flight's position at the replay time; undefined without one.
+FGridPoint GetReplayPosition() {
+  const FShellDocument* document = GetShellDocument();
+  return document ? document->GetReplayPosition() : FGridPoint();
 }
 
 LONG ObjectId(const CObject* object) { return static_cast<LONG>(reinterpret_cast<INT_PTR>(object)); }
@@ -88,7 +86,7 @@ void FMasterView::Notify(LPARAM hint, CObject* hintObject, BOOL redrawAtOnce) {
 }
 
 void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
-  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   const FChart* chart = document ? document->GetCurrentChart() : nullptr;
   switch (hint & 0xFFFF) {
     case kHintPointerGone:
@@ -147,7 +145,7 @@ void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
       break;
     case kHintReplayBegun: {
       ClearFlightIndexRange();
-      const FGridPoint position = GetCurrentFix().GetGridPoint();
+      const FGridPoint position = GetReplayPosition();
       if (!mapWindow_.GetViewGridRect().Contains(position)) {
         FollowForward();
       } else {
@@ -206,14 +204,14 @@ void FMasterView::ShowDocumentExtent(LPARAM hint, CObject* hintObject) {
 }
 
 FGridPoint FMasterView::GetZoomPoint() const {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const FShellDocument* document = GetShellDocument();
   const FProcessManager* processes = document ? document->GetProcessManager() : nullptr;
   if (!processes || processes->GetProcessKind() != kReplayProcess) return FGridPoint();
-  return GetCurrentFix().GetGridPoint();
+  return GetReplayPosition();
 }
 
 void FMasterView::ZoomBySubCode(LONG subCode) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
+  const ROroDocument* document = GetActiveMapDocument();
   switch (subCode) {
     case 2:
     case 18:
@@ -246,18 +244,10 @@ void FMasterView::ClearFlightIndexRange() {
 
 void FMasterView::Follow(BOOL forward) {
   const FGridRect view = mapWindow_.GetViewGridRect();
-  FFixCursor cursor = GetCurrentFix();
-  const FGridPoint start = cursor.GetGridPoint();
-  if (view.IsUndefined() || start.IsUndefined()) return;
-  const double widthLimit = kFollowShare * view.Width();
-  const double heightLimit = kFollowShare * view.Height();
-  FGridRect shown(start, start);
-  while (forward ? cursor.Next() : cursor.Previous()) {
-    FGridRect grown = shown;
-    grown.Include(cursor.GetGridPoint());
-    if (grown.Width() > widthLimit || grown.Height() > heightLimit) break;
-    shown = grown;
-  }
+  const FShellDocument* document = GetShellDocument();
+  if (view.IsUndefined() || !document) return;
+  const FGridRect shown = document->GetReplayStretch(forward, kFollowShare * view.Width(), kFollowShare * view.Height());
+  if (shown.IsUndefined()) return;
   mapWindow_.MoveToPoint(shown.GetCentre(), ROroWindow::kRedrawFull);
 }
 
@@ -267,7 +257,7 @@ void FMasterView::FollowBackward() { Follow(FALSE); }
 
 void FMasterView::OnStep(BOOL forward, LPARAM hint) {
   ClearFlightIndexRange();
-  const FGridPoint position = GetCurrentFix().GetGridPoint();
+  const FGridPoint position = GetReplayPosition();
   if (position.IsUndefined()) return;
   if (!mapWindow_.GetViewGridRect().Contains(position)) {
     Follow(forward);

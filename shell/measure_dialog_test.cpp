@@ -1,13 +1,13 @@
 // The Measure dialog: its toggles, the texts it shows for a measurement, the notices it takes
 // and the tool it ends, driven through a real modeless dialog under the main frame.
-#include "map/measure_dialog.h"
+#include "shell/measure_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "geo/geo_point.h"
 #include "graphics/graphics_test_support.h"
-#include "map/test_measuring.h"
 #include "platform/win/command_ids.h"
+#include "shell/test_measuring.h"
 #include "ui/geopoint_window.h"
 
 namespace measure_dialog_test {

@@ -4,8 +4,8 @@
 // actions: zooms, redraws, initial views, following the replay, layer notifications, the
 // emphasis of the active layer and the copy of the map to the clipboard. The main frame and
 // the map document find it by its view id 2210.
-#include "map/master_window.h"
 #include "platform/mfc/dynamic_creation.h"
+#include "shell/master_window.h"
 #include "shell/skorvelan_view.h"
 
 class FMasterView : public FSkorvelanView {

@@ -1,4 +1,4 @@
-#include "ui/text_control.h"
+#include "app/text_control.h"
 
 #include "app/flight_tool_bar.h"
 #include "foundation/reporting.h"

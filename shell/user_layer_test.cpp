@@ -1,7 +1,7 @@
 // The user layer and the measuring tool: the measuring states driven by pointer messages posted
 // to a real map window, what the dialog hears, the hints, the images, the failures, and the
 // measurement read back from the window bitmap.
-#include "map/user_layer.h"
+#include "shell/user_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/symbol_feature.h"
-#include "map/test_measuring.h"
+#include "shell/test_measuring.h"
 #include "ui/geopoint_window.h"
 #include "ui/toggle_button.h"
 

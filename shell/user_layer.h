@@ -62,3 +62,7 @@ class FUserLayer : public ROroLayer {
 
   FMeasureDrawing* hitMeasurement_ = nullptr;
 };
+
+// Fills the main map's user-layer place (map/master_layers.h) with this layer; the program does
+// it at start-up.
+void InstallUserLayerPlace();

@@ -1,7 +1,8 @@
 #pragma once
 // What the master view's tests and benchmarks stand on: the application started in a program
 // folder of its own, a main frame with a tool bar that counts its refreshes, the flight
-// document with the dynamic layers and a 400 x 300 km chart, and the master view made by the
+// document with the dynamic layers and a 400 x 300 km chart (flights for it:
+// flight/master_flights_test_support.h), and the master view made by the
 // map's document template in a real child frame. Layers that log their calls stand in the six
 // places of the main map and the five of its off-screen copy while a fixture holds them.
 #include <gtest/gtest.h>
@@ -14,22 +15,19 @@
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
-#include "flight/flight.h"
-#include "flight/flight_fix.h"
-#include "flight/flight_list.h"
 #include "foundation/time_of_day.h"
 #include "graphics/oro_context.h"
+#include "map/dynamic_layers.h"
 #include "map/master_layers.h"
-#include "map/master_view.h"
 #include "map/test_map_window.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
-#include "shell/dynamic_layers.h"
 #include "shell/main_frame.h"
 #include "shell/map_wnd.h"
+#include "shell/master_view.h"
 #include "shell/skorvelan_dictionary.h"
 #include "shell/tool_bar.h"
 
@@ -193,19 +191,6 @@ class MasterScene {
     Hint(2);
     Map().RedrawPaint(ROroWindow::kRedrawFull);
     Log().Clear();
-  }
-  // A flight along y = 150000 from x = 0 eastwards, one fix every 10 s and 1 km, the current
-  // flight.
-  CFlight* AddFlight(int fixes) {
-    auto* flight = new CFlight;
-    for (int i = 0; i < fixes; ++i) {
-      auto fix = std::make_unique<FFlightFix>(flight, FGeoPoint(52, -1), 500, FTime::FromSeconds(36000 + 10 * i));
-      fix->SetGridPoint(FGridPoint(1000.0 * i, 150000));
-      flight->AddFix(std::move(fix));
-    }
-    flight->ComputeBounds();
-    document_->GetFlightList()->AddFlight(flight);
-    return flight;
   }
   void SetReplayFix(int index) {
     document_->SetReplayTime(FTime::FromSeconds(36000 + 10 * index));

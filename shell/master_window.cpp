@@ -1,6 +1,6 @@
 // The main map window: its layers, its messages, the emphasis of the active layer and the
 // copy of the map to the clipboard.
-#include "map/master_window.h"
+#include "shell/master_window.h"
 
 #include <algorithm>
 #include <iterator>

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "graphics/graphics_test_support.h"
-#include "map/master_test_fixture.h"
 #include "map/oro_feature.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/clipboard.h"
+#include "shell/master_test_fixture.h"
 
 namespace master_clipboard_test {
 

@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "foundation/dictionary.h"
-#include "map/measure_dialog.h"
 #include "map/measure_drawing.h"
 #include "map/test_map_window.h"
-#include "map/user_layer.h"
 #include "messages/private_messages.h"
 #include "platform/core/clock.h"
 #include "platform/testing/main_window_stand_in.h"
@@ -22,7 +20,9 @@
 #include "platform/win/application_state.h"
 #include "platform/win/pointer.h"
 #include "shell/main_frame.h"
+#include "shell/measure_dialog.h"
 #include "shell/tool_manager.h"
+#include "shell/user_layer.h"
 
 namespace measure_testing {
 

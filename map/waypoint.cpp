@@ -1,4 +1,4 @@
-#include "waypoints/waypoint.h"
+#include "map/waypoint.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "map/user_layer.h"
+#include "shell/user_layer.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -15,7 +15,7 @@
 #include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"
-#include "map/measure_dialog.h"
+#include "map/master_layers.h"
 #include "map/measure_drawing.h"
 #include "messages/object_describers.h"
 #include "messages/private_messages.h"
@@ -24,6 +24,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
+#include "shell/measure_dialog.h"
 #include "shell/tool_manager.h"
 
 namespace {
@@ -374,4 +375,8 @@ DWORD FUserLayer::OnUpdateHint(ROroContext* context, LPARAM hint, CObject* data)
       measurement->ScaleFeature(context, context->GetGridRect());
   }
   return kUserRedrawSelections;
+}
+
+void InstallUserLayerPlace() {
+  GetMasterLayerPlaces().user = [](ROroWindow* window) -> ROroLayer* { return new (std::nothrow) FUserLayer(window); };
 }

@@ -1,0 +1,15 @@
+#include "app/master_layer_places.h"
+
+#include "airspace/airspace_layer.h"
+#include "flight/flight_layer.h"
+#include "shell/user_layer.h"
+#include "tasks/task_layer.h"
+#include "waypoints/waypoint_layer.h"
+
+void InstallMasterLayerPlaces() {
+  InstallUserLayerPlace();
+  InstallAirspaceLayerPlaces();
+  InstallWaypointLayerPlaces();
+  InstallTaskLayerPlaces();
+  InstallFlightLayerPlaces();
+}
