@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/plus_context.h"
 #include "map/oro_context.h"
 #include "storage/dword_option.h"

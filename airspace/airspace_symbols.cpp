@@ -8,7 +8,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/ularge.h"
 #include "foundation/ularge_list.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/plus_context.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"

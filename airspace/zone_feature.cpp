@@ -17,7 +17,7 @@
 #include "drawing/entity_list.h"
 #include "foundation/ularge.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/oro_context.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "flight/flight_feature.h"
 #include "flight/flight_range.h"
 #include "foundation/range_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "tasks/current_task.h"

@@ -15,7 +15,7 @@
 #include "geo/grid_circle.h"
 #include "foundation/decimal.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/gdi/recording_dc.h"
 
 namespace {

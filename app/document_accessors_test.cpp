@@ -8,7 +8,7 @@
 #include "app/update_hint_filter.h"
 #include "charts/chart.h"
 #include "geo/geo_point.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "messages/trace.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "storage/test_block_files.h"

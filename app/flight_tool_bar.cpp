@@ -7,7 +7,7 @@
 #include "app/string_ids.h"
 #include "app/tool_bar_boxes.h"
 #include "foundation/reporting.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/silhouette_set.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"

@@ -6,7 +6,7 @@
 #include "charts/chart.h"
 #include "foundation/colour_pair.h"
 #include "foundation/nested_csv_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/colour_pair_lists.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"

@@ -10,7 +10,7 @@
 #include "app/layer_styles.h"
 #include "app/string_ids.h"
 #include "foundation/colour_pair.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/colour_pair_lists.h"
 #include "storage/string_option.h"
 

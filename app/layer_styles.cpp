@@ -2,7 +2,7 @@
 
 #include "foundation/colour_pair_list.h"
 #include "foundation/nested_csv_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/map_document.h"
 #include "storage/string_option.h"
 

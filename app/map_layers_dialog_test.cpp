@@ -15,7 +15,7 @@
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "foundation/flags_item.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/profile_dialogs.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"

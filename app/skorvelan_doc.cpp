@@ -18,7 +18,7 @@
 #include "flight/performance_dialog.h"
 #include "foundation/reporting.h"
 #include "geo/geo_point.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "import/flight_import.h"
 #include "logbook/logbook.h"
 #include "map/browse_tiles_dialog.h"

@@ -5,7 +5,7 @@
 #include "foundation/string_list.h"
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "graphics/text_image.h"
 #include "messages/application.h"
 #include "platform/testing/headless_application.h"

@@ -6,8 +6,8 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 
 namespace {

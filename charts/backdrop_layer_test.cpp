@@ -19,7 +19,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/heap.h"
 #include "foundation/mutex_lock.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/plus_context.h"
 #include "graphics/polyline.h"

@@ -43,7 +43,7 @@ set_source_files_properties(
   geo/grid_rect_test.cpp
   graphics/gdiplus_graphics_test.cpp
   graphics/gdiplus_tools_test.cpp
-  graphics/rect_test.cpp
+  foundation/rect_test.cpp
   graphics/shape_test.cpp
   platform/gdi/raster_test.cpp
   platform/gdi/shapes_test.cpp

@@ -5,7 +5,7 @@
 #include "drawing/command_list.h"
 #include "drawing/drawing_describers.h"
 #include "foundation/reporting.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/oro_context.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"

@@ -14,7 +14,7 @@
 #include "graphics/gdiplus_pen.h"
 #include "graphics/graphics_path.h"
 #include "graphics/line_cap.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/oro_context.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"

@@ -15,7 +15,7 @@
 #include "foundation/time_of_day.h"
 #include "foundation/timing_stamp.h"
 #include "graphics/bitmap_image.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/device_contexts.h"
 #include "graphics/draw_font.h"
 #include "graphics/shape_graphic.h"

@@ -13,7 +13,7 @@
 #include "flight/flight_fix.h"
 #include "foundation/index_range.h"
 #include "graphics/bitmap.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/symbol_feature.h"
 
 class CFlight;

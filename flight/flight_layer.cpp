@@ -12,7 +12,7 @@
 #include "foundation/range_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/draw_font.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"

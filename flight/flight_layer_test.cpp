@@ -17,7 +17,7 @@
 #include "foundation/flags_item.h"
 #include "foundation/range_list.h"
 #include "foundation/test_lists.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "messages/application.h"
 #include "storage/dword_option.h"
 #include "storage/string_option.h"

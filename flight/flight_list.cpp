@@ -7,7 +7,7 @@
 #include "flight/flight.h"
 #include "flight/track_selection.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/colour_pair_lists.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"

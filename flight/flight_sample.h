@@ -5,7 +5,7 @@
 #include "flight/flight.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_polyline.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class FFlightSample : public CFlight {
  public:

@@ -10,7 +10,7 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/p_decimal.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/plural.h"

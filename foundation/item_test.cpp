@@ -6,7 +6,7 @@
 
 #include "foundation/entity.h"
 #include "foundation/pointer_list.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "messages/str_search.h"
 #include "storage/block_buffer.h"
 

@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "foundation/string_list.h"
-#include "graphics/point.h"
-#include "graphics/text_extent.h"
+#include "foundation/point.h"
+#include "foundation/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/painting.h"

@@ -3,7 +3,7 @@
 // operation; the constructors from points, deltas and lines keep the atan2 value as it is.
 // FAnglePair: the direction before a turn and after it.
 #include "geo/dec_point.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class FDecLine;
 

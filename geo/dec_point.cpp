@@ -132,3 +132,5 @@ CString StrDescribeDecPoint(const FDecPoint& point) {
   id.Format("%d", static_cast<int>(point.GetId()));
   return StrInParentheses(StrJoin(StrDecCoordinate(point.GetX()), StrDecCoordinate(point.GetY()), id));
 }
+
+FDecPoint::operator FPoint() const { return IsDefined() ? FPoint::FromDoubles(x_, y_) : FPoint(); }

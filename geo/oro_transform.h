@@ -21,7 +21,7 @@
 #include "geo/grid_arc.h"
 #include "geo/grid_rect.h"
 #include "geo/scale.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class FArc;
 class FChart;

@@ -6,7 +6,7 @@
 
 #include "foundation/reporting.h"
 #include "foundation/virtual_block.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/image_attributes.h"

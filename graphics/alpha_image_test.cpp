@@ -15,8 +15,8 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
 #include "graphics/plus_context.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "platform/testing/harness.h"
 
 namespace {

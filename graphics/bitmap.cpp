@@ -1,6 +1,6 @@
 #include "graphics/bitmap.h"
 
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_describers.h"
 #include "messages/application.h"

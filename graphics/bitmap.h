@@ -11,7 +11,7 @@
 #include "foundation/list_cursor.h"
 #include "foundation/pointer_list.h"
 #include "foundation/virtual_block.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/gdi/gdi_object_classes.h"
 
 class CDC;

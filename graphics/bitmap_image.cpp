@@ -10,7 +10,7 @@
 #include "graphics/di_bitmap.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "graphics/string_ids.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"

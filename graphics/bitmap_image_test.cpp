@@ -12,8 +12,8 @@
 #include "graphics/di_bitmap.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/mono_image.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "platform/gdi/image_dc.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "foundation/digit_picture.h"
 #include "foundation/rounded_division.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/di_bitmap.h"
 #include "messages/application.h"
 #include "messages/message.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "foundation/test_lists.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/gdiplus_colour.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 #include "platform/testing/modal_script.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/reporting.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/oro_context.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"

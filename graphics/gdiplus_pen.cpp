@@ -2,7 +2,7 @@
 
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/plus_context.h"
 #include "messages/str_build.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/test_lists.h"
 #include "graphics/codec_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/gdiplus_brush.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/image_attributes.h"

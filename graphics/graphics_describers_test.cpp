@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/bitmap.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/graphics_test_support.h"
 
 using graphics_testing::ColourDC;

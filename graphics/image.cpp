@@ -6,11 +6,11 @@
 
 #include "foundation/string_ids.h"
 #include "foundation/reporting.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"

@@ -8,8 +8,8 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/image.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "messages/str_build.h"
 #include "platform/gdiplus/stream.h"
 

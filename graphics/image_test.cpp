@@ -14,8 +14,8 @@
 #include "graphics/gdiplus_colour.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 
 namespace {
 

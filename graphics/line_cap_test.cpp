@@ -9,7 +9,7 @@
 #include "foundation/test_lists.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 
 using foundation_testing::LastBoxText;

@@ -3,7 +3,7 @@
 // unlocked on every path. The alpha image's pixel loops work on it; each names its own report
 // sites for a refused lock, a missing scan line, a short stride and a refused unlock.
 #include "graphics/gdiplus_bitmap.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 struct LockSites {
   const char* refused;

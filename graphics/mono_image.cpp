@@ -6,7 +6,7 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/gdi/cdc.h"

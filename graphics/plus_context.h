@@ -11,7 +11,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/ularge_list.h"
 #include "geo/angle.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 
 // Flag bits.
 constexpr DWORD kPlusAntiAlias = 1;

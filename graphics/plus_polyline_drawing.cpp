@@ -2,7 +2,7 @@
 // not reported here: a refused pen, brush or graphics makes the drawing call fail, and nothing
 // is drawn.
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/gdiplus_brush.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/string_list.h"
 #include "geo/angle.h"
-#include "graphics/dc_selection.h"
+#include "foundation/dc_selection.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"

@@ -9,8 +9,8 @@
 
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/symbol_test_support.h"
 #include "storage/dword_option.h"
 

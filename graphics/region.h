@@ -5,7 +5,7 @@
 // when no region can be made, it holds no handle.
 #include "foundation/void_cursor.h"
 #include "foundation/void_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/gdi/gdi_object_classes.h"
 
 class CDC;

@@ -4,7 +4,7 @@
 
 #include "geo/dec_point.h"
 #include "geo/vector.h"
-#include "graphics/dc_selection.h"
+#include "foundation/dc_selection.h"
 
 BOOL FShape::DrawOutline(CDC* dc, COLORREF colour, int style, int width) {
   if (const BOOL undefined = IsUndefined()) return undefined;

@@ -6,7 +6,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/item.h"
 #include "foundation/range_list.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 
 class CDC;
 class FAngle;

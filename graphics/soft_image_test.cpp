@@ -9,7 +9,7 @@
 
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "storage/dword_option.h"
 
 namespace soft_image_tests {

@@ -5,7 +5,7 @@
 #include "foundation/csv_list.h"
 #include "foundation/decimal.h"
 #include "foundation/nested_csv_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 
 namespace {
 

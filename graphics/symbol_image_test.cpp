@@ -11,10 +11,10 @@
 #include "geo/angle.h"
 #include "foundation/integer_list.h"
 #include "foundation/ularge_list.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "graphics/symbol_test_support.h"
 #include "storage/dword_option.h"
 

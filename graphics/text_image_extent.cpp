@@ -7,8 +7,8 @@
 #include "foundation/string_list.h"
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/text_image.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
 #include "graphics/plus_context.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/silhouette_set.h"
 
 namespace tip_image_tests {

@@ -1,4 +1,4 @@
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/track_polyline.h"
 
 #include "foundation/reporting.h"

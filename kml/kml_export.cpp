@@ -4,9 +4,9 @@
 
 #include "foundation/digit_picture.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/draw_font.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "messages/str_kml.h"
 #include "platform/win/system_metrics.h"
 #include "storage/main_window_progress.h"

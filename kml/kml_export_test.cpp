@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "kml/kml_test_support.h"
 #include "messages/private_messages.h"
 #include "platform/testing/file_size_limit.h"

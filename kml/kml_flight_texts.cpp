@@ -13,7 +13,7 @@
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "kml/kml_export.h"
 #include "kml/string_ids.h"
 #include "messages/application.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "graphics/silhouette_set.h"
 #include "map/map_document.h"
 #include "messages/trace_format.h"

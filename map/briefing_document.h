@@ -4,7 +4,7 @@
 // rectangle, framed. The builders turn an area into map paragraphs by a page layout and give
 // back the grid rectangle the pages cover.
 #include "geo/grid_rect.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "ui/paragraph.h"
 #include "ui/text_document.h"
 

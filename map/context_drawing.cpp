@@ -5,7 +5,8 @@
 #include "drawing/arc_commands.h"
 #include "drawing/shape_commands.h"
 #include "geo/dec_polyline.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
+#include "graphics/rect_plus_drawing.h"
 #include "graphics/shape.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
@@ -148,7 +149,7 @@ void ROroContext::DrawLinePlus(const FDecLine& line) {
   stroke.PushLineStyle(GetStyle());
   stroke.PushCaps(GetCaps());
   stroke.PushAlpha(GetAlpha());
-  pixels.DrawLinePlus(dc_, &stroke);
+  ::DrawLinePlus(pixels, dc_, &stroke);
   dc_->SetWindowOrg(origin);
 }
 

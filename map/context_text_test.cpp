@@ -7,7 +7,7 @@
 #include "foundation/string_list.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "graphics/region.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"

@@ -1,6 +1,6 @@
 #include "map/feature_list.h"
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/oro_context.h"
 #include "map/oro_feature.h"
 #include "map/string_ids.h"

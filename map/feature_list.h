@@ -5,7 +5,7 @@
 #include "foundation/list_cursor.h"
 #include "geo/grid_entity.h"
 #include "geo/grid_rect.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 
 class FRect;
 class ROroContext;

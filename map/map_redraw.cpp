@@ -2,6 +2,7 @@
 // reused, the full drawing 50 ms later or from the drawing thread, and the screen copies of
 // the window and pointer bitmaps.
 #include "foundation/mutex_lock.h"
+#include "graphics/rect_plus_drawing.h"
 #include "platform/sys/sync_object.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
@@ -163,7 +164,7 @@ void ROroWindow::DrawEmphasisVeil(ROroContext& context, LONG layerId) {
   FPlusContext& plus = context.GetPlusContext();
   plus.PushBrushColour(colour);
   plus.PushAlpha(static_cast<int>(emphasisLevel_));
-  pixels.FillPlus(context.GetDC(), &plus);
+  FillPlus(pixels, context.GetDC(), &plus);
   plus.PopAlpha();
   plus.PopBrushColour();
 }

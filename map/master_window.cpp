@@ -8,7 +8,7 @@
 
 #include "foundation/reporting.h"
 #include "geo/geo_point.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/map_document.h"
 #include "map/master_bitmap.h"
 #include "map/master_layers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/image.h"
 #include "graphics/region.h"
 #include "graphics/string_ids.h"

@@ -11,7 +11,7 @@
 
 #include "geo/grid_entity.h"
 #include "geo/grid_point.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/feature_list.h"
 #include "waypoints/waypoint.h"
 

@@ -13,7 +13,7 @@
 
 #include "foundation/colour_pair.h"
 #include "foundation/item_set.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/graphics_test_support.h"
 #include "map/colour_pair_lists.h"
 #include "map/map_sample.h"

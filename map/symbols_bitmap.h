@@ -6,8 +6,8 @@
 // selected or highlighted symbol releases them after drawing so the next builds its own.
 #include "foundation/object.h"
 #include "graphics/bitmap.h"
-#include "graphics/colour_list.h"
-#include "graphics/rect.h"
+#include "foundation/colour_list.h"
+#include "foundation/rect.h"
 
 class FColourPairList;
 class ROroContext;

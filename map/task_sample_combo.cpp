@@ -1,6 +1,6 @@
 #include "map/task_sample_combo.h"
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/layer_profile.h"
 #include "map/map_bitmap.h"
 #include "map/map_sample.h"

@@ -6,14 +6,14 @@
 #include <cstdlib>
 
 #include "app/oro_application.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "map/map_document.h"
 #include "map/map_font_lists.h"
 #include "map/oro_context.h"
 #include "foundation/string_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/text_colours.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"

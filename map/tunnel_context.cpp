@@ -15,7 +15,7 @@
 #include "graphics/gdiplus_pen.h"
 #include "graphics/image.h"
 #include "graphics/polyline.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "graphics/string_ids.h"
 #include "map/string_ids.h"
 #include "messages/str_build.h"

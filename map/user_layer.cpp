@@ -11,7 +11,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"
 #include "map/measure_dialog.h"

@@ -4,7 +4,7 @@
 #include "foundation/item_set.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/ularge.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/gdiplus_brush.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/graphics_path.h"

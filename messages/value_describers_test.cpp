@@ -7,9 +7,9 @@
 #include "foundation/index_range.h"
 #include "foundation/time_range.h"
 #include "foundation/ularge.h"
-#include "graphics/colour.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/colour.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "messages/str_build.h"
 
 TEST(ValueDescribers, RangesRatiosAndColours) {

@@ -11,7 +11,7 @@
 #include "foundation/integer_range.h"
 #include "foundation/object.h"
 #include "foundation/pointer_list.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 
 class CDC;
 class CFlight;

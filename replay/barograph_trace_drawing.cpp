@@ -8,7 +8,7 @@
 #include "flight/track_selection.h"
 #include "foundation/mutex_lock.h"
 #include "foundation/range_list.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "replay/barograph_trace.h"

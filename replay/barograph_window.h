@@ -9,8 +9,8 @@
 #include "foundation/integer_range.h"
 #include "foundation/time_range.h"
 #include "graphics/bitmap.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "replay/barograph_trace.h"
 #include "ui/window.h"
 

@@ -4,7 +4,7 @@
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "foundation/item_set.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/font_list.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/client_dc.h"

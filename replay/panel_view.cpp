@@ -10,7 +10,7 @@
 #include "foundation/string_list.h"
 #include "foundation/time_range.h"
 #include "geo/grid_rect.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"

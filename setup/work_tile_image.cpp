@@ -9,7 +9,7 @@
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "graphics/image.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "platform/mfc/wnd.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/harness.h"

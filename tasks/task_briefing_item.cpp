@@ -4,9 +4,9 @@
 
 #include "map/map_document.h"
 #include "foundation/digit_picture.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/keyed_bitmap.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "tasks/task_entry.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // leg's arrow with the point's number for the others.
 #include "map/map_document.h"
 #include "foundation/digit_picture.h"
-#include "graphics/colour.h"
-#include "graphics/rect.h"
+#include "foundation/colour.h"
+#include "foundation/rect.h"
 #include "graphics/shape.h"
 #include "graphics/stretch_polygon.h"
 #include "platform/gdi/cdc.h"

@@ -7,7 +7,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/ularge.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/draw_font.h"
 #include "map/oro_context.h"
 #include "messages/update_hints.h"

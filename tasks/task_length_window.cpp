@@ -3,8 +3,8 @@
 #include "map/map_document.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
-#include "graphics/colour.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour.h"
+#include "foundation/colour_list.h"
 #include "platform/win/system_metrics.h"
 #include "tasks/task.h"
 

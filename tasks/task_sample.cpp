@@ -6,7 +6,7 @@
 #include "geo/oro_transform.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "graphics/stretch_polygon.h"
 #include "messages/application.h"
 #include "waypoints/waypoint.h"

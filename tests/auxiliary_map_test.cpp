@@ -10,7 +10,7 @@
 #include "flight/flight_range.h"
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "platform/core/clock.h"
 #include "replay/auxiliary_map_window.h"
 #include "replay/frame_layer.h"

@@ -19,7 +19,7 @@
 #include "flight/flight_list.h"
 #include "foundation/index_range.h"
 #include "foundation/string_list.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "messages/application.h"
 #include "platform/core/clock.h"
 #include "platform/win/clipboard.h"

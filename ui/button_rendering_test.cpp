@@ -13,7 +13,7 @@
 #include "foundation/object.h"
 #include "graphics/bitmap.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "platform/mfc/dialog.h"

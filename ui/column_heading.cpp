@@ -1,7 +1,7 @@
 #include "ui/column_heading.h"
 
 #include "foundation/rounded_division.h"
-#include "graphics/text_metrics.h"
+#include "foundation/text_metrics.h"
 #include "platform/gdi/cdc.h"
 #include "ui/dialog.h"
 #include "ui/field_heading.h"

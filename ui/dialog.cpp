@@ -7,7 +7,7 @@
 #include "foundation/p_decimal.h"
 #include "foundation/window_helpers.h"
 #include "graphics/application_palette.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"

@@ -9,7 +9,7 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/rounded_division.h"
 #include "foundation/units_definitions.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/str_fit.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/entity.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"

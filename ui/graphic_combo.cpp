@@ -4,7 +4,7 @@
 #include "foundation/reporting.h"
 #include "foundation/side_flags.h"
 #include "graphics/application_palette.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"

@@ -12,7 +12,7 @@
 
 #include "foundation/object.h"
 #include "graphics/application_palette.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"

@@ -5,8 +5,8 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/side_flags.h"
 #include "foundation/window_helpers.h"
-#include "graphics/rect.h"
-#include "graphics/text_extent.h"
+#include "foundation/rect.h"
+#include "foundation/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "ui/owner_draw_support.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
 #include "foundation/decimal.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/system_metrics.h"

@@ -10,7 +10,7 @@
 
 #include "foundation/object.h"
 #include "foundation/string_map.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/string_map.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "messages/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

@@ -11,7 +11,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/item.h"
 #include "foundation/string_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class CDC;
 class FEntity;

@@ -8,7 +8,7 @@
 #include "foundation/decimal.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "messages/message.h"
 #include "platform/mfc/print_dialog.h"
 #include "platform/mfc/win_app.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/flight_tool_bar.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "messages/application.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/client_dc.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/item_list.h"
 #include "foundation/window_helpers.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"

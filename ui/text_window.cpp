@@ -1,7 +1,7 @@
 #include "ui/text_window.h"
 
-#include "graphics/colour_list.h"
-#include "graphics/rect.h"
+#include "foundation/colour_list.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 #include "graphics/application_palette.h"
 #include "platform/win/control_styles.h"

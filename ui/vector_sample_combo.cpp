@@ -10,7 +10,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/window_helpers.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/graphics_path.h"
 #include "graphics/style_value.h"
 #include "platform/gdi/cdc.h"

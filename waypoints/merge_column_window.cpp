@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/item.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_fit.h"

@@ -4,7 +4,7 @@
 // lets the pilot give a column a name through FWaypointNamesCombo, a drop-down list of the
 // waypoint column names and "null" (no column).
 #include "foundation/string_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "ui/combo_box.h"
 #include "ui/window.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"
 #include "map/oro_context.h"

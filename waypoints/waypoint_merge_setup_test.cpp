@@ -10,7 +10,7 @@
 
 #include "platform/core/text_format.h"
 #include "platform/testing/window_snapshot.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window_messages.h"
 #include "storage/dword_option.h"

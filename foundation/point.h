@@ -9,7 +9,6 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
-class FDecPoint;
 class FRect;
 class FULarge;
 
@@ -45,8 +44,7 @@ class FPoint : public POINT {
   // "x,y", brackets optional, blanks trimmed; each coordinate rounded half away from zero, a
   // missing or empty one undefined.
   explicit FPoint(const CString& text);
-  // FromDoubles of the point's coordinates, or the undefined point when it is undefined.
-  explicit FPoint(const FDecPoint& point);
+  // A decimal point converts by FDecPoint's own operator (geo/dec_point.h): FPoint(decPoint).
 
   // Coordinates worked out in 64 bits, kept when within the range.
   static FPoint Guarded(LONGLONG px, LONGLONG py);

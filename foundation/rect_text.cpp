@@ -4,11 +4,9 @@
 #include "foundation/rounded_division.h"
 #include "foundation/side_flags.h"
 #include "foundation/string_list.h"
-#include "foundation/ularge.h"
-#include "graphics/plus_context.h"
-#include "graphics/rect.h"
-#include "graphics/text_extent.h"
-#include "graphics/text_metrics.h"
+#include "foundation/rect.h"
+#include "foundation/text_extent.h"
+#include "foundation/text_metrics.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -22,7 +20,6 @@ constexpr DWORD kPickTop = 2;
 constexpr DWORD kPickRight = 4;
 constexpr DWORD kPickBottom = 8;
 constexpr DWORD kPickCentre = 16;
-constexpr DWORD kZoomFlag = 4;
 
 bool HasNoLowerCase(const CString& text) {
   CString upper = text;
@@ -86,16 +83,6 @@ int FRect::DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shad
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldColour);
   return drawn;
-}
-
-void FRect::DrawTextWithContext(CDC* dc, const CString& text, FPlusContext* context, DWORD flags) const {
-  if (!dc || !context) return;
-  const bool zoom = context->HasFlags(kZoomFlag);
-  const LONG spacing = context->GetCharacterSpacing();
-  const int oldExtra = dc->SetTextCharacterExtra(zoom ? 2 * spacing : spacing);
-  const int shadowOffset = zoom ? FULarge(2, 4).Zoom64(1) : 1;
-  DrawText(dc, text, context->GetThirdColour(), context->GetFourthColour(), flags, shadowOffset);
-  dc->SetTextCharacterExtra(oldExtra);
 }
 
 void FRect::DrawTextTransparent(CDC* dc, const FStringList* lines, COLORREF colour, int characterExtra, int lineGap,

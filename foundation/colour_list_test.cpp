@@ -1,4 +1,4 @@
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,10 @@
 //
 // Side flags: 1 left, 2 top, 4 right, 8 bottom, 0x10 centre; 0xC0000000 aligns outside.
 #include "foundation/integer_range.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "platform/win/window_types.h"
 
 class CDC;
-class FPlusContext;
-class FImage;
-class GGraphics;
 class FStringList;
 
 constexpr DWORD kSideLeft = 1;
@@ -134,7 +131,8 @@ class FRect : public RECT {
   // The square of the smaller side (taken as a signed 16-bit value), centred.
   FRect GetCentredSquare() const;
 
-  // Drawing on a device context (rect_drawing.cpp, rect_grid.cpp, rect_text.cpp). Each call
+  // Drawing on a device context (rect_drawing.cpp, rect_grid.cpp, rect_text.cpp; triangles and
+  // the anti-aliased drawing need graphics' tools: graphics/rect_plus_drawing.h). Each call
   // makes its own pens and brushes (solid) and gives the context back what it held; nothing
   // is drawn without a context or, unless said otherwise, for an undefined rectangle. Where
   // the map mode's y axis points up, the vertical steps turn round (s = -1 below).
@@ -158,37 +156,10 @@ class FRect : public RECT {
   // One-pixel lines step apart over the whole rectangle, edges included (no definedness
   // test); a step below 1 draws nothing.
   void DrawGridLines(CDC* dc, COLORREF colour, int step) const;
-  // Direction 1, 2, 4, 8: pointing left, up, right, down; 3, 6, 9, 12: the half at the top
-  // left, top right, bottom left, bottom right. Any other is a logic error, nothing drawn.
-  void DrawTriangle(CDC* dc, int direction, COLORREF colour) const;
 
-  // Anti-aliased drawing through GDI+ (rect_plus_drawing.cpp). Nothing while GDI+ is not
-  // started, without a DC or graphics, for an undefined rectangle, a colour of -1 or a width
-  // below 1 (FillPlus alone fills -1 as white); a refused call reports its site once and
-  // ends the drawing.
-  // The line from the first corner to the second in the context's pen: zoomed width, caps,
-  // alpha, dash style; anti-aliased when the context has flag 1.
-  void DrawLinePlus(GGraphics* graphics, const FPlusContext* context) const;
-  void DrawLinePlus(CDC* dc, const FPlusContext* context) const;
-  // Into the image's bitmap; nothing without an image.
-  void DrawLinePlus(FImage* image, const FPlusContext* context) const;
-  // Grid lines across the rectangle in the context's pen colour and opacity, its zoomed line
-  // width and spacing apart, the leftover split on both sides, drawn through an alpha image.
-  // Nothing without a DC or context, for an undefined or empty rectangle or a spacing below 1;
-  // a refused line ("Rect:GridPlus:E001" vertical, "E002" horizontal) paints nothing.
-  void GridPlus(CDC* dc, const FPlusContext* context) const;
-  // Filled in the context's brush colour at its alpha; the graphics' own smoothing.
-  void FillPlus(CDC* dc, const FPlusContext* context) const;
-  // The rounded figure (corner size GetCornerSize) in the brush colour, outlined in the pen
-  // colour and zoomed width; the fill is anti-aliased only when there is no outline.
-  void FillRoundPlus(CDC* dc, const FPlusContext* context) const;
-  // A rounded rectangle of GetRoundPlusRadius, filled and outlined, opaque.
-  void DrawRoundPlus(CDC* dc, COLORREF fill, COLORREF penColour, int penWidth) const;
-  // Twice the rounded square root of the smaller side, at most a quarter of it.
+  // Twice the rounded square root of the smaller side, at most a quarter of it: the corner
+  // radius of DrawRoundPlus (graphics/rect_plus_drawing.h).
   LONG GetRoundPlusRadius() const;
-  // The ellipse in the rectangle less one at right and bottom, filled opaque and outlined at
-  // the alpha (low byte) and dash style.
-  void EllipsePlus(CDC* dc, COLORREF fill, COLORREF penColour, int width, int alpha, int dash) const;
 
   // Where one line of text sits by the side flags; (left + 3, top + 1) for flags 0.
   FPoint GetTextOrigin(CDC* dc, const CString& text, DWORD flags) const;
@@ -200,9 +171,6 @@ class FRect : public RECT {
   // empty text.
   int DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shadowColour, DWORD flags,
                int shadowOffset) const;
-  // DrawText in the drawing context's third colour over its fourth, with its character
-  // spacing (doubled, and the shadow twice as far, when it zooms).
-  void DrawTextWithContext(CDC* dc, const CString& text, FPlusContext* context, DWORD flags) const;
   // Lines hanging from the top, a font height plus lineGap apart; a failed TextOut is a system
   // error and ends the lines. The context's text attributes are put back on every path.
   void DrawTextTransparent(CDC* dc, const FStringList* lines, COLORREF colour, int characterExtra, int lineGap,

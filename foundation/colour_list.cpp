@@ -1,4 +1,4 @@
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 
 #include "messages/plural.h"
 #include "graphics/string_ids.h"

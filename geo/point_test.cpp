@@ -1,4 +1,4 @@
-#include "graphics/point.h"
+#include "foundation/point.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "foundation/ularge.h"
 #include "geo/dec_point.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 namespace {
 

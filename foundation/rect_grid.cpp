@@ -1,12 +1,7 @@
-// The rectangle's grids and direction triangles on a device context.
+// The rectangle's grids on a device context.
 #include "foundation/device_helpers.h"
-#include "foundation/reporting.h"
-#include "graphics/dc_selection.h"
-#include "graphics/polygon.h"
-#include "graphics/rect.h"
-#include "messages/str_build.h"
-#include "messages/trace_format.h"
-#include "messages/value_describers.h"
+#include "foundation/dc_selection.h"
+#include "foundation/rect.h"
 #include "platform/gdi/cdc.h"
 
 namespace {
@@ -48,28 +43,4 @@ void FRect::DrawGridLines(CDC* dc, COLORREF colour, int step) const {
   tools.SelectPen(PS_SOLID, 1, colour);
   for (LONGLONG x = left; x <= right; x += step) DrawVertical(dc, x, top, bottom);
   for (LONGLONG y = top; y <= bottom; y += step) DrawHorizontal(dc, y, left, right);
-}
-
-void FRect::DrawTriangle(CDC* dc, int direction, COLORREF colour) const {
-  if (!dc || IsUndefined()) return;
-  FPolygon triangle(3);
-  auto corners = [&triangle](const FPoint& a, const FPoint& b, const FPoint& c) {
-    triangle.SetPoint(0, a);
-    triangle.SetPoint(1, b);
-    triangle.SetPoint(2, c);
-  };
-  switch (direction) {
-    case 1: corners(LeftMiddle(), TopRight(), BottomRight()); break;
-    case 2: corners(TopMiddle(), BottomRight(), BottomLeft()); break;
-    case 4: corners(RightMiddle(), BottomLeft(), TopLeft()); break;
-    case 8: corners(BottomMiddle(), TopLeft(), TopRight()); break;
-    case 3: corners(TopLeft(), TopRight(), BottomLeft()); break;
-    case 6: corners(TopRight(), BottomRight(), TopLeft()); break;
-    case 9: corners(BottomLeft(), TopLeft(), BottomRight()); break;
-    case 12: corners(BottomRight(), BottomLeft(), TopRight()); break;
-    default:
-      ReportLogic("Rect:Trngl:E001", StrJoin(StrTraceHex(static_cast<DWORD>(direction)), StrDescribeRect(*this)));
-      return;
-  }
-  triangle.FillFramed(dc, colour, colour, 1);
 }

@@ -1,4 +1,4 @@
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -319,4 +319,12 @@ FClipBox::FClipBox(CDC* dc) {
   RECT box{};
   kind = dc->GetClipBox(&box);
   if (kind >= 1 && kind <= 3) CopyFrom(box);
+}
+
+LONG FRect::GetRoundPlusRadius() const {
+  const LONG w = std::labs(right - left);
+  const LONG h = std::labs(bottom - top);
+  const LONG m = w < h ? w : h;
+  const LONG r = 2 * static_cast<LONG>(std::lround(std::sqrt(static_cast<double>(m))));
+  return r < m / 4 ? r : m / 4;
 }

@@ -3,7 +3,7 @@
 // another. Lists built with AddColour read front to back; the drawing context pushes and pops
 // at the head, so the head is the top of a stack. Named "colours"; null value -1.
 #include "foundation/dword_list.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 
 class FColourList : public FDWORDList {
  public:

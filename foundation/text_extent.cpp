@@ -1,4 +1,4 @@
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/win_app.h"

@@ -1,7 +1,7 @@
 // The rectangle's lines, edges, fills and ellipses on a device context.
 #include "foundation/device_helpers.h"
-#include "graphics/dc_selection.h"
-#include "graphics/rect.h"
+#include "foundation/dc_selection.h"
+#include "foundation/rect.h"
 #include "platform/gdi/cdc.h"
 
 void FRect::DrawLine(CDC* dc) const {

@@ -1,12 +1,11 @@
-#include "graphics/point.h"
+#include "foundation/point.h"
 
 #include "foundation/csv_list.h"
 #include "foundation/p_decimal.h"
 #include "foundation/range_tests.h"
 #include "foundation/rounded_division.h"
 #include "foundation/ularge.h"
-#include "geo/dec_point.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
 
@@ -50,10 +49,6 @@ FPoint FPoint::Raw(LONG px, LONG py) {
 }
 
 FPoint FPoint::FromDoubles(double px, double py) { return Raw(PDecimal(px).ToInt(), PDecimal(py).ToInt()); }
-
-FPoint::FPoint(const FDecPoint& point) : FPoint() {
-  if (point.IsDefined()) *this = FromDoubles(point.GetX(), point.GetY());
-}
 
 CString FPoint::ToText(BOOL bracketed) const { return CoordinateTexts(x, y, bracketed, FALSE); }
 
