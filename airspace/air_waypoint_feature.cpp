@@ -7,7 +7,7 @@
 #include "graphics/symbol_image.h"
 #include "map/oro_context.h"
 #include "map/oro_layer.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -36,9 +36,9 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "storage/path_prompts.h"
-#include "storage/value_kinds.h"
+#include "foundation/value_kinds.h"
 #include "waypoints/string_ids.h"
 
 namespace {

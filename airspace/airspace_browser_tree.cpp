@@ -16,7 +16,7 @@
 #include "messages/str_build.h"
 #include "messages/str_prefix.h"
 #include "messages/title_case.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 #include "waypoints/string_ids.h"
 
 namespace {

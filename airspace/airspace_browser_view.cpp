@@ -18,8 +18,8 @@
 #include "replay/replay_control.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
-#include "storage/dword_option.h"
-#include "storage/paths.h"
+#include "foundation/dword_option.h"
+#include "foundation/paths.h"
 
 IMPLEMENT_DYNCREATE(FAirspaceBrowserFrame)
 IMPLEMENT_DYNCREATE(FAirspaceBrowserView)

@@ -21,7 +21,7 @@
 #include "messages/str_prefix.h"
 #include "messages/str_search.h"
 #include "messages/update_hints.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

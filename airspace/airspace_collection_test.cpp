@@ -14,7 +14,7 @@
 #include "geo/grid_rect.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "foundation/reporting.h"
 #include "map/block_chain_walk.h"
 #include "messages/trace_format.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
 #include "storage/field_io.h"
-#include "storage/value_kinds.h"
+#include "foundation/value_kinds.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
-#include "storage/file_definitions.h"
-#include "storage/main_window_progress.h"
+#include "foundation/file_definitions.h"
+#include "foundation/main_window_progress.h"
 #include "storage/path_prompts.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/mfc/view.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
-#include "storage/file.h"
-#include "storage/import_status.h"
+#include "foundation/file.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

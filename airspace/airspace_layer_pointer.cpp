@@ -29,7 +29,7 @@
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

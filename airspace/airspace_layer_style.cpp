@@ -7,8 +7,8 @@
 #include "foundation/colour.h"
 #include "graphics/plus_context.h"
 #include "map/oro_context.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

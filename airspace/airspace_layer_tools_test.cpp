@@ -47,9 +47,9 @@
 #include "shell/dynamic_layers.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/string_option.h"
 
 namespace airspace_layer_tools_test {
 

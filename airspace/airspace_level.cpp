@@ -15,7 +15,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

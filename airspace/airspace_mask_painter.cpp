@@ -14,7 +14,7 @@
 #include "map/oro_context.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "messages/str_build.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

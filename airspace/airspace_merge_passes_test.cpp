@@ -20,7 +20,7 @@
 #include "geo/grid_polyline.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace airspace_merge_passes_test {
 

@@ -21,7 +21,7 @@
 #include "graphics/string_ids.h"
 #include "map/oro_context.h"
 #include "messages/str_build.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

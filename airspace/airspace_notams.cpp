@@ -8,7 +8,7 @@
 #include "map/layer_change_lock.h"
 #include "map/map_document.h"
 #include "messages/update_hints.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

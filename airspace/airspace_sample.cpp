@@ -10,7 +10,7 @@
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
 #include "graphics/stretch_polygon.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

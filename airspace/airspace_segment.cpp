@@ -13,7 +13,7 @@
 #include "geo/grid_line.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

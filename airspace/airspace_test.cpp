@@ -19,7 +19,7 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 
 namespace {
 

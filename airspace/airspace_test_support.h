@@ -15,7 +15,7 @@
 #include "drawing/entity_list.h"
 #include "map/layer_file.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 class ChartAirspaceTest : public ChartTest {
  protected:

@@ -13,7 +13,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

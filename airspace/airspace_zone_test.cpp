@@ -15,7 +15,7 @@
 #include "drawing/draw_command_names.h"
 #include "geo/dec_polyline.h"
 #include "geo/grid_rect.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

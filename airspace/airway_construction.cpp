@@ -20,8 +20,8 @@
 #include "messages/message.h"
 #include "foundation/digit_picture.h"
 #include "messages/trace_format.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

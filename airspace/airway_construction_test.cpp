@@ -19,7 +19,7 @@
 #include "drawing/draw_command_names.h"
 #include "geo/grid_line.h"
 #include "geo/gridpoint_list.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

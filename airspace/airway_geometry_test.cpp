@@ -16,7 +16,7 @@
 #include "geo/grid_box.h"
 #include "geo/grid_line.h"
 #include "geo/gridpoint_list.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "airspace/string_ids.h"
 #include "geo/grid_line.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 FClipLine::FClipLine(const CString& identifier, FGridpointList& points, LONG side)
     : FAirspaceEntity(airspace_kinds::kClipLine, nullptr, identifier, CString(), 0, 0, FAirspaceLevel(),

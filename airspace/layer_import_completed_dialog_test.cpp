@@ -19,7 +19,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "geo/grid_line.h"
 #include "geo/gridpoint_list.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

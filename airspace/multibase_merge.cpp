@@ -10,7 +10,7 @@
 #include "drawing/entity_list.h"
 #include "geo/dec_polyline.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "messages/test_log.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "airspace/string_ids.h"
 #include "geo/grid_line.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

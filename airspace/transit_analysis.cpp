@@ -13,7 +13,7 @@
 #include "flight/flight_range.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

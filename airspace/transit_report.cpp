@@ -16,8 +16,8 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "platform/gdi/cdc.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "airspace_formats/import_test_support.h"
 #include "drawing/draw_command_names.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
 
 BOOL ReadOutsideLine(FTextFile& file, FItem& line) {
   if (!file.ReadNumberedLine(line, TRUE)) return FALSE;

@@ -3,7 +3,7 @@
 #include "airspace_formats/openair_export.h"
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "storage/path_prompts.h"
 #include "waypoints/string_ids.h"
 

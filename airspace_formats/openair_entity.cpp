@@ -34,8 +34,8 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "platform/core/text_format.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 #include "waypoints/string_ids.h"
 
 namespace {

@@ -26,9 +26,9 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
-#include "storage/whole_text_file.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
+#include "foundation/whole_text_file.h"
 #include "waypoints/string_ids.h"
 
 namespace {

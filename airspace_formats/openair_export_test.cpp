@@ -29,7 +29,7 @@
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

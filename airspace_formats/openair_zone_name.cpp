@@ -9,7 +9,7 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "messages/title_case.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "airspace/airspace.h"
 #include "airspace_formats/test_texts.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "airspace/airspace_zone.h"
 #include "messages/outside_text.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

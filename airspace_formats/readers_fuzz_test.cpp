@@ -14,7 +14,7 @@
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

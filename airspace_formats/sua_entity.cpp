@@ -23,9 +23,9 @@
 #include "messages/str_search.h"
 #include "messages/title_case.h"
 #include "platform/core/text_format.h"
-#include "storage/import_status.h"
-#include "storage/paths.h"
-#include "storage/text_file.h"
+#include "foundation/import_status.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
 #include "waypoints/string_ids.h"
 
 namespace {

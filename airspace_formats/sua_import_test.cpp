@@ -22,8 +22,8 @@
 #include "messages/private_messages.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "foundation/reporting.h"
 #include "geo/gridpoint_list.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
 #include "waypoints/string_ids.h"

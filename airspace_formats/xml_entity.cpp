@@ -13,10 +13,10 @@
 #include "waypoints/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
-#include "storage/xml_item.h"
+#include "foundation/xml_item.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
 #include "airspace_formats/test_texts.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "storage/stream_file.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 
 namespace {
 

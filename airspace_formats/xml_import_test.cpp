@@ -22,8 +22,8 @@
 #include "geo/projection.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/run_tool.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 
 namespace {
 

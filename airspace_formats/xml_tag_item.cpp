@@ -10,11 +10,11 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "platform/mfc/win_app.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
-#include "storage/xml_item.h"
-#include "storage/xml_text.h"
+#include "foundation/xml_item.h"
+#include "foundation/xml_text.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "messages/test_log.h"
 #include "platform/testing/temporary_folder.h"
 #include "airspace_formats/test_texts.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "storage/stream_file.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 
 namespace {
 

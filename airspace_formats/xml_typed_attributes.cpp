@@ -11,7 +11,7 @@
 #include "foundation/csv_list.h"
 #include "geo/grid_point.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "waypoints/string_ids.h"
 
 CString FXMLItem::PeekAttribute(const CString& name) const {

@@ -13,9 +13,9 @@
 #include "drawing/draw_command_names.h"
 #include "foundation/reporting.h"
 #include "geo/grid_point.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
-#include "storage/xml_text.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_text.h"
 #include "waypoints/waypoint.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/test_texts.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "analysis/structure_array.h"
 #include "messages/trace_format.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 TEST(AnalysisDescribers, StructureArraysShowTheirNameBlockAndRowSize) {
   StartedApplication started;

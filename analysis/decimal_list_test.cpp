@@ -6,7 +6,7 @@
 #include "analysis/test_reports.h"
 #include "foundation/integer_list.h"
 #include "gtest/gtest.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "flight/flight_range.h"
 #include "foundation/rounded_division.h"
 #include "storage/record_block.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

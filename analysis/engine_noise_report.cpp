@@ -16,7 +16,7 @@
 #include "messages/application.h"
 #include "messages/col_str.h"
 #include "messages/message.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

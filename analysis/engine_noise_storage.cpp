@@ -9,10 +9,10 @@
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
 #include "messages/trace_format.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/dword_option.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
+#include "foundation/dword_option.h"
 #include "storage/field_io.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/win/timers.h"
 #include "replay/barograph_view.h"
 #include "replay/barograph_window.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "ui/field_edit.h"
 #include "ui/field_edit_list.h"
 #include "ui/slider.h"

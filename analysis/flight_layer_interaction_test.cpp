@@ -23,7 +23,7 @@
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/window_messages.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 using flight_layer_testing::Canvas;
 using flight_layer_testing::FlightFeatures;

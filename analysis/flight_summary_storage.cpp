@@ -7,7 +7,7 @@
 #include "flight/flight.h"
 #include "foundation/reporting.h"
 #include "messages/trace_format.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 
 namespace {
 

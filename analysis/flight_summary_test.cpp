@@ -13,11 +13,11 @@
 #include "flight/test_flights.h"
 #include "foundation/record_format.h"
 #include "geo/dec_rect.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
-#include "storage/file.h"
-#include "storage/string_option.h"
-#include "storage/test_files.h"
+#include "foundation/block_buffer.h"
+#include "foundation/value_kinds.h"
+#include "foundation/file.h"
+#include "foundation/string_option.h"
+#include "foundation/test_files.h"
 
 namespace {
 

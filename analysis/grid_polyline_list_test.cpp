@@ -9,7 +9,7 @@
 #include "gtest/gtest.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

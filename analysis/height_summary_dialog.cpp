@@ -18,7 +18,7 @@
 #include "messages/update_hints.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "ui/compound_wnd.h"
 #include "ui/decimal_wnd.h"
 #include "ui/edit.h"

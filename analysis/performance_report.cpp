@@ -14,7 +14,7 @@
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "storage/string_ids.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"

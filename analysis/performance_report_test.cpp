@@ -12,7 +12,7 @@
 #include "foundation/time_of_day.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 #include "ui/paragraph.h"
 #include "ui/text_document.h"
 #include "ui/text_document_window.h"

@@ -9,7 +9,7 @@
 #include "flight/flight.h"
 #include "foundation/reporting.h"
 #include "messages/trace_format.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 #include "tasks/task.h"
 
 namespace {

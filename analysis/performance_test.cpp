@@ -20,7 +20,7 @@
 #include "messages/private_messages.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 

@@ -17,7 +17,7 @@
 #include "geo/geometry_constants.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"

@@ -8,7 +8,7 @@
 #include "analysis/test_reports.h"
 #include "geo/geometry_constants.h"
 #include "gtest/gtest.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

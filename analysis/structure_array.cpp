@@ -13,9 +13,9 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 #include "storage/field_io.h"
-#include "storage/value_kinds.h"
+#include "foundation/value_kinds.h"
 
 namespace {
 

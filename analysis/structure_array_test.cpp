@@ -15,8 +15,8 @@
 #include "geo/grid_circle.h"
 #include "geo/grid_polyline.h"
 #include "gtest/gtest.h"
-#include "storage/block_buffer.h"
-#include "storage/test_block_files.h"
+#include "foundation/block_buffer.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/document.h"
-#include "storage/dword_option.h"
-#include "storage/main_window_progress.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/string_option.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

@@ -14,12 +14,12 @@
 #include "foundation/digit_picture.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 #include "storage/string_ids.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "platform/core/vector_state.h"
-#include "storage/dword_option.h"
-#include "storage/main_window_progress.h"
+#include "foundation/dword_option.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "foundation/ularge.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/dword_option.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
-#include "storage/dword_option.h"
-#include "storage/folders.h"
-#include "storage/main_window_progress.h"
+#include "foundation/dword_option.h"
+#include "foundation/folders.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "flight/flight_range.h"
 #include "foundation/message_boxes.h"
 #include "messages/application.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 inline constexpr LONG kProgressRows = 50;
 

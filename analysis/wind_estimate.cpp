@@ -7,8 +7,8 @@
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
+#include "foundation/block_buffer.h"
+#include "foundation/value_kinds.h"
 
 namespace {
 

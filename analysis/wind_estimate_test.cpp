@@ -11,7 +11,7 @@
 #include "analysis/wind_estimate.h"
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

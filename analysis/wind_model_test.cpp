@@ -15,7 +15,7 @@
 #include "flight/test_flights.h"
 #include "foundation/record_format.h"
 #include "geo/geometry_constants.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

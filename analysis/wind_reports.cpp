@@ -16,7 +16,7 @@
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

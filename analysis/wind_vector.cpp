@@ -7,8 +7,8 @@
 #include "foundation/small_values.h"
 #include "map/heading.h"
 #include "messages/str_build.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
+#include "foundation/block_buffer.h"
+#include "foundation/value_kinds.h"
 
 namespace {
 

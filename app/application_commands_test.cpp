@@ -14,7 +14,7 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/dialog_template.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/task_browse_dialog.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"

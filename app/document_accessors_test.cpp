@@ -11,7 +11,7 @@
 #include "foundation/colour.h"
 #include "messages/trace.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 #include "tasks/task.h"
 
 namespace {

@@ -40,7 +40,7 @@
 #include "shell/main_frame.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_manager.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "tasks/task_briefing_dialog.h"

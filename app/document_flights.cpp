@@ -24,7 +24,7 @@
 #include "platform/mfc/win_app.h"
 #include "shell/main_frame.h"
 #include "storage/path_prompts.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/task.h"
 
 namespace {

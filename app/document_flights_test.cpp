@@ -37,7 +37,7 @@
 #include "platform/win/window.h"
 #include "shell/main_frame.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 

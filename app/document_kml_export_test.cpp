@@ -15,7 +15,7 @@
 #include "kml/kml_flight_texts.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

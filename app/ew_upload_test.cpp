@@ -26,7 +26,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/system_metrics.h"
 #include "storage/program_colours.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 using platform::testing::ShownMessageBoxes;
 using startup_test::StartUp;

@@ -19,7 +19,7 @@
 #include "platform/win/system_metrics.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
 #include "shell/main_frame.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "foundation/colour_pair.h"
 #include "foundation/colour.h"
 #include "map/colour_pair_lists.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

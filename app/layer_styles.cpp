@@ -4,7 +4,7 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/colour.h"
 #include "map/map_document.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

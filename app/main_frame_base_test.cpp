@@ -18,7 +18,7 @@
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
 #include "shell/status_bar.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

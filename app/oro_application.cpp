@@ -6,8 +6,8 @@
 #include "foundation/string_list.h"
 #include "geo/mercator_projection.h"
 #include "geo/osgb_projection.h"
-#include "storage/file.h"
-#include "storage/paths.h"
+#include "foundation/file.h"
+#include "foundation/paths.h"
 
 namespace {
 

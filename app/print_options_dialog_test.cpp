@@ -13,11 +13,11 @@
 #include "platform/testing/modal_script.h"
 #include "shell/dynamic_layers.h"
 #include "ui/print_options_dialog.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "storage/profile_test_support.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 #include "storage/test_dialogs.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 
 using platform::testing::WhenNextDialogStarts;
 

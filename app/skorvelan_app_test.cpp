@@ -11,7 +11,7 @@
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/dictionary.h"
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "map/master_view.h"
 #include "messages/private_messages.h"
 #include "messages/trace.h"

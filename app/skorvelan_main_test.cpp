@@ -34,8 +34,8 @@
 #include "shell/docking_frame.h"
 #include "shell/status_bar.h"
 #include "shell/tool_manager.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 
 using platform::testing::ProcessPendingMessages;
 using platform::testing::ShownMessageBoxes;

@@ -20,7 +20,7 @@
 #include "platform/testing/recording_window.h"
 #include "platform/win/command_ids.h"
 #include "replay/replay_control.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 

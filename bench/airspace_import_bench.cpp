@@ -31,7 +31,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

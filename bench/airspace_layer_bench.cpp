@@ -17,8 +17,8 @@
 #include "geo/oro_transform.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
-#include "storage/import_status.h"
-#include "storage/string_option.h"
+#include "foundation/import_status.h"
+#include "foundation/string_option.h"
 
 namespace {
 

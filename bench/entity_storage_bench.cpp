@@ -7,8 +7,8 @@
 
 #include "drawing/test_drawings.h"
 #include "platform/testing/program_folder.h"
-#include "storage/file_definitions.h"
-#include "storage/import_status.h"
+#include "foundation/file_definitions.h"
+#include "foundation/import_status.h"
 
 namespace {
 

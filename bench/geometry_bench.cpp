@@ -6,7 +6,7 @@
 #include "bench/bench_track.h"
 #include "geo/dec_polyline.h"
 #include "geo/osgb_projection.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

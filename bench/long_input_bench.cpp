@@ -10,8 +10,8 @@
 #include "foundation/definition_set.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
-#include "storage/xml_text.h"
+#include "foundation/block_buffer.h"
+#include "foundation/xml_text.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "notam/notam_reference_files.h"
 #include "notam/notam_vocabularies.h"
 #include "platform/core/text_format.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

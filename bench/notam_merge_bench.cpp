@@ -8,7 +8,7 @@
 
 #include "bench/bench_chart_airspace.h"
 #include "notam/notam_merge.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

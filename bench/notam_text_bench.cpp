@@ -10,7 +10,7 @@
 #include "bench/bench_chart_airspace.h"
 #include "bench/bench_growth.h"
 #include "notam/notam_merge.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

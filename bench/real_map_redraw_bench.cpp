@@ -30,8 +30,8 @@
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
 #include "map/oro_context.h"
-#include "storage/import_status.h"
-#include "storage/string_option.h"
+#include "foundation/import_status.h"
+#include "foundation/string_option.h"
 
 namespace {
 

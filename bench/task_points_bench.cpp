@@ -17,7 +17,7 @@
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint.h"
 

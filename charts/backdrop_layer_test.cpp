@@ -34,7 +34,7 @@
 #include "platform/testing/program_folder.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace backdrop_layer_test {
 

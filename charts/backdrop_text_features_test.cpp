@@ -30,7 +30,7 @@
 #include "platform/gdi/recording_dc.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 

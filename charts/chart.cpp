@@ -18,7 +18,7 @@
 #include "geo/scale_list.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/digit_picture.h"
 #include "foundation/rounded_division.h"
 #include "geo/projection.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 namespace {
 

@@ -33,10 +33,10 @@
 #include "map/map_document.h"
 #include "platform/core/clock.h"
 #include "platform/sys/file.h"
-#include "storage/block_buffer.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
+#include "foundation/block_buffer.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 
 namespace chart_maker {
 

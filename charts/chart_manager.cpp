@@ -12,7 +12,7 @@
 #include "messages/string_ids.h"
 #include "platform/sys/file_operations.h"
 #include "platform/sys/paths.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 FChartList::FChartList() = default;
 

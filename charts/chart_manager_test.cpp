@@ -12,8 +12,8 @@
 #include "charts/chart_tile_manager.h"
 #include "foundation/heap.h"
 #include "foundation/string_list.h"
-#include "storage/file.h"
-#include "storage/profile_map.h"
+#include "foundation/file.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "charts/oro_tile.h"
 #include "charts/string_ids.h"
 #include "messages/str_build.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 FChartTileManager::FChartTileManager(FChart* chart) : chart_(chart) {
   CString name = chart ? chart->GetChartFolder() : CString();

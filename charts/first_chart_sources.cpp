@@ -9,8 +9,8 @@
 
 #include "foundation/string_list.h"
 #include "platform/core/text_format.h"
-#include "storage/file.h"
-#include "storage/folders.h"
+#include "foundation/file.h"
+#include "foundation/folders.h"
 
 namespace first_chart {
 

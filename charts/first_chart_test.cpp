@@ -37,7 +37,7 @@
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

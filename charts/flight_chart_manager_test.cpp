@@ -23,8 +23,8 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
 #include "platform/win/window.h"
-#include "storage/file.h"
-#include "storage/profile_map.h"
+#include "foundation/file.h"
+#include "foundation/profile_map.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

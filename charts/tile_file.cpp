@@ -6,7 +6,7 @@
 
 #include "charts/oro_tile.h"
 #include "foundation/reporting.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 
 namespace {
 

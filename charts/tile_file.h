@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geo/grid_rect.h"
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 
 class ROroTile;
 

@@ -12,7 +12,7 @@
 #include "charts/tile_file.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 
 namespace {
 

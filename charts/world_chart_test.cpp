@@ -31,7 +31,7 @@
 #include "map/backdrop_style.h"
 #include "map/oro_context.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

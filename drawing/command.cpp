@@ -5,7 +5,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 FCommand::FCommand(FBuffer* buffer) : type_(0), flags_(0) {
   LONG type = 0;

@@ -8,8 +8,8 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/document.h"
-#include "storage/import_status.h"
-#include "storage/paths.h"
+#include "foundation/import_status.h"
+#include "foundation/paths.h"
 
 namespace {
 

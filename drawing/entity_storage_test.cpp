@@ -15,7 +15,7 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/run_tool.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 
 namespace {
 

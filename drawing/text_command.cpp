@@ -8,7 +8,7 @@
 #include "graphics/alpha_image.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 FTextCommand::FTextCommand(FGridEntity* owner, FBuffer* buffer) : FCommand(buffer), owner_(owner) {
   FCommandRecord record(kHeadLength);

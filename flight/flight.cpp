@@ -20,9 +20,9 @@
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "messages/message.h"
-#include "storage/main_window_progress.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
+#include "foundation/string_option.h"
 #include "tasks/task.h"
 
 namespace {

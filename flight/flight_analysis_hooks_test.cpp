@@ -11,9 +11,9 @@
 #include "flight/test_flights.h"
 #include "messages/application.h"
 #include "platform/mfc/document.h"
-#include "storage/dword_option.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/projection.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "messages/str_build.h"
 #include "platform/sys/threads.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "messages/version_text.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 namespace {
 

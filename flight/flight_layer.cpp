@@ -17,8 +17,8 @@
 #include "map/map_document.h"
 #include "map/oro_context.h"
 #include "map/oro_window.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "foundation/test_lists.h"
 #include "foundation/colour.h"
 #include "messages/application.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 
 using flight_layer_testing::Canvas;
 using flight_layer_testing::FlightFeatures;

@@ -12,7 +12,7 @@
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 using flight_layer_testing::Near;
 using foundation_testing::LastBoxText;

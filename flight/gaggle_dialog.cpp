@@ -16,11 +16,11 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
 #include "platform/win/list_view.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "storage/file_type_list.h"
 #include "storage/path_prompts.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
+#include "foundation/paths.h"
+#include "foundation/string_option.h"
 
 namespace {
 

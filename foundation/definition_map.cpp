@@ -5,12 +5,12 @@
 #include "foundation/time_stamp.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "storage/folders.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
-#include "storage/whole_text_file.h"
-#include "storage/xml_item.h"
-#include "storage/xml_text.h"
+#include "foundation/folders.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
+#include "foundation/whole_text_file.h"
+#include "foundation/xml_item.h"
+#include "foundation/xml_text.h"
 #include "foundation/string_ids.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/whole_text_file.h"
+#include "foundation/whole_text_file.h"
 
 namespace {
 

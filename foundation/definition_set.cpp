@@ -17,10 +17,10 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
-#include "storage/import_status.h"
-#include "storage/xml_item.h"
-#include "storage/xml_text.h"
+#include "foundation/block_buffer.h"
+#include "foundation/import_status.h"
+#include "foundation/xml_item.h"
+#include "foundation/xml_text.h"
 #include "foundation/string_ids.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/test_log.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;

@@ -9,7 +9,7 @@
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/value_kinds.h"
+#include "foundation/value_kinds.h"
 #include "foundation/string_ids.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 FItem& FItem::operator=(const FItem& other) {
   if (this != &other) {

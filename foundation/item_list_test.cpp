@@ -14,8 +14,8 @@
 #include "foundation/test_lists.h"
 #include "messages/application.h"
 #include "messages/test_log.h"
-#include "storage/block_header.h"
-#include "storage/test_block_files.h"
+#include "foundation/block_header.h"
+#include "foundation/test_block_files.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;

@@ -8,7 +8,7 @@
 #include "foundation/pointer_list.h"
 #include "foundation/colour_list.h"
 #include "messages/str_search.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 TEST(Item, LabelsByFlags) {
   FItem start(300, "Start");

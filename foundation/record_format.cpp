@@ -6,10 +6,10 @@
 #include "messages/labelled_text.h"
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/block_header.h"
-#include "storage/file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
+#include "foundation/block_header.h"
+#include "foundation/file.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
 #include "messages/trace_format.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

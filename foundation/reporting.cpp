@@ -4,8 +4,8 @@
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 
 void ReportLogic(const CString& site, const CString& detail) {
   if (FApplication* app = GetApplication()) app->ReportLogicError(site, detail);

@@ -3,8 +3,8 @@
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/str_search.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/string_list.h"
 #include "platform/testing/modal_script.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace foundation_testing {
 

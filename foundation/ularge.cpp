@@ -13,7 +13,7 @@
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

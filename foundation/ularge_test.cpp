@@ -11,7 +11,7 @@
 #include "foundation/range_list.h"
 #include "foundation/test_lists.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 using foundation_testing::IntegerList;
 using foundation_testing::LastBoxText;

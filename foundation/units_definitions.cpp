@@ -15,7 +15,7 @@
 #include "messages/trace_text.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "foundation/string_ids.h"
 
 namespace {

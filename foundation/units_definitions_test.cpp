@@ -18,8 +18,8 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/window.h"
-#include "storage/profile_map.h"
-#include "storage/test_block_files.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

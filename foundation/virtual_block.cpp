@@ -10,8 +10,8 @@
 #include "messages/str_build.h"
 #include "messages/system_info.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 
 namespace {
 

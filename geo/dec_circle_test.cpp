@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "geo/dec_polyline.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

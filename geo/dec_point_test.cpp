@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "geo/dec_point_list.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

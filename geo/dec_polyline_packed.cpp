@@ -9,8 +9,8 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/rounded_division.h"
-#include "storage/block_buffer.h"
-#include "storage/test_block_files.h"
+#include "foundation/block_buffer.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

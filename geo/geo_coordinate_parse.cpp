@@ -8,7 +8,7 @@
 #include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
 #include "messages/str_edit.h"
-#include "storage/setting_numbers.h"
+#include "foundation/setting_numbers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "geo/geo_formats.h"
 #include "geo/geo_point.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

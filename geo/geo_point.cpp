@@ -8,7 +8,7 @@
 #include "geo/angle.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
-#include "storage/setting_numbers.h"
+#include "foundation/setting_numbers.h"
 
 namespace {
 

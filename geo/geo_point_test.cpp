@@ -9,7 +9,7 @@
 #include "foundation/dictionary.h"
 #include "geo/angle.h"
 #include "geo/directions.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
 #include "messages/test_log.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/reporting.h"
 #include "geo/grid_point.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

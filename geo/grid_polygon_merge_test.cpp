@@ -6,7 +6,7 @@
 #include "geo/dec_polyline.h"
 #include "geo/grid_line.h"
 #include "geo/grid_test_shapes.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

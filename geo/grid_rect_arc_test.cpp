@@ -8,7 +8,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
 #include "geo/gridpoint_list.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "foundation/test_lists.h"
 #include "geo/grid_polyline.h"
 #include "messages/test_fuzz.h"
-#include "storage/test_block_files.h"
-#include "storage/value_kinds.h"
+#include "foundation/test_block_files.h"
+#include "foundation/value_kinds.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "foundation/reporting.h"
 #include "geo/vector.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
+#include "foundation/block_buffer.h"
+#include "foundation/value_kinds.h"
 
 FFieldList* FVector::NewRecordFormat() {
   auto* format = new FFieldList("vector");

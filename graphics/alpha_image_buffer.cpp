@@ -9,7 +9,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "foundation/point.h"
 #include "foundation/rect.h"
 #include "platform/testing/harness.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // started), searched by image format for an encoder's class id.
 #include "foundation/object.h"
 #include "platform/gdiplus/gdiplus_types.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 class FCodecList : public FObject {
  public:

@@ -20,8 +20,8 @@
 #include "platform/gdi/dib.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/mfc/win_app.h"
-#include "storage/file.h"
-#include "storage/paths.h"
+#include "foundation/file.h"
+#include "foundation/paths.h"
 #include "graphics/string_ids.h"
 
 namespace {

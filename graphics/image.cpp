@@ -19,7 +19,7 @@
 #include "messages/value_describers.h"
 #include "platform/gdiplus/stream.h"
 #include "platform/sys/global_memory.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 namespace {
 

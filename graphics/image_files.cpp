@@ -11,8 +11,8 @@
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
 #include "messages/trace_text.h"
-#include "storage/file_definitions.h"
-#include "storage/paths.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 #include "storage/wide_path.h"
 
 // The path keeps its case (paths on disk are case-sensitive here).

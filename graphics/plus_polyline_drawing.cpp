@@ -15,7 +15,7 @@
 #include "messages/trace_text.h"
 #include "messages/value_describers.h"
 #include "platform/gdi/gdi.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

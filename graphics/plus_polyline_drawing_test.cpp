@@ -11,8 +11,8 @@
 #include "map/oro_context.h"
 #include "messages/test_log.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/dword_option.h"
-#include "storage/profile_map.h"
+#include "foundation/dword_option.h"
+#include "foundation/profile_map.h"
 
 using foundation_testing::LastBoxText;
 using graphics_testing::ColourDC;

@@ -12,7 +12,7 @@
 #include "foundation/point.h"
 #include "foundation/rect.h"
 #include "graphics/symbol_test_support.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace rectangular_image_tests {
 

@@ -20,7 +20,7 @@
 #include "foundation/rect.h"
 #include "graphics/rectangular_image.h"
 #include "graphics/soft_image.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace silhouette_set_tests {
 

@@ -10,7 +10,7 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
 #include "foundation/rect.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace soft_image_tests {
 

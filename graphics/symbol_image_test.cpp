@@ -16,7 +16,7 @@
 #include "graphics/image_test_support.h"
 #include "foundation/point.h"
 #include "graphics/symbol_test_support.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace symbol_image_tests {
 

@@ -18,9 +18,9 @@
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
-#include "storage/dword_option.h"
-#include "storage/file.h"
-#include "storage/main_window_progress.h"
+#include "foundation/dword_option.h"
+#include "foundation/file.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

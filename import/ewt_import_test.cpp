@@ -13,7 +13,7 @@
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

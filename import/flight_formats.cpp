@@ -7,7 +7,7 @@
 #include "import/flight_import.h"
 #include "import/garmin_import.h"
 #include "import/igc_import.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
-#include "storage/main_window_progress.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
+#include "foundation/string_option.h"
 
 int GetFlightFileKind(const CString& path) {
   const CString extension = StrLower(PathGetExtension(path));

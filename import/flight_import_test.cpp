@@ -19,8 +19,8 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 #include "storage/test_dialogs.h"
 
 using platform::testing::WhenNextDialogStarts;

@@ -16,7 +16,7 @@
 #include "platform/win/list_view.h"
 #include "platform/win/window_messages.h"
 #include "storage/folder_prompt.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
 
 namespace {
 

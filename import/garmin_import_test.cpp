@@ -14,7 +14,7 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/win/command_ids.h"
 #include "platform/testing/modal_script.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "import/igc_import.h"
 #include "import/igc_record.h"
 #include "import/string_ids.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/core/vector_state.h"
-#include "storage/dword_option.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
+#include "foundation/dword_option.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint.h"
 

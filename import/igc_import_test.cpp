@@ -24,7 +24,7 @@
 #include "messages/private_messages.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"

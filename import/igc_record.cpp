@@ -20,7 +20,7 @@
 #include "messages/str_search.h"
 #include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 
 namespace {
 

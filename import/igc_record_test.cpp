@@ -19,7 +19,7 @@
 #include "messages/str_build.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "foundation/date.h"
 #include "messages/str_edit.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "ui/text_browser.h"
 
 void ShowImportLog(CWnd* parent) {

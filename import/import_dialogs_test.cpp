@@ -8,7 +8,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/dialog.h"
 #include "platform/win/focus.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "storage/test_dialogs.h"
 
 using platform::testing::WhenNextDialogStarts;

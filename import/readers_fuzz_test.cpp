@@ -21,7 +21,7 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

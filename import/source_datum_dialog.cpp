@@ -3,7 +3,7 @@
 #include "geo/geo_formats.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 FSourceDatumDialog::FSourceDatumDialog(const CString& datumName, CWnd* parent)
     : FDialog(kTemplate, parent), datumName_(datumName) {}

@@ -12,7 +12,7 @@
 #include "platform/sys/paths.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/volkslogger_simulator.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 using RecorderDownload = ImportFileTest;
 

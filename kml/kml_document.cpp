@@ -2,10 +2,10 @@
 
 #include "foundation/string_list.h"
 #include "kml/kml_export.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
-#include "storage/whole_text_file.h"
-#include "storage/xml_text.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
+#include "foundation/whole_text_file.h"
+#include "foundation/xml_text.h"
 
 namespace {
 

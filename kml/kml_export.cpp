@@ -9,9 +9,9 @@
 #include "foundation/point.h"
 #include "messages/str_kml.h"
 #include "platform/win/system_metrics.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
-#include "storage/xml_text.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_text.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/system_metrics.h"
-#include "storage/test_block_files.h"
-#include "storage/test_files.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 
 namespace {
 

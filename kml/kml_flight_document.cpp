@@ -4,8 +4,8 @@
 #include "kml/kml_document.h"
 #include "kml/kml_flight_export.h"
 #include "kml/string_ids.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/run_tool.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
-#include "storage/xml_text.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_text.h"
 
 namespace {
 

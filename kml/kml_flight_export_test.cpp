@@ -27,7 +27,7 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

@@ -4,7 +4,7 @@
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "kml/kml_flight_texts.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 FKMLFlightTour::FKMLFlightTour(CFlight* flight) : flight_(flight) { AddResults(); }
 

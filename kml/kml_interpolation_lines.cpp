@@ -6,7 +6,7 @@
 #include "geo/geo_point.h"
 #include "geo/grid_polyline.h"
 #include "map/map_document.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 
 void KmlWriteInterpolation(FTextFile* file, const FGridPolyline& piece, const FFixCursor& fix) {
   const int n = piece.GetCount();

@@ -14,7 +14,7 @@
 #include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
 #include "messages/application.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

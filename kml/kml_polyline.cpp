@@ -11,9 +11,9 @@
 #include "geo/grid_arc.h"
 #include "map/map_document.h"
 #include "messages/trace_text.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 
 namespace {
 

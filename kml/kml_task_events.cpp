@@ -13,7 +13,7 @@
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/title_case.h"
-#include "storage/xml_text.h"
+#include "foundation/xml_text.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint.h"

@@ -12,7 +12,7 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/xml_text.h"
+#include "foundation/xml_text.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_columns.h"

@@ -16,8 +16,8 @@
 #include "map/map_document.h"
 #include "platform/testing/run_tool.h"
 #include "messages/application.h"
-#include "storage/profile_map.h"
-#include "storage/text_file.h"
+#include "foundation/profile_map.h"
+#include "foundation/text_file.h"
 
 namespace kml_testing {
 

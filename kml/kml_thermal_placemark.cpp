@@ -20,7 +20,7 @@
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/xml_text.h"
+#include "foundation/xml_text.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

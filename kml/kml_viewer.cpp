@@ -3,8 +3,8 @@
 #include "app/string_ids.h"
 #include "foundation/windows_process.h"
 #include "messages/message.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
 #include "storage/registry_item.h"
 
 namespace {

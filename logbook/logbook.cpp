@@ -18,9 +18,9 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
-#include "storage/main_window_progress.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

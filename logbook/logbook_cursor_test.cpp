@@ -13,8 +13,8 @@
 #include "logbook/type_experience_summary.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/test_block_files.h"
-#include "storage/test_files.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 #include "storage/test_dialogs.h"
 #include "ui/compound_test_support.h"
 

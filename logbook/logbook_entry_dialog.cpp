@@ -21,7 +21,7 @@
 #include "messages/title_case.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "storage/path_prompts.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint.h"

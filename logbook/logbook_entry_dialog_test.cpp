@@ -13,7 +13,7 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/win/focus.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 #include "analysis/flight_summary.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"

@@ -10,7 +10,7 @@
 #include "foundation/string_list.h"
 #include "foundation/test_clock.h"
 #include "logbook/logbook_field_ids.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "logbook/report_kinds.h"
 #include "logbook/report_paragraphs.h"
 #include "logbook/string_ids.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/testing/temporary_folder.h"
 #include "shell/skorvelan_dictionary.h"
 #include "storage/table_cursor.h"
-#include "storage/test_block_files.h"
-#include "storage/test_files.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 
 namespace {
 

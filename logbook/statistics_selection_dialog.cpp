@@ -11,9 +11,9 @@
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "ui/string_ids.h"
 
 namespace {

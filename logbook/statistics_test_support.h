@@ -13,7 +13,7 @@
 #include "logbook/report_filter.h"
 #include "logbook/report_kinds.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 // An entry of the date and glider type, with a number, site, launch, crew capacity and flags.
 inline std::unique_ptr<FLogbookEntry> ReportEntry(const char* date, const char* type, const char* crew,

@@ -8,8 +8,8 @@
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "platform/win/message_box.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

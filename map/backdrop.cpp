@@ -22,10 +22,10 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/mfc/win_app.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/dword_option.h"
-#include "storage/main_window_progress.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
+#include "foundation/dword_option.h"
+#include "foundation/main_window_progress.h"
 
 using namespace backdrop_kinds;
 

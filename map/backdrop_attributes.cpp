@@ -12,8 +12,8 @@
 #include "map/block_chain_walk.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/reporting.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 
 namespace {
 

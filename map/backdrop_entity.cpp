@@ -9,9 +9,9 @@
 #include "map/backdrop.h"
 #include "map/map_document.h"
 #include "messages/str_build.h"
-#include "storage/binary_file.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
+#include "foundation/binary_file.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
 
 using namespace backdrop_kinds;
 

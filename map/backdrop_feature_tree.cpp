@@ -16,7 +16,7 @@
 #include "map/oro_context.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 namespace {
 

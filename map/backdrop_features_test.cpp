@@ -20,7 +20,7 @@
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/recording_window.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 

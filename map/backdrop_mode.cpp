@@ -7,7 +7,7 @@
 #include "map/map_document.h"
 #include "messages/trace_format.h"
 #include "platform/win/system_metrics.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/recording_window.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 

@@ -18,7 +18,7 @@
 #include "map/oro_layer.h"
 #include "map/text_styles.h"
 #include "messages/private_messages.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "platform/mfc/win_app.h"
 
 namespace {

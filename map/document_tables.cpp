@@ -8,7 +8,7 @@
 #include "map/map_font_lists.h"
 #include "map/text_colours.h"
 #include "map/text_styles.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "drawing/drawings.h"
 #include "foundation/little_endian.h"
 #include "messages/title_case.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "storage/stored_text.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "platform/mfc/win_app.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 ROroBitmap::ROroBitmap(const FChart* chart) : chart_(chart) {}
 

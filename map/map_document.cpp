@@ -22,7 +22,7 @@
 #include "map/text_styles.h"
 #include "messages/application.h"
 #include "messages/plural.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "shell/dynamic_layers.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/application_state.h"
 #include "platform/win/timers.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "map/map_bitmap.h"
 #include "map/oro_context.h"
 #include "messages/str_build.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/win/window_messages.h"
 #include "shell/flight_status_bar.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace master_view_test {
 

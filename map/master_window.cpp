@@ -25,7 +25,7 @@
 #include "platform/win/pointer.h"
 #include "shell/flight_status_bar.h"
 #include "shell/main_frame.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "ui/window.h"
 
 namespace {

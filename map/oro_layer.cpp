@@ -25,7 +25,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/window.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
 #include "shell/dynamic_layers.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

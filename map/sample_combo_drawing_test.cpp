@@ -22,9 +22,9 @@
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/system_metrics.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/task_sample_layer.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "ui/ui_test_support.h"
 
 namespace sample_combo_drawing_test {

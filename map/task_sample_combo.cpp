@@ -6,7 +6,7 @@
 #include "map/map_sample.h"
 #include "map/oro_context.h"
 #include "map/string_ids.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/task_sample_layer.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "map/map_document.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/harness.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 
 class BackdropApplication {
  public:

@@ -22,7 +22,7 @@
 #include "platform/sys/threads.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace map_testing {
 

@@ -20,7 +20,7 @@
 #include "map/string_ids.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "map/oro_layer.h"
 #include "map/tunnel_context.h"
 #include "platform/gdi/cdc.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

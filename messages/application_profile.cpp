@@ -4,8 +4,8 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "platform/sys/paths.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "messages/string_ids.h"
 
 int FApplication::LoadProfile(int announce) {

@@ -6,8 +6,8 @@
 #include "messages/trace_subjects.h"
 #include "messages/version_text.h"
 #include "platform/core/time_value.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
 #include "messages/string_ids.h"
 
 namespace {

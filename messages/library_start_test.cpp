@@ -14,7 +14,7 @@
 #include "platform/core/clock.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "messages/trace_format.h"
 #include "messages/writer_lock.h"
 #include "platform/sys/mutex.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "messages/string_ids.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "notam/script_tokens.h"
 #include "notam/string_ids.h"
 #include "notam/url_parts.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "storage/stream_file.h"
 
 FHTTPScript::FHTTPScript(const CString& path) : FContainer(-1, CString(), nullptr), path_(path) { SetPathName(path); }

@@ -20,10 +20,10 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
-#include "storage/xml_item.h"
+#include "foundation/xml_item.h"
 #include "ui/pulse_dialog.h"
 #include "ui/selection_dialogs.h"
 

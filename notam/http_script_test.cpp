@@ -15,9 +15,9 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/pointer.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "storage/stream_file.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "ui/pulse_dialog.h"
 #include "ui/selection_dialogs.h"
 

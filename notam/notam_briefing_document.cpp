@@ -10,7 +10,7 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "notam/string_ids.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "ui/notam_paragraph_styles.h"
 #include "ui/paragraph.h"
 

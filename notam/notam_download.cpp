@@ -10,7 +10,7 @@
 #include "notam/notam_source_merge.h"
 #include "notam/script_dialog.h"
 #include "notam/string_ids.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "storage/stream_file.h"
 
 namespace {

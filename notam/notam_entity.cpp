@@ -17,7 +17,7 @@
 #include "messages/str_search.h"
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -27,9 +27,9 @@
 #include "notam/notam_progress.h"
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "geo/projection.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_test_support.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 
 namespace {
 

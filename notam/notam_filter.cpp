@@ -25,7 +25,7 @@
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
 #include "platform/core/text_format.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/control_messages.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

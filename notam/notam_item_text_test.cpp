@@ -15,7 +15,7 @@
 #include "notam/notam_entity.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_test_support.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "notam/notam_geo_point.h"
 #include "notam/notam_id.h"
 #include "notam/notam_vocabularies.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "notam/string_ids.h"
 #include "platform/core/time_value.h"
 #include "platform/sys/file_times.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
 
 namespace {
 

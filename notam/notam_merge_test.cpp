@@ -22,7 +22,7 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/sys/sync_object.h"
 #include "platform/testing/message_pump.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include "map/string_ids.h"
 #include "notam/string_ids.h"
 #include "platform/core/text_format.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 #include "waypoints/waypoint.h"
 
 namespace {

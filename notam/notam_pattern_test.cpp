@@ -13,7 +13,7 @@
 #include "notam/notam_geo_point.h"
 #include "notam/notam_pattern.h"
 #include "notam/notam_test_support.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "notam/notam_briefing_document.h"
 #include "notam/notam_filter.h"
 #include "notam/string_ids.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 FNOTAMBriefingDocument* MakeNotamBriefing(FAirspace* airspace) {
   (void)airspace;  // the document reads the chart's airspace itself

@@ -5,11 +5,11 @@
 #include "charts/flight_chart_manager.h"
 #include "messages/str_build.h"
 #include "notam/string_ids.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
 #include "storage/path_prompts.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "notam/notam_reference_files.h"
 #include "notam/notam_test_support.h"
 #include "platform/testing/file_dialog_script.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
 
 namespace {
 

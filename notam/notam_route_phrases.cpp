@@ -15,7 +15,7 @@
 #include "notam/notam_phrase_words.h"
 #include "notam/notam_radius.h"
 #include "notam/string_ids.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

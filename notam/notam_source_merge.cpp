@@ -18,8 +18,8 @@
 #include "notam/notam_reference_files.h"
 #include "notam/notam_summary_dialog.h"
 #include "notam/string_ids.h"
-#include "storage/file_definitions.h"
-#include "storage/import_status.h"
+#include "foundation/file_definitions.h"
+#include "foundation/import_status.h"
 #include "storage/path_prompts.h"
 #include "storage/string_ids.h"
 

@@ -2,7 +2,7 @@
 // FNotamSummaryDialog: the summary that ends a NOTAM merge or a filter run: where the NOTAMs came
 // from, the bulletin's heading and the counts, with "Open &Viewer" when any NOTAM is left to read.
 #include "foundation/string_list.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "ui/dialog.h"
 
 class FNotamSummaryDialog : public FDialog {

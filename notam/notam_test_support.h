@@ -15,7 +15,7 @@
 #include "platform/mfc/view.h"
 #include "platform/sys/paths.h"
 #include "platform/testing/file_bytes.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 class NotamHintView : public CView {
  public:

@@ -18,7 +18,7 @@
 #include "notam/notam_pattern.h"
 #include "notam/notam_words.h"
 #include "notam/string_ids.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "notam/notam_phrase_words.h"
 #include "notam/notam_word_point.h"
 #include "notam/string_ids.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/plural.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "storage/string_ids.h"
 
 FEngineTrace::FEngineTrace(FBarographWindow* window, CFlight* flight, double base, double switchLevel, double scale)

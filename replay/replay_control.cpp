@@ -22,7 +22,7 @@
 #include "shell/shell_document.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

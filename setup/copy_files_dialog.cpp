@@ -6,8 +6,8 @@
 #include "setup/file_copy.h"
 #include "setup/setup_messages.h"
 #include "setup/setup_paths.h"
-#include "storage/main_window_progress.h"
-#include "storage/paths.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
 
 FCopyFilesDialog::FCopyFilesDialog(const FStringList& files, const CString& source, const CString& destination,
                                    const CString& title, CWnd* parent)

@@ -14,13 +14,13 @@
 #include "setup/setup_lists.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
-#include "storage/binary_file.h"
-#include "storage/file.h"
-#include "storage/file_definitions.h"
+#include "foundation/binary_file.h"
+#include "foundation/file.h"
+#include "foundation/file_definitions.h"
 #include "storage/file_lists.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

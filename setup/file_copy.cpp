@@ -9,7 +9,7 @@
 #include "platform/sys/file_operations.h"
 #include "platform/sys/replacing_file.h"
 #include "setup/progress_to_window.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 #include "storage/string_ids.h"
 
 BOOL PathCopyFile(const CString& source, const CString& target, CWnd* progress) {

@@ -7,7 +7,7 @@
 #include "platform/win/control_messages.h"
 #include "setup/string_ids.h"
 #include "storage/folder_prompt.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 FInstallPathDialog::FInstallPathDialog(const CString& proposed, CWnd* parent)
     : FDialog(kTemplateId, parent), proposed_(platform::ExpandHomeFolder(proposed)) {

@@ -22,7 +22,7 @@
 #include "setup/logbook_name_dialog.h"
 #include "setup/setup_app.h"
 #include "setup/setup_test_support.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

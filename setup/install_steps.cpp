@@ -12,9 +12,9 @@
 #include "setup/setup_app.h"
 #include "setup/setup_lists.h"
 #include "setup/setup_paths.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

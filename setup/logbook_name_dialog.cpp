@@ -4,8 +4,8 @@
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "setup/string_ids.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 
 FLogbookNameDialog::FLogbookNameDialog(const CString& proposed, const CString& dataFolder, CWnd* parent)
     : FDialog(kTemplateId, parent), proposed_(proposed), dataFolder_(dataFolder) {

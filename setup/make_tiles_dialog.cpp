@@ -11,8 +11,8 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
 #include "setup/work_backdrop.h"
-#include "storage/main_window_progress.h"
-#include "storage/string_option.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "setup/setup_messages.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
-#include "storage/main_window_progress.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "setup/setup_app.h"
 #include "setup/setup_main.h"
 #include "setup/string_ids.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "setup/setup_welcome_dialog.h"
 #include "setup/string_ids.h"
 #include "setup/system_colours.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

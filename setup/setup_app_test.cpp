@@ -43,7 +43,7 @@
 #include "setup/string_ids.h"
 #include "setup/system_colours.h"
 #include "setup/two_cell_chart_test_support.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/sys/file.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "storage/string_ids.h"
 
 BOOL FSetupFile::RemoveFile(BOOL close) {

@@ -4,7 +4,7 @@
 // under a new name beside the new one.
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 
 class FSetupFile : public FFile {
  public:

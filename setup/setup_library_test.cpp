@@ -22,7 +22,7 @@
 #include "setup/setup_strings.h"
 #include "setup/setup_system.h"
 #include "setup/setup_test_support.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/message_pump.h"

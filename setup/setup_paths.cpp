@@ -9,9 +9,9 @@
 #include "platform/sys/paths.h"
 #include "setup/setup_strings.h"
 #include "setup/string_ids.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 
 DWORD PathGetFileSize(const CString& path) {
   platform::CFileStatus status;

@@ -5,9 +5,9 @@
 #include "setup/file_copy.h"
 #include "setup/setup_app.h"
 #include "setup/string_ids.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
 #include "setup/work_map_tile.h"
-#include "storage/file_definitions.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "setup/staged_chart_test_support.h"
 #include "setup/two_cell_chart_test_support.h"
 #include "setup/work_map_tile.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

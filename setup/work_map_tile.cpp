@@ -13,8 +13,8 @@
 #include "messages/str_build.h"
 #include "platform/sys/file.h"
 #include "setup/work_tile_image.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/mfc/wnd.h"
 #include "setup/progress_to_window.h"
 #include "setup/work_map_tile.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/win/painting.h"
 #include "shell/main_frame.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 namespace {
 

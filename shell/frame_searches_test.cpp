@@ -5,7 +5,7 @@
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/template_statics.h"
 #include "foundation/text_extent.h"
 #include "messages/title_case.h"
-#include "storage/value_kinds.h"
+#include "foundation/value_kinds.h"
 
 namespace {
 

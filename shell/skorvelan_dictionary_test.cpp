@@ -12,7 +12,7 @@
 #include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/painting.h"
-#include "storage/value_kinds.h"
+#include "foundation/value_kinds.h"
 
 namespace {
 

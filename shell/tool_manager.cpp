@@ -10,7 +10,7 @@
 #include "platform/mfc/wnd.h"
 #include "shell/main_frame.h"
 #include "shell/shell_document.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "foundation/record_format.h"
 #include "platform/testing/file_bytes.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "storage/stored_text.h"
 #include "messages/test_fuzz.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // walk asks kReading (if constexpr), so the two never drift apart field by field.
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 class FFieldWriter {
  public:

@@ -6,12 +6,12 @@
 #include "foundation/string_list.h"
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
-#include "storage/import_status.h"
-#include "storage/profile_map.h"
+#include "foundation/import_status.h"
+#include "foundation/profile_map.h"
 #include "storage/stream_file.h"
 #include "storage/test_record_tables.h"
-#include "storage/text_file.h"
-#include "storage/xml_item.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_item.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 #include "storage/record_table.h"
 
 namespace {

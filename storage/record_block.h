@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/object.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 class FFile;
 class FImportStatus;

@@ -7,7 +7,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "storage/record_block.h"
 #include "foundation/string_ids.h"
 #include "storage/string_ids.h"

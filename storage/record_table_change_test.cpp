@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/testing/file_size_limit.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 #include "storage/test_record_tables.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/sys/registry.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "foundation/string_ids.h"
 #include "storage/string_ids.h"
 

@@ -9,7 +9,7 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/system_metrics.h"
 #include "storage/program_colours.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/little_endian.h"
 #include "messages/application.h"
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "foundation/object.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 class FBinaryFile;
 

@@ -11,7 +11,7 @@
 #include "messages/application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/digit_picture.h"
 #include "foundation/window_helpers.h"
 #include "platform/win/window.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "geo/directions.h"
 #include "platform/mfc/win_app.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "ui/option_controls.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/slider_double_field.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"

@@ -18,7 +18,7 @@
 #include "geo/grid_polyline.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "tasks/string_ids.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"

@@ -8,7 +8,7 @@
 #include "geo/projection_list.h"
 #include "map/map_document.h"
 #include "messages/application.h"
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 #include "storage/stored_text.h"
 #include "tasks/stored_fields.h"
 #include "tasks/task.h"

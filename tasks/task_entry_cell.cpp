@@ -7,8 +7,8 @@
 #include "graphics/shape.h"
 #include "graphics/stretch_polygon.h"
 #include "platform/gdi/cdc.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 #include "tasks/task_columns.h"
 #include "tasks/task_entry.h"
 

@@ -18,7 +18,7 @@
 #include "map/master_test_fixture.h"
 #include "map/oro_context.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"

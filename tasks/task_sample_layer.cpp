@@ -6,7 +6,7 @@
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/paths.h"
+#include "foundation/paths.h"
 #include "storage/string_ids.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"

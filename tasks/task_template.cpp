@@ -7,7 +7,7 @@
 
 #include "messages/application.h"
 #include "messages/message.h"
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 #include "tasks/task_store_file.h"
 #include "tasks/stored_fields.h"
 #include "tasks/string_ids.h"

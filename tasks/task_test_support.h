@@ -13,7 +13,7 @@
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
 #include "platform/testing/run_tool.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "waypoints/waypoint.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"

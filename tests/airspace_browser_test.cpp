@@ -19,7 +19,7 @@
 #include "platform/win/tree_view_control.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "tests/running_program.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "platform/win/tree_view_control.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "tests/running_program.h"
 
 namespace {

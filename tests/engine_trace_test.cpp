@@ -13,7 +13,7 @@
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
 #include "replay/engine_trace.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "tests/barograph_test_support.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "platform/win/tab_control.h"
 #include "shell/main_frame.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "tests/recorder_window_test_support.h"
 
 using platform::testing::VolksloggerSimulator;

@@ -36,8 +36,8 @@
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 #include "tests/running_program.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
 #include "replay/panel_settings.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 // startup_test::ControlFilePath(): the control file start-up reads, from SKORVELAN_SOURCE_DIR "/data".
 #include "tests/running_program.h"
 

@@ -30,7 +30,7 @@
 #include "replay/panel_frame.h"
 #include "replay/replay_control.h"
 #include "shell/tool_manager.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "tests/barograph_test_support.h"
 #include "tests/panel_test_support.h"
 

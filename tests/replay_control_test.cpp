@@ -25,7 +25,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/timers.h"
 #include "platform/win/virtual_keys.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

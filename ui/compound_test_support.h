@@ -50,7 +50,7 @@ inline void PressKey(HWND window, WPARAM key) {
 #include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "ui/dialog.h"
 
 // A dialog of a template written in the test whose initialisation builds the fields.

@@ -6,7 +6,7 @@
 #include "foundation/digit_picture.h"
 #include "foundation/p_decimal.h"
 #include "foundation/window_helpers.h"
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "foundation/text_extent.h"
 #include "messages/application.h"
 #include "messages/message.h"

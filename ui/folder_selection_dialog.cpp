@@ -2,9 +2,9 @@
 
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "storage/folder_prompt.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "ui/prompt_settings.h"
 
 namespace {

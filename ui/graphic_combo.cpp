@@ -3,7 +3,7 @@
 #include "foundation/object.h"
 #include "foundation/reporting.h"
 #include "foundation/side_flags.h"
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "foundation/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/object.h"
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "foundation/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"

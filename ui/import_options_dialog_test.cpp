@@ -15,10 +15,10 @@
 #include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
 #include "ui/import_option_dialogs.h"
-#include "storage/profile_map.h"
-#include "storage/test_block_files.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_block_files.h"
 #include "storage/test_dialogs.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 #include "ui/compound_test_support.h"
 #include "ui/ui_test_support.h"
 

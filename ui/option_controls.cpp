@@ -8,8 +8,8 @@
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 #include "ui/dialog.h"
 
 namespace {

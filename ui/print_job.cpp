@@ -12,7 +12,7 @@
 #include "messages/message.h"
 #include "platform/mfc/print_dialog.h"
 #include "platform/mfc/win_app.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 #include "ui/print_status.h"
 #include "ui/string_ids.h"
 #include "ui/text_document.h"

@@ -2,7 +2,7 @@
 // The profile settings the folder and port prompts share: the "NO PROMPTS" tick of a key, and
 // the section of remembered folders.
 #include "platform/core/cstring.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 
 inline constexpr const char* kPathsSection = "PATHS";
 inline constexpr const char* kNoPromptsSection = "NO PROMPTS";

@@ -7,7 +7,7 @@
 #include "messages/value_describers.h"
 #include "platform/core/clock.h"
 #include "platform/win/system_metrics.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "ui/dialog.h"
 #include "ui/paint_dc.h"
 

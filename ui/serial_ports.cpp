@@ -2,7 +2,7 @@
 
 #include "foundation/digit_picture.h"
 #include "platform/sys/serial_port.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "ui/string_ids.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/core/windows_1252.h"
-#include "storage/file_definitions.h"
+#include "foundation/file_definitions.h"
 #include "storage/table_cursor.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 
 namespace {
 

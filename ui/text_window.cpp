@@ -3,7 +3,7 @@
 #include "foundation/colour_list.h"
 #include "foundation/rect.h"
 #include "messages/application.h"
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/painting.h"
 #include "ui/paint_dc.h"

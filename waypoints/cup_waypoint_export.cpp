@@ -5,7 +5,7 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "waypoints/cup_header.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"

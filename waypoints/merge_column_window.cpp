@@ -17,7 +17,7 @@
 #include "platform/win/window_messages.h"
 #include "platform/win/window_scroll_bars.h"
 #include "storage/string_ids.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 #include "ui/paint_dc.h"
 
 namespace {

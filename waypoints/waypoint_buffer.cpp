@@ -5,7 +5,7 @@
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 #include "waypoints/waypoint.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/dialog.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 #include "ui/coordinate_wnds.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoint_test_support.h"

@@ -28,7 +28,7 @@
 #include "platform/win/control_messages.h"
 #include "shell/skorvelan_dictionary.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "waypoints/temporary_edit_dialog.h"
 #include "waypoints/waypoint_map_feature.h"
 #include "waypoints/waypoint_node_feature.h"

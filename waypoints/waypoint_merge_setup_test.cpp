@@ -13,7 +13,7 @@
 #include "foundation/text_extent.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window_messages.h"
-#include "storage/dword_option.h"
+#include "foundation/dword_option.h"
 #include "ui/selection_dialogs.h"
 #include "waypoints/waypoint_dialog_test_support.h"
 #include "waypoints/waypoint_merge.h"

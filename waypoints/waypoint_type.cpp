@@ -2,7 +2,7 @@
 
 #include "foundation/digit_picture.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "waypoints/string_ids.h"
 
 namespace {

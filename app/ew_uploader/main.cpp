@@ -13,7 +13,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/replacing_file.h"
 #include "platform/sys/serial_port.h"
-#include "storage/profile_map.h"
+#include "foundation/profile_map.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "map/layer_file.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "waypoints/waypoints.h"
 
 namespace empty_reference_data {

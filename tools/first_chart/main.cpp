@@ -19,9 +19,9 @@
 #include "platform/sys/paths.h"
 #include "setup/work_backdrop.h"
 #include "tools/first_chart/empty_reference_data.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 
 namespace {
 
