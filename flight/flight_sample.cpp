@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "app/skorvelan_doc.h"
+#include "charts/chart.h"
 #include "flight/flight_fix.h"
 #include "flight/string_ids.h"
 #include "foundation/reporting.h"

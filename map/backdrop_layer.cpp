@@ -133,7 +133,8 @@ int FBackdropLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   // as they were.
   context->PushMode(scheme);
   const COLORREF background = document ? document->GetSchemeColour(scheme, "background") : static_cast<COLORREF>(-1);
-  const FChart* chart = context->GetChart();
+  // A map context's chart is always a chart of charts/.
+  const auto* chart = static_cast<const FChart*>(context->GetChart());
   FRect sea;
   COLORREF seaColour = static_cast<COLORREF>(-1);
   if (!(creatorFlags_ & kLeaveChartArea) && IsBackdropMode(kBackdropTopo) && chart && document) {

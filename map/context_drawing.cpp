@@ -8,6 +8,7 @@
 #include "foundation/colour.h"
 #include "graphics/rect_plus_drawing.h"
 #include "graphics/shape.h"
+#include "graphics/transform_shapes.h"
 #include "map/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
@@ -65,13 +66,13 @@ void ROroContext::DrawShapePlus(const Shape& shape) {
 void ROroContext::DrawCircle(const FCommand* command) {
   const auto* circle = dynamic_cast<const FCircleCommand*>(command);
   if (!dc_ || !circle) return;
-  DrawShapePlus(GridCircleToPixel(circle->GetCircle()));
+  DrawShapePlus(GridCircleToPixel(*this, circle->GetCircle()));
 }
 
 void ROroContext::DrawArc(const FCommand* command) {
   const auto* arc = dynamic_cast<const FArcCommand*>(command);
   if (!dc_ || !arc) return;
-  DrawShapePlus(GridArcToPixel(arc->GetArc(arc->GetStartPoint())));
+  DrawShapePlus(GridArcToPixel(*this, arc->GetArc(arc->GetStartPoint())));
 }
 
 void ROroContext::DrawCircleGdi(const FCommand* command) {
@@ -81,7 +82,7 @@ void ROroContext::DrawCircleGdi(const FCommand* command) {
 
 void ROroContext::DrawCircleGdi(const FGridCircle& circle) {
   if (!dc_) return;
-  FCircle shape = GridCircleToPixel(circle);
+  FCircle shape = GridCircleToPixel(*this, circle);
   if (shape.IsUndefined()) return;
   // Made before the saved state, so the old pen is back before this one is deleted.
   CPen pen(PS_SOLID, GetWidth(TRUE), GetColour());
@@ -100,7 +101,7 @@ void ROroContext::DrawArcGdi(const FCommand* command) {
 
 void ROroContext::DrawArcGdi(const FGridArc& arc) {
   if (!dc_) return;
-  FArc shape = GridArcToPixel(arc);
+  FArc shape = GridArcToPixel(*this, arc);
   if (shape.IsUndefined()) return;
   CPen pen(PS_SOLID, GetWidth(TRUE), GetColour());
   SavedPenAndMode saved(dc_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/skorvelan_doc.h"
+#include "charts/chart.h"
 #include "foundation/reporting.h"
 #include "map/map_document.h"
 #include "map/master_layers.h"

@@ -9,9 +9,10 @@
 #include "geo/dec_polyline.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
-#include "geo/transform_test_chart.h"
+#include "charts/transform_test_chart.h"
 #include "graphics/plus_polyline.h"
 #include "graphics/shape.h"
+#include "graphics/transform_shapes.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
@@ -177,12 +178,12 @@ TEST_F(TransformTest, ClippingAfterTheViewChangesNeverReusesAStaleConversion) {
 TEST_F(TransformTest, CirclesAndArcsTakeTheWholeCircleWidenedByAPixel) {
   const ROroTransform view(FGridRect(FGridPoint(0, 1000), FGridPoint(1000, 0)), FScale(10.0), -1);
   const FGridCircle circle(FGridPoint(500, 500), 100);
-  EXPECT_EQ(view.GridCircleToPixel(circle).GetRect(), FRect(40, 40, 61, 61));  // 210 m each way
-  EXPECT_TRUE(view.GridCircleToPixel(FGridCircle()).IsUndefined());
+  EXPECT_EQ(GridCircleToPixel(view, circle).GetRect(), FRect(40, 40, 61, 61));  // 210 m each way
+  EXPECT_TRUE(GridCircleToPixel(view, FGridCircle()).IsUndefined());
 
   const FGridLine chord(FGridPoint(600, 500), FGridPoint(500, 600));
   for (LONG direction : {0, 1}) {
-    const FArc arc = view.GridArcToPixel(FGridArc(chord, circle, direction));
+    const FArc arc = GridArcToPixel(view, FGridArc(chord, circle, direction));
     EXPECT_EQ(arc.GetRect(), FRect(40, 40, 61, 61));
     const FRect pixels(view.GridToPixel(chord.GetStart()), view.GridToPixel(chord.GetEnd()));
     EXPECT_EQ(arc.GetChord(), direction ? pixels.Reversed() : pixels) << direction;
@@ -194,12 +195,12 @@ TEST_F(TransformTest, ShapesTakeEachPointInTurn) {
   FGridPolygon ring;
   for (const FGridPoint& p : {FGridPoint(801.9, 399.9), FGridPoint(900, 300), FGridPoint(850.5, 280.2)})
     ring.AddPoint(p, FALSE);
-  const FPolygon pixels = view.MakePixelPolygon(ring);
+  const FPolygon pixels = MakePixelPolygon(view, ring);
   ASSERT_EQ(pixels.GetCount(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(pixels.GetPoint(i), view.GridToPixel(ring.GetAtWrapped(i))) << i;
 
-  const std::unique_ptr<GPolyline> line = view.MakePolyline(ring);
-  const std::unique_ptr<GPolygon> area = view.MakePolygon(ring);
+  const std::unique_ptr<GPolyline> line = MakePolyline(view, ring);
+  const std::unique_ptr<GPolygon> area = MakePolygon(view, ring);
   ASSERT_TRUE(line && area);
   ASSERT_EQ(line->GetCount(), 3);
   ASSERT_EQ(area->GetCount(), 3);
@@ -254,14 +255,14 @@ TEST_F(TransformTest, ShapesTakeTheBoundsOfTheirConvertedPoints) {
     fast.SetPoint(i, view.GridToPixelFast(ring.GetPointerAt(i)));
   }
   ASSERT_TRUE(pixels.GetPoint(1).IsUndefined());
-  EXPECT_EQ(view.MakePixelPolygon(ring).GetBounds(), pixels.GetBounds());
-  EXPECT_EQ(view.MakePolyline(ring)->GetBounds(), fast.GetBounds());
-  EXPECT_EQ(view.MakePolygon(ring)->GetBounds(), fast.GetBounds());
+  EXPECT_EQ(MakePixelPolygon(view, ring).GetBounds(), pixels.GetBounds());
+  EXPECT_EQ(MakePolyline(view, ring)->GetBounds(), fast.GetBounds());
+  EXPECT_EQ(MakePolygon(view, ring)->GetBounds(), fast.GetBounds());
   EXPECT_EQ(fast.GetBounds(), FRect(-50, -50, 50, 60));
 
   FGridPolygon far;
   far.AddPoint(FGridPoint(1e12, 1e12), FALSE);
-  EXPECT_TRUE(view.MakePixelPolygon(far).GetBounds().IsUndefined());
-  EXPECT_TRUE(view.MakePolyline(far)->GetBounds().IsUndefined());
-  EXPECT_TRUE(view.MakePixelPolygon(FGridPolygon()).GetBounds().IsUndefined());
+  EXPECT_TRUE(MakePixelPolygon(view, far).GetBounds().IsUndefined());
+  EXPECT_TRUE(MakePolyline(view, far)->GetBounds().IsUndefined());
+  EXPECT_TRUE(MakePixelPolygon(view, FGridPolygon()).GetBounds().IsUndefined());
 }

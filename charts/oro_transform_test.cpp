@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "geo/geo_describers.h"
 #include "geo/grid_test_shapes.h"
-#include "geo/transform_test_chart.h"
+#include "charts/transform_test_chart.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
@@ -253,3 +254,10 @@ TEST_F(TransformTest, DumpsTwoTraceLines) {
 }
 
 }  // namespace
+
+TEST_F(TransformTest, AMapTransformIsDescribedWithItsChartsName) {
+  // The default 32 m a pixel (1024/32) about (1600, 1600): 100 pixels either way reach 1600 m.
+  const ROroTransform view(FGridPoint(1600, 1600), FRect(0, 0, 100, 100), &chart);
+  EXPECT_EQ(StrDescribeMapTransform(&view, chart.GetFirstZoomScales()),
+            "<'Test' (E:0.00 N:3200.00) [32 1024 32.00000000] [2] (0,0 - 100,100)>");
+}
