@@ -10,7 +10,7 @@
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/symbol_image.h"

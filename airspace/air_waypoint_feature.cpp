@@ -4,10 +4,10 @@
 #include "airspace/airspace_waypoint.h"
 #include "airspace/segment_feature.h"
 #include "foundation/string_list.h"
+#include "foundation/string_option.h"
 #include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/oro_layer.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -22,9 +22,11 @@
 #include "drawing/layer_file.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "foundation/file_definitions.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_ids.h"
+#include "foundation/value_kinds.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_circle.h"
 #include "geo/grid_line.h"
@@ -37,9 +39,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
-#include "storage/value_kinds.h"
 #include "waypoints/string_ids.h"
 
 namespace {

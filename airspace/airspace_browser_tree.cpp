@@ -9,13 +9,13 @@
 #include "airspace/string_ids.h"
 #include "charts/chart.h"
 #include "foundation/csv_list.h"
+#include "foundation/paths.h"
 #include "foundation/string_list.h"
 #include "geo/grid_rect.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/str_prefix.h"
 #include "messages/title_case.h"
-#include "storage/paths.h"
 #include "waypoints/string_ids.h"
 
 namespace {

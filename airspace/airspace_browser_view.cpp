@@ -5,6 +5,8 @@
 #include "airspace/airspace_inspect_dialog.h"
 #include "charts/string_ids.h"
 #include "drawing/entity_list.h"
+#include "foundation/dword_option.h"
+#include "foundation/paths.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
@@ -18,8 +20,6 @@
 #include "replay/replay_document.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
-#include "storage/dword_option.h"
-#include "storage/paths.h"
 
 IMPLEMENT_DYNCREATE(FAirspaceBrowserFrame)
 IMPLEMENT_DYNCREATE(FAirspaceBrowserView)

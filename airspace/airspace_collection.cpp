@@ -14,6 +14,7 @@
 #include "airspace/import_indexes.h"
 #include "airspace/string_ids.h"
 #include "flight/flight_document.h"
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
 #include "map/map_document.h"
@@ -22,7 +23,6 @@
 #include "messages/str_prefix.h"
 #include "messages/str_search.h"
 #include "messages/update_hints.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "airspace/airspace_group.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
+#include "foundation/import_status.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "foundation/value_kinds.h"
 #include "map/block_chain_walk.h"
 #include "messages/trace_format.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
 #include "storage/field_io.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

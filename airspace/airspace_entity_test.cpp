@@ -10,7 +10,7 @@
 #include "airspace/test_airspace.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
-#include "storage/file.h"
+#include "foundation/file.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "airspace/string_ids.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
+#include "foundation/file_definitions.h"
+#include "foundation/main_window_progress.h"
 #include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
-#include "storage/file_definitions.h"
-#include "storage/main_window_progress.h"
 #include "storage/path_prompts.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
+#include "foundation/file.h"
+#include "foundation/import_status.h"
 #include "foundation/record_format.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
-#include "storage/file.h"
-#include "storage/import_status.h"
 
 namespace {
 

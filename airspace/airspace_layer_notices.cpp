@@ -14,6 +14,7 @@
 #include "drawing/command.h"
 #include "drawing/drawing_label.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "geo/oro_transform.h"
 #include "graphics/oro_context.h"
 #include "map/oro_window.h"
@@ -22,7 +23,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
-#include "storage/string_option.h"
 
 namespace {
 

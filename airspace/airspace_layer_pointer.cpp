@@ -14,6 +14,7 @@
 #include "drawing/drawing_label.h"
 #include "drawing/entity_list.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
@@ -30,7 +31,6 @@
 #include "shell/main_frame.h"
 #include "shell/shell_document.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/colour.h"
+#include "foundation/dword_option.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/string_option.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 
 namespace {
 

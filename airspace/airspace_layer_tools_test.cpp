@@ -28,6 +28,9 @@
 #include "airspace/zone_feature.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/string_option.h"
 #include "geo/oro_transform.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
@@ -47,9 +50,6 @@
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/string_option.h"
 
 namespace airspace_layer_tools_test {
 

@@ -6,6 +6,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/string_ids.h"
+#include "foundation/block_buffer.h"
 #include "foundation/csv_list.h"
 #include "foundation/digit_picture.h"
 #include "foundation/record_format.h"
@@ -15,7 +16,6 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/string_ids.h"
-#include "storage/block_buffer.h"
+#include "foundation/block_buffer.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "airspace/string_ids.h"
 #include "airspace/zone_feature.h"
+#include "foundation/dword_option.h"
 #include "foundation/integer_list.h"
 #include "foundation/string_list.h"
 #include "graphics/mono_image.h"
@@ -14,7 +15,6 @@
 #include "graphics/region.h"
 #include "messages/str_build.h"
 #include "platform/gdi/gdi_object_classes.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/core/types.h"
 
 class FMonochromeBitmap;

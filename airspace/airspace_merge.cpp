@@ -7,15 +7,15 @@
 #include "app/string_ids.h"
 #include "charts/chart_manager.h"
 #include "flight/flight_document.h"
+#include "foundation/file_definitions.h"
+#include "foundation/import_status.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
 #include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
 #include "messages/update_hints.h"
-#include "storage/file_definitions.h"
-#include "storage/import_status.h"
 #include "storage/path_prompts.h"
-#include "storage/paths.h"
-#include "storage/text_file.h"
 
 namespace {
 

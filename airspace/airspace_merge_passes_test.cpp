@@ -17,10 +17,10 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
 #include "drawing/entity_list.h"
+#include "foundation/import_status.h"
 #include "geo/grid_polyline.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
-#include "storage/import_status.h"
 
 namespace airspace_merge_passes_test {
 

@@ -12,6 +12,7 @@
 #include "drawing/command_list.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/entity_list.h"
+#include "foundation/dword_option.h"
 #include "foundation/ularge.h"
 #include "graphics/alpha_image.h"
 #include "graphics/bitmap.h"
@@ -21,7 +22,6 @@
 #include "graphics/plus_context.h"
 #include "graphics/string_ids.h"
 #include "messages/str_build.h"
-#include "storage/dword_option.h"
 
 namespace {
 

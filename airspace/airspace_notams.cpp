@@ -4,10 +4,10 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
+#include "foundation/main_window_progress.h"
 #include "map/layer_change_lock.h"
 #include "map/map_document.h"
 #include "messages/update_hints.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

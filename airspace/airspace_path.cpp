@@ -2,7 +2,7 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_words.h"
-#include "storage/main_window_progress.h"
+#include "foundation/main_window_progress.h"
 
 FAirspacePath::FAirspacePath(const CString& name, const CString& title, const CString& label)
     : FAirspaceEntity(airspace_kinds::kPath, nullptr, name, title, airspace_types::kRoute, 0, FAirspaceLevel(),

@@ -7,10 +7,10 @@
 #include "airspace/airspace_path.h"
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_zone.h"
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
 #include "graphics/stretch_polygon.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "airspace/cross_section.h"
 #include "airspace/level_change.h"
 #include "airspace/string_ids.h"
-#include "tasks/string_ids.h"
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "geo/grid_line.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
+#include "tasks/string_ids.h"
 
 namespace {
 

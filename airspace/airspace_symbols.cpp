@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/colour_list.h"
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/ularge.h"
 #include "foundation/ularge_list.h"
-#include "graphics/colour_list.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/symbol_image.h"

@@ -14,13 +14,13 @@
 #include "drawing/layer_file.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "foundation/file.h"
 #include "geo/projection.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/file.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "charts/flight_chart_manager.h"
 #include "drawing/entity_list.h"
 #include "drawing/layer_file.h"
+#include "foundation/import_status.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/import_status.h"
 
 class ChartAirspaceTest : public ChartTest {
  protected:

@@ -8,12 +8,12 @@
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/import_status.h"
 #include "geo/dec_polyline.h"
-#include "geo/gridpoint_list.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
+#include "geo/gridpoint_list.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/shape_commands.h"
+#include "foundation/import_status.h"
 #include "geo/angle.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_circle.h"
 #include "geo/gridpoint_list.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "airspace/test_airspace.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/import_status.h"
 #include "geo/dec_polyline.h"
 #include "geo/grid_rect.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include "airspace/cross_section.h"
 #include "airspace/level_change.h"
 #include "airspace/string_ids.h"
+#include "foundation/digit_picture.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "geo/grid_line.h"
 #include "map/map_document.h"
 #include "messages/message.h"
-#include "foundation/digit_picture.h"
 #include "messages/trace_format.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "airspace/test_airspace.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/import_status.h"
 #include "geo/grid_line.h"
 #include "geo/gridpoint_list.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "airspace/cross_section.h"
 #include "airspace/level_change.h"
 #include "airspace/mitre_section.h"
+#include "foundation/import_status.h"
 #include "geo/grid_box.h"
 #include "geo/grid_line.h"
 #include "geo/gridpoint_list.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "airspace/clip_line_sides.h"
 #include "airspace/cross_section.h"
 #include "airspace/string_ids.h"
+#include "foundation/import_status.h"
 #include "geo/grid_line.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
 
 FClipLine::FClipLine(const CString& identifier, FGridpointList& points, LONG side)
     : FAirspaceEntity(airspace_kinds::kClipLine, nullptr, identifier, CString(), 0, 0, FAirspaceLevel(),

@@ -2,7 +2,7 @@
 // FLayerImportCompletedDialog: the summary that ends every airspace import or merge: the file,
 // the lines read, the zones inserted and replaced, and the errors, warnings and information,
 // with "&View Log...". It shows a copy of the run's status of its own.
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 #include "ui/dialog.h"
 
 class FLayerImportCompletedDialog : public FDialog {

@@ -13,6 +13,7 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_test_support.h"
+#include "foundation/import_status.h"
 #include "foundation/window_helpers.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
@@ -20,7 +21,6 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "airspace/string_ids.h"
+#include "foundation/import_status.h"
 #include "geo/grid_line.h"
 #include "geo/gridpoint_list.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
 
 namespace {
 

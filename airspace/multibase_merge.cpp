@@ -8,9 +8,9 @@
 #include "airspace/airspace_zone.h"
 #include "airspace/string_ids.h"
 #include "drawing/entity_list.h"
+#include "foundation/import_status.h"
 #include "geo/dec_polyline.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
+#include "foundation/import_status.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "airspace/clip_line.h"
 #include "airspace/cross_section.h"
 #include "airspace/string_ids.h"
+#include "foundation/import_status.h"
 #include "geo/grid_line.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
 
 namespace {
 

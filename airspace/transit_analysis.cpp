@@ -11,9 +11,9 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_range.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

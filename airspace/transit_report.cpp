@@ -8,6 +8,8 @@
 #include "airspace_formats/string_ids.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "import/string_ids.h"
@@ -16,8 +18,6 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

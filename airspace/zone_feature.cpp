@@ -15,10 +15,10 @@
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_label.h"
 #include "drawing/entity_list.h"
+#include "foundation/rect.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
 
 namespace {
 constexpr COLORREF kSelectionBand = RGB(88, 88, 168);

@@ -16,15 +16,15 @@
 #include "airspace/airspace_zone.h"
 #include "airspace/report_image_test_support.h"
 #include "airspace_formats/openair_merge.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/string_option.h"
 #include "geo/oro_transform.h"
 #include "graphics/monochrome.h"
 #include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/string_option.h"
 
 namespace {
 

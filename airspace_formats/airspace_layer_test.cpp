@@ -19,6 +19,7 @@
 #include "airspace/zone_feature.h"
 #include "airspace_formats/openair_merge.h"
 #include "drawing/drawing_label.h"
+#include "foundation/import_status.h"
 #include "geo/oro_transform.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
@@ -28,7 +29,6 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/import_status.h"
 
 namespace {
 

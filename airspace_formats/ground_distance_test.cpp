@@ -10,8 +10,8 @@
 #include "airspace_formats/geodesic_test_support.h"
 #include "airspace_formats/import_test_support.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/import_status.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "airspace/airspace.h"
 #include "airspace_formats/string_ids.h"
+#include "foundation/import_status.h"
 #include "foundation/item.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
 
 BOOL ReadOutsideLine(FTextFile& file, FItem& line) {
   if (!file.ReadNumberedLine(line, TRUE)) return FALSE;

@@ -3,7 +3,8 @@
 #include "airspace/airspace_document.h"
 #include "airspace_formats/openair_export.h"
 #include "charts/chart_manager.h"
-#include "storage/file_definitions.h"
+#include "charts/flight_chart_manager.h"
+#include "foundation/file_definitions.h"
 #include "storage/path_prompts.h"
 #include "waypoints/string_ids.h"
 

@@ -22,14 +22,14 @@
 #include "airspace_formats/openair_merge.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
-#include "foundation/pointer_list.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/import_status.h"
+#include "foundation/pointer_list.h"
 #include "geo/projection.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
-#include "storage/import_status.h"
 
 namespace {
 

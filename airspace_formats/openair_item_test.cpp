@@ -8,8 +8,8 @@
 
 #include "airspace_formats/openair_vocabulary.h"
 #include "airspace_formats/test_texts.h"
+#include "foundation/text_file.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <new>
 
 #include "airspace/airspace.h"
-#include "airspace_formats/openair_entity.h"
 #include "airspace_formats/import_steps.h"
+#include "airspace_formats/openair_entity.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/string_ids.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/text_file.h"
 #include "import/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
 
 namespace {
 

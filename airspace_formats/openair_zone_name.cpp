@@ -4,12 +4,12 @@
 
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/string_ids.h"
+#include "foundation/import_status.h"
 #include "foundation/item_list.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "messages/title_case.h"
-#include "storage/import_status.h"
 
 namespace {
 

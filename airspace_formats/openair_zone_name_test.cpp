@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "airspace/airspace.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_vocabulary.h"
-#include "airspace/airspace.h"
 #include "airspace_formats/test_texts.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/airspace_zone.h"
+#include "foundation/import_status.h"
 #include "messages/outside_text.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "airspace_formats/sua_vocabulary.h"
 #include "foundation/definition_list.h"
 #include "foundation/digit_picture.h"
+#include "foundation/import_status.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
 #include "geo/geo_coordinate.h"
 #include "geo/projection.h"
 #include "messages/labelled_text.h"
@@ -23,9 +26,6 @@
 #include "messages/str_search.h"
 #include "messages/title_case.h"
 #include "platform/core/text_format.h"
-#include "storage/import_status.h"
-#include "storage/paths.h"
-#include "storage/text_file.h"
 #include "waypoints/string_ids.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/sua_entity.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
 
 FSUAMerge::FSUAMerge(const CString& path, FAirspace* target, UINT operationId)
     : FAirspaceMerge(path, target, operationId) {}

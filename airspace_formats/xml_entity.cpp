@@ -8,15 +8,15 @@
 #include "airspace_formats/xml_tag_item.h"
 #include "airspace_formats/xml_vocabulary.h"
 #include "foundation/digit_picture.h"
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
+#include "foundation/xml_item.h"
 #include "geo/gridpoint_list.h"
 #include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
-#include "storage/xml_item.h"
 
 namespace {
 

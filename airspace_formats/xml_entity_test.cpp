@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "airspace_formats/test_texts.h"
 #include "airspace_formats/xml_tag_item.h"
 #include "airspace_formats/xml_vocabulary.h"
+#include "foundation/import_status.h"
+#include "foundation/test_files.h"
 #include "messages/private_messages.h"
 #include "messages/test_log.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
-#include "airspace_formats/test_texts.h"
-#include "storage/import_status.h"
 #include "storage/stream_file.h"
-#include "storage/test_files.h"
 
 namespace {
 

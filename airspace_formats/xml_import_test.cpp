@@ -19,11 +19,11 @@
 #include "airspace_formats/xml_merge.h"
 #include "airspace_formats/xml_vocabulary.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/import_status.h"
+#include "foundation/text_file.h"
 #include "geo/projection.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/run_tool.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
 
 namespace {
 

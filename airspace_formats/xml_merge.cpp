@@ -6,15 +6,15 @@
 #include "airspace_formats/xml_entity.h"
 #include "airspace_formats/xml_tag_item.h"
 #include "airspace_formats/xml_vocabulary.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
+#include "foundation/xml_item.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
-#include "storage/xml_item.h"
 
 namespace {
 

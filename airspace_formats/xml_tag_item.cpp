@@ -1,20 +1,20 @@
 #include "airspace_formats/xml_tag_item.h"
 
 #include "airspace_formats/string_ids.h"
+#include "foundation/import_status.h"
 #include "foundation/integer_list.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
+#include "foundation/xml_item.h"
+#include "foundation/xml_text.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "platform/mfc/win_app.h"
-#include "storage/import_status.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
-#include "storage/xml_item.h"
-#include "storage/xml_text.h"
 
 namespace {
 

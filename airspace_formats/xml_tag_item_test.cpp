@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "airspace/clip_line_sides.h"
+#include "airspace_formats/test_texts.h"
 #include "airspace_formats/xml_vocabulary.h"
+#include "foundation/import_status.h"
 #include "foundation/integer_list.h"
+#include "foundation/test_files.h"
 #include "messages/test_log.h"
 #include "platform/testing/temporary_folder.h"
-#include "airspace_formats/test_texts.h"
-#include "storage/import_status.h"
 #include "storage/stream_file.h"
-#include "storage/test_files.h"
 
 namespace {
 

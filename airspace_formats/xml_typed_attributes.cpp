@@ -8,10 +8,10 @@
 #include "airspace_formats/xml_tag_item.h"
 #include "airspace_formats/xml_vocabulary.h"
 #include "foundation/csv_list.h"
+#include "foundation/import_status.h"
 #include "geo/grid_point.h"
 #include "map/map_document.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
 #include "waypoints/string_ids.h"
 
 CString FXMLItem::PeekAttribute(const CString& name) const {

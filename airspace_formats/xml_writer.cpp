@@ -10,13 +10,13 @@
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_text.h"
 #include "geo/grid_point.h"
 #include "map/map_document.h"
 #include "map/waypoint.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
-#include "storage/xml_text.h"
 
 namespace {
 

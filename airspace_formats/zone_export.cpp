@@ -13,14 +13,14 @@
 #include "airspace_formats/xml_entity.h"
 #include "airspace_formats/xml_vocabulary.h"
 #include "flight/string_ids.h"
+#include "foundation/file_definitions.h"
+#include "foundation/text_file.h"
 #include "foundation/time_stamp.h"
+#include "foundation/whole_text_file.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
-#include "storage/text_file.h"
-#include "storage/whole_text_file.h"
 #include "waypoints/string_ids.h"
 
 namespace {

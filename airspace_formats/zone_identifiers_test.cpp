@@ -11,8 +11,8 @@
 #include "airspace/airspace_zone.h"
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/test_texts.h"
+#include "foundation/import_status.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/structure_array.h"
+#include "foundation/test_block_files.h"
 #include "messages/trace_format.h"
-#include "storage/test_block_files.h"
 
 TEST(AnalysisDescribers, StructureArraysShowTheirNameBlockAndRowSize) {
   StartedApplication started;

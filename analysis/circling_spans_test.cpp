@@ -7,8 +7,8 @@
 
 #include "analysis/structure_array.h"
 #include "analysis/wind_estimate.h"
+#include "foundation/test_block_files.h"
 #include "gtest/gtest.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "analysis/bounded_list.h"
 #include "analysis/test_reports.h"
 #include "foundation/integer_list.h"
+#include "foundation/test_block_files.h"
 #include "gtest/gtest.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

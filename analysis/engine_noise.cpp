@@ -8,8 +8,8 @@
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "foundation/rounded_division.h"
+#include "foundation/string_option.h"
 #include "storage/record_block.h"
-#include "storage/string_option.h"
 
 namespace {
 

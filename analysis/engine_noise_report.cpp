@@ -9,6 +9,7 @@
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "foundation/digit_picture.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/time_of_day.h"
@@ -16,7 +17,6 @@
 #include "messages/application.h"
 #include "messages/col_str.h"
 #include "messages/message.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

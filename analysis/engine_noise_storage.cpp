@@ -4,15 +4,15 @@
 
 #include "analysis/engine_noise.h"
 #include "flight/flight.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
+#include "foundation/dword_option.h"
 #include "foundation/integer_list.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
 #include "messages/trace_format.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/dword_option.h"
 #include "storage/field_io.h"
 
 namespace {

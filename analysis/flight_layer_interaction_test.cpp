@@ -13,6 +13,7 @@
 #include "flight/flight_layer_test_support.h"
 #include "flight/track_events_feature.h"
 #include "foundation/flags_item.h"
+#include "foundation/string_option.h"
 #include "graphics/device_contexts.h"
 #include "map/oro_window.h"
 #include "map/posted_feature.h"
@@ -23,7 +24,6 @@
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/window_messages.h"
-#include "storage/string_option.h"
 
 using flight_layer_testing::Canvas;
 using flight_layer_testing::FlightFeatures;

@@ -2,11 +2,11 @@
 
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "foundation/value_kinds.h"
 #include "geo/dec_rect.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

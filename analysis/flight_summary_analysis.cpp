@@ -7,7 +7,7 @@
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "flight/vario_averager.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 struct FFlightSummary::Options {
   LONG speedPeriod;

@@ -5,9 +5,9 @@
 
 #include "analysis/flight_summary.h"
 #include "flight/flight.h"
+#include "foundation/file.h"
 #include "foundation/reporting.h"
 #include "messages/trace_format.h"
-#include "storage/file.h"
 
 namespace {
 

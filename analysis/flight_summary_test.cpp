@@ -11,13 +11,13 @@
 #include "flight/flight_file.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 #include "foundation/record_format.h"
+#include "foundation/string_option.h"
+#include "foundation/test_files.h"
+#include "foundation/value_kinds.h"
 #include "geo/dec_rect.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
-#include "storage/file.h"
-#include "storage/string_option.h"
-#include "storage/test_files.h"
 
 namespace {
 

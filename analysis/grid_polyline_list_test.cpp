@@ -5,11 +5,11 @@
 #include "analysis/line_list.h"
 #include "analysis/test_reports.h"
 #include "foundation/integer_list.h"
+#include "foundation/test_block_files.h"
 #include "geo/grid_polyline.h"
 #include "gtest/gtest.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // FLineList: a list of pixel lines, each an FRect read from (left, top) to (right, bottom),
 // that draws itself with one solid pen.
 #include "foundation/pointer_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class CDC;
 

@@ -7,11 +7,11 @@
 #include "analysis/string_ids.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/dword_option.h"
 #include "foundation/index_range.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
-#include "storage/dword_option.h"
-#include "storage/main_window_progress.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

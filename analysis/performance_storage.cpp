@@ -7,9 +7,9 @@
 #include "analysis/performance.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
+#include "foundation/file.h"
 #include "foundation/reporting.h"
 #include "messages/trace_format.h"
-#include "storage/file.h"
 #include "tasks/task.h"
 
 namespace {

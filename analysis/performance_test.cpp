@@ -16,11 +16,11 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
+#include "foundation/profile_map.h"
 #include "geo/geometry_constants.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/profile_map.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 

@@ -6,9 +6,9 @@
 
 #include "analysis/correlation.h"
 #include "analysis/test_reports.h"
+#include "foundation/test_block_files.h"
 #include "geo/geometry_constants.h"
 #include "gtest/gtest.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -19,15 +19,15 @@
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
+#include "foundation/colour_list.h"
 #include "foundation/decimal.h"
-#include "graphics/colour_list.h"
+#include "foundation/rect.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/rect.h"
 #include "platform/testing/modal_script.h"
-#include "tasks/task.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
+#include "tasks/task.h"
 #include "ui/dialog_test_support.h"
 
 namespace {

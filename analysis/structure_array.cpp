@@ -5,17 +5,17 @@
 
 #include "analysis/analysis_describers.h"
 #include "analysis/decimal_list.h"
+#include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/time_of_day.h"
+#include "foundation/value_kinds.h"
 #include "geo/grid_circle.h"
 #include "geo/grid_polyline.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
-#include "storage/block_buffer.h"
 #include "storage/field_io.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

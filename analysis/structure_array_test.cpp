@@ -7,16 +7,16 @@
 
 #include "analysis/decimal_list.h"
 #include "analysis/test_reports.h"
+#include "foundation/block_buffer.h"
 #include "foundation/dictionary.h"
 #include "foundation/index_range.h"
 #include "foundation/integer_range.h"
 #include "foundation/record_format.h"
+#include "foundation/test_block_files.h"
 #include "foundation/time_of_day.h"
 #include "geo/grid_circle.h"
 #include "geo/grid_polyline.h"
 #include "gtest/gtest.h"
-#include "storage/block_buffer.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

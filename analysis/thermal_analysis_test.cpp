@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "analysis/thermal_analysis.h"
 #include "analysis/flight_summary.h"
 #include "analysis/result_summary.h"
-#include "flight/flight_range.h"
-#include "foundation/digit_picture.h"
-#include "messages/private_messages.h"
-#include "platform/testing/main_window_stand_in.h"
-#include "storage/test_files.h"
+#include "analysis/thermal_analysis.h"
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight_range.h"
 #include "flight/test_flights.h"
+#include "foundation/digit_picture.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_files.h"
 #include "geo/geometry_constants.h"
-#include "storage/profile_map.h"
+#include "messages/private_messages.h"
+#include "platform/testing/main_window_stand_in.h"
 
 namespace {
 

@@ -6,16 +6,17 @@
 
 #include "analysis/structure_array.h"
 #include "analysis/track_analysis.h"
-#include "geo/grid_circle.h"
 #include "flight/fix_cursor.h"
-#include "foundation/device_helpers.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/colour.h"
+#include "foundation/colour_list.h"
+#include "foundation/dc_selection.h"
 #include "foundation/decimal.h"
-#include "graphics/colour.h"
-#include "graphics/colour_list.h"
-#include "graphics/dc_selection.h"
-#include "graphics/rect.h"
+#include "foundation/device_helpers.h"
+#include "foundation/rect.h"
+#include "geo/grid_circle.h"
+#include "graphics/rect_plus_drawing.h"
 #include "platform/gdi/cdc.h"
 
 namespace {
@@ -148,7 +149,7 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
       const LONG width =
           std::min(Share(w, range.GetStraightDistance(), kFullDistance, std::max(2 * size, 4) * k, false), w);
       const LONG height = std::min(Share(h, range.GetAltitudeGain(), kFullGain, least, false), h);
-      FRect(r.left, r.bottom - height * s, r.left + width, r.bottom).DrawTriangle(dc, 9, colour);
+      DrawTriangle(FRect(r.left, r.bottom - height * s, r.left + width, r.bottom), dc, 9, colour);
       return;
     }
     case kResultSummary:

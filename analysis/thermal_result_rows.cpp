@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "flight/fix_cursor.h"
-#include "foundation/device_helpers.h"
 #include "flight/flight_range.h"
-#include "graphics/rect.h"
+#include "foundation/device_helpers.h"
+#include "foundation/rect.h"
 #include "platform/gdi/cdc.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/thermal_flight_test_support.h"
 #include "analysis/drifting_circles_test_support.h"
+#include "analysis/thermal_flight_test_support.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
-#include "geo/grid_circle.h"
 #include "foundation/decimal.h"
+#include "foundation/rect.h"
+#include "geo/grid_circle.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/rect.h"
 #include "platform/gdi/recording_dc.h"
 
 namespace {

@@ -15,19 +15,19 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/turn_bisector.h"
+#include "foundation/dword_option.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/message_boxes.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/angle.h"
+#include "geo/dec_polyline.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_line.h"
-#include "geo/dec_polyline.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "platform/core/vector_state.h"
-#include "storage/dword_option.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include "analysis/wind_estimate.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
+#include "foundation/dword_option.h"
 #include "foundation/integer_list.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "analysis/wind_average.h"
 #include "analysis/wind_estimate.h"
 #include "flight/flight_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_files.h"
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/profile_map.h"
-#include "storage/test_files.h"
 
 namespace {
 

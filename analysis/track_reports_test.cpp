@@ -16,9 +16,9 @@
 #include "analysis/wind_estimate.h"
 #include "analysis/wind_estimate_list.h"
 #include "flight/test_flights.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_files.h"
 #include "geo/geometry_constants.h"
-#include "storage/profile_map.h"
-#include "storage/test_files.h"
 
 namespace {
 

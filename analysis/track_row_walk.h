@@ -4,9 +4,9 @@
 #include "analysis/string_ids.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/message_boxes.h"
 #include "messages/application.h"
-#include "storage/main_window_progress.h"
 
 inline constexpr LONG kProgressRows = 50;
 

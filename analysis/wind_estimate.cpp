@@ -4,11 +4,11 @@
 
 #include "analysis/record_nesting.h"
 #include "analysis/structure_array.h"
+#include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "foundation/value_kinds.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

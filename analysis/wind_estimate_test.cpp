@@ -10,8 +10,8 @@
 #include "analysis/track_analysis.h"
 #include "analysis/wind_estimate.h"
 #include "flight/test_flights.h"
+#include "foundation/dword_option.h"
 #include "geo/geometry_constants.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "flight/fix_cursor.h"
 #include "flight/turn_bisector.h"
 #include "foundation/digit_picture.h"
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_circle.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "analysis/wind_estimate_list.h"
 #include "flight/flight_file.h"
 #include "flight/test_flights.h"
+#include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "geo/geometry_constants.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

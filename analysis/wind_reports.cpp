@@ -12,11 +12,11 @@
 #include "analysis/wind_estimate.h"
 #include "analysis/wind_estimate_list.h"
 #include "foundation/integer_list.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

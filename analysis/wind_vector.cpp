@@ -2,13 +2,13 @@
 
 #include "analysis/record_nesting.h"
 #include "analysis/track_analysis.h"
+#include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/small_values.h"
+#include "foundation/value_kinds.h"
 #include "map/heading.h"
 #include "messages/str_build.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "app/command_test_fixture.h"
 #include "app/string_ids.h"
+#include "foundation/string_option.h"
 #include "logbook/logbook.h"
 #include "messages/update_hints.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/dialog_template.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
 #include "tasks/task_browse_dialog.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"

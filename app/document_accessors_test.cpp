@@ -7,11 +7,11 @@
 #include "app/skorvelan_doc.h"
 #include "app/update_hint_filter.h"
 #include "charts/chart.h"
+#include "foundation/colour.h"
+#include "foundation/test_block_files.h"
 #include "geo/geo_point.h"
-#include "graphics/colour.h"
 #include "messages/trace.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/test_block_files.h"
 #include "tasks/task.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "flight/flight_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "import/flight_import.h"
 #include "import/import_dialogs.h"
 #include "import/import_error_list.h"
@@ -25,7 +26,6 @@
 #include "replay/flight_summary_dialog.h"
 #include "shell/main_frame.h"
 #include "storage/path_prompts.h"
-#include "storage/string_option.h"
 #include "tasks/task.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "charts/flight_chart_manager.h"
 #include "flight/flight_list.h"
 #include "flight/test_flights.h"
+#include "foundation/string_option.h"
 #include "import/flight_import.h"
 #include "import/igc_sample_fixes.h"
 #include "import/import_dialogs.h"
@@ -37,7 +38,6 @@
 #include "platform/win/window.h"
 #include "shell/main_frame.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/string_option.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 

@@ -2,15 +2,15 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
+#include "foundation/string_option.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/kml_viewer.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/file_definitions.h"
 #include "storage/path_prompts.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
 #include "waypoints/string_ids.h"
 
 void FSkorvelanDoc::OnFileExport() {

@@ -12,10 +12,10 @@
 #include "app/command_test_fixture.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
+#include "foundation/string_option.h"
 #include "kml/kml_flight_texts.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -17,16 +17,16 @@
 #include "app/skorvelan_doc.h"
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
+#include "foundation/string_option.h"
+#include "platform/sys/process.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_modified_time.h"
-#include "platform/sys/process.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/pseudo_terminal.h"
 #include "platform/win/application_state.h"
 #include "platform/win/message_box.h"
 #include "platform/win/system_metrics.h"
 #include "storage/program_colours.h"
-#include "storage/string_option.h"
 
 using platform::testing::ShownMessageBoxes;
 using startup_test::StartUp;

@@ -6,8 +6,9 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "app/tool_bar_boxes.h"
+#include "foundation/colour.h"
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
-#include "graphics/colour.h"
 #include "graphics/silhouette_set.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
@@ -19,7 +20,6 @@
 #include "platform/win/system_metrics.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
 
 namespace {
 

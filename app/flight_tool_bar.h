@@ -7,7 +7,7 @@
 // its button blinks between two brightnesses of the flight's colour.
 #include <memory>
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "shell/tool_bar.h"
 
 class CDC;

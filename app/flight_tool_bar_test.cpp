@@ -11,8 +11,8 @@
 
 #include "app/bar_test_fixture.h"
 #include "app/tool_bar_boxes.h"
+#include "foundation/colour.h"
 #include "foundation/flags_item.h"
-#include "graphics/colour.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/testing/modal_script.h"

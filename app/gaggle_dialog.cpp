@@ -6,8 +6,11 @@
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/definition_list.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_map.h"
+#include "foundation/string_option.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
@@ -16,11 +19,8 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/list_view.h"
 #include "platform/win/painting.h"
-#include "storage/file_definitions.h"
 #include "storage/file_type_list.h"
 #include "storage/path_prompts.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
 
 namespace {
 

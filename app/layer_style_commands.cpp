@@ -4,9 +4,10 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/chart.h"
+#include "foundation/colour.h"
 #include "foundation/colour_pair.h"
 #include "foundation/nested_csv_list.h"
-#include "graphics/colour.h"
+#include "foundation/string_option.h"
 #include "map/colour_pair_lists.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -14,7 +15,6 @@
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
 #include "shell/main_frame.h"
-#include "storage/string_option.h"
 
 namespace {
 

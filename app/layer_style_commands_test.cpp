@@ -9,10 +9,10 @@
 #include "app/command_test_fixture.h"
 #include "app/layer_styles.h"
 #include "app/string_ids.h"
+#include "foundation/colour.h"
 #include "foundation/colour_pair.h"
-#include "graphics/colour.h"
+#include "foundation/string_option.h"
 #include "map/colour_pair_lists.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/layer_styles.h"
 
+#include "foundation/colour.h"
 #include "foundation/colour_pair_list.h"
 #include "foundation/nested_csv_list.h"
-#include "graphics/colour.h"
+#include "foundation/string_option.h"
 #include "map/map_document.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "app/document_test_support.h"
 #include "app/skorvelan_doc.h"
+#include "foundation/test_block_files.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/mfc/view.h"
@@ -18,7 +19,6 @@
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
 #include "shell/status_bar.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

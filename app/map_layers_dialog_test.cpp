@@ -14,8 +14,8 @@
 
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
+#include "foundation/colour.h"
 #include "foundation/flags_item.h"
-#include "graphics/colour.h"
 #include "map/dynamic_layers.h"
 #include "map/profile_dialogs.h"
 #include "messages/private_messages.h"

@@ -1,13 +1,13 @@
 #include "app/oro_application.h"
 
+#include "foundation/file.h"
 #include "foundation/list_cursor.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "geo/mercator_projection.h"
 #include "geo/osgb_projection.h"
-#include "storage/file.h"
-#include "storage/paths.h"
 
 namespace {
 

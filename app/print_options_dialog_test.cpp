@@ -10,13 +10,13 @@
 #include "app/skorvelan_doc.h"
 #include "foundation/dictionary.h"
 #include "foundation/flags_item.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 #include "map/dynamic_layers.h"
 #include "platform/testing/modal_script.h"
-#include "storage/profile_map.h"
 #include "storage/profile_test_support.h"
-#include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"
-#include "storage/test_files.h"
 #include "ui/print_options_dialog.h"
 
 using platform::testing::WhenNextDialogStarts;

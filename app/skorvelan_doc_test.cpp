@@ -12,7 +12,7 @@
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "flight/test_flights.h"
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "logbook/logbook.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/view.h"

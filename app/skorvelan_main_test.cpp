@@ -13,6 +13,8 @@
 #include "app/string_ids.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "foundation/window_helpers.h"
 #include "import/flight_recorder_view.h"
 #include "messages/private_messages.h"
@@ -34,8 +36,6 @@
 #include "shell/docking_frame.h"
 #include "shell/status_bar.h"
 #include "shell/tool_manager.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
 
 using platform::testing::ProcessPendingMessages;
 using platform::testing::ShownMessageBoxes;

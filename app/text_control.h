@@ -2,7 +2,7 @@
 // FTextControl: a bordered text box that sits in the flight tool bar in place of a separator,
 // drawn by the wrapper (DrawText with word breaks, no clipping and path ellipses); the tool
 // bar's scale box and active-layer box derive from it and prepare their text before painting.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "ui/static.h"
 
 class FFlightToolBar;

@@ -12,6 +12,7 @@
 #include "app/startup_test_support.h"
 #include "app/update_hint_filter.h"
 #include "foundation/flags_item.h"
+#include "foundation/string_option.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
@@ -20,7 +21,6 @@
 #include "platform/testing/recording_window.h"
 #include "platform/win/command_ids.h"
 #include "replay/replay_control.h"
-#include "storage/string_option.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 

@@ -24,6 +24,7 @@
 #include "bench/bench_chart_airspace.h"
 #include "charts/flight_chart_manager.h"
 #include "drawing/layer_file.h"
+#include "foundation/import_status.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/harness.h"
@@ -31,7 +32,6 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/import_status.h"
 
 namespace {
 

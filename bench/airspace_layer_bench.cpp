@@ -14,11 +14,11 @@
 #include "airspace/airspace_zone.h"
 #include "airspace/notam_feature.h"
 #include "bench/bench_chart_airspace.h"
+#include "foundation/import_status.h"
+#include "foundation/string_option.h"
 #include "geo/oro_transform.h"
 #include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
-#include "storage/import_status.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "bench/bench_igc_file.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/flight_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "import/import_dialogs.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/testing/modal_script.h"

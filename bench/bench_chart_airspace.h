@@ -13,13 +13,13 @@
 #include "bench/bench_growth.h"
 #include "charts/flight_chart_manager.h"
 #include "drawing/layer_file.h"
+#include "foundation/import_status.h"
 #include "platform/sys/paths.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/import_status.h"
 
 class ChartAirspace {
  public:

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "drawing/test_drawings.h"
+#include "foundation/file_definitions.h"
+#include "foundation/import_status.h"
 #include "platform/testing/program_folder.h"
-#include "storage/file_definitions.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "bench/bench_track.h"
+#include "foundation/block_buffer.h"
 #include "geo/dec_polyline.h"
 #include "geo/osgb_projection.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/block_buffer.h"
 #include "foundation/date_picture.h"
 #include "foundation/definition_set.h"
 #include "foundation/string_list.h"
+#include "foundation/xml_text.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
-#include "storage/xml_text.h"
 
 namespace {
 

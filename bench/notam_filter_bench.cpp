@@ -12,13 +12,13 @@
 #include "airspace/airspace.h"
 #include "bench/bench_chart_airspace.h"
 #include "charts/flight_chart_manager.h"
+#include "foundation/import_status.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_filter.h"
 #include "notam/notam_level.h"
 #include "notam/notam_reference_files.h"
 #include "notam/notam_vocabularies.h"
 #include "platform/core/text_format.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bench/bench_chart_airspace.h"
+#include "foundation/import_status.h"
 #include "notam/notam_merge.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "bench/bench_chart_airspace.h"
 #include "bench/bench_growth.h"
+#include "foundation/import_status.h"
 #include "notam/notam_merge.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -24,14 +24,14 @@
 #include "flight/flight_fix.h"
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
+#include "foundation/import_status.h"
+#include "foundation/string_option.h"
 #include "geo/oro_transform.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
 #include "map/first_chart.h"
-#include "storage/import_status.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "app/oro_application.h"
 #include "bench/bench_growth.h"
 #include "flight/flight.h"
+#include "foundation/profile_map.h"
 #include "import/filser_import.h"
 #include "map/waypoint.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
 #include "tasks/task.h"
 
 namespace {

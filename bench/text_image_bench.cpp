@@ -2,10 +2,10 @@
 // change of scale makes hundreds of them. Target: 100 labels in 100 ms.
 #include <benchmark/benchmark.h>
 
+#include "foundation/point.h"
 #include "foundation/string_list.h"
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
-#include "graphics/point.h"
 #include "graphics/text_image.h"
 #include "messages/application.h"
 #include "platform/testing/headless_application.h"

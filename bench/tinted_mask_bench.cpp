@@ -2,12 +2,12 @@
 // 1920 x 1080 window, the colour changing as the symbols do. Target: 20 µs a draw.
 #include <benchmark/benchmark.h>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/alpha_image.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "geo/grid_point.h"
 #include "geo/oro_transform.h"
 #include "graphics/plus_polyline.h"
+#include "graphics/transform_shapes.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ BENCHMARK(BM_GridToPixelFast);
 static void BM_MakePolyline(benchmark::State& state) {
   const FDecPolyline& track = Track();
   const ROroTransform view = View();
-  for (auto _ : state) benchmark::DoNotOptimize(view.MakePolyline(track));
+  for (auto _ : state) benchmark::DoNotOptimize(MakePolyline(view, track));
   PerPoint(state);
 }
 BENCHMARK(BM_MakePolyline);
@@ -74,7 +75,7 @@ BENCHMARK(BM_MakePolyline);
 static void BM_MakePixelPolygon(benchmark::State& state) {
   const FDecPolyline& track = Track();
   const ROroTransform view = View();
-  for (auto _ : state) benchmark::DoNotOptimize(view.MakePixelPolygon(track));
+  for (auto _ : state) benchmark::DoNotOptimize(MakePixelPolygon(view, track));
   PerPoint(state);
 }
 BENCHMARK(BM_MakePixelPolygon);

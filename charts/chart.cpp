@@ -10,6 +10,7 @@
 #include "charts/decoded_tile_cache.h"
 #include "charts/string_ids.h"
 #include "foundation/heap.h"
+#include "foundation/paths.h"
 #include "foundation/percent.h"
 #include "foundation/rounded_division.h"
 #include "geo/geo_rect.h"
@@ -18,7 +19,6 @@
 #include "geo/scale_list.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
-#include "storage/paths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
 #include "geo/grid_rect.h"
+#include "geo/transform_chart.h"
 
 class FChartBackdrop;
 class FChartManager;
@@ -22,7 +23,7 @@ class FScale;
 class FScaleList;
 class ROroTile;
 
-class FChart : public FItem {
+class FChart : public FItem, public FTransformChart {
  public:
   // Id flag: the loaded tiles have photo sub-tiles.
   static constexpr LONG kHasPhotoTiles = 1;
@@ -64,8 +65,7 @@ class FChart : public FItem {
   BOOL BuildBackdrop(const CString& path);
   virtual void Report(int indent);
 
-  // The metres per pixel a map transform takes when it is first defined.
-  static double GetDefaultScale() { return 32.0; }
+  // GetDefaultScale (FTransformChart): the metres per pixel a map transform takes first.
   static double GetStandardMetresPerPixel() { return GetDefaultScale(); }
 
   // First corner (origin easting, origin northing + height), second (origin easting + width,
@@ -90,7 +90,7 @@ class FChart : public FItem {
   // The projection of the chart's id in the application's list; none without one.
   const FProjection* GetProjection() const;
   // The undefined point without the projection.
-  FGeoPoint GridToGeo(const FGridPoint& point) const;
+  FGeoPoint GridToGeo(const FGridPoint& point) const final;
   FGridPoint GeoToGrid(const FGeoPoint& point) const;
 
   // Tile grid: columns west to east, rows north to south, from 0. Counts are width / tile
@@ -132,14 +132,14 @@ class FChart : public FItem {
   // "1,2,3,4,5,6,8,12,...,2048"; a list that cannot be made is left missing and reported.
   void BuildZoomScales();
   // Either may be missing (none before BuildZoomScales).
-  const FScaleList* GetFirstZoomScales() const { return zoomScalesA_.get(); }
-  const FScaleList* GetSecondZoomScales() const { return zoomScalesB_.get(); }
+  const FScaleList* GetFirstZoomScales() const final { return zoomScalesA_.get(); }
+  const FScaleList* GetSecondZoomScales() const final { return zoomScalesB_.get(); }
 
   // The zoom as a percentage of the default scale, 32 / value x 100: whole numbers up to a
   // value of 131, two decimals above.
   CString GetZoomText(double value) const;
   CString GetZoomText(const FScale& scale) const;
-  CString GetScaleText(const FScale& scale) const { return GetZoomText(scale); }
+  CString GetScaleText(const FScale& scale) const final { return GetZoomText(scale); }
 
   // Metres per pixel of the finest tile image, and the finest view that still shows
   // topography in the automatic backdrop mode; 1000000 when undefined.

@@ -5,9 +5,9 @@
 #include "charts/chart_tile_manager.h"
 #include "charts/oro_tile.h"
 #include "foundation/digit_picture.h"
+#include "foundation/paths.h"
 #include "foundation/rounded_division.h"
 #include "geo/projection.h"
-#include "storage/paths.h"
 
 namespace {
 

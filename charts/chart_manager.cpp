@@ -5,6 +5,7 @@
 #include "charts/chart.h"
 #include "charts/string_ids.h"
 #include "foundation/csv_list.h"
+#include "foundation/profile_map.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/message.h"
@@ -12,7 +13,6 @@
 #include "messages/string_ids.h"
 #include "platform/sys/file_operations.h"
 #include "platform/sys/paths.h"
-#include "storage/profile_map.h"
 
 FChartList::FChartList() = default;
 

@@ -10,10 +10,10 @@
 #include "charts/chart_backdrop.h"
 #include "charts/chart_test_support.h"
 #include "charts/chart_tile_manager.h"
+#include "foundation/file.h"
 #include "foundation/heap.h"
+#include "foundation/profile_map.h"
 #include "foundation/string_list.h"
-#include "storage/file.h"
-#include "storage/profile_map.h"
 
 namespace {
 

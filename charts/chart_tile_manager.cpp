@@ -6,8 +6,8 @@
 #include "charts/chart.h"
 #include "charts/oro_tile.h"
 #include "charts/string_ids.h"
+#include "foundation/main_window_progress.h"
 #include "messages/str_build.h"
-#include "storage/main_window_progress.h"
 
 FChartTileManager::FChartTileManager(FChart* chart) : chart_(chart) {
   CString name = chart ? chart->GetChartFolder() : CString();

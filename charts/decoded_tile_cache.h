@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class CDC;
 class FImage;

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/file.h"
+#include "foundation/folders.h"
 #include "foundation/string_list.h"
 #include "platform/core/text_format.h"
-#include "storage/file.h"
-#include "storage/folders.h"
 
 namespace first_chart {
 

@@ -8,17 +8,19 @@
 #include "charts/flight_chart.h"
 #include "charts/string_ids.h"
 #include "foundation/csv_list.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
+#include "foundation/string_option.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/document.h"
 #include "platform/sys/paths.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
+#include "storage/path_prompts.h"
 
 namespace {
 

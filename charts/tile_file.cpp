@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "charts/oro_tile.h"
+#include "foundation/file_definitions.h"
 #include "foundation/reporting.h"
-#include "storage/file_definitions.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // image block lists the tile's images, each cut into pieces stored as JPEG streams or bits.
 #include <vector>
 
+#include "foundation/binary_file.h"
 #include "geo/grid_rect.h"
-#include "storage/binary_file.h"
 
 class ROroTile;
 

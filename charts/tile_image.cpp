@@ -7,12 +7,12 @@
 
 #include "charts/chart.h"
 #include "charts/decoded_tile_cache.h"
-#include "foundation/heap.h"
 #include "charts/oro_tile.h"
 #include "charts/tile_file.h"
+#include "foundation/file.h"
+#include "foundation/heap.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "storage/file.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "charts/tile_file.h"
+#include "foundation/binary_file.h"
+#include "foundation/file_definitions.h"
 #include "platform/gdi/bitmap_info.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/run_tool.h"
-#include "storage/binary_file.h"
-#include "storage/file_definitions.h"
 
 namespace tile_testing {
 

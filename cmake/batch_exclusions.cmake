@@ -7,7 +7,7 @@ set_source_files_properties(
   geo/dec_polyline_shape.cpp
   graphics/di_bitmap.cpp
   graphics/polygon.cpp
-  storage/block_buffer_file.cpp
+  foundation/block_buffer_file.cpp
   storage/record_table.cpp
   storage/record_table_report.cpp
   storage/table_cursor.cpp
@@ -43,7 +43,7 @@ set_source_files_properties(
   geo/grid_rect_test.cpp
   graphics/gdiplus_graphics_test.cpp
   graphics/gdiplus_tools_test.cpp
-  graphics/rect_test.cpp
+  foundation/rect_test.cpp
   graphics/shape_test.cpp
   platform/gdi/raster_test.cpp
   platform/gdi/shapes_test.cpp
@@ -53,6 +53,7 @@ set_source_files_properties(
   platform/sys/registry_store_test.cpp
   platform/sys/replacing_file_test.cpp
   storage/path_prompts_test.cpp
+  storage/block_file_fuzz_test.cpp
   ui/list_box_test.cpp
   tests/panel_view_test.cpp
   airspace_formats/airspace_layer_test.cpp

@@ -1,12 +1,12 @@
 #include "drawing/command.h"
 
 #include "drawing/draw_command_names.h"
+#include "foundation/block_buffer.h"
 #include "foundation/item_list.h"
 #include "graphics/drawing_tables.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
 
 FCommand::FCommand(FBuffer* buffer) : type_(0), flags_(0) {
   LONG type = 0;

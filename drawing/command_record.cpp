@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "foundation/block_buffer.h"
 #include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
 
 void RoundToInts(const FDecPoint& point, BYTE* target) {
   PutLe32(target, static_cast<DWORD>(RoundToNearestInt(point.GetX())));

@@ -15,6 +15,7 @@
 #include "graphics/oro_context.h"
 #include "graphics/polygon.h"
 #include "graphics/region.h"
+#include "graphics/transform_shapes.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "platform/gdi/gdi_object_classes.h"
@@ -33,7 +34,7 @@ FPolygon PixelOutline(const ROroContext* context, const FDrawingEntity* entity) 
     if (IsArcCommandType(type)) outline.AddPoint(first.GetCurrentArc().GetStart(), TRUE);
   }
   entity->ToPolyline(outline, context->GetScale().GetValue());
-  return context->MakePixelPolygon(outline);
+  return MakePixelPolygon(*context, outline);
 }
 
 // How far beyond the area an entity may reach and still be taken whole, in the area's larger
@@ -212,7 +213,7 @@ void FDrawingFeature::AddEntityRegion(ROroContext* context, const FDrawingEntity
   CDC* dc = context->GetDC();
   std::unique_ptr<FRegion> region;
   FCommandCursor cursor(&entity->GetCommands());
-  if (FindCircle(cursor)) region = std::make_unique<FRegion>(context->GridCircleToPixel(cursor.GetCurrentCircle()), dc);
+  if (FindCircle(cursor)) region = std::make_unique<FRegion>(GridCircleToPixel(*context, cursor.GetCurrentCircle()), dc);
   if (!region) region = std::make_unique<FRegion>(PixelOutline(context, entity), dc);
   if (region->HasRegion()) regions.AddRegion(region.release());
 }

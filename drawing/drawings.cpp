@@ -2,14 +2,14 @@
 
 #include "drawing/drawing_entity.h"
 #include "drawing/string_ids.h"
+#include "foundation/import_status.h"
+#include "foundation/paths.h"
 #include "geo/projection.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/document.h"
-#include "storage/import_status.h"
-#include "storage/paths.h"
 
 namespace {
 

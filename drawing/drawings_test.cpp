@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/test_drawings.h"
-#include "storage/import_status.h"
+#include "foundation/import_status.h"
 
 namespace {
 

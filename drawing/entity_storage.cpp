@@ -12,6 +12,10 @@
 #include "drawing/drawings.h"
 #include "drawing/read_ahead.h"
 #include "drawing/visited_positions.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_header.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
@@ -20,10 +24,6 @@
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "platform/mfc/frame_wnd.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
-#include "storage/block_header.h"
-#include "storage/main_window_progress.h"
 #include "storage/stored_text.h"
 
 namespace {

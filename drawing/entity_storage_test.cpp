@@ -7,6 +7,7 @@
 #include "drawing/command_cursor.h"
 #include "drawing/read_ahead.h"
 #include "drawing/test_drawings.h"
+#include "foundation/file_definitions.h"
 #include "geo/grid_polyline.h"
 #include "messages/private_messages.h"
 #include "messages/test_fuzz.h"
@@ -15,7 +16,6 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/run_tool.h"
-#include "storage/file_definitions.h"
 
 namespace {
 

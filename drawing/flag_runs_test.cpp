@@ -11,7 +11,7 @@
 #include "drawing/test_commands.h"
 #include "drawing/test_outlines.h"
 #include "foundation/mutex_lock.h"
-#include "storage/test_files.h"
+#include "foundation/test_files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // that starts and ends on the rectangle's edges, every spacing pixels from the top-left corner.
 #include <vector>
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 enum class HatchKind { kBackward, kForward, kVertical };
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/core/types.h"
 
 class FCommandList;

@@ -5,9 +5,9 @@
 
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
+#include "foundation/file_definitions.h"
 #include "foundation/little_endian.h"
 #include "messages/title_case.h"
-#include "storage/file_definitions.h"
 #include "storage/stored_text.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <array>
 #include <set>
 
-#include "storage/binary_file.h"
-#include "storage/block_header.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_header.h"
 #include "storage/stored_text.h"
 
 class FDrawings;

@@ -4,12 +4,12 @@
 
 #include "drawing/command_record.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
 
 static_assert(FPolygonCommand::kType == kDrawPolygon && FPolylineCommand::kType == kDrawPolyline);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 
 FReadAhead::FReadAhead(FBinaryFile* file) : file_(file), length_(file ? file->GetLength() : -1) {}
 

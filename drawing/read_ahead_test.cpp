@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "drawing/read_ahead.h"
+#include "foundation/binary_file.h"
+#include "foundation/file_definitions.h"
+#include "foundation/test_block_files.h"
 #include "platform/testing/modal_script.h"
-#include "storage/binary_file.h"
-#include "storage/file_definitions.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "drawing/poly_commands.h"
 #include "drawing/shape_commands.h"
 #include "drawing/text_command.h"
+#include "foundation/block_buffer.h"
+#include "foundation/test_block_files.h"
 #include "map/map_document.h"
-#include "storage/block_buffer.h"
-#include "storage/test_block_files.h"
 
 // A map document with its fixed tables (command names, scales, label heights) but without the
 // backdrop vocabulary, text styles, font lists and map shapes: the drawing code reads none of

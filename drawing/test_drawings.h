@@ -8,8 +8,8 @@
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
 #include "drawing/test_commands.h"
+#include "foundation/block_header.h"
 #include "foundation/reporting.h"
-#include "storage/block_header.h"
 #include "storage/stored_text.h"
 
 class LabelledEntity : public FDrawingEntity {

@@ -4,11 +4,11 @@
 
 #include "drawing/command_record.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "graphics/alpha_image.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
 
 FTextCommand::FTextCommand(FGridEntity* owner, FBuffer* buffer) : FCommand(buffer), owner_(owner) {
   FCommandRecord record(kHeadLength);

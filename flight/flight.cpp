@@ -14,15 +14,15 @@
 #include "flight/flight_range.h"
 #include "flight/string_ids.h"
 #include "flight/track_selection.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
+#include "foundation/string_option.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "messages/message.h"
-#include "storage/main_window_progress.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
 #include "tasks/task.h"
 
 namespace {

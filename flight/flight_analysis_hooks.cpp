@@ -9,10 +9,10 @@
 #include "flight/flight.h"
 #include "flight/flight_block.h"
 #include "flight/flight_range.h"
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 #include "tasks/current_task.h"
 
 namespace {

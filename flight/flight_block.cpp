@@ -4,10 +4,10 @@
 
 #include "flight/fix_record.h"
 #include "flight/flight_fix.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/projection.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"
-#include "graphics/colour_list.h"
-#include "graphics/rect.h"
+#include "foundation/colour_list.h"
+#include "foundation/rect.h"
 #include "map/colour_pair_lists.h"
 
 namespace {

@@ -10,12 +10,13 @@
 #include "flight/string_ids.h"
 #include "flight/track_events_feature.h"
 #include "flight/track_feature.h"
+#include "foundation/colour_list.h"
+#include "foundation/dword_option.h"
 #include "foundation/range_list.h"
 #include "foundation/reporting.h"
 #include "foundation/time_of_day.h"
 #include "foundation/timing_stamp.h"
 #include "graphics/bitmap_image.h"
-#include "graphics/colour_list.h"
 #include "graphics/device_contexts.h"
 #include "graphics/draw_font.h"
 #include "graphics/oro_context.h"
@@ -26,7 +27,6 @@
 #include "platform/sys/threads.h"
 #include "shell/shell_document.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
 
 namespace {
 

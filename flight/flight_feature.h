@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "flight/flight_fix.h"
+#include "foundation/colour.h"
 #include "foundation/index_range.h"
 #include "graphics/bitmap.h"
-#include "graphics/colour.h"
 #include "map/symbol_feature.h"
 
 class CFlight;

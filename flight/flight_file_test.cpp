@@ -9,14 +9,14 @@
 #include "flight/flight_file.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 #include "geo/projection.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
-#include "storage/profile_map.h"
-#include "storage/test_block_files.h"
-#include "storage/test_files.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "flight/flight.h"
 #include "flight/flight_file.h"
 #include "flight/string_ids.h"
+#include "foundation/paths.h"
 #include "foundation/split_lists.h"
 #include "foundation/string_map.h"
 #include "foundation/time_stamp.h"
@@ -8,7 +9,6 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "messages/version_text.h"
-#include "storage/paths.h"
 
 namespace {
 

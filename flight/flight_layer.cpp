@@ -9,16 +9,16 @@
 #include "flight/flight_feature.h"
 #include "flight/flight_fonts.h"
 #include "flight/flight_list.h"
+#include "foundation/colour.h"
+#include "foundation/dword_option.h"
 #include "foundation/range_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/string_option.h"
 #include "graphics/draw_font.h"
 #include "graphics/oro_context.h"
 #include "map/map_document.h"
 #include "map/oro_window.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "flight/track_events_feature.h"
 #include "flight/track_feature.h"
 #include "flight/track_selection.h"
+#include "foundation/colour.h"
+#include "foundation/dword_option.h"
 #include "foundation/flags_item.h"
 #include "foundation/range_list.h"
+#include "foundation/string_option.h"
 #include "foundation/test_lists.h"
-#include "graphics/colour.h"
 #include "messages/application.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 
 using flight_layer_testing::Canvas;
 using flight_layer_testing::FlightFeatures;

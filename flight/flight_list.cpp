@@ -6,13 +6,13 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/track_selection.h"
+#include "foundation/colour.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/string_option.h"
 #include "map/colour_pair_lists.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
-#include "storage/string_option.h"
 
 namespace {
 

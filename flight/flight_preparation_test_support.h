@@ -8,9 +8,9 @@
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/test_flights.h"
+#include "foundation/profile_map.h"
 #include "geo/projection.h"
 #include "platform/testing/harness.h"
-#include "storage/profile_map.h"
 
 // The grid point that every fix of a test flight carries until the flight is fitted.
 const FGridPoint kMarker(12345, 678);

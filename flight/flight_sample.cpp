@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "charts/chart.h"
 #include "flight/flight_fix.h"
 #include "flight/string_ids.h"
 #include "foundation/reporting.h"

@@ -3,9 +3,9 @@
 // layer draws it as any other: a short bent track fitted into the sample's pixel rectangle with
 // a rounded corner in the middle, glider "406", fixes 10 s apart up to 01:00:00.
 #include "flight/flight.h"
+#include "foundation/rect.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_polyline.h"
-#include "graphics/rect.h"
 
 class FFlightSample : public CFlight {
  public:

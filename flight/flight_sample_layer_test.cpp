@@ -14,6 +14,7 @@
 #include "flight/flight_layer_test_support.h"
 #include "flight/flight_range.h"
 #include "flight/flight_sample.h"
+#include "foundation/string_option.h"
 #include "foundation/test_lists.h"
 #include "geo/oro_transform.h"
 #include "map/colour_pair_lists.h"
@@ -23,7 +24,6 @@
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
-#include "storage/string_option.h"
 
 using flight_layer_testing::Near;
 using foundation_testing::LastBoxText;

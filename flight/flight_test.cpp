@@ -8,8 +8,8 @@
 #include "flight/flight_block.h"
 #include "flight/flight_range.h"
 #include "flight/test_flights.h"
+#include "foundation/profile_map.h"
 #include "platform/win/command_ids.h"
-#include "storage/profile_map.h"
 #include "tasks/task.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "foundation/audit_header.h"
 
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/time_stamp.h"
+#include "foundation/xml_item.h"
+#include "foundation/xml_text.h"
 #include "messages/str_build.h"
-#include "storage/xml_item.h"
-#include "storage/xml_text.h"
-#include "foundation/string_ids.h"
 
 void AddAuditAttributes(FStringList& attributes, const CString& title) {
   attributes.Add(StrXmlAttribute(StrLoad(kIdsTitleWord), title), FALSE, FALSE);

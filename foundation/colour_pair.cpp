@@ -1,6 +1,6 @@
 #include "foundation/colour_pair.h"
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

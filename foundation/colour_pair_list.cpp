@@ -1,6 +1,6 @@
 #include "foundation/colour_pair_list.h"
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 
 FColourPair FColourPairList::GetPairAt(int index) const {
   const FULarge* pair = FULargeList::GetPairAt(index);

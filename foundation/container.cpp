@@ -1,10 +1,10 @@
 #include "foundation/container.h"
 
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 #include "foundation/string_list.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
-#include "storage/file_definitions.h"
-#include "storage/paths.h"
 
 CString FContainer::Dump(const CString& detail) {
   WriteTraceLine(StrJoin(StrTraceText(Describe()), StrTraceText(Folder), StrTraceText(GetPathName())));

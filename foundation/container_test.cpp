@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "foundation/string_list.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 TEST(Container, PathNameKeepsItsCaseAndTakesTheTypeOfItsExtension) {
   StartedApplication started;

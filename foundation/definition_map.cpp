@@ -1,17 +1,17 @@
 #include "foundation/definition_map.h"
 
 #include "foundation/audit_header.h"
+#include "foundation/folders.h"
+#include "foundation/import_status.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/string_ids.h"
+#include "foundation/text_file.h"
 #include "foundation/time_stamp.h"
+#include "foundation/whole_text_file.h"
+#include "foundation/xml_item.h"
+#include "foundation/xml_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "storage/folders.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
-#include "storage/whole_text_file.h"
-#include "storage/xml_item.h"
-#include "storage/xml_text.h"
-#include "foundation/string_ids.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/whole_text_file.h"
 #include "messages/application.h"
 #include "platform/core/clock.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/whole_text_file.h"
 
 namespace {
 

@@ -3,25 +3,25 @@
 #include <new>
 
 #include "foundation/audit_header.h"
+#include "foundation/block_buffer.h"
+#include "foundation/colour.h"
 #include "foundation/csv_list.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/dword_list.h"
+#include "foundation/import_status.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/p_decimal.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/xml_item.h"
+#include "foundation/xml_text.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
-#include "storage/import_status.h"
-#include "storage/xml_item.h"
-#include "storage/xml_text.h"
-#include "foundation/string_ids.h"
 
 namespace {
 

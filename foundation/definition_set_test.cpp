@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/dword_list.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/string_list.h"
@@ -14,7 +15,6 @@
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/test_log.h"
-#include "storage/block_buffer.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;

@@ -1,7 +1,7 @@
 #pragma once
 // The mapping mode of a device context (-1 without one), and the device's pixel rectangle.
 // In a scaled mode (MM_LOMETRIC and the like) logical y grows upwards.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/gdi/gdi_types.h"
 
 class PMapMode {

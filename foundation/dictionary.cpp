@@ -4,13 +4,13 @@
 #include <new>
 
 #include "foundation/reporting.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/units_definitions.h"
+#include "foundation/value_kinds.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/value_kinds.h"
-#include "foundation/string_ids.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "foundation/string_list.h"
+#include "foundation/test_block_files.h"
 #include "messages/test_log.h"
 #include "messages/trace_format.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

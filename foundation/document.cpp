@@ -1,6 +1,6 @@
 #include "foundation/document.h"
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 
 void FDocument::SetColour(LONG id, COLORREF colour) {
   colours_.Insert(FVoidHash::IdKey(id), FVoidHash::AsPointer(colour));

@@ -1,7 +1,7 @@
 #include "foundation/entity.h"
 
+#include "foundation/colour_list.h"
 #include "foundation/pointer_list.h"
-#include "graphics/colour_list.h"
 
 FEntity& FEntity::operator=(const FEntity& other) {
   if (this != &other) {

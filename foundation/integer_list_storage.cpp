@@ -3,12 +3,12 @@
 // made from it, so a corrupt column is refused instead of expanded without bound.
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/integer_list.h"
 #include "foundation/test_lists.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
 
 using foundation_testing::CorruptBox;
 using foundation_testing::IntegerList;

@@ -1,11 +1,11 @@
 #include "foundation/item.h"
 
+#include "foundation/block_buffer.h"
 #include "foundation/string_list.h"
 #include "messages/str_build.h"
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
 
 FItem& FItem::operator=(const FItem& other) {
   if (this != &other) {

@@ -3,6 +3,9 @@
 #include <memory>
 #include <new>
 
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_header.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
@@ -13,9 +16,6 @@
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
-#include "storage/block_header.h"
 
 FItemList::FItemList() { Item.SetName(StrPluralFromId(kIdsItemWord)); }
 

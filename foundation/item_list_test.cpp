@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "foundation/block_header.h"
 #include "foundation/condition.h"
 #include "foundation/flag_list.h"
 #include "foundation/item_cursor.h"
 #include "foundation/item_set.h"
 #include "foundation/string_list.h"
+#include "foundation/test_block_files.h"
 #include "foundation/test_lists.h"
 #include "messages/application.h"
 #include "messages/test_log.h"
-#include "storage/block_header.h"
-#include "storage/test_block_files.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;

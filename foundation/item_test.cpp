@@ -4,11 +4,11 @@
 
 #include <cstring>
 
+#include "foundation/block_buffer.h"
+#include "foundation/colour_list.h"
 #include "foundation/entity.h"
 #include "foundation/pointer_list.h"
-#include "graphics/colour_list.h"
 #include "messages/str_search.h"
-#include "storage/block_buffer.h"
 
 TEST(Item, LabelsByFlags) {
   FItem start(300, "Start");

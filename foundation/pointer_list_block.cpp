@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_header.h"
 #include "foundation/pointer_list.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
-#include "storage/block_header.h"
 
 int FPointerList::WriteBlock(FBinaryFile* file, LONG anchorPosition, DWORD bufferFlags, const FItem& descriptor,
                              const CString& formatName) {

@@ -6,7 +6,7 @@
 
 #include "foundation/pointer_list.h"
 #include "foundation/record_format.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

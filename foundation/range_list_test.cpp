@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/colour_pair_list.h"
 #include "foundation/test_lists.h"
 #include "messages/application.h"
 #include "messages/test_log.h"
-#include "storage/block_buffer.h"
 
 using foundation_testing::CorruptBox;
 using foundation_testing::LastBoxText;

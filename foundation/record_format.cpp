@@ -1,15 +1,15 @@
 #include "foundation/record_format.h"
 
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
+#include "foundation/block_header.h"
 #include "foundation/csv_list.h"
 #include "foundation/dword_list.h"
+#include "foundation/file.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/block_header.h"
-#include "storage/file.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
+#include "foundation/test_block_files.h"
 #include "messages/trace_format.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

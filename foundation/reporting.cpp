@@ -1,11 +1,11 @@
 #include "foundation/reporting.h"
 
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
 
 void ReportLogic(const CString& site, const CString& detail) {
   if (FApplication* app = GetApplication()) app->ReportLogicError(site, detail);

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

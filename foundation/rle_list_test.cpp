@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/test_lists.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;

@@ -1,7 +1,7 @@
 // String lists read from text files.
+#include "foundation/folders.h"
 #include "foundation/string_list.h"
-#include "storage/folders.h"
-#include "storage/text_file.h"
+#include "foundation/text_file.h"
 
 BOOL FStringList::ReadFile(const CString& path, BOOL skipFirstLine) {
   if (!PathExists(path)) return FALSE;

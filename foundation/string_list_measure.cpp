@@ -1,9 +1,9 @@
 // Sizes of string lists drawn as lines of text.
 #include <cstdlib>
 
+#include "foundation/point.h"
 #include "foundation/string_list.h"
-#include "graphics/point.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/painting.h"

@@ -1,10 +1,10 @@
 // The stored form of a string list in a block buffer.
-#include "foundation/string_list.h"
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 #include "foundation/reporting.h"
+#include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/str_search.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
 
 namespace {
 

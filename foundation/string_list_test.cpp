@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/block_buffer.h"
 #include "foundation/dword_list.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list_cursor.h"
 #include "foundation/test_lists.h"
 #include "messages/test_log.h"
-#include "storage/block_buffer.h"
 
 TEST(StringList, AddRefusesRepeatsWhenUniqueAndEmptyTextsWhenAsked) {
   FStringList list;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/string_list.h"
 #include "platform/testing/modal_script.h"
-#include "storage/block_buffer.h"
 
 namespace foundation_testing {
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "foundation/block_buffer.h"
 #include "foundation/csv_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/integer_range.h"
 #include "foundation/p_decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "messages/value_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
+#include "messages/value_describers.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "foundation/ularge_list.h"
 
+#include "foundation/block_buffer.h"
 #include "foundation/index_range.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
@@ -7,7 +8,6 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/dword_list.h"
 #include "foundation/index_range.h"
 #include "foundation/integer_range.h"
 #include "foundation/range_list.h"
 #include "foundation/test_lists.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
 
 using foundation_testing::IntegerList;
 using foundation_testing::LastBoxText;

@@ -4,9 +4,11 @@
 
 #include "foundation/csv_list.h"
 #include "foundation/decimal.h"
+#include "foundation/dword_option.h"
 #include "foundation/item_list.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/p_decimal.h"
+#include "foundation/string_ids.h"
 #include "foundation/template_statics.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -15,8 +17,6 @@
 #include "messages/trace_text.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
-#include "foundation/string_ids.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "foundation/decimal.h"
 #include "foundation/dictionary.h"
 #include "foundation/item_list.h"
+#include "foundation/profile_map.h"
 #include "foundation/small_values.h"
 #include "foundation/template_statics.h"
+#include "foundation/test_block_files.h"
 #include "platform/mfc/wnd.h"
 #include "platform/testing/recording_window.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/window.h"
-#include "storage/profile_map.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

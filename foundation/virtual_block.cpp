@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/memory_describers.h"
 #include "messages/str_build.h"
 #include "messages/system_info.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // come back undefined, ids, styles and texts empty. Controls are classified by their window
 // class: 0 "Button", 1 "ComboBox", 2 "Edit", 3 "ListBox", 4 "Static", 5 "ScrollBar",
 // 7 "msctls_trackbar32", 8 any other (case respected; 6 is never given).
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/win/window_types.h"
 
 // GetWindowRect (screen coordinates), or the undefined rectangle.

@@ -2,8 +2,8 @@
 // FAngle: radians counter-clockwise from +x (east), kept in -pi..pi by every changing
 // operation; the constructors from points, deltas and lines keep the atan2 value as it is.
 // FAnglePair: the direction before a turn and after it.
+#include "foundation/rect.h"
 #include "geo/dec_point.h"
-#include "graphics/rect.h"
 
 class FDecLine;
 

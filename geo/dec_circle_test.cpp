@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "foundation/test_block_files.h"
 #include "geo/dec_polyline.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

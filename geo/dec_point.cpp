@@ -6,9 +6,9 @@
 
 #include "foundation/rounded_division.h"
 #include "messages/str_build.h"
+#include "messages/string_ids.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "messages/string_ids.h"
 
 namespace {
 
@@ -132,3 +132,5 @@ CString StrDescribeDecPoint(const FDecPoint& point) {
   id.Format("%d", static_cast<int>(point.GetId()));
   return StrInParentheses(StrJoin(StrDecCoordinate(point.GetX()), StrDecCoordinate(point.GetY()), id));
 }
+
+FDecPoint::operator FPoint() const { return IsDefined() ? FPoint::FromDoubles(x_, y_) : FPoint(); }

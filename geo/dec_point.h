@@ -4,8 +4,8 @@
 // undefined when either coordinate is at or below -2147483647.0. Results of arithmetic are
 // new points with identifier 0 and no name.
 #include "foundation/item.h"
+#include "foundation/rect.h"
 #include "geo/geometry_constants.h"
-#include "graphics/rect.h"
 
 class FDecPoint : public FItem {
  public:
@@ -44,6 +44,9 @@ class FDecPoint : public FItem {
 
   BOOL IsUndefined() const { return IsUndefinedDecCoordinate(x_) || IsUndefinedDecCoordinate(y_); }
   BOOL IsDefined() const { return !IsUndefined(); }
+  // FPoint(point): FPoint::FromDoubles of the coordinates, or the undefined pixel point when this
+  // one is undefined. A conversion of this class, as the pixel point stands below geo/.
+  explicit operator FPoint() const;
   // Both defined and exactly equal.
   BOOL operator==(const FDecPoint& other) const;
   // Exact comparison only, so two undefined points at one place are neither equal nor unequal.

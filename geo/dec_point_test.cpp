@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/test_block_files.h"
 #include "geo/dec_point_list.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 #include "foundation/little_endian.h"
 #include "foundation/rounded_division.h"
 #include "geo/dec_polyline.h"
@@ -9,8 +11,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/rounded_division.h"
-#include "storage/block_buffer.h"
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 
 namespace {
 

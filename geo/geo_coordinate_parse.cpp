@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/setting_numbers.h"
 #include "foundation/small_values.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
 #include "messages/str_edit.h"
-#include "storage/setting_numbers.h"
 
 namespace {
 

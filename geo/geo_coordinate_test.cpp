@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/test_block_files.h"
 #include "geo/geo_formats.h"
 #include "geo/geo_point.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

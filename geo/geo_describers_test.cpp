@@ -10,7 +10,6 @@
 #include "geo/oro_transform.h"
 #include "geo/scale.h"
 #include "geo/scale_list.h"
-#include "geo/transform_test_chart.h"
 
 TEST(GeoDescribers, TwoPointShapesAndGeographicPoints) {
   const FDecTwoPoint line(FDecPoint(1.5, 2.0), FDecPoint(-3.25, 4.0));
@@ -59,11 +58,4 @@ TEST(GeoDescribers, MapTransforms) {
   const ROroTransform wide(FGridRect(-10000000, 20000000, 10000000, -20000000), FScale(1, 1), -1);
   EXPECT_EQ(StrDescribeMapTransformFields(wide, nullptr),
             "<'' (E:-10000000.00 N:20000000.00) [1 ...00000] [-1] (0,0 - 20000000,40000000)>");
-}
-
-TEST_F(TransformTest, AMapTransformIsDescribedWithItsChartsName) {
-  // The default 32 m a pixel (1024/32) about (1600, 1600): 100 pixels either way reach 1600 m.
-  const ROroTransform view(FGridPoint(1600, 1600), FRect(0, 0, 100, 100), &chart);
-  EXPECT_EQ(StrDescribeMapTransform(&view, chart.GetFirstZoomScales()),
-            "<'Test' (E:0.00 N:3200.00) [32 1024 32.00000000] [2] (0,0 - 100,100)>");
 }

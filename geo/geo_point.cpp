@@ -5,10 +5,10 @@
 #include "foundation/csv_list.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
+#include "foundation/setting_numbers.h"
 #include "geo/angle.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
-#include "storage/setting_numbers.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // FGeoPoint in record buffers: the latitude and longitude fields of a format of the
 // application's dictionary ("geopoint" for waypoint records). Identifier, name and error code
 // are not stored.
+#include "foundation/block_buffer.h"
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "foundation/value_kinds.h"
 #include "geo/geo_point.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "foundation/dictionary.h"
+#include "foundation/test_block_files.h"
 #include "geo/angle.h"
 #include "geo/directions.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

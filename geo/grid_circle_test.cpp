@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "foundation/test_block_files.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
 #include "messages/test_log.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // FGridPoint in record buffers, after the dictionary's format of the given name: the easting
 // in field 3, the northing in field 4. Other fields keep their place (empty on writing,
 // skipped on reading), so a record written with a wider format still reads back.
+#include "foundation/block_buffer.h"
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "geo/grid_point.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
+#include "foundation/test_block_files.h"
 #include "geo/gridpoint_list.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

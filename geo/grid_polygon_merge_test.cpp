@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "foundation/pointer_list.h"
+#include "foundation/test_block_files.h"
 #include "geo/dec_polyline.h"
 #include "geo/grid_line.h"
 #include "geo/grid_test_shapes.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

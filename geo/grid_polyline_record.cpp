@@ -3,14 +3,14 @@
 // its L cannot shift the fields after it.
 #include <cstring>
 
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 #include "foundation/reporting.h"
+#include "foundation/value_kinds.h"
 #include "geo/grid_polyline.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
-#include "storage/value_kinds.h"
 
 int FGridPolyline::GetBufferLength(int kind) const {
   if (kind != kKindGridPolyline) {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/test_block_files.h"
+#include "foundation/value_kinds.h"
 #include "geo/grid_box.h"
 #include "messages/test_log.h"
-#include "storage/test_block_files.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

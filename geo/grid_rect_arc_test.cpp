@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "foundation/pointer_list.h"
+#include "foundation/test_block_files.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
 #include "geo/gridpoint_list.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

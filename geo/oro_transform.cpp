@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charts/chart.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/pixel_grid.h"
 #include "geo/scale_list.h"
+#include "geo/transform_chart.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "messages/trace_format.h"
 #include "messages/trace.h"
+#include "messages/trace_format.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int kScrollFraction = 6;
 
 ROroTransform::ROroTransform(const ROroTransform* other) { Set(other); }
 
-ROroTransform::ROroTransform(const FGridRect& rect, const FRect& pixels, const FChart* chart, double factor)
+ROroTransform::ROroTransform(const FGridRect& rect, const FRect& pixels, const FTransformChart* chart, double factor)
     : pixelRect_(pixels), ySign_(pixels.bottom < pixels.top ? 1 : -1), chart_(chart) {
   SetScale(0);
   if (!chart) {
@@ -73,7 +73,7 @@ ROroTransform::ROroTransform(const FGridRect& rect, const FScale& scale, LONG yS
   ForgetClipMemo();
 }
 
-ROroTransform::ROroTransform(const FGridPoint& centre, const FRect& pixels, const FChart* chart)
+ROroTransform::ROroTransform(const FGridPoint& centre, const FRect& pixels, const FTransformChart* chart)
     : ySign_(pixels.bottom < pixels.top ? 1 : -1) {
   ZoomDefine(centre, pixels, chart);
 }
@@ -161,7 +161,7 @@ void ROroTransform::Zoom(int selector, bool in) {
   SetOrigin(view.GetFirst());
 }
 
-void ROroTransform::ZoomDefine(const FDecPoint& point, const FRect& pixels, const FChart* chart) {
+void ROroTransform::ZoomDefine(const FDecPoint& point, const FRect& pixels, const FTransformChart* chart) {
   SetScale(0);
   chart_ = chart;
   if (!chart) {

@@ -18,18 +18,13 @@
 #include <memory>
 
 #include "foundation/item.h"
+#include "foundation/rect.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_rect.h"
 #include "geo/scale.h"
-#include "graphics/rect.h"
 
-class FArc;
-class FChart;
-class FCircle;
 class FDecPolyline;
-class FPolygon;
-class GPolygon;
-class GPolyline;
+class FTransformChart;
 
 class ROroTransform : public FItem {
  public:
@@ -42,12 +37,12 @@ class ROroTransform : public FItem {
   // the axis that needs more metres per pixel and is centred along the other. With a factor
   // m > 0 the view then zooms out along the chart's first list until it shows at least 32 x m
   // metres per pixel. Without a chart: "MapXfm:Cstr1:E001", scale 0, origin (0, 0).
-  ROroTransform(const FGridRect& rect, const FRect& pixels, const FChart* chart, double factor);
+  ROroTransform(const FGridRect& rect, const FRect& pixels, const FTransformChart* chart, double factor);
   // For drawing the rectangle into a bitmap at the scale: no chart, origin its north-west
   // corner, pixels (0, 0, w, h) of its size at the scale.
   ROroTransform(const FGridRect& rect, const FScale& scale, LONG ySign);
   // The chart's default scale centred on the point (ZoomDefine); the y sign from the pixels.
-  ROroTransform(const FGridPoint& centre, const FRect& pixels, const FChart* chart);
+  ROroTransform(const FGridPoint& centre, const FRect& pixels, const FTransformChart* chart);
   ~ROroTransform() override = default;
 
   // Chart, origin, metres per pixel, pixels, y sign and scale; not the item part.
@@ -66,7 +61,8 @@ class ROroTransform : public FItem {
   void SetOrigin(const FDecPoint& point);
   const FRect& GetPixelRect() const { return pixelRect_; }
   LONG GetYSign() const { return ySign_; }
-  const FChart* GetChart() const { return chart_; }
+  // The chart (charts/chart.h: an FChart) the view belongs to; none for a bitmap's view.
+  const FTransformChart* GetChart() const { return chart_; }
   // The name of the chart the transform belongs to; empty without one.
   CString GetChartName() const;
 
@@ -84,7 +80,7 @@ class ROroTransform : public FItem {
   void ZoomOut(int selector);
   // The chart's default scale with the view centred on the point; without a chart
   // "MapXfm:ZoomDef:E001", scale 0 and no chart. The y sign stays.
-  void ZoomDefine(const FDecPoint& point, const FRect& pixels, const FChart* chart);
+  void ZoomDefine(const FDecPoint& point, const FRect& pixels, const FTransformChart* chart);
   // Equal origins and metres per pixel, and pixels at least as wide and high as the other's:
   // what was drawn for the other still serves.
   BOOL Covers(const ROroTransform& other) const;
@@ -110,16 +106,13 @@ class ROroTransform : public FItem {
   // The segment clipped to the view, ends in its own direction; all four -147483648 when it
   // misses the view.
   FRect ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p2) const;
-  // Bounds of the whole circle widened by one pixel east and south.
-  FCircle GridCircleToPixel(const FGridCircle& circle) const;
-  FArc GridArcToPixel(const FGridArc& arc) const;
-
-  // Point i = GridToPixel of point i.
-  FPolygon MakePixelPolygon(const FDecPolyline& polyline) const;
-  // Point i = GridToPixelFast of point i. None when the GDI+ points cannot be had:
-  // MakePolyline reports "MapXfm:MkeCliPolyln1:E001", MakePolygon is silent.
-  std::unique_ptr<GPolyline> MakePolyline(const FDecPolyline& polyline) const;
-  std::unique_ptr<GPolygon> MakePolygon(const FDecPolyline& polyline) const;
+  // The grid rectangle of the whole circle (also for an arc) widened by one pixel east and
+  // south: the box of its pixel shape.
+  FGridRect GetWidenedCircleBounds(const FGridCircle& circle) const;
+  // The polyline's first count points into target, in place: GridToPixel of each, or
+  // GridToPixelFast of each. The pixel shapes (graphics/transform_shapes.h) are filled so.
+  void GridToPixels(const FDecPolyline& polyline, FPoint* target, int count) const;
+  void GridToPixelsFast(const FDecPolyline& polyline, FPoint* target, int count) const;
 
   // Two trace lines: "mapxfm" with the description, then the metres per pixel, the chart's
   // zoom text, the y sign and the grid rectangle.
@@ -152,7 +145,7 @@ class ROroTransform : public FItem {
   double metresPerPixelY_ = 0;
   FRect pixelRect_;
   LONG ySign_ = -1;
-  const FChart* chart_ = nullptr;
+  const FTransformChart* chart_ = nullptr;
   FScale scale_;
   LONG originX_ = 0;
   LONG originY_ = 0;

@@ -9,9 +9,6 @@
 #include "geo/geo_describers.h"
 #include "geo/grid_circle.h"
 #include "geo/oro_transform.h"
-#include "graphics/plus_polyline.h"
-#include "graphics/shape.h"
-#include "messages/application.h"
 #include "messages/str_build.h"
 
 namespace {
@@ -137,17 +134,14 @@ EClipOutcome ClipWithoutWorking(double left, double top, double right, double bo
   return kToBeWorkedOut;
 }
 
-// The polyline's points converted into the shape's buffer in place; the bounds (and a GDI+
-// copy) follow once at the end.
+// The polyline's points converted into a buffer in place.
 template <class Converter>
-void FillPoints(FPolyline& shape, const FDecPolyline& polyline, const Converter& convert) {
-  const int count = std::min(polyline.GetCount(), shape.GetCount());
-  if (count <= 0) return;
+void FillPoints(FPoint* target, int count, const FDecPolyline& polyline, const Converter& convert) {
+  count = std::min(polyline.GetCount(), count);
+  if (count <= 0 || !target) return;
   const FDecPoint* source = polyline.GetPointerAt(0);
-  FPoint* target = shape.GetPoints();
   const Converter local = convert;  // kept in registers: the target cannot alias it
   for (int i = 0; i < count; ++i) target[i] = local(source[i]);
-  shape.PointsWritten();
 }
 
 FGridRect WidenedBounds(const FGridCircle& circle, double step) {
@@ -233,36 +227,14 @@ FRect ROroTransform::ClipSegmentToPixels(const FDecPoint& p1, const FDecPoint& p
   return FRect(start, memo.endPixel);
 }
 
-FCircle ROroTransform::GridCircleToPixel(const FGridCircle& circle) const {
-  return FCircle(GridRectToPixel(WidenedBounds(circle, metresPerPixelY_)));
+FGridRect ROroTransform::GetWidenedCircleBounds(const FGridCircle& circle) const {
+  return WidenedBounds(circle, metresPerPixelY_);
 }
 
-FArc ROroTransform::GridArcToPixel(const FGridArc& arc) const {
-  return FArc(GridRectToPixel(WidenedBounds(arc, metresPerPixelY_)), GridLineToPixel(arc.GetChord()),
-              arc.GetDirection());
+void ROroTransform::GridToPixels(const FDecPolyline& polyline, FPoint* target, int count) const {
+  FillPoints(target, count, polyline, FPixelConverter(pixelRect_, originX_, originY_, metresPerPixelX_, metresPerPixelY_));
 }
 
-FPolygon ROroTransform::MakePixelPolygon(const FDecPolyline& polyline) const {
-  FPolygon polygon(polyline.GetCount());
-  FillPoints(polygon, polyline, FPixelConverter(pixelRect_, originX_, originY_, metresPerPixelX_, metresPerPixelY_));
-  return polygon;
-}
-
-std::unique_ptr<GPolyline> ROroTransform::MakePolyline(const FDecPolyline& polyline) const {
-  auto shape = std::make_unique<GPolyline>(polyline.GetCount(), 0);
-  if (!shape->HasPlusPoints()) {
-    // The map document's scales are out of reach here: the scale's index shows as -1.
-    if (FApplication* app = GetApplication())
-      app->ReportLogicError("MapXfm:MkeCliPolyln1:E001", StrJoin(StrDescribeMapTransformFields(*this, nullptr), StrDescribeDecPolyline(&polyline)));
-    return nullptr;
-  }
-  FillPoints(*shape, polyline, FFastConverter(scale_, originX_, originY_, pixelRect_));
-  return shape;
-}
-
-std::unique_ptr<GPolygon> ROroTransform::MakePolygon(const FDecPolyline& polyline) const {
-  auto shape = std::make_unique<GPolygon>(polyline.GetCount());
-  if (!shape->HasPlusPoints()) return nullptr;
-  FillPoints(*shape, polyline, FFastConverter(scale_, originX_, originY_, pixelRect_));
-  return shape;
+void ROroTransform::GridToPixelsFast(const FDecPolyline& polyline, FPoint* target, int count) const {
+  FillPoints(target, count, polyline, FFastConverter(scale_, originX_, originY_, pixelRect_));
 }

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/test_block_files.h"
+#include "foundation/test_lists.h"
+#include "foundation/value_kinds.h"
 #include "geo/dec_polyline.h"
 #include "geo/geo_coordinate.h"
-#include "foundation/test_lists.h"
 #include "geo/grid_polyline.h"
 #include "messages/test_fuzz.h"
-#include "storage/test_block_files.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

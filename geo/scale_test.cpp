@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/test_block_files.h"
 #include "geo/grid_cursor.h"
 #include "geo/grid_entity.h"
 #include "geo/scale_list.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // a file is always read by the format stored in it.
 #include <memory>
 
+#include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "foundation/value_kinds.h"
 #include "geo/vector.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
-#include "storage/value_kinds.h"
 
 FFieldList* FVector::NewRecordFormat() {
   auto* format = new FFieldList("vector");

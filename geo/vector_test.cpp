@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "foundation/record_format.h"
+#include "foundation/test_block_files.h"
+#include "foundation/value_kinds.h"
 #include "geo/dec_line.h"
-#include "storage/test_block_files.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

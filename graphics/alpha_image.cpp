@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/colour.h"
 #include "foundation/reporting.h"
 #include "foundation/virtual_block.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/image_attributes.h"

@@ -1,6 +1,7 @@
 // The alpha image's compact buffer: sized, written and read on the locked pixels.
 #include <cstddef>
 
+#include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "foundation/rle_list.h"
 #include "graphics/alpha_image.h"
@@ -9,7 +10,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

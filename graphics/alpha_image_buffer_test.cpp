@@ -6,15 +6,15 @@
 #include <memory>
 #include <random>
 
+#include "foundation/block_buffer.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/alpha_image.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "platform/testing/harness.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

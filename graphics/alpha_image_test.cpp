@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
 #include "graphics/plus_context.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "platform/testing/harness.h"
 
 namespace {

@@ -1,18 +1,18 @@
 #include "graphics/bitmap.h"
 
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_describers.h"
+#include "graphics/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
+#include "messages/string_ids.h"
 #include "messages/system_info.h"
 #include "messages/trace_format.h"
 #include "platform/core/last_error.h"
 #include "platform/win/application_state.h"
-#include "graphics/string_ids.h"
-#include "messages/string_ids.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "foundation/item.h"
 #include "foundation/list_cursor.h"
 #include "foundation/pointer_list.h"
+#include "foundation/rect.h"
 #include "foundation/virtual_block.h"
-#include "graphics/rect.h"
 #include "platform/gdi/gdi_object_classes.h"
 
 class CDC;

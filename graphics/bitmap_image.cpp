@@ -4,13 +4,13 @@
 #include <new>
 
 #include "foundation/heap.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "graphics/bitmap.h"
 #include "graphics/colour_table.h"
 #include "graphics/di_bitmap.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
-#include "graphics/rect.h"
 #include "graphics/string_ids.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/bitmap.h"
 #include "graphics/device_contexts.h"
 #include "graphics/di_bitmap.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/mono_image.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "platform/gdi/image_dc.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "foundation/colour_list.h"
 #include "graphics/bitmap_obj_list.h"
-#include "graphics/colour_list.h"
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_test_support.h"
 #include "platform/mfc/wnd.h"

@@ -1,9 +1,9 @@
 #pragma once
 // FCodecList: the table of GDI+ image encoders, read once when made (only while GDI+ is
 // started), searched by image format for an encoder's class id.
+#include "foundation/block_buffer.h"
 #include "foundation/object.h"
 #include "platform/gdiplus/gdiplus_types.h"
-#include "storage/block_buffer.h"
 
 class FCodecList : public FObject {
  public:

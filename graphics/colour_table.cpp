@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/colour.h"
 #include "foundation/digit_picture.h"
 #include "foundation/rounded_division.h"
-#include "graphics/colour.h"
 #include "graphics/di_bitmap.h"
+#include "graphics/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
-#include "graphics/string_ids.h"
 
 namespace {
 constexpr char kCount[] = "9999999990";

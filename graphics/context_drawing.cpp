@@ -2,10 +2,12 @@
 // GDI, anti-aliased, or with the pushed pens and their edge lines.
 #include <cstdlib>
 
+#include "foundation/colour.h"
 #include "geo/dec_polyline.h"
-#include "graphics/colour.h"
 #include "graphics/oro_context.h"
+#include "graphics/rect_plus_drawing.h"
 #include "graphics/shape.h"
+#include "graphics/transform_shapes.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 
@@ -60,16 +62,16 @@ void ROroContext::DrawShapePlus(const Shape& shape) {
 }
 
 void ROroContext::DrawCircle(const FGridCircle& circle) {
-  if (dc_) DrawShapePlus(GridCircleToPixel(circle));
+  if (dc_) DrawShapePlus(GridCircleToPixel(*this, circle));
 }
 
 void ROroContext::DrawArc(const FGridArc& arc) {
-  if (dc_) DrawShapePlus(GridArcToPixel(arc));
+  if (dc_) DrawShapePlus(GridArcToPixel(*this, arc));
 }
 
 void ROroContext::DrawCircleGdi(const FGridCircle& circle) {
   if (!dc_) return;
-  FCircle shape = GridCircleToPixel(circle);
+  FCircle shape = GridCircleToPixel(*this, circle);
   if (shape.IsUndefined()) return;
   // Made before the saved state, so the old pen is back before this one is deleted.
   CPen pen(PS_SOLID, GetWidth(TRUE), GetColour());
@@ -83,7 +85,7 @@ void ROroContext::DrawCircleGdi(const FGridCircle& circle) {
 
 void ROroContext::DrawArcGdi(const FGridArc& arc) {
   if (!dc_) return;
-  FArc shape = GridArcToPixel(arc);
+  FArc shape = GridArcToPixel(*this, arc);
   if (shape.IsUndefined()) return;
   CPen pen(PS_SOLID, GetWidth(TRUE), GetColour());
   SavedPenAndMode saved(dc_);
@@ -132,7 +134,7 @@ void ROroContext::DrawLinePlus(const FDecLine& line) {
   stroke.PushLineStyle(GetStyle());
   stroke.PushCaps(GetCaps());
   stroke.PushAlpha(GetAlpha());
-  pixels.DrawLinePlus(dc_, &stroke);
+  ::DrawLinePlus(pixels, dc_, &stroke);
   dc_->SetWindowOrg(origin);
 }
 

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/rect.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image.h"
 #include "graphics/image_test_support.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
+#include "graphics/rect_plus_drawing.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ TEST(ContextGraphics, LinesAreDrawnIntoImages) {
   FPlusContext context;
   context.PushPenColour(RGB(255, 0, 0));
   context.PushFlags(0);  // aliased
-  FRect(2, 5, 8, 5).DrawLinePlus(&image, &context);
+  DrawLinePlus(FRect(2, 5, 8, 5), &image, &context);
   EXPECT_EQ(PixelOf(image, 4, 5), 0xFFFF0000u);
   EXPECT_EQ(PixelOf(image, 4, 3), 0u);
-  FRect(2, 2, 8, 2).DrawLinePlus(static_cast<FImage*>(nullptr), &context);
+  DrawLinePlus(FRect(2, 2, 8, 2), static_cast<FImage*>(nullptr), &context);
   EXPECT_TRUE(ShownSites().empty());
   // A graphics needs an image with a bitmap.
   const FImage empty;

@@ -1,11 +1,11 @@
 // Text on the map context: measuring and drawing lines in the current map font, and the clip
 // regions text pushes.
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "graphics/draw_font.h"
 #include "graphics/oro_context.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "graphics/region.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

@@ -1,6 +1,6 @@
 #include "graphics/device_contexts.h"
 
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "graphics/bitmap.h"
 #include "messages/application.h"
 

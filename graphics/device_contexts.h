@@ -4,7 +4,7 @@
 // into a memory DC, a clip rectangle) and whose destructor puts it back in
 // reverse order before the DC goes. A DC whose creation failed is still made,
 // without a handle: drawing through it does nothing.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/client_dc.h"
 

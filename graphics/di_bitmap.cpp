@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "foundation/digit_picture.h"
+#include "foundation/file.h"
 #include "foundation/heap.h"
+#include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "graphics/bitmap.h"
 #include "graphics/dib_compressions.h"
+#include "graphics/string_ids.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/memory_describers.h"
@@ -20,9 +23,6 @@
 #include "platform/gdi/dib.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/mfc/win_app.h"
-#include "storage/file.h"
-#include "storage/paths.h"
-#include "graphics/string_ids.h"
 
 namespace {
 

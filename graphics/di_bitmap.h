@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "foundation/item.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/gdi/bitmap_info.h"
 
 class CDC;

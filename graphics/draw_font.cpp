@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "foundation/nested_csv_list.h"
+#include "foundation/point.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
+#include "foundation/text_metrics.h"
 #include "foundation/ularge_list.h"
-#include "graphics/point.h"
-#include "graphics/text_metrics.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"

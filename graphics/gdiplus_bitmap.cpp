@@ -3,12 +3,12 @@
 #include <cstring>
 #include <new>
 
+#include "foundation/colour.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_colour.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "foundation/colour.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/test_lists.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_colour.h"
-#include "platform/gdiplus/gdiplus.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "platform/testing/modal_script.h"
 
 using foundation_testing::LastBoxText;

@@ -1,7 +1,7 @@
 #include "graphics/gdiplus_colour.h"
 
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 
 ARGB GColour::GetValue() const {
   return static_cast<ARGB>(GetAlpha()) << 24 | static_cast<ARGB>(GetRed()) << 16 |

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 
 TEST(GdiplusColour, ArgbBytesAndNoColour) {
   EXPECT_EQ(GColour(RGB(0x11, 0x22, 0x33), 0x44).GetValue(), 0x44112233u);

@@ -1,10 +1,10 @@
 #include "graphics/gdiplus_graphics.h"
 
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/oro_context.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"

@@ -5,15 +5,15 @@
 
 #include <string>
 
+#include "foundation/colour.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/test_lists.h"
 #include "geo/angle.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_matrix.h"
 #include "graphics/graphics_path.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 

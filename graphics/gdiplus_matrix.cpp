@@ -1,9 +1,9 @@
 #include "graphics/gdiplus_matrix.h"
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "geo/angle.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/str_build.h"
 #include "messages/value_describers.h"
 

@@ -1,8 +1,8 @@
 #include "graphics/gdiplus_pen.h"
 
+#include "foundation/colour.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/plus_context.h"
 #include "messages/str_build.h"

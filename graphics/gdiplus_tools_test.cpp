@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "foundation/colour.h"
 #include "foundation/test_lists.h"
 #include "graphics/codec_list.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_brush.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/image_attributes.h"

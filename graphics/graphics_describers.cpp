@@ -1,8 +1,8 @@
 #include "graphics/graphics_describers.h"
 
+#include "foundation/colour_list.h"
+#include "foundation/rect.h"
 #include "graphics/bitmap.h"
-#include "graphics/colour_list.h"
-#include "graphics/rect.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/colour_list.h"
 #include "graphics/bitmap.h"
-#include "graphics/colour_list.h"
 #include "graphics/graphics_test_support.h"
 
 using graphics_testing::ColourDC;

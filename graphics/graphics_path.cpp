@@ -1,10 +1,10 @@
 #include "graphics/graphics_path.h"
 
+#include "foundation/colour.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
-#include "graphics/rect.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"

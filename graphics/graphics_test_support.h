@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_fixture.h"

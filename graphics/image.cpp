@@ -4,13 +4,14 @@
 #include <cstring>
 #include <utility>
 
-#include "foundation/string_ids.h"
+#include "foundation/colour.h"
+#include "foundation/paths.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
-#include "graphics/colour.h"
+#include "foundation/string_ids.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
-#include "graphics/rect.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
@@ -19,7 +20,6 @@
 #include "messages/value_describers.h"
 #include "platform/gdiplus/stream.h"
 #include "platform/sys/global_memory.h"
-#include "storage/paths.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "graphics/image_attributes.h"
 
+#include "foundation/colour.h"
 #include "foundation/reporting.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_colour.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <new>
 
+#include "foundation/colour.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "geo/angle.h"
 #include "graphics/alpha_image.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
@@ -14,7 +15,7 @@
 #include "graphics/image.h"
 #include "graphics/image_attributes.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
+#include "graphics/rect_plus_drawing.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
@@ -136,7 +137,7 @@ void FImage::PaintPulse(COLORREF colour) {
   for (LONG x = 0; x < width; ++x) {
     const double wave = std::sin(static_cast<double>(x) * kPulsePi / static_cast<double>(width)) * 255.0;
     context.PushAlpha(static_cast<int>(wave) & 0xFF);
-    line.DrawLinePlus(this, &context);
+    DrawLinePlus(line, this, &context);
     line.OffsetBy(FPoint(1, 0));
     context.PopAlpha();
   }

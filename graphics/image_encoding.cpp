@@ -3,13 +3,13 @@
 #include <memory>
 #include <new>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "graphics/codec_list.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/image.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/str_build.h"
 #include "platform/gdiplus/stream.h"
 

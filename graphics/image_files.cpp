@@ -1,4 +1,6 @@
 // The image saved as a BMP file, and the capture report of the diagnostic switches.
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/timing_stamp.h"
 #include "graphics/codec_list.h"
@@ -11,8 +13,6 @@
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
 #include "messages/trace_text.h"
-#include "storage/file_definitions.h"
-#include "storage/paths.h"
 #include "storage/wide_path.h"
 
 // The path keeps its case (paths on disk are case-sensitive here).

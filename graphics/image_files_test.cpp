@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "foundation/heap.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/di_bitmap.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/dib.h"
 #include "platform/testing/modal_script.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "geo/angle.h"
 #include "graphics/alpha_image.h"
 #include "graphics/bitmap_image.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "graphics/keyed_bitmap.h"
 
+#include "foundation/colour_list.h"
+#include "foundation/rect.h"
 #include "graphics/bitmap.h"
-#include "graphics/colour_list.h"
-#include "graphics/rect.h"
 #include "platform/gdi/cdc.h"
 
 int DrawKeyedBitmap(CDC* dc, int resourceId, const FRect& rect, COLORREF key, COLORREF colour, BOOL masked) {

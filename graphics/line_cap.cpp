@@ -1,10 +1,10 @@
 #include "graphics/line_cap.h"
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/plus_context.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "foundation/rect.h"
 #include "foundation/test_lists.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 
 using foundation_testing::LastBoxText;

@@ -2,8 +2,8 @@
 // LockedPixels: a rectangle of a bitmap locked as 32-bit ARGB for the length of one operation,
 // unlocked on every path. The alpha image's pixel loops work on it; each names its own report
 // sites for a refused lock, a missing scan line, a short stride and a refused unlock.
+#include "foundation/rect.h"
 #include "graphics/gdiplus_bitmap.h"
-#include "graphics/rect.h"
 
 struct LockSites {
   const char* refused;

@@ -1,12 +1,12 @@
 #include "graphics/mono_image.h"
 
 #include "foundation/decimal.h"
+#include "foundation/point.h"
 #include "foundation/reporting.h"
 #include "graphics/bitmap.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
-#include "graphics/point.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/gdi/cdc.h"

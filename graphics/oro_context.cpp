@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/colour.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
 #include "graphics/image.h"
 #include "graphics/region.h"
 #include "graphics/string_ids.h"

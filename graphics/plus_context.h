@@ -7,11 +7,11 @@
 // Two signed 16-bit halves share one word in the style (width low, spacing high) and text
 // spacing (character low, line high) stacks; the tension is kept × 1024 and the angle in
 // radians × 65536, both rounded half away from zero.
+#include "foundation/colour_list.h"
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/ularge_list.h"
 #include "geo/angle.h"
-#include "graphics/colour_list.h"
 
 // Flag bits.
 constexpr DWORD kPlusAntiAlias = 1;

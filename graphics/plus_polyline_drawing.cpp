@@ -1,8 +1,9 @@
 // Stroking and filling GPolyline and GPolygon from a map drawing context. GDI+ failures are
 // not reported here: a refused pen, brush or graphics makes the drawing call fail, and nothing
 // is drawn.
+#include "foundation/colour.h"
+#include "foundation/dword_option.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_brush.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
@@ -15,7 +16,6 @@
 #include "messages/trace_text.h"
 #include "messages/value_describers.h"
 #include "platform/gdi/gdi.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dword_option.h"
+#include "foundation/profile_map.h"
 #include "foundation/test_lists.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_polyline.h"
 #include "messages/test_log.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/dword_option.h"
-#include "storage/profile_map.h"
 
 using foundation_testing::LastBoxText;
 using graphics_testing::ColourDC;

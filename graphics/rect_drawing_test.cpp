@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/rect.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/rect.h"
+#include "graphics/rect_plus_drawing.h"
 #include "platform/gdi/recording_dc.h"
 
 namespace {
@@ -132,11 +133,11 @@ TEST(RectTriangle, DirectionsPickTheCornersAndOthersAreReported) {
   PaletteApplication started;
   CRecordingDC dc(40, 40);
   const FRect box(0, 0, 30, 30);
-  box.DrawTriangle(&dc, 5, kRed);
+  DrawTriangle(box, &dc, 5, kRed);
   EXPECT_EQ(ShownSites(), std::vector<std::string>{"E0501 Rect:Trngl:E001"});
   EXPECT_TRUE(platform::gdi::RecordedLines(dc).empty());
 
-  box.DrawTriangle(&dc, 9, kRed);
+  DrawTriangle(box, &dc, 9, kRed);
   EXPECT_EQ(Calls(dc, {"Polygon"}), std::vector<std::string>{"Polygon(0, 30, 0, 0, 30, 30)"});
   EXPECT_EQ(dc.GetPixel(5, 25), kRed);    // lower left
   EXPECT_EQ(dc.GetPixel(25, 5), kWhite);  // upper right
@@ -152,7 +153,7 @@ TEST(RectTriangle, DirectionsPickTheCornersAndOthersAreReported) {
   };
   for (const auto& c : cases) {
     platform::gdi::ClearRecordedCalls(dc);
-    box.DrawTriangle(&dc, c.direction, kRed);
+    DrawTriangle(box, &dc, c.direction, kRed);
     EXPECT_EQ(Calls(dc, {"Polygon"}), std::vector<std::string>{c.polygon}) << c.direction;
   }
 }

@@ -2,10 +2,11 @@
 // nothing and refused lines.
 #include <gtest/gtest.h>
 
+#include "foundation/rect.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
+#include "graphics/rect_plus_drawing.h"
 
 namespace rect_grid_plus_tests {
 
@@ -28,7 +29,7 @@ struct GridPlus : ::testing::Test {
 
 TEST_F(GridPlus, LinesAreCentredWithTheLeftoverSplitOnBothSides) {
   const FPlusContext context = GridContext(1, 30, 255);
-  FRect(10, 10, 110, 60).GridPlus(target.dc, &context);
+  ::GridPlus(FRect(10, 10, 110, 60), target.dc, &context);
   for (int x : {5, 35, 65, 95}) {
     EXPECT_EQ(target.image.At(10 + x, 10 + 25), ink::kRed) << x;
     EXPECT_EQ(target.image.At(10 + x + 1, 10 + 25), ink::kWhite) << x;
@@ -46,7 +47,7 @@ TEST_F(GridPlus, LinesAreCentredWithTheLeftoverSplitOnBothSides) {
 
 TEST_F(GridPlus, TheContextsOpacityShowsTheBackgroundThrough) {
   const FPlusContext context = GridContext(1, 30, 128);
-  FRect(10, 10, 110, 60).GridPlus(target.dc, &context);
+  ::GridPlus(FRect(10, 10, 110, 60), target.dc, &context);
   const COLORREF pixel = target.image.At(15, 35);
   EXPECT_EQ(GetRValue(pixel), 255);
   EXPECT_NEAR(GetGValue(pixel), 127, 2);
@@ -56,7 +57,7 @@ TEST_F(GridPlus, TheContextsOpacityShowsTheBackgroundThrough) {
 TEST_F(GridPlus, SpacingsBelowOneDrawNothingAndRefusedLinesPaintNothing) {
   for (LONG spacing : {0, -1, -30}) {
     const FPlusContext context = GridContext(1, spacing, 255);
-    FRect(10, 10, 110, 60).GridPlus(target.dc, &context);
+    ::GridPlus(FRect(10, 10, 110, 60), target.dc, &context);
   }
   EXPECT_EQ(target.image.Count(ink::kWhite), 120 * 70);
   EXPECT_TRUE(ShownSites().empty());
@@ -73,7 +74,7 @@ TEST_F(GridPlus, SpacingsBelowOneDrawNothingAndRefusedLinesPaintNothing) {
     program.app.ClearLastErrorSite();
     platform::testing::ResetModalScript();
     const FPlusContext context = GridContext(c.width, 30, 255);
-    c.rect.GridPlus(target.dc, &context);
+    ::GridPlus(c.rect, target.dc, &context);
     ASSERT_FALSE(ShownSites().empty());
     EXPECT_NE(ShownSites().back().find(c.site), std::string::npos) << ShownSites().back();
     EXPECT_EQ(target.image.Count(ink::kWhite), 120 * 70);

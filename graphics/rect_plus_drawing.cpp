@@ -1,17 +1,17 @@
-// FRect's anti-aliased drawing. Every GDI+ object is made for the one call and deleted on
+// The rectangle's anti-aliased drawing. Every GDI+ object is made for the one call and deleted on
 // every path; a refused call is reported with its own site and ends the drawing.
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/colour.h"
 #include "foundation/reporting.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_brush.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/graphics_path.h"
 #include "graphics/image.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
+#include "graphics/rect_plus_drawing.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
@@ -23,7 +23,7 @@ GpSmoothingMode SmoothingFor(const FPlusContext& context) {
 
 }  // namespace
 
-void FRect::DrawLinePlus(GGraphics* graphics, const FPlusContext* context) const {
+void DrawLinePlus(const FRect& rect, GGraphics* graphics, const FPlusContext* context) {
   if (!graphics || !context || !GdiPlusAvailable()) return;
   const LONG width = context->GetLineWidth(TRUE);
   const COLORREF colour = context->GetPenColour();
@@ -34,44 +34,44 @@ void FRect::DrawLinePlus(GGraphics* graphics, const FPlusContext* context) const
   if (caps != 0xFFFFFFFFu) pen.SetCaps(caps);
   if (context->GetAlpha() != 255) pen.SetColour(colour, context->GetAlpha());
   if (context->GetDashStyle() != 0) pen.SetDashStyle(context->GetDashStyle());
-  const GpStatus status = graphics->Keep(GdipDrawLineI(graphics->GetNative(), pen.GetNative(), left, top, right, bottom));
+  const GpStatus status = graphics->Keep(GdipDrawLineI(graphics->GetNative(), pen.GetNative(), rect.left, rect.top, rect.right, rect.bottom));
   if (status != Ok) ReportSystem("Line:DrawPlus1:E001", StrJoin(StrTraceInt(smoothing), StrTraceInt(status)));
 }
 
-void FRect::DrawLinePlus(CDC* dc, const FPlusContext* context) const {
+void DrawLinePlus(const FRect& rect, CDC* dc, const FPlusContext* context) {
   if (!dc || !GdiPlusAvailable()) return;
   GGraphics graphics(dc);
-  DrawLinePlus(&graphics, context);
+  DrawLinePlus(rect, &graphics, context);
 }
 
-void FRect::DrawLinePlus(FImage* image, const FPlusContext* context) const {
+void DrawLinePlus(const FRect& rect, FImage* image, const FPlusContext* context) {
   if (!image || !GdiPlusAvailable()) return;
   GGraphics graphics(image);
-  DrawLinePlus(&graphics, context);
+  DrawLinePlus(rect, &graphics, context);
 }
 
-void FRect::FillPlus(CDC* dc, const FPlusContext* context) const {
-  if (!dc || !context || IsEmpty() || !GdiPlusAvailable()) return;
+void FillPlus(const FRect& rect, CDC* dc, const FPlusContext* context) {
+  if (!dc || !context || rect.IsEmpty() || !GdiPlusAvailable()) return;
   GGraphics graphics(dc);
   GBrush brush(context->GetBrushColour(), context->GetAlpha());
   const GpStatus status = graphics.Keep(
-      GdipFillRectangleI(graphics.GetNative(), brush.GetNative(), left, top, right - left, bottom - top));
+      GdipFillRectangleI(graphics.GetNative(), brush.GetNative(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
   if (status != Ok) {
-    ReportSystem("Rect:FillPlus:E001", StrJoin(StrTraceInt(status), StrDescribeRect(*this), StrDescribePlusContext(context)));
+    ReportSystem("Rect:FillPlus:E001", StrJoin(StrTraceInt(status), StrDescribeRect(rect), StrDescribePlusContext(context)));
   }
 }
 
-void FRect::FillRoundPlus(CDC* dc, const FPlusContext* context) const {
-  if (!dc || !context || IsUndefined() || !GdiPlusAvailable()) return;
+void FillRoundPlus(const FRect& rect, CDC* dc, const FPlusContext* context) {
+  if (!dc || !context || rect.IsUndefined() || !GdiPlusAvailable()) return;
   GGraphics graphics(dc);
-  GGraphicsPath path(*this, 2);
+  GGraphicsPath path(rect, 2);
   const COLORREF fill = context->GetBrushColour();
   const COLORREF colour = context->GetPenColour();
   const LONG width = context->GetLineWidth(TRUE);
   const bool outline = colour != kNoColour && width >= 1;
   GpStatus smoothing = Ok;
   auto report = [&](const char* site, GpStatus status) {
-    ReportSystem(site, StrJoin(StrTraceInt(status), StrDescribeRect(*this), StrDescribePlusContext(context),
+    ReportSystem(site, StrJoin(StrTraceInt(status), StrDescribeRect(rect), StrDescribePlusContext(context),
                                StrTraceInt(smoothing)));
   };
   if (fill != kNoColour) {
@@ -87,31 +87,23 @@ void FRect::FillRoundPlus(CDC* dc, const FPlusContext* context) const {
   if (status != Ok) report("Rect:RndPlus:E003", status);
 }
 
-LONG FRect::GetRoundPlusRadius() const {
-  const LONG w = std::labs(right - left);
-  const LONG h = std::labs(bottom - top);
-  const LONG m = w < h ? w : h;
-  const LONG r = 2 * static_cast<LONG>(std::lround(std::sqrt(static_cast<double>(m))));
-  return r < m / 4 ? r : m / 4;
-}
-
-void FRect::DrawRoundPlus(CDC* dc, COLORREF fill, COLORREF penColour, int penWidth) const {
-  if (!dc || IsUndefined() || !GdiPlusAvailable()) return;
-  const LONG radius = GetRoundPlusRadius();
-  FRect work(*this);
+void DrawRoundPlus(const FRect& rect, CDC* dc, COLORREF fill, COLORREF penColour, int penWidth) {
+  if (!dc || rect.IsUndefined() || !GdiPlusAvailable()) return;
+  const LONG radius = rect.GetRoundPlusRadius();
+  FRect work(rect);
   work.Grow(-1, -1);
   GGraphicsPath path(0);
   const int failed = path.AddRoundPieces(work, radius);
   if (failed >= 0) {
     ReportSystem(RoundPieceSite("Rect:RndPlus:E001", failed),
-                 StrJoin(StrDescribeRect(*this), StrTraceInt(radius), StrTraceInt(path.GetLastStatus())));
+                 StrJoin(StrDescribeRect(rect), StrTraceInt(radius), StrTraceInt(path.GetLastStatus())));
     return;
   }
   GGraphics graphics(dc);
   const bool outline = penColour != kNoColour && penWidth >= 1;
   GpStatus smoothing = Ok;
   auto report = [&](const char* site, GpStatus status) {
-    ReportSystem(site, StrJoin(StrDescribeRect(*this), StrTraceInt(radius), StrTraceInt(status), StrTraceInt(smoothing)));
+    ReportSystem(site, StrJoin(StrDescribeRect(rect), StrTraceInt(radius), StrTraceInt(status), StrTraceInt(smoothing)));
   };
   if (fill != kNoColour) {
     if (!outline) smoothing = graphics.SetSmoothingMode(SmoothingModeAntiAlias);
@@ -126,15 +118,15 @@ void FRect::DrawRoundPlus(CDC* dc, COLORREF fill, COLORREF penColour, int penWid
   if (status != Ok) report("Rect:RndPlus:E003", status);
 }
 
-void FRect::EllipsePlus(CDC* dc, COLORREF fill, COLORREF penColour, int width, int alpha, int dash) const {
-  if (!dc || IsUndefined() || !GdiPlusAvailable()) return;
-  FRect box(*this);
+void EllipsePlus(const FRect& rect, CDC* dc, COLORREF fill, COLORREF penColour, int width, int alpha, int dash) {
+  if (!dc || rect.IsUndefined() || !GdiPlusAvailable()) return;
+  FRect box(rect);
   box.Grow(-1, -1);
   const bool outline = penColour != kNoColour && width >= 1;
   GGraphics graphics(dc);
   GpStatus smoothing = Ok;
   auto report = [&](const char* site, GpStatus status) {
-    ReportSystem(site, StrJoin(StrDescribeRect(*this), StrDescribeRect(box), StrTraceInt(status), StrTraceInt(smoothing)));
+    ReportSystem(site, StrJoin(StrDescribeRect(rect), StrDescribeRect(box), StrTraceInt(status), StrTraceInt(smoothing)));
   };
   const INT x = box.left, y = box.top, w = box.right - box.left, h = box.bottom - box.top;
   if (!outline) smoothing = graphics.SetSmoothingMode(SmoothingModeAntiAlias);

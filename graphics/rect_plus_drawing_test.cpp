@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/rect.h"
 #include "foundation/test_lists.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
+#include "graphics/rect_plus_drawing.h"
 #include "graphics/shape.h"
 #include "platform/testing/modal_script.h"
 
@@ -52,11 +53,11 @@ TEST_F(PlusDrawing, LinesFollowTheContextsPenWidthAndZoom) {
   ColourDC canvas(32, 32);
   FPlusContext context;
   const FRect line(4, 16, 28, 16);
-  line.DrawLinePlus(canvas.dc, &context);
+  DrawLinePlus(line, canvas.dc, &context);
   EXPECT_EQ(canvas.image.Count(kWhite), 32 * 32) << "no pen colour";
 
   context.PushPenColour(kRed);
-  line.DrawLinePlus(canvas.dc, &context);
+  DrawLinePlus(line, canvas.dc, &context);
   EXPECT_EQ(canvas.image.At(16, 16), kRed);
   EXPECT_EQ(canvas.image.At(16, 15), kWhite);
   EXPECT_EQ(canvas.image.At(16, 17), kWhite);
@@ -68,13 +69,13 @@ TEST_F(PlusDrawing, LinesFollowTheContextsPenWidthAndZoom) {
 
   ColourDC zoomed(32, 32);
   context.PushStyle(0, -1);
-  line.DrawLinePlus(zoomed.dc, &context);
+  DrawLinePlus(line, zoomed.dc, &context);
   EXPECT_EQ(zoomed.image.Count(kWhite), 32 * 32) << "width 0";
   // Zooming by 3/2 without anti-aliasing: width 2 becomes 3 whole rows.
   context.PushStyle(2, -1);
   context.PushZoom("(3,2)");
   context.PushFlags(kPlusZoom);
-  line.DrawLinePlus(zoomed.dc, &context);
+  DrawLinePlus(line, zoomed.dc, &context);
   for (int y : {15, 16, 17}) EXPECT_EQ(zoomed.image.At(16, y), kRed) << y;
   for (int y : {14, 18}) EXPECT_EQ(zoomed.image.At(16, y), kWhite) << y;
   EXPECT_TRUE(LastBoxText().empty());
@@ -83,14 +84,14 @@ TEST_F(PlusDrawing, LinesFollowTheContextsPenWidthAndZoom) {
 TEST_F(PlusDrawing, FillsTakeTheBrushAndSkipInvertedRectangles) {
   ColourDC canvas(16, 16, RGB(0, 0, 0));
   FPlusContext context;
-  FRect(2, 10, 12, 4).FillPlus(canvas.dc, &context);
+  FillPlus(FRect(2, 10, 12, 4), canvas.dc, &context);
   EXPECT_EQ(canvas.image.Count(RGB(0, 0, 0)), 16 * 16) << "inverted";
   // No brush colour fills white, at the context's alpha.
-  FRect(2, 2, 12, 12).FillPlus(canvas.dc, &context);
+  FillPlus(FRect(2, 2, 12, 12), canvas.dc, &context);
   EXPECT_EQ(canvas.image.At(6, 6), kWhite);
   context.PushAlpha(128);
   ColourDC half(16, 16, RGB(0, 0, 0));
-  FRect(2, 2, 12, 12).FillPlus(half.dc, &context);
+  FillPlus(FRect(2, 2, 12, 12), half.dc, &context);
   const COLORREF grey = half.image.At(6, 6);
   EXPECT_NEAR(GetRValue(grey), 128, 2);
   EXPECT_EQ(GetRValue(grey), GetBValue(grey));
@@ -103,14 +104,14 @@ TEST_F(PlusDrawing, RoundedFillsAreAntiAliasedOnlyWithoutAnOutline) {
   context.PushStyle(0, -1);
   ColourDC fillOnly(40, 40);
   const FRect box(4, 4, 36, 30);
-  box.FillRoundPlus(fillOnly.dc, &context);
+  FillRoundPlus(box, fillOnly.dc, &context);
   EXPECT_EQ(fillOnly.image.At(20, 17), kBlue);
   EXPECT_EQ(fillOnly.image.Count(kRed), 0);
   EXPECT_GT(CountBlends(fillOnly, kWhite, kBlue), 20) << "anti-aliased edges";
 
   context.PushStyle(1, -1);
   ColourDC both(40, 40);
-  box.FillRoundPlus(both.dc, &context);
+  FillRoundPlus(box, both.dc, &context);
   EXPECT_EQ(both.image.At(20, 17), kBlue);
   EXPECT_EQ(both.image.At(20, 4), kRed) << "outline on the top edge";
   // Without smoothing the fill has no blended edge of its own: the blends that remain are
@@ -138,7 +139,7 @@ TEST_F(PlusDrawing, RoundRectanglesTakeTheirOwnRadius) {
   for (const auto& c : cases) EXPECT_EQ(c.rect.GetRoundPlusRadius(), c.radius) << c.rect.right;
 
   ColourDC canvas(100, 40);
-  FRect(0, 0, 100, 40).DrawRoundPlus(canvas.dc, kBlue, kRed, 1);
+  DrawRoundPlus(FRect(0, 0, 100, 40), canvas.dc, kBlue, kRed, 1);
   EXPECT_EQ(canvas.image.At(50, 20), kBlue);
   EXPECT_EQ(canvas.image.At(50, 0), kRed);
   EXPECT_EQ(canvas.image.At(50, 39), kRed) << "bottom edge at bottom - 1";
@@ -147,7 +148,7 @@ TEST_F(PlusDrawing, RoundRectanglesTakeTheirOwnRadius) {
 
 TEST_F(PlusDrawing, EllipsesAndCirclesUseTheBoxLessOne) {
   ColourDC canvas(24, 24);
-  FRect(0, 0, 21, 21).EllipsePlus(canvas.dc, kBlue, kNone, 0, 255, 0);
+  EllipsePlus(FRect(0, 0, 21, 21), canvas.dc, kBlue, kNone, 0, 255, 0);
   EXPECT_EQ(canvas.image.At(10, 10), kBlue);
   EXPECT_TRUE(IsBlend(canvas.image.At(20, 10), kWhite, kBlue)) << "edge on the centre of column 20";
   EXPECT_EQ(canvas.image.At(21, 10), kWhite);
@@ -189,18 +190,18 @@ TEST_F(PlusDrawing, RefusedCallsReportTheirSiteOnce) {
     std::function<void()> draw;
     const char* site;
   } cases[] = {
-      {[&] { box.DrawLinePlus(&nothing, &context); }, "Line:DrawPlus1:E001"},
-      {[&] { box.FillPlus(&nothing, &context); }, "Rect:FillPlus:E001"},
+      {[&] { DrawLinePlus(box, &nothing, &context); }, "Line:DrawPlus1:E001"},
+      {[&] { FillPlus(box, &nothing, &context); }, "Rect:FillPlus:E001"},
       {[&] {
          FPlusContext filled(context);
          filled.PushBrushColour(kBlue);
-         box.FillRoundPlus(&nothing, &filled);
+         FillRoundPlus(box, &nothing, &filled);
        },
        "Rect:RndPlus:E002"},
-      {[&] { box.FillRoundPlus(&nothing, &outlineOnly); }, "Rect:RndPlus:E003"},
-      {[&] { box.DrawRoundPlus(&nothing, kNone, kRed, 1); }, "Rect:RndPlus:E003"},
-      {[&] { box.EllipsePlus(&nothing, kBlue, kRed, 1, 255, 0); }, "Rect:EllpsPlus:E001"},
-      {[&] { box.EllipsePlus(&nothing, kNone, kRed, 1, 255, 0); }, "Rect:RndPlus:E002"},
+      {[&] { FillRoundPlus(box, &nothing, &outlineOnly); }, "Rect:RndPlus:E003"},
+      {[&] { DrawRoundPlus(box, &nothing, kNone, kRed, 1); }, "Rect:RndPlus:E003"},
+      {[&] { EllipsePlus(box, &nothing, kBlue, kRed, 1, 255, 0); }, "Rect:EllpsPlus:E001"},
+      {[&] { EllipsePlus(box, &nothing, kNone, kRed, 1, 255, 0); }, "Rect:RndPlus:E002"},
       {[&] { arc.DrawPlus(&nothing, kRed, 1, 255, 0); }, "Arc:DrawPlus:E001"},
   };
   for (const auto& c : cases) {
@@ -221,11 +222,11 @@ TEST_F(PlusDrawing, NothingIsDrawnWithoutGdiPlus) {
   context.PushPenColour(kRed);
   context.PushBrushColour(kBlue);
   const FRect box(0, 0, 20, 20);
-  box.DrawLinePlus(canvas.dc, &context);
-  box.FillPlus(canvas.dc, &context);
-  box.FillRoundPlus(canvas.dc, &context);
-  box.DrawRoundPlus(canvas.dc, kBlue, kRed, 1);
-  box.EllipsePlus(canvas.dc, kBlue, kRed, 1, 255, 0);
+  DrawLinePlus(box, canvas.dc, &context);
+  FillPlus(box, canvas.dc, &context);
+  FillRoundPlus(box, canvas.dc, &context);
+  DrawRoundPlus(box, canvas.dc, kBlue, kRed, 1);
+  EllipsePlus(box, canvas.dc, kBlue, kRed, 1, 255, 0);
   FArc(box, FRect(10, 0, 0, 10), FALSE).DrawPlus(canvas.dc, kRed, 1, 255, 0);
   EXPECT_EQ(canvas.image.Count(kWhite), 24 * 24);
   EXPECT_TRUE(LastBoxText().empty());

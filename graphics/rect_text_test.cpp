@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/rect.h"
 #include "foundation/string_list.h"
+#include "foundation/text_extent.h"
+#include "foundation/text_metrics.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
-#include "graphics/text_extent.h"
-#include "graphics/text_metrics.h"
+#include "graphics/rect_plus_drawing.h"
 #include "platform/gdi/recording_dc.h"
 
 namespace {
@@ -119,18 +120,18 @@ TEST_F(RectTextTest, TheContextGivesColoursSpacingAndAZoomedShadow) {
   context.PushFourthColour(kWhite);
   context.PushTextSpacing(3, 0);
   const FRect box(0, 0, 150, 40);
-  box.DrawTextWithContext(&dc, "Wave", &context, kSideLeft);
+  DrawTextWithContext(box, &dc, "Wave", &context, kSideLeft);
   EXPECT_EQ(Calls(dc, "SetTextCharacterExtra"),
             (std::vector<std::string>{"SetTextCharacterExtra(3)", "SetTextCharacterExtra(0)"}));
   EXPECT_EQ(Calls(dc, "DrawShadowedText").at(0), "DrawShadowedText(0, 0, 150, 40, 2084, 16777215, 1, \"Wave\")");
 
   platform::gdi::ClearRecordedCalls(dc);
   context.PushFlags(4);
-  box.DrawTextWithContext(&dc, "Wave", &context, kSideLeft);
+  DrawTextWithContext(box, &dc, "Wave", &context, kSideLeft);
   EXPECT_EQ(Calls(dc, "SetTextCharacterExtra").at(0), "SetTextCharacterExtra(6)");
   EXPECT_EQ(Calls(dc, "DrawShadowedText").at(0), "DrawShadowedText(0, 0, 150, 40, 2084, 16777215, 2, \"Wave\")");
-  box.DrawTextWithContext(&dc, "Wave", nullptr, kSideLeft);
-  box.DrawTextWithContext(nullptr, "Wave", &context, kSideLeft);
+  DrawTextWithContext(box, &dc, "Wave", nullptr, kSideLeft);
+  DrawTextWithContext(box, nullptr, "Wave", &context, kSideLeft);
 }
 
 TEST_F(RectTextTest, TransparentLinesStepByTheFontHeightAndTheGapAndRestoreTheDC) {

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/dword_option.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "graphics/symbol_test_support.h"
-#include "storage/dword_option.h"
 
 namespace rectangular_image_tests {
 

@@ -3,9 +3,9 @@
 // polyline (converted from the DC's logical units to device units first), from a polygon
 // (points taken as they are), as a copy, or by combining a list of regions. Without a DC, or
 // when no region can be made, it holds no handle.
+#include "foundation/rect.h"
 #include "foundation/void_cursor.h"
 #include "foundation/void_list.h"
-#include "graphics/rect.h"
 #include "platform/gdi/gdi_object_classes.h"
 
 class CDC;

@@ -5,7 +5,7 @@
 // otherwise). A shape with an undefined corner or point draws nothing. Pens and brushes are
 // made for one call; the DC gets its pen, brush and background mode back on every path.
 #include "foundation/object.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class CDC;
 

@@ -1,9 +1,9 @@
 #include "graphics/shape_graphic.h"
 
+#include "foundation/point.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge.h"
 #include "graphics/plus_context.h"
-#include "graphics/point.h"
 #include "graphics/silhouette_set.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

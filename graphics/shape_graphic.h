@@ -2,11 +2,11 @@
 // FShapeGraphic: a map symbol of stacked layers, each one of the document's symbol shapes drawn
 // at the same point and angle, each some pixels smaller than the one below, in its own colour
 // and with its own small offset. FShadowOffsets: the four displacements halos are drawn at.
+#include "foundation/colour_list.h"
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/item.h"
 #include "foundation/range_list.h"
-#include "graphics/colour_list.h"
 
 class CDC;
 class FAngle;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/point.h"
 #include "geo/angle.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
 #include "graphics/plus_context.h"
-#include "graphics/point.h"
 #include "graphics/symbol_test_support.h"
 
 namespace shape_graphic_tests {

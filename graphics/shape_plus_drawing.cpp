@@ -1,17 +1,18 @@
 // Circles and arcs drawn anti-aliased through GDI+.
+#include "foundation/colour.h"
 #include "foundation/reporting.h"
 #include "geo/angle.h"
 #include "geo/dec_circle.h"
 #include "geo/geometry_constants.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
+#include "graphics/rect_plus_drawing.h"
 #include "graphics/shape.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 
 void FCircle::DrawPlus(CDC* dc, COLORREF colour, int width, int alpha, int dash) const {
-  rect_.EllipsePlus(dc, kNoColour, colour, width, alpha, dash);
+  EllipsePlus(rect_, dc, kNoColour, colour, width, alpha, dash);
 }
 
 float FArc::GetPlusStartDegrees() const {

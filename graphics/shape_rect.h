@@ -4,7 +4,7 @@
 // S and T (an even width or height made odd by growing the right or bottom edge, or by moving
 // the left or top edge in) and X (widened on every side by half its smaller side, then clipped
 // to the cell).
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class FShapeRect : public FRect {
  public:

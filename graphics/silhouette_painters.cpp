@@ -3,16 +3,16 @@
 #include <cmath>
 #include <memory>
 
+#include "foundation/dc_selection.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/angle.h"
-#include "graphics/dc_selection.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/locked_pixels.h"
 #include "graphics/monochrome.h"
-#include "graphics/point.h"
 #include "graphics/polygon.h"
-#include "graphics/rect.h"
 #include "graphics/shape.h"
 #include "graphics/silhouette_drawing.h"
 #include "graphics/silhouette_set.h"

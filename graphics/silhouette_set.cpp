@@ -4,23 +4,23 @@
 
 #include <memory>
 
+#include "foundation/document.h"
+#include "foundation/dword_option.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "geo/angle.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/monochrome.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "graphics/silhouette_drawing.h"
 #include "graphics/string_ids.h"
-#include "foundation/document.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/dword_option.h"
 
 namespace {
 

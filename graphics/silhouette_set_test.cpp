@@ -12,15 +12,15 @@
 #include <string>
 #include <tuple>
 
+#include "foundation/dword_option.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "geo/angle.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "graphics/rectangular_image.h"
 #include "graphics/soft_image.h"
-#include "storage/dword_option.h"
 
 namespace silhouette_set_tests {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/dword_option.h"
+#include "foundation/rect.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/rect.h"
-#include "storage/dword_option.h"
 
 namespace soft_image_tests {
 

@@ -4,7 +4,7 @@
 // "(10,90),(90,10),(90,90)", fitted into any pixel rectangle and drawn filled and framed, or
 // stretched once into pixel points that callers read as a polygon.
 #include "foundation/object.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "graphics/string_ids.h"
 
 class CDC;

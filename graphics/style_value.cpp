@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "foundation/colour.h"
 #include "foundation/csv_list.h"
 #include "foundation/decimal.h"
 #include "foundation/nested_csv_list.h"
-#include "graphics/colour.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 #include "graphics/symbol_image.h"
 
+#include "foundation/colour_list.h"
 #include "foundation/dword_list.h"
+#include "foundation/dword_option.h"
 #include "foundation/integer_list.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
-#include "graphics/colour_list.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/image_attributes.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "graphics/silhouette_set.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/dword_option.h"
 
 namespace {
 

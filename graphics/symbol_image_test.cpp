@@ -7,16 +7,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/colour_list.h"
 #include "foundation/dword_list.h"
-#include "geo/angle.h"
+#include "foundation/dword_option.h"
 #include "foundation/integer_list.h"
+#include "foundation/point.h"
 #include "foundation/ularge_list.h"
-#include "graphics/colour_list.h"
+#include "geo/angle.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
-#include "graphics/point.h"
 #include "graphics/symbol_test_support.h"
-#include "storage/dword_option.h"
 
 namespace symbol_image_tests {
 

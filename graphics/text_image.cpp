@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "geo/angle.h"
@@ -13,8 +15,6 @@
 #include "graphics/gdiplus_matrix.h"
 #include "graphics/mono_image.h"
 #include "graphics/monochrome.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

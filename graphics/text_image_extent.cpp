@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "foundation/p_integer.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "graphics/text_image.h"
 
 namespace {

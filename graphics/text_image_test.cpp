@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/string_list.h"
 #include "geo/angle.h"
 #include "geo/geometry_constants.h"
@@ -16,8 +18,6 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/mono_image.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace {

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/rounded_division.h"
 #include "geo/angle.h"
 #include "graphics/plus_context.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
+#include "graphics/rect_plus_drawing.h"
 #include "graphics/silhouette_set.h"
 
 FTipImage::FTipImage(LONG identifier, const CString& name, const FSilhouetteSet* set, int size) {
@@ -41,6 +42,6 @@ BOOL FTipImage::PaintAlongLine(CDC*, const FRect& line, const FPlusContext* cont
   segment.PushPenColour(context->GetPenColour());
   segment.PushAlpha(255);
   segment.PushCaps(context->GetCaps() & 0xFFFF0000u);
-  FRect(whole.Centre(), line.BottomRight().Plus(shift)).DrawLinePlus(work_.get(), &segment);
+  DrawLinePlus(FRect(whole.Centre(), line.BottomRight().Plus(shift)), work_.get(), &segment);
   return TRUE;
 }

@@ -6,12 +6,12 @@
 
 #include <memory>
 
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image_test_support.h"
 #include "graphics/plus_context.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "graphics/silhouette_set.h"
 
 namespace tip_image_tests {

@@ -1,10 +1,10 @@
 #include "graphics/track_polyline.h"
 
+#include "foundation/colour.h"
 #include "foundation/reporting.h"
 #include "geo/dec_two_point.h"
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/oro_context.h"

@@ -7,8 +7,11 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/digit_picture.h"
+#include "foundation/dword_option.h"
+#include "foundation/file.h"
 #include "foundation/item.h"
 #include "foundation/little_endian.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "import/ewt_time.h"
@@ -18,9 +21,6 @@
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
-#include "storage/dword_option.h"
-#include "storage/file.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/item.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/p_decimal.h"
 #include "foundation/string_ids.h"
+#include "foundation/text_file.h"
 #include "geo/geo_coordinate.h"
 #include "import/string_ids.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
+#include "foundation/dword_option.h"
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
-#include "storage/dword_option.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"

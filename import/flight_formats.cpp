@@ -1,13 +1,13 @@
 // The flight formats and their importers, one record each. A new format is a new record here.
 #include <new>
 
+#include "foundation/file_definitions.h"
 #include "import/ewt_import.h"
 #include "import/ewx_import.h"
 #include "import/filser_import.h"
 #include "import/flight_import.h"
 #include "import/garmin_import.h"
 #include "import/igc_import.h"
-#include "storage/file_definitions.h"
 
 namespace {
 

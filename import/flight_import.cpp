@@ -2,7 +2,12 @@
 
 #include "flight/flight.h"
 #include "foundation/digit_picture.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
 #include "foundation/item.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
+#include "foundation/string_option.h"
 #include "geo/geo_formats.h"
 #include "import/source_datum_dialog.h"
 #include "import/string_ids.h"
@@ -10,11 +15,6 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
-#include "storage/main_window_progress.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
 
 int GetFlightFileKind(const CString& path) {
   const CString extension = StrLower(PathGetExtension(path));

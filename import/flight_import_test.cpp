@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "flight/flight.h"
+#include "foundation/dword_option.h"
 #include "foundation/string_map.h"
+#include "foundation/string_option.h"
 #include "geo/geo_formats.h"
 #include "import/ewt_import.h"
 #include "import/ewx_import.h"
@@ -19,8 +21,6 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 #include "storage/test_dialogs.h"
 
 using platform::testing::WhenNextDialogStarts;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/item_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "ui/form_view.h"
 #include "ui/tab_control.h"
 

@@ -6,6 +6,7 @@
 #include "app/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
+#include "foundation/paths.h"
 #include "import/flight_recorder_view.h"
 #include "import/igc_short_file_name.h"
 #include "import/import_document.h"
@@ -16,7 +17,6 @@
 #include "platform/win/list_view.h"
 #include "platform/win/window_messages.h"
 #include "storage/folder_prompt.h"
-#include "storage/paths.h"
 
 namespace {
 

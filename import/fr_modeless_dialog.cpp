@@ -1,11 +1,11 @@
 #include "import/fr_modeless_dialog.h"
 
 #include "foundation/definition_list.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "import/flight_recorder_view.h"
-#include "ui/list_ctrl.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
+#include "ui/list_ctrl.h"
 
 FFRModelessDialog::FFRModelessDialog(UINT templateId, FFlightRecorderView* view)
     : FDialog(templateId, view), view_(view) {}

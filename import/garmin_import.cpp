@@ -5,7 +5,9 @@
 
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/p_decimal.h"
+#include "foundation/text_file.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geo_point.h"
 #include "import/string_ids.h"
@@ -13,8 +15,6 @@
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
+#include "foundation/dword_option.h"
 #include "import/igc_import.h"
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "platform/win/command_ids.h"
 #include "platform/testing/modal_script.h"
-#include "storage/dword_option.h"
+#include "platform/win/command_ids.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <iterator>
 
 #include "flight/flight.h"
+#include "foundation/text_file.h"
 #include "import/igc_body_records.h"
 #include "import/igc_import.h"
 #include "import/igc_record.h"
 #include "import/string_ids.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -10,7 +10,10 @@
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
+#include "foundation/dword_option.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/seconds_after.h"
+#include "foundation/text_file.h"
 #include "import/header_labels.h"
 #include "import/igc_body_records.h"
 #include "import/igc_record.h"
@@ -21,9 +24,6 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/core/vector_state.h"
-#include "storage/dword_option.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
 #include "tasks/task.h"
 
 namespace {

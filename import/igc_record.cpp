@@ -10,6 +10,7 @@
 #include "flight/flight.h"
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
+#include "foundation/text_file.h"
 #include "import/header_labels.h"
 #include "import/igc_import.h"
 #include "import/string_ids.h"
@@ -20,7 +21,6 @@
 #include "messages/str_search.h"
 #include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "flight/flight.h"
 #include "foundation/string_map.h"
+#include "foundation/text_file.h"
 #include "geo/geo_coordinate.h"
 #include "import/igc_body_records.h"
 #include "import/igc_short_file_name.h"
@@ -19,7 +20,6 @@
 #include "messages/str_build.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/date.h"
+#include "foundation/paths.h"
 #include "messages/str_edit.h"
-#include "storage/paths.h"
 
 namespace {
 

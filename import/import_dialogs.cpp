@@ -2,6 +2,7 @@
 
 #include "flight/flight.h"
 #include "foundation/digit_picture.h"
+#include "foundation/dword_option.h"
 #include "import/flight_import.h"
 #include "import/import_error_list.h"
 #include "import/string_ids.h"
@@ -10,7 +11,6 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
-#include "storage/dword_option.h"
 #include "ui/text_browser.h"
 
 void ShowImportLog(CWnd* parent) {

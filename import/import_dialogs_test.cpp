@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
+#include "foundation/dword_option.h"
 #include "import/test_imports.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/dialog.h"
 #include "platform/win/focus.h"
-#include "storage/dword_option.h"
 #include "storage/test_dialogs.h"
 
 using platform::testing::WhenNextDialogStarts;

@@ -13,6 +13,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "foundation/dword_option.h"
 #include "import/ewx_import.h"
 #include "import/filser_import.h"
 #include "import/garmin_import.h"
@@ -21,7 +22,6 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
-#include "storage/dword_option.h"
 
 namespace {
 

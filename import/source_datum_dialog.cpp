@@ -1,9 +1,9 @@
 #include "import/source_datum_dialog.h"
 
+#include "foundation/dword_option.h"
 #include "geo/geo_formats.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
 
 FSourceDatumDialog::FSourceDatumDialog(const CString& datumName, CWnd* parent)
     : FDialog(kTemplate, parent), datumName_(datumName) {}

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "flight/flight.h"
+#include "foundation/profile_map.h"
 #include "import/igc_import.h"
 #include "import/test_imports.h"
 #include "import/volkslogger_dll.h"
@@ -12,7 +13,6 @@
 #include "platform/sys/paths.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/volkslogger_simulator.h"
-#include "storage/profile_map.h"
 
 using RecorderDownload = ImportFileTest;
 

@@ -1,11 +1,11 @@
 #include "kml/kml_document.h"
 
+#include "foundation/main_window_progress.h"
 #include "foundation/string_list.h"
+#include "foundation/text_file.h"
+#include "foundation/whole_text_file.h"
+#include "foundation/xml_text.h"
 #include "kml/kml_export.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
-#include "storage/whole_text_file.h"
-#include "storage/xml_text.h"
 
 namespace {
 

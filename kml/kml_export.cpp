@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "foundation/colour.h"
 #include "foundation/digit_picture.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/point.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_text.h"
 #include "graphics/draw_font.h"
-#include "graphics/point.h"
 #include "messages/str_kml.h"
 #include "platform/win/system_metrics.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
-#include "storage/xml_text.h"
 
 namespace {
 

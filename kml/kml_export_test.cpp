@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/colour.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 #include "kml/kml_test_support.h"
 #include "messages/private_messages.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/system_metrics.h"
-#include "storage/test_block_files.h"
-#include "storage/test_files.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The flight's KML document: its five sections in order, written whole.
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 #include "kml/kml_document.h"
 #include "kml/kml_flight_export.h"
 #include "kml/string_ids.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
 
 namespace {
 

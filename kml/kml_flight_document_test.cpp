@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/performance.h"
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_sample_flight.h"
 #include "messages/private_messages.h"
@@ -18,8 +20,6 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/run_tool.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/flight_summary.h"
 #include "analysis/igc_test_fixes.h"
 #include "analysis/track_analysis.h"
 #include "analysis/track_analysis_test_support.h"
@@ -15,19 +16,18 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
-#include "analysis/flight_summary.h"
 #include "foundation/dictionary.h"
+#include "foundation/profile_map.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_test_support.h"
 #include "map/map_document.h"
-#include "tasks/current_task.h"
-#include "tasks/task.h"
 #include "messages/private_messages.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
+#include "tasks/current_task.h"
+#include "tasks/task.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "analysis/thermal_result.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
+#include "foundation/main_window_progress.h"
 #include "kml/kml_flight_texts.h"
-#include "storage/main_window_progress.h"
 
 FKMLFlightTour::FKMLFlightTour(CFlight* flight) : flight_(flight) { AddResults(); }
 

@@ -3,10 +3,10 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight_fix.h"
 #include "foundation/rounded_division.h"
+#include "foundation/text_file.h"
 #include "geo/geo_point.h"
 #include "geo/grid_polyline.h"
 #include "map/map_document.h"
-#include "storage/text_file.h"
 
 void KmlWriteInterpolation(FTextFile* file, const FGridPolyline& piece, const FFixCursor& fix) {
   const int n = piece.GetCount();

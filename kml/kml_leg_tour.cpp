@@ -9,8 +9,8 @@
 #include "flight/flight_fix.h"
 #include "flight/flight_range.h"
 #include "foundation/index_range.h"
+#include "foundation/main_window_progress.h"
 #include "kml/kml_flight_texts.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/message_boxes.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
@@ -14,7 +15,6 @@
 #include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
 #include "messages/application.h"
-#include "storage/main_window_progress.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

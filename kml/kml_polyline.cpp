@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "foundation/digit_picture.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
+#include "foundation/text_file.h"
 #include "geo/geo_point.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_arc.h"
 #include "map/map_document.h"
 #include "messages/trace_text.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
 
 namespace {
 

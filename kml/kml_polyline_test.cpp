@@ -10,16 +10,16 @@
 
 #include "app/oro_application.h"
 #include "charts/chart.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_files.h"
 #include "geo/geo_point.h"
 #include "kml/kml_export.h"
 #include "kml/kml_test_support.h"
 #include "map/map_document.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/profile_map.h"
-#include "storage/test_files.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "flight/fix_cursor.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
+#include "foundation/xml_text.h"
 #include "geo/geo_point.h"
 #include "import/string_ids.h"
 #include "kml/kml_flight_export.h"
@@ -14,7 +15,6 @@
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/title_case.h"
-#include "storage/xml_text.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

@@ -2,6 +2,7 @@
 // points with their values.
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
+#include "foundation/xml_text.h"
 #include "geo/geo_point.h"
 #include "import/string_ids.h"
 #include "kml/kml_flight_export.h"
@@ -13,7 +14,6 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/xml_text.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_columns.h"

@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "charts/chart.h"
+#include "foundation/profile_map.h"
+#include "foundation/text_file.h"
 #include "map/map_document.h"
-#include "platform/testing/run_tool.h"
 #include "messages/application.h"
-#include "storage/profile_map.h"
-#include "storage/text_file.h"
+#include "platform/testing/run_tool.h"
 
 namespace kml_testing {
 

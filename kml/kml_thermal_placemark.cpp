@@ -7,9 +7,10 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight_fix.h"
 #include "foundation/decimal.h"
+#include "foundation/rounded_division.h"
 #include "foundation/small_values.h"
 #include "foundation/string_list.h"
-#include "foundation/rounded_division.h"
+#include "foundation/xml_text.h"
 #include "geo/geo_point.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_circle.h"
@@ -20,7 +21,6 @@
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/xml_text.h"
 
 namespace {
 

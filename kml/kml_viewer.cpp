@@ -1,10 +1,10 @@
 #include "kml/kml_viewer.h"
 
 #include "app/string_ids.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
 #include "foundation/windows_process.h"
 #include "messages/message.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
 #include "storage/registry_item.h"
 
 namespace {

@@ -1,16 +1,16 @@
 // The command that exports the chart's waypoint table to a file of the type chosen; it stands here,
 // above the waypoint writers, because it also runs the KML writer and offers the KML viewer.
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "kml/kml_viewer.h"
 #include "kml/kml_waypoints_export.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-#include "storage/file_definitions.h"
 #include "storage/file_type_list.h"
 #include "storage/options_document.h"
 #include "storage/path_prompts.h"
-#include "storage/paths.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoints.h"

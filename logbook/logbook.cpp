@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "foundation/date.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "logbook/flight_set.h"
@@ -18,9 +21,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/test_block_files.h"
-#include "storage/test_files.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/dictionary.h"
+#include "foundation/test_block_files.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_time_window.h"
@@ -16,7 +17,6 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"
 #include "ui/compound_test_support.h"
 

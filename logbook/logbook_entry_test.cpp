@@ -8,9 +8,9 @@
 
 #include "foundation/date.h"
 #include "foundation/string_list.h"
+#include "foundation/test_block_files.h"
 #include "foundation/test_clock.h"
 #include "logbook/logbook_field_ids.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <new>
 
+#include "airspace/string_ids.h"
 #include "foundation/date_picture.h"
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/paths.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "foundation/string_ids.h"
+#include "foundation/text_file.h"
 #include "import/string_ids.h"
 #include "logbook/flight_set.h"
 #include "logbook/logbook.h"
@@ -18,8 +26,6 @@
 #include "logbook/string_ids.h"
 #include "logbook/type_experience_summary.h"
 #include "map/string_ids.h"
-#include "airspace/string_ids.h"
-#include "foundation/string_ids.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -28,13 +34,7 @@
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "platform/sys/same_file.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
-#include "storage/main_window_progress.h"
-#include "storage/paths.h"
 #include "storage/string_ids.h"
-#include "storage/text_file.h"
 #include "waypoints/string_ids.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "foundation/definition_list.h"
 #include "foundation/dword_list.h"
+#include "foundation/import_status.h"
 #include "foundation/item.h"
 #include "foundation/string_list.h"
-#include "storage/import_status.h"
 
 class FFieldList;
 class FLogbook;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/decimal.h"
+#include "foundation/main_window_progress.h"
 #include "logbook/column_definition.h"
 #include "logbook/flight_set.h"
 #include "logbook/logbook.h"
@@ -16,7 +17,6 @@
 #include "logbook/report_kinds.h"
 #include "logbook/report_paragraphs.h"
 #include "logbook/string_ids.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

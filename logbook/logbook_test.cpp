@@ -10,14 +10,14 @@
 
 #include "foundation/date.h"
 #include "foundation/string_list.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 #include "logbook/logbook_field_ids.h"
-#include "logbook/type_experience_summary.h"
 #include "logbook/logbook_test_support.h"
+#include "logbook/type_experience_summary.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/test_block_files.h"
-#include "storage/test_files.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/dword_list.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 #include "logbook/flight_set.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
@@ -19,8 +21,6 @@
 #include "platform/testing/temporary_folder.h"
 #include "shell/skorvelan_dictionary.h"
 #include "storage/table_cursor.h"
-#include "storage/test_block_files.h"
-#include "storage/test_files.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "logbook/statistics_selection_dialog.h"
 
+#include "foundation/dword_option.h"
 #include "foundation/pointer_list.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_field_ids.h"
@@ -10,9 +13,6 @@
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
 #include "ui/string_ids.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/pointer_list.h"
+#include "foundation/profile_map.h"
 #include "logbook/logbook_dialog_test_support.h"
 #include "logbook/logbook_field_ids.h"
 #include "logbook/logbook_query_result.h"
@@ -13,7 +14,6 @@
 #include "logbook/report_filter.h"
 #include "logbook/report_kinds.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/profile_map.h"
 
 // An entry of the date and glider type, with a number, site, launch, crew capacity and flags.
 inline std::unique_ptr<FLogbookEntry> ReportEntry(const char* date, const char* type, const char* crew,

@@ -2,14 +2,14 @@
 // kept by name under "MAP LAYERS,Active".
 #include <vector>
 
+#include "foundation/dword_option.h"
 #include "foundation/flags_item.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "map/map_document.h"
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "platform/win/message_box.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -7,8 +7,12 @@
 #include "charts/chart.h"
 #include "drawing/layer_file.h"
 #include "drawing/read_ahead.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
 #include "foundation/definition_set.h"
 #include "foundation/digit_picture.h"
+#include "foundation/dword_option.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/projection.h"
@@ -22,10 +26,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/mfc/win_app.h"
-#include "storage/block_buffer.h"
-#include "storage/block_descriptor.h"
-#include "storage/dword_option.h"
-#include "storage/main_window_progress.h"
 
 using namespace backdrop_kinds;
 

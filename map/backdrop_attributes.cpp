@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "drawing/read_ahead.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "geo/scale.h"
 #include "map/backdrop.h"
@@ -12,8 +14,6 @@
 #include "map/block_chain_walk.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // sublayer.
 #include "charts/chart.h"
 #include "drawing/read_ahead.h"
+#include "foundation/binary_file.h"
 #include "foundation/reporting.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
-#include "storage/binary_file.h"
 
 namespace {
 

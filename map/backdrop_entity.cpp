@@ -3,15 +3,15 @@
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/read_ahead.h"
+#include "foundation/binary_file.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/scale.h"
 #include "map/backdrop.h"
 #include "map/map_document.h"
 #include "messages/str_build.h"
-#include "storage/binary_file.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
 
 using namespace backdrop_kinds;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drawing/drawing_entity.h"
-#include "storage/block_header.h"
+#include "foundation/block_header.h"
 
 class FBackdrop;
 class CWnd;

@@ -7,6 +7,7 @@
 #include "charts/chart.h"
 #include "charts/oro_tile.h"
 #include "foundation/definition_set.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
 #include "geo/scale_list.h"
@@ -16,7 +17,6 @@
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
-#include "storage/main_window_progress.h"
 
 namespace {
 

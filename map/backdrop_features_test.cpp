@@ -12,6 +12,7 @@
 
 #include "drawing/poly_commands.h"
 #include "foundation/definition_set.h"
+#include "foundation/profile_map.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "map/backdrop.h"
@@ -20,7 +21,6 @@
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/recording_window.h"
-#include "storage/profile_map.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 

@@ -8,13 +8,13 @@
 #include "charts/chart_backdrop.h"
 #include "charts/chart_drawing_locks.h"
 #include "charts/chart_tile_manager.h"
+#include "foundation/colour_list.h"
 #include "foundation/dword_list.h"
+#include "foundation/rect.h"
 #include "foundation/ularge.h"
 #include "foundation/ularge_list.h"
-#include "graphics/colour_list.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
 #include "graphics/silhouette_set.h"
 #include "graphics/symbol_image.h"
 #include "map/backdrop_style.h"
@@ -133,7 +133,8 @@ int FBackdropLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   // as they were.
   context->PushMode(scheme);
   const COLORREF background = document ? document->GetSchemeColour(scheme, "background") : static_cast<COLORREF>(-1);
-  const FChart* chart = context->GetChart();
+  // A map context's chart is always a chart of charts/.
+  const auto* chart = static_cast<const FChart*>(context->GetChart());
   FRect sea;
   COLORREF seaColour = static_cast<COLORREF>(-1);
   if (!(creatorFlags_ & kLeaveChartArea) && IsBackdropMode(kBackdropTopo) && chart && document) {

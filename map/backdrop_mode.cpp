@@ -1,13 +1,13 @@
 #include "map/backdrop_mode.h"
 
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "graphics/rect.h"
+#include "foundation/string_option.h"
 #include "graphics/silhouette_set.h"
 #include "map/map_document.h"
 #include "messages/trace_format.h"
 #include "platform/win/system_metrics.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "drawing/command.h"
+#include "foundation/string_option.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
 #include "map/string_ids.h"
 #include "messages/private_messages.h"
 #include "messages/test_log.h"
 #include "platform/testing/main_window_stand_in.h"
-#include "storage/string_option.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 

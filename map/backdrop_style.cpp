@@ -1,10 +1,10 @@
 #include "map/backdrop_style.h"
 
+#include "foundation/dword_option.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/string_option.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 
 CString GetBackdropStyleValue(const ROroContext* context) {
   const bool printing = context && context->HasGraphicsFlags(kPlusZoom) && FFlagOption("PRINT,LayerProfiles,0,fixed").IsSet();

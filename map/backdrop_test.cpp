@@ -12,6 +12,7 @@
 #include "drawing/layer_file.h"
 #include "drawing/test_commands.h"
 #include "foundation/definition_set.h"
+#include "foundation/string_option.h"
 #include "geo/projection.h"
 #include "geo/scale.h"
 #include "map/backdrop_entity.h"
@@ -20,7 +21,6 @@
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/recording_window.h"
-#include "storage/string_option.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 

@@ -7,6 +7,7 @@
 #include "drawing/text_command.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "geo/scale_list.h"
 #include "graphics/draw_font.h"
 #include "graphics/oro_context.h"
@@ -19,7 +20,6 @@
 #include "map/text_styles.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
-#include "storage/string_option.h"
 
 namespace {
 

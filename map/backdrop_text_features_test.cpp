@@ -19,6 +19,7 @@
 #include "charts/tile_test_support.h"
 #include "foundation/definition_set.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/profile_map.h"
 #include "graphics/alpha_image.h"
 #include "graphics/draw_font.h"
 #include "graphics/oro_context.h"
@@ -30,7 +31,6 @@
 #include "platform/gdi/recording_dc.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/profile_map.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 

@@ -1,8 +1,8 @@
 #include "map/block_chain_walk.h"
 
 #include "drawing/read_ahead.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
 
 FBlockChainWalk::FBlockChainWalk(FReadAhead& bytes, const FBlockHeader32& head)
     : file_(bytes.GetFile()), bytes_(&bytes), link_(head) {}

@@ -4,7 +4,7 @@
 // before, so that a damaged file ends the walk instead of looping or reading past its end.
 // Walked through bytes read ahead, a block's buffer views them in place.
 #include "drawing/visited_positions.h"
-#include "storage/block_header.h"
+#include "foundation/block_header.h"
 
 class FBinaryFile;
 class FBuffer;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "charts/chart.h"
 #include "graphics/bitmap_image.h"
 #include "map/map_document.h"
 #include "map/master_bitmap.h"

@@ -3,8 +3,8 @@
 // the map shows; ROroParagraph: one map page, an off-screen copy of the main map for a grid
 // rectangle, framed. The builders turn an area into map paragraphs by a page layout and give
 // back the grid rectangle the pages cover.
+#include "foundation/rect.h"
 #include "geo/grid_rect.h"
-#include "graphics/rect.h"
 #include "ui/paragraph.h"
 #include "ui/text_document.h"
 

@@ -21,6 +21,10 @@
 #include "drawing/draw_command_names.h"
 #include "drawing/poly_commands.h"
 #include "drawing/text_command.h"
+#include "foundation/block_buffer.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "geo/dec_line.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
@@ -33,10 +37,6 @@
 #include "map/map_document.h"
 #include "platform/core/clock.h"
 #include "platform/sys/file.h"
-#include "storage/block_buffer.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
 
 namespace chart_maker {
 

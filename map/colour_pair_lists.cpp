@@ -1,6 +1,6 @@
 #include "map/colour_pair_lists.h"
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/string_ids.h"
 #include "messages/str_build.h"
 

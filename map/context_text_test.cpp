@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
+#include "foundation/rect.h"
 #include "foundation/string_list.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
-#include "graphics/rect.h"
 #include "graphics/region.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"

@@ -1,6 +1,7 @@
 // The new document's backdrop vocabulary, styles, colours and fonts.
 #include <new>
 
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
 #include "graphics/draw_font.h"
 #include "map/backdrop_keyword_tables.h"
@@ -8,7 +9,6 @@
 #include "map/map_font_lists.h"
 #include "map/text_colours.h"
 #include "map/text_styles.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "map/feature_list.h"
 
+#include "foundation/rect.h"
 #include "graphics/oro_context.h"
-#include "graphics/rect.h"
 #include "map/oro_feature.h"
 #include "map/string_ids.h"
 #include "messages/str_build.h"

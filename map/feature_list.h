@@ -3,9 +3,9 @@
 // highlight share the features of its owning FFeatureOblist), with the tree walks and hit tests
 // the layers use. Hit tests compare squared pixel distances; ties go to the feature met first.
 #include "foundation/list_cursor.h"
+#include "foundation/point.h"
 #include "geo/grid_entity.h"
 #include "geo/grid_rect.h"
-#include "graphics/point.h"
 
 class FRect;
 class ROroContext;

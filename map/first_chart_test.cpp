@@ -20,6 +20,7 @@
 #include "drawing/text_command.h"
 #include "foundation/definition_set.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/profile_map.h"
 #include "geo/projection.h"
 #include "geo/scale.h"
 #include "graphics/graphics_test_support.h"
@@ -37,7 +38,6 @@
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/profile_map.h"
 
 namespace {
 

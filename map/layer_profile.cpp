@@ -1,6 +1,6 @@
 #include "map/layer_profile.h"
 
-#include "storage/string_option.h"
+#include "foundation/string_option.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "charts/chart.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "geo/geo_describers.h"
 #include "graphics/device_contexts.h"
 #include "graphics/oro_context.h"
@@ -11,7 +12,6 @@
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "platform/mfc/win_app.h"
-#include "storage/string_option.h"
 
 ROroBitmap::ROroBitmap(const FChart* chart) : chart_(chart) {}
 

@@ -8,6 +8,7 @@
 #include "charts/chart_backdrop.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/string_ids.h"
+#include "foundation/dword_option.h"
 #include "foundation/flags_item.h"
 #include "foundation/message_boxes.h"
 #include "foundation/string_ids.h"
@@ -22,7 +23,6 @@
 #include "map/text_styles.h"
 #include "messages/application.h"
 #include "messages/plural.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "app/oro_application.h"
 #include "charts/chart.h"
 #include "foundation/flags_item.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "geo/geo_rect.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/silhouette_set.h"
@@ -27,8 +29,6 @@
 #include "platform/win/message_box.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -1,11 +1,14 @@
 // The map window's redraw pipeline: a quick drawing at once over the snapshots that may be
 // reused, the full drawing 50 ms later or from the drawing thread, and the screen copies of
 // the window and pointer bitmaps.
+#include "foundation/dword_option.h"
 #include "foundation/mutex_lock.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "graphics/device_contexts.h"
 #include "graphics/oro_context.h"
+#include "graphics/rect_plus_drawing.h"
 #include "map/backdrop_style.h"
 #include "map/drawing_thread.h"
 #include "map/map_document.h"
@@ -20,8 +23,6 @@
 #include "platform/sys/sync_object.h"
 #include "platform/win/application_state.h"
 #include "platform/win/timers.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void ROroWindow::DrawEmphasisVeil(ROroContext& context, LONG layerId) {
   FPlusContext& plus = context.GetPlusContext();
   plus.PushBrushColour(colour);
   plus.PushAlpha(static_cast<int>(emphasisLevel_));
-  pixels.FillPlus(context.GetDC(), &plus);
+  FillPlus(pixels, context.GetDC(), &plus);
   plus.PopAlpha();
   plus.PopBrushColour();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
 #include "foundation/timing_stamp.h"
 #include "geo/dec_point.h"
@@ -10,7 +11,6 @@
 #include "graphics/oro_context.h"
 #include "map/map_bitmap.h"
 #include "messages/str_build.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // the one item; nothing is cached.
 #include <functional>
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/core/types.h"
 
 class CDC;

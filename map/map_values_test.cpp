@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "map/altitude_range.h"
 #include "map/colour_pair_lists.h"
 #include "map/heading.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "charts/chart.h"
 #include "foundation/reporting.h"
 #include "map/map_document.h"
 #include "map/master_layers.h"

@@ -9,9 +9,9 @@
 #include <atomic>
 #include <mutex>
 
+#include "foundation/rect.h"
 #include "geo/grid_entity.h"
 #include "geo/grid_point.h"
-#include "graphics/rect.h"
 #include "map/feature_list.h"
 #include "map/waypoint.h"
 

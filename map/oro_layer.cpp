@@ -6,6 +6,7 @@
 #include "foundation/flags_item.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "graphics/draw_font.h"
 #include "graphics/font_list.h"
 #include "graphics/oro_context.h"
@@ -25,7 +26,6 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/window.h"
-#include "storage/string_option.h"
 
 namespace {
 

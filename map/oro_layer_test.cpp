@@ -14,6 +14,7 @@
 #include "foundation/colour_pair_list.h"
 #include "foundation/flags_item.h"
 #include "foundation/mutex_lock.h"
+#include "foundation/profile_map.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
@@ -31,7 +32,6 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
 
 namespace {
 

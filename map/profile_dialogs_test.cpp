@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/colour.h"
 #include "foundation/colour_pair.h"
 #include "foundation/item_set.h"
-#include "graphics/colour.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "map/colour_pair_lists.h"

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "airspace/airspace_sample_layer.h"
+#include "foundation/dword_option.h"
 #include "foundation/string_list.h"
+#include "foundation/string_option.h"
 #include "graphics/graphics_test_support.h"
 #include "map/air_sample_combo.h"
 #include "map/layer_profile.h"
@@ -22,9 +24,7 @@
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/system_metrics.h"
-#include "storage/string_option.h"
 #include "tasks/task_sample_layer.h"
-#include "storage/dword_option.h"
 #include "ui/ui_test_support.h"
 
 namespace sample_combo_drawing_test {

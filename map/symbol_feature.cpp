@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "drawing/shape_commands.h"
+#include "foundation/text_extent.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
+#include "graphics/rect_plus_drawing.h"
 #include "graphics/symbol_image.h"
-#include "graphics/text_extent.h"
 #include "map/map_document.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
@@ -171,7 +172,7 @@ void FLabelFeature::DrawLabel(ROroContext* context) {
   if (flags & (kContextHighlighted | kLabelRounded)) {
     const bool highlighted = (flags & kContextHighlighted) != 0;
     if (!highlighted || (flags & kLabelRoundedHighlight)) {
-      pixelRect_.FillRoundPlus(dc, &plus);
+      FillRoundPlus(pixelRect_, dc, &plus);
     } else {
       pixelRect_.FillFramed(dc, context->GetFillColour(), context->GetSecondColour(), 1);
     }
@@ -181,7 +182,7 @@ void FLabelFeature::DrawLabel(ROroContext* context) {
     }
     const bool spaced = (flags & kLabelSpaced) != 0;
     if (spaced) context->PushTextSpacing(1, 0);
-    pixelRect_.DrawTextWithContext(dc, text_, &plus, 0);
+    DrawTextWithContext(pixelRect_, dc, text_, &plus, 0);
     if (spaced) context->PopTextSpacing();
     if (highlighted) {
       plus.PopFourthColour();
@@ -191,6 +192,6 @@ void FLabelFeature::DrawLabel(ROroContext* context) {
   }
   const bool noShadow = context->GetScaleStep() >= kPlainShadowStep;
   if (noShadow) plus.PushFourthColour(COLORREF(-1));
-  pixelRect_.DrawTextWithContext(dc, text_, &plus, 0);
+  DrawTextWithContext(pixelRect_, dc, text_, &plus, 0);
   if (noShadow) plus.PopFourthColour();
 }

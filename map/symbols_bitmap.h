@@ -4,10 +4,10 @@
 // 154, 165), further colour rows 39 pixels apart below, on the key grey 0x808080. The layer's
 // colours are substituted as the masks are built; symbols of one pass share the masks, and a
 // selected or highlighted symbol releases them after drawing so the next builds its own.
+#include "foundation/colour_list.h"
 #include "foundation/object.h"
+#include "foundation/rect.h"
 #include "graphics/bitmap.h"
-#include "graphics/colour_list.h"
-#include "graphics/rect.h"
 
 class FColourPairList;
 class ROroContext;

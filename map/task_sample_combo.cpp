@@ -1,12 +1,12 @@
 #include "map/task_sample_combo.h"
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
+#include "foundation/string_option.h"
 #include "graphics/oro_context.h"
 #include "map/layer_profile.h"
 #include "map/map_bitmap.h"
 #include "map/map_sample.h"
 #include "map/string_ids.h"
-#include "storage/string_option.h"
 #include "tasks/task_sample_layer.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "charts/chart_tile_manager.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/test_commands.h"
+#include "foundation/test_files.h"
 #include "map/map_document.h"
-#include "platform/testing/temporary_folder.h"
 #include "platform/testing/harness.h"
-#include "storage/test_files.h"
+#include "platform/testing/temporary_folder.h"
 
 class BackdropApplication {
  public:

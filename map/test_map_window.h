@@ -14,6 +14,7 @@
 
 #include "app/oro_application.h"
 #include "charts/chart.h"
+#include "foundation/profile_map.h"
 #include "graphics/oro_context.h"
 #include "map/map_document.h"
 #include "map/oro_layer.h"
@@ -22,7 +23,6 @@
 #include "platform/sys/threads.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
 
 namespace map_testing {
 

@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "app/oro_application.h"
+#include "foundation/colour.h"
+#include "foundation/rect.h"
 #include "foundation/string_list.h"
-#include "graphics/colour.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
-#include "graphics/rect.h"
 #include "map/map_document.h"
 #include "map/map_font_lists.h"
 #include "map/text_colours.h"

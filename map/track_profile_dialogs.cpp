@@ -1,7 +1,7 @@
 // The task, waypoint and flight presentation profile dialogs.
+#include "foundation/colour.h"
 #include "foundation/csv_list.h"
 #include "foundation/nested_csv_list.h"
-#include "graphics/colour.h"
 #include "map/colour_pair_lists.h"
 #include "map/map_document.h"
 #include "map/profile_dialogs.h"

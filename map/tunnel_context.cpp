@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/dword_option.h"
 #include "foundation/integer_list.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "graphics/alpha_image.h"
@@ -15,12 +17,10 @@
 #include "graphics/gdiplus_pen.h"
 #include "graphics/image.h"
 #include "graphics/polyline.h"
-#include "graphics/rect.h"
 #include "graphics/string_ids.h"
 #include "map/string_ids.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/dword_option.h"
 
 namespace {
 

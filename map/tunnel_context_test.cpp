@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/dword_option.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/polyline.h"
 #include "map/test_map_window.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "storage/dword_option.h"
 
 namespace tunnel_context_test {
 

@@ -9,6 +9,7 @@
 #include "foundation/reporting.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_polyline.h"
+#include "graphics/transform_shapes.h"
 #include "map/backdrop_entity.h"
 #include "map/backdrop_features.h"
 
@@ -88,7 +89,7 @@ void FVectorFeature::BuildPolygons(LONG ySign) {
   if (!PrepareBuild("BldPlygns", extent) || !polygons_.IsEmpty()) return;
   const ROroTransform transform(extent, GetScale(), ySign);
   ForEachPolyCommand(*GetEntity(), FPolygonCommand::kType, [&](const FPolyCommand& command) {
-    if (std::unique_ptr<GPolygon> polygon = transform.MakePolygon(command.GetPoints())) polygons_.Add(polygon.release());
+    if (std::unique_ptr<GPolygon> polygon = MakePolygon(transform, command.GetPoints())) polygons_.Add(polygon.release());
   });
 }
 
@@ -97,7 +98,7 @@ void FVectorFeature::BuildPolylines(LONG ySign) {
   if (!PrepareBuild("BldPlylns", extent) || !polylines_.IsEmpty()) return;
   const ROroTransform transform(extent, GetScale(), ySign);
   ForEachPolyCommand(*GetEntity(), FPolylineCommand::kType, [&](const FPolyCommand& command) {
-    std::unique_ptr<GPolyline> polyline = transform.MakePolyline(command.GetPoints());
+    std::unique_ptr<GPolyline> polyline = MakePolyline(transform, command.GetPoints());
     if (!polyline) return;
     polyline->SetEndStyles(command.GetEndValues());
     polylines_.Add(polyline.release());

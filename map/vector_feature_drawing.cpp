@@ -1,10 +1,11 @@
 // Painting an image feature's cached geometry: areas filled even-odd (lakes in land stay
 // open) with their outlines, and lines as strokes, each with its own colour, width and options.
+#include "foundation/colour.h"
 #include "foundation/definition_set.h"
 #include "foundation/item_set.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/string_option.h"
 #include "foundation/ularge.h"
-#include "graphics/colour.h"
 #include "graphics/gdiplus_brush.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/graphics_path.h"
@@ -16,7 +17,6 @@
 #include "map/oro_layer.h"
 #include "map/tunnel_context.h"
 #include "platform/gdi/cdc.h"
-#include "storage/string_option.h"
 
 namespace {
 

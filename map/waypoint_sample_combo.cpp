@@ -1,6 +1,6 @@
 #include "map/waypoint_sample_combo.h"
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/oro_context.h"
 #include "map/layer_profile.h"
 #include "map/map_bitmap.h"

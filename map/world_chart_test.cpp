@@ -20,6 +20,7 @@
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/tile_test_support.h"
+#include "foundation/profile_map.h"
 #include "geo/projection.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
@@ -29,7 +30,6 @@
 #include "map/first_chart.h"
 #include "map/staged_first_chart_test_support.h"
 #include "platform/testing/window_snapshot.h"
-#include "storage/profile_map.h"
 
 namespace {
 

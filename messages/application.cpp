@@ -1,15 +1,15 @@
 #include "messages/application.h"
 
+#include "foundation/application_palette.h"
+#include "foundation/control_vector.h"
 #include "foundation/dictionary.h"
+#include "foundation/file_definitions.h"
 #include "foundation/heap.h"
-#include "graphics/application_palette.h"
-#include "graphics/control_vector.h"
 #include "messages/private_messages.h"
 #include "messages/trace.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/sys/mutex.h"
 #include "platform/sys/threads.h"
-#include "storage/file_definitions.h"
 
 namespace {
 

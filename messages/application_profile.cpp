@@ -1,12 +1,12 @@
 // The application's profile.
 #include <new>
 
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "messages/application.h"
 #include "messages/message.h"
-#include "platform/sys/paths.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
 #include "messages/string_ids.h"
+#include "platform/sys/paths.h"
 
 int FApplication::LoadProfile(int announce) {
   Profile.reset();

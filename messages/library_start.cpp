@@ -1,14 +1,14 @@
 // The library's start-up, in the order in which its services come into being.
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
 #include "foundation/timing_stamp.h"
 #include "messages/application.h"
+#include "messages/string_ids.h"
 #include "messages/system_info.h"
 #include "messages/trace.h"
 #include "messages/trace_subjects.h"
 #include "messages/version_text.h"
 #include "platform/core/time_value.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
-#include "messages/string_ids.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/file_definitions.h"
 #include "foundation/item_list.h"
 #include "foundation/timing_stamp.h"
 #include "messages/application.h"
@@ -14,7 +15,6 @@
 #include "platform/core/clock.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
-#include "storage/file_definitions.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // when the user has created it.
 #include <algorithm>
 
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/string_ids.h"
+#include "foundation/string_option.h"
+#include "foundation/text_file.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/str_framed_line.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
-#include "storage/text_file.h"
-#include "foundation/string_ids.h"
 #include "messages/string_ids.h"
 
 namespace {

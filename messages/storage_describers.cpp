@@ -1,18 +1,17 @@
 #include "messages/storage_describers.h"
 
+#include "foundation/binary_file.h"
+#include "foundation/block_buffer.h"
+#include "foundation/block_header.h"
+#include "foundation/file.h"
+#include "foundation/import_status.h"
+#include "foundation/paths.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_trace_uint64.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/binary_file.h"
-#include "storage/block_buffer.h"
-#include "storage/block_header.h"
-#include "storage/file.h"
-#include "storage/import_status.h"
-#include "storage/paths.h"
-#include "storage/table_cursor.h"
 
 namespace {
 
@@ -55,16 +54,6 @@ CString StrDescribeBinaryFileFields(FBinaryFile& file) {
 }
 
 CString StrDescribeBinaryFile(FBinaryFile* file) { return file ? StrDescribeBinaryFileFields(*file) : StrDescribeNull(); }
-
-CString StrDescribeTableCursorFields(const CTableCursor& cursor) {
-  return StrAngleBracket(StrJoin(StrTracePointer(cursor.GetBlock()), StrTracePointer(cursor.GetRecord()),
-                                 StrTraceInt(cursor.GetCount()), StrTraceInt(cursor.GetRecordNumber())),
-                         CString());
-}
-
-CString StrDescribeTableCursor(const CTableCursor* cursor) {
-  return cursor ? StrDescribeTableCursorFields(*cursor) : StrDescribeNull();
-}
 
 CString StrDescribeImportStatus(const FImportStatus* status) {
   if (!status) return StrDescribeNull();

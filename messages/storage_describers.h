@@ -1,9 +1,8 @@
 #pragma once
 // Describers of the storage layer's objects for error details and traces: block buffers,
-// block headers, files, table cursors and import statuses.
+// block headers, files and import statuses (the table cursor's is in storage/storage_describers.h).
 #include "platform/core/cstring.h"
 
-class CTableCursor;
 class FBinaryFile;
 class FBlockHeader32;
 class FBuffer;
@@ -21,8 +20,5 @@ CString StrDescribeFile(FFile* file);
 // As a file, then the stored version as a word and the software level ("V2.3.0").
 CString StrDescribeBinaryFileFields(FBinaryFile& file);
 CString StrDescribeBinaryFile(FBinaryFile* file);
-// Block and record pointers, the record count, the record number.
-CString StrDescribeTableCursorFields(const CTableCursor& cursor);
-CString StrDescribeTableCursor(const CTableCursor* cursor);
 // The subject's file name in lower case and the counts: "<'flights.igc' (<...> <...>)>".
 CString StrDescribeImportStatus(const FImportStatus* status);

@@ -4,21 +4,17 @@
 
 #include <fstream>
 
+#include "foundation/block_buffer.h"
+#include "foundation/block_header.h"
+#include "foundation/file.h"
+#include "foundation/import_status.h"
 #include "messages/test_log.h"
-#include "storage/block_buffer.h"
-#include "storage/block_header.h"
-#include "storage/file.h"
-#include "storage/import_status.h"
-#include "storage/table_cursor.h"
 
-TEST(StorageDescribers, BuffersHeadersAndCursors) {
+TEST(StorageDescribers, BuffersAndHeaders) {
   EXPECT_EQ(StrDescribeBufferOrNull(nullptr), "<null>");
   FBuffer empty;
   EXPECT_EQ(StrDescribeBuffer(empty), "<[null] [0] [0] [xFFFFFFFF]>");
   EXPECT_EQ(StrDescribeBlockHeader32(FBlockHeader32(0x40, 12)), "<[x00000040] [12] [xFFFFFFFF]>");
-  const CTableCursor cursor;
-  EXPECT_EQ(StrDescribeTableCursor(&cursor), "<[null] [null] [0] [0]>");
-  EXPECT_EQ(StrDescribeTableCursor(nullptr), "<null>");
 }
 
 TEST(StorageDescribers, FilesShowNameSizeAndPosition) {

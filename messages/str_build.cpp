@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "platform/core/clock.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "messages/str_units.h"
 #include "platform/mfc/wnd.h"
 

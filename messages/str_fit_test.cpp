@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/wnd.h"
 #include "platform/testing/recording_window.h"

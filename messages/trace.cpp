@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/dword_option.h"
 #include "foundation/timing_stamp.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_framed_line.h"
+#include "messages/string_ids.h"
 #include "messages/system_info.h"
 #include "messages/trace_format.h"
 #include "messages/writer_lock.h"
 #include "platform/sys/mutex.h"
-#include "storage/dword_option.h"
-#include "messages/string_ids.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/colour.h"
 #include "foundation/colour_pair.h"
 #include "foundation/date.h"
 #include "foundation/index_range.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/time_range.h"
 #include "foundation/ularge.h"
-#include "graphics/colour.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "messages/str_build.h"
 
 TEST(ValueDescribers, RangesRatiosAndColours) {

@@ -1,6 +1,7 @@
 #include "notam/http_script.h"
 
 #include "airspace/string_ids.h"
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "messages/application.h"
@@ -11,7 +12,6 @@
 #include "notam/script_tokens.h"
 #include "notam/string_ids.h"
 #include "notam/url_parts.h"
-#include "storage/dword_option.h"
 #include "storage/stream_file.h"
 
 FHTTPScript::FHTTPScript(const CString& path) : FContainer(-1, CString(), nullptr), path_(path) { SetPathName(path); }

@@ -1,8 +1,10 @@
 // The instructions of the download scripts that read the received page, ask the user and
 // report: FINDTAG, FINDTAGS, FINDASSIGN, PARSEURL, PICKDLG, SET and the Internet report.
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "foundation/time_stamp.h"
+#include "foundation/xml_item.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -20,10 +22,8 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
-#include "storage/import_status.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
-#include "storage/xml_item.h"
 #include "ui/pulse_dialog.h"
 #include "ui/selection_dialogs.h"
 

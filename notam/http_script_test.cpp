@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "messages/test_log.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/loopback_http_server.h"
@@ -15,9 +17,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/pointer.h"
-#include "storage/profile_map.h"
 #include "storage/stream_file.h"
-#include "storage/string_option.h"
 #include "ui/pulse_dialog.h"
 #include "ui/selection_dialogs.h"
 

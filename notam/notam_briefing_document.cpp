@@ -5,12 +5,12 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace_formats/string_ids.h"
+#include "foundation/dword_option.h"
 #include "foundation/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "notam/string_ids.h"
-#include "storage/dword_option.h"
 #include "ui/notam_paragraph_styles.h"
 #include "ui/paragraph.h"
 

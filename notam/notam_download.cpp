@@ -3,6 +3,7 @@
 #include "airspace/airspace_document.h"
 #include "charts/chart_manager.h"
 #include "foundation/date.h"
+#include "foundation/file_definitions.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "notam/http_script.h"
@@ -10,7 +11,6 @@
 #include "notam/notam_source_merge.h"
 #include "notam/script_dialog.h"
 #include "notam/string_ids.h"
-#include "storage/file_definitions.h"
 #include "storage/stream_file.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "messages/message.h"
 #include "messages/plural.h"
@@ -17,7 +18,6 @@
 #include "messages/str_search.h"
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -4,12 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "airspace/airspace_drawing.h"
 #include "airspace/aerodrome_name_key.h"
 #include "airspace/airspace.h"
+#include "airspace/airspace_drawing.h"
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
+#include "foundation/text_file.h"
 #include "geo/projection.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -27,9 +30,6 @@
 #include "notam/notam_progress.h"
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/text_file.h"
 
 namespace {
 

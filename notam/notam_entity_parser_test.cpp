@@ -11,10 +11,10 @@
 #include "airspace/airspace_drawing.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/text_file.h"
 #include "geo/projection.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_test_support.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -4,15 +4,16 @@
 
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/airspace_document.h"
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_level.h"
-#include "airspace/airspace_document.h"
 #include "airspace_formats/string_ids.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "foundation/date.h"
 #include "foundation/dword_list.h"
+#include "foundation/import_status.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
@@ -25,7 +26,6 @@
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
 #include "platform/core/text_format.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "charts/chart_manager.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
+#include "foundation/import_status.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_rect.h"
@@ -26,7 +27,6 @@
 #include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/control_messages.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_layer.h"
+#include "charts/chart.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
 #include "geo/scale.h"

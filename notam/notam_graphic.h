@@ -4,7 +4,7 @@
 // larger side to spare on every side, drawn and selected on an airspace layer of its own.
 #include <memory>
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/map_bitmap.h"
 
 class FAirspaceLayer;

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "foundation/pointer_list.h"
+#include "foundation/rect.h"
 #include "graphics/plus_context.h"
-#include "graphics/rect.h"
+#include "graphics/rect_plus_drawing.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_graphic.h"
 #include "platform/win/system_metrics.h"
@@ -50,10 +51,10 @@ void FNOTAMGraphicWindow::Paint(CDC* dc, const FRect& client) const {
   plus.PushBrushColour(kMarkColour);
   plus.PushAlpha(kMarkAlpha);
   plus.PushStyle(kGridWidth, kGridSpacing);
-  if (filtered) client.GridPlus(dc, &plus);
+  if (filtered) GridPlus(client, dc, &plus);
   if (byPilot) {
     const LONG half = static_cast<LONG>(std::lround(size.x / 2.0));
-    FRect(client.left, client.top, client.left + half, client.bottom).FillPlus(dc, &plus);
+    FillPlus(FRect(client.left, client.top, client.left + half, client.bottom), dc, &plus);
   }
 }
 

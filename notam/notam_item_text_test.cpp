@@ -10,12 +10,12 @@
 #include "airspace/airspace_drawing.h"
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
+#include "foundation/dword_option.h"
 #include "geo/gridpoint_list.h"
 #include "map/map_document.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_test_support.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_distance.h"
 #include "foundation/p_decimal.h"
+#include "foundation/text_file.h"
 #include "map/map_document.h"
 #include "messages/outside_text.h"
 #include "messages/str_edit.h"
@@ -16,7 +17,6 @@
 #include "notam/notam_geo_point.h"
 #include "notam/notam_id.h"
 #include "notam/notam_vocabularies.h"
-#include "storage/text_file.h"
 
 namespace {
 

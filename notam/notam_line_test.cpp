@@ -8,13 +8,13 @@
 
 #include "airspace/airspace_test_support.h"
 #include "foundation/item.h"
+#include "foundation/text_file.h"
 #include "geo/grid_point.h"
 #include "map/map_document.h"
 #include "messages/test_log.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_line.h"
 #include "notam/notam_vocabularies.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -6,7 +6,11 @@
 #include "airspace/airspace.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/string_ids.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
+#include "foundation/text_file.h"
 #include "map/layer_change_lock.h"
 #include "map/map_document.h"
 #include "messages/application.h"
@@ -25,10 +29,6 @@
 #include "notam/string_ids.h"
 #include "platform/core/time_value.h"
 #include "platform/sys/file_times.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
-#include "storage/text_file.h"
 
 namespace {
 

@@ -11,18 +11,18 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_layer.h"
+#include "foundation/dword_option.h"
 #include "foundation/mutex_lock.h"
 #include "map/oro_layer.h"
 #include "map/oro_window.h"
+#include "messages/application.h"
+#include "messages/private_messages.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_test_support.h"
-#include "messages/application.h"
-#include "messages/private_messages.h"
-#include "platform/testing/main_window_stand_in.h"
 #include "platform/sys/sync_object.h"
+#include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
-#include "storage/dword_option.h"
 
 namespace {
 

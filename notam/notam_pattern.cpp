@@ -11,6 +11,8 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
 #include "airspace_formats/ground_distance.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 #include "geo/vector.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
@@ -32,8 +34,6 @@
 #include "notam/notam_words.h"
 #include "notam/string_ids.h"
 #include "platform/core/text_format.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
 
 namespace {
 

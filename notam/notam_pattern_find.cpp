@@ -1,7 +1,7 @@
+#include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "notam/notam_pattern.h"
 #include "notam/notam_words.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "airspace/airspace_definition_sets.h"
+#include "foundation/dword_option.h"
 #include "map/map_document.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_pattern.h"
 #include "notam/notam_test_support.h"
-#include "storage/dword_option.h"
 
 namespace {
 

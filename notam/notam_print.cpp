@@ -6,11 +6,11 @@
 #include "airspace/airspace_document.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
+#include "foundation/paths.h"
 #include "messages/message.h"
 #include "notam/notam_briefing_document.h"
 #include "notam/notam_filter.h"
 #include "notam/string_ids.h"
-#include "storage/paths.h"
 
 FNOTAMBriefingDocument* MakeNotamBriefing(FAirspace* airspace) {
   (void)airspace;  // the document reads the chart's airspace itself

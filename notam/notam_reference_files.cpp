@@ -4,13 +4,13 @@
 #include "airspace/airspace_document.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "messages/str_build.h"
 #include "notam/string_ids.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
 #include "storage/path_prompts.h"
-#include "storage/paths.h"
 
 namespace {
 

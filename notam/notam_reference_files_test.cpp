@@ -8,11 +8,11 @@
 
 #include "airspace/aerodrome_name_key.h"
 #include "airspace/airspace_definition_sets.h"
+#include "foundation/dword_option.h"
+#include "foundation/file_definitions.h"
 #include "notam/notam_reference_files.h"
 #include "notam/notam_test_support.h"
 #include "platform/testing/file_dialog_script.h"
-#include "storage/dword_option.h"
-#include "storage/file_definitions.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_distance.h"
 #include "airspace_formats/ground_distance.h"
+#include "foundation/import_status.h"
 #include "geo/grid_circle.h"
 #include "geo/gridpoint_list.h"
 #include "messages/message.h"
@@ -15,7 +16,6 @@
 #include "notam/notam_phrase_words.h"
 #include "notam/notam_radius.h"
 #include "notam/string_ids.h"
-#include "storage/import_status.h"
 
 namespace {
 

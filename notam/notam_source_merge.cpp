@@ -9,6 +9,8 @@
 #include "airspace_formats/string_ids.h"
 #include "charts/chart_manager.h"
 #include "foundation/definition_map.h"
+#include "foundation/file_definitions.h"
+#include "foundation/import_status.h"
 #include "foundation/nested_csv_list.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
@@ -19,8 +21,6 @@
 #include "notam/notam_reference_files.h"
 #include "notam/notam_summary_dialog.h"
 #include "notam/string_ids.h"
-#include "storage/file_definitions.h"
-#include "storage/import_status.h"
 #include "storage/path_prompts.h"
 #include "storage/string_ids.h"
 

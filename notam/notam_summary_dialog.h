@@ -1,8 +1,8 @@
 #pragma once
 // FNotamSummaryDialog: the summary that ends a NOTAM merge or a filter run: where the NOTAMs came
 // from, the bulletin's heading and the counts, with "Open &Viewer" when any NOTAM is left to read.
+#include "foundation/import_status.h"
 #include "foundation/string_list.h"
-#include "storage/import_status.h"
 #include "ui/dialog.h"
 
 class FNotamSummaryDialog : public FDialog {

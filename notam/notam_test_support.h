@@ -11,12 +11,12 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace/chart_airspace.h"
 #include "airspace/test_airspace.h"
+#include "foundation/import_status.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_reference_files.h"
 #include "platform/mfc/view.h"
 #include "platform/sys/paths.h"
 #include "platform/testing/file_bytes.h"
-#include "storage/import_status.h"
 
 class NotamHintView : public CView {
  public:

@@ -7,18 +7,18 @@
 
 #include "airspace/aerodrome_name_key.h"
 #include "foundation/definition_list.h"
+#include "foundation/import_status.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_prefix.h"
 #include "notam/notam_entity.h"
-#include "notam/notam_phrase_words.h"
 #include "notam/notam_line.h"
 #include "notam/notam_pattern.h"
+#include "notam/notam_phrase_words.h"
 #include "notam/notam_words.h"
 #include "notam/string_ids.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_definition_sets.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -18,8 +20,6 @@
 #include "notam/notam_phrase_words.h"
 #include "notam/notam_word_point.h"
 #include "notam/string_ids.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // FEngineStep samples the fixes' engine noise instead of their altitude.
 #include "foundation/delay_timer.h"
 #include "foundation/index_range.h"
-#include "graphics/point.h"
+#include "foundation/point.h"
 
 class FFixCursor;
 class FTime;

@@ -10,8 +10,8 @@
 #include "foundation/dword_list.h"
 #include "foundation/integer_range.h"
 #include "foundation/object.h"
+#include "foundation/point.h"
 #include "foundation/pointer_list.h"
-#include "graphics/point.h"
 
 class CDC;
 class CFlight;

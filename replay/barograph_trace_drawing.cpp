@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "analysis/thermal_analysis.h"
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
+#include "analysis/thermal_analysis.h"
 #include "flight/flight.h"
 #include "flight/flight_layer.h"
 #include "flight/track_selection.h"
+#include "foundation/colour_list.h"
 #include "foundation/mutex_lock.h"
 #include "foundation/range_list.h"
-#include "graphics/colour_list.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "replay/barograph_trace.h"

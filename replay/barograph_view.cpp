@@ -2,6 +2,7 @@
 
 #include "flight/flight_document.h"
 #include "flight/flight_fix.h"
+#include "graphics/rect_plus_drawing.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/gdi/cdc.h"
@@ -39,7 +40,7 @@ void CBarographButton::DrawItem(const DRAWITEMSTRUCT& item) {
   const LONG middle = (face.top + face.bottom) / 2;
   FRect arrow(face.left + 4, middle - 6, face.right - 4, middle + 6);
   if (pressed) arrow.OffsetBy(FPoint(1, 1));
-  arrow.DrawTriangle(dc, pointsLeft_ ? kTriangleLeft : kTriangleRight, disabled ? RGB(128, 128, 128) : RGB(0, 0, 0));
+  DrawTriangle(arrow, dc, pointsLeft_ ? kTriangleLeft : kTriangleRight, disabled ? RGB(128, 128, 128) : RGB(0, 0, 0));
 }
 
 BOOL CBarographButton::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

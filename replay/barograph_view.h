@@ -5,7 +5,7 @@
 // CBarographButton: a scroll button drawn as an arrow.
 #include <memory>
 
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dynamic_creation.h"
 #include "shell/skorvelan_view.h"

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "foundation/integer_range.h"
+#include "foundation/point.h"
+#include "foundation/rect.h"
 #include "foundation/time_range.h"
 #include "graphics/bitmap.h"
-#include "graphics/point.h"
-#include "graphics/rect.h"
 #include "replay/barograph_trace.h"
 #include "ui/window.h"
 

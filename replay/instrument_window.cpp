@@ -2,8 +2,8 @@
 
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"
+#include "foundation/rect.h"
 #include "foundation/string_list.h"
-#include "graphics/rect.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"

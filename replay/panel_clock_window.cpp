@@ -2,8 +2,8 @@
 
 #include "flight/flight.h"
 #include "flight/flight_document.h"
-#include "graphics/colour.h"
-#include "graphics/rect.h"
+#include "foundation/colour.h"
+#include "foundation/rect.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "platform/gdi/cdc.h"

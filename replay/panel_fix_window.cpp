@@ -4,10 +4,10 @@
 
 #include "flight/fix_cursor.h"
 #include "flight/flight_list.h"
+#include "foundation/colour.h"
 #include "foundation/decimal.h"
+#include "foundation/rect.h"
 #include "geo/geo_coordinate.h"
-#include "graphics/colour.h"
-#include "graphics/rect.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "platform/gdi/cdc.h"

@@ -2,7 +2,7 @@
 // The panel's three reading instruments: the altimeter (altitude over climb rate), the
 // performance instrument (task distance beside task speed) and the airspeed indicator
 // (airspeed beside track).
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "replay/instrument_window.h"
 
 class FThermalResult;

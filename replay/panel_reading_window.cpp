@@ -1,11 +1,11 @@
 #include "replay/panel_reading_window.h"
 
+#include "foundation/colour.h"
 #include "foundation/decimal.h"
 #include "foundation/dictionary.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/rect.h"
 #include "foundation/units_definitions.h"
-#include "graphics/colour.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "replay/instrument_look.h"

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "messages/application.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/window.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
 
 TEST(PanelSettings, WithoutAPanelOnlyThePlacementIsStored) {
   platform::testing::TemporaryFolder dir;

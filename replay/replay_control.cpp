@@ -5,6 +5,7 @@
 
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"
+#include "foundation/dword_option.h"
 #include "foundation/message_boxes.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
@@ -22,7 +23,6 @@
 #include "shell/shell_document.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "setup/copy_files_dialog.h"
 
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "setup/file_copy.h"
 #include "setup/setup_messages.h"
 #include "setup/setup_paths.h"
-#include "storage/main_window_progress.h"
-#include "storage/paths.h"
 
 FCopyFilesDialog::FCopyFilesDialog(const FStringList& files, const CString& source, const CString& destination,
                                    const CString& title, CWnd* parent)

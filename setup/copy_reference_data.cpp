@@ -2,8 +2,14 @@
 
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
+#include "foundation/binary_file.h"
 #include "foundation/dword_list.h"
+#include "foundation/file.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
 #include "foundation/item_list.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "foundation/reporting.h"
 #include "messages/message.h"
 #include "platform/win/command_ids.h"
@@ -14,13 +20,7 @@
 #include "setup/setup_lists.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
-#include "storage/binary_file.h"
-#include "storage/file.h"
-#include "storage/file_definitions.h"
 #include "storage/file_lists.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <new>
 
+#include "foundation/file.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
 #include "platform/sys/file_operations.h"
 #include "platform/sys/replacing_file.h"
 #include "setup/progress_to_window.h"
-#include "storage/file.h"
 #include "storage/string_ids.h"
 
 BOOL PathCopyFile(const CString& source, const CString& target, CWnd* progress) {

@@ -5,12 +5,15 @@
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
 #include "charts/string_ids.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "foundation/reporting.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/sys/paths.h"
-#include "platform/win/command_ids.h"
 #include "platform/sys/replacing_file.h"
+#include "platform/win/command_ids.h"
 #include "setup/copy_files_dialog.h"
 #include "setup/copy_reference_data.h"
 #include "setup/file_copy.h"
@@ -20,9 +23,6 @@
 #include "setup/setup_lists.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/profile_map.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/run_tool.h"
@@ -22,7 +23,6 @@
 #include "setup/copy_reference_data.h"
 #include "setup/setup_app.h"
 #include "setup/setup_test_support.h"
-#include "storage/profile_map.h"
 
 namespace {
 

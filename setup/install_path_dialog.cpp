@@ -1,5 +1,6 @@
 #include "setup/install_path_dialog.h"
 
+#include "foundation/paths.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "platform/sys/paths.h"
@@ -7,7 +8,6 @@
 #include "platform/win/control_messages.h"
 #include "setup/string_ids.h"
 #include "storage/folder_prompt.h"
-#include "storage/paths.h"
 
 FInstallPathDialog::FInstallPathDialog(const CString& proposed, CWnd* parent)
     : FDialog(kTemplateId, parent), proposed_(platform::ExpandHomeFolder(proposed)) {

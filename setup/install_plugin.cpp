@@ -5,6 +5,11 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
@@ -13,12 +18,7 @@
 #include "setup/setup_app.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
-#include "storage/file_definitions.h"
 #include "storage/file_lists.h"
-#include "storage/folders.h"
-#include "storage/main_window_progress.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
 
 namespace {
 

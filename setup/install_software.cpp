@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "app/string_ids.h"
+#include "foundation/file.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "messages/str_build.h"
 #include "platform/sys/registry.h"
 #include "platform/win/focus.h"
@@ -18,10 +22,6 @@
 #include "setup/setup_lists.h"
 #include "setup/setup_main.h"
 #include "setup/string_ids.h"
-#include "storage/file.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/profile_map.h"
 #include "platform/sys/file.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/recent_file_list.h"
@@ -22,7 +23,6 @@
 #include "setup/logbook_name_dialog.h"
 #include "setup/setup_app.h"
 #include "setup/setup_test_support.h"
-#include "storage/profile_map.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 #include <new>
 
 #include "charts/string_ids.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
@@ -12,9 +15,6 @@
 #include "setup/setup_app.h"
 #include "setup/setup_lists.h"
 #include "setup/setup_paths.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
 
 namespace {
 

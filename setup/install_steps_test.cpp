@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/profile_map.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/temporary_folder.h"
@@ -20,7 +21,6 @@
 #include "setup/install_path_dialog.h"
 #include "setup/setup_app.h"
 #include "setup/setup_test_support.h"
-#include "storage/profile_map.h"
 
 namespace {
 

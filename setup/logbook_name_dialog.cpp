@@ -1,11 +1,11 @@
 #include "setup/logbook_name_dialog.h"
 
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "setup/string_ids.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
 
 FLogbookNameDialog::FLogbookNameDialog(const CString& proposed, const CString& dataFolder, CWnd* parent)
     : FDialog(kTemplateId, parent), proposed_(proposed), dataFolder_(dataFolder) {

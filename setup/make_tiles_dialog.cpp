@@ -3,7 +3,9 @@
 #include <initializer_list>
 
 #include "charts/chart.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "map/chart_tiles_window.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
@@ -11,8 +13,6 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/painting.h"
 #include "setup/work_backdrop.h"
-#include "storage/main_window_progress.h"
-#include "storage/string_option.h"
 
 namespace {
 

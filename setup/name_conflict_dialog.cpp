@@ -1,15 +1,15 @@
 #include "setup/name_conflict_dialog.h"
 
+#include "foundation/file.h"
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "foundation/string_ids.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "setup/setup_strings.h"
 #include "setup/string_ids.h"
-#include "storage/file.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
 
 FNameConflictDialog::FNameConflictDialog(CWnd* parent, int fileTypeId, const CString& existing, const CString& companion)
     : FDialog(kTemplateId, parent), fileTypeId_(fileTypeId), existing_(existing), companion_(companion) {

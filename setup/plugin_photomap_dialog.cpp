@@ -7,6 +7,9 @@
 #include "charts/chart_tile_manager.h"
 #include "charts/oro_tile.h"
 #include "charts/string_ids.h"
+#include "foundation/folders.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -21,9 +24,6 @@
 #include "setup/setup_messages.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
-#include "storage/main_window_progress.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "foundation/paths.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
 #include "platform/sys/program_group.h"
 #include "setup/setup_app.h"
 #include "setup/setup_main.h"
 #include "setup/string_ids.h"
-#include "storage/paths.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/string_ids.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
@@ -20,8 +22,6 @@
 #include "setup/setup_welcome_dialog.h"
 #include "setup/string_ids.h"
 #include "setup/system_colours.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
 #include "charts/oro_tile.h"
+#include "foundation/profile_map.h"
 #include "messages/private_messages.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/sys/paths.h"
@@ -43,7 +44,6 @@
 #include "setup/string_ids.h"
 #include "setup/system_colours.h"
 #include "setup/two_cell_chart_test_support.h"
-#include "storage/profile_map.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "setup/setup_file.h"
 
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "platform/sys/file.h"
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
 #include "storage/string_ids.h"
 
 BOOL FSetupFile::RemoveFile(BOOL close) {

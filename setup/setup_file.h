@@ -2,9 +2,9 @@
 // What the setup program adds to files and file names: removing and renaming a file with a
 // coded warning on failure, and renaming a file's title, for example to keep an old program
 // under a new name beside the new one.
+#include "foundation/file.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-#include "storage/file.h"
 
 class FSetupFile : public FFile {
  public:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/profile_map.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
@@ -22,7 +23,6 @@
 #include "setup/setup_strings.h"
 #include "setup/setup_system.h"
 #include "setup/setup_test_support.h"
-#include "storage/profile_map.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "setup/setup_lists.h"
 
+#include "foundation/folders.h"
+#include "foundation/profile_map.h"
 #include "foundation/string_map.h"
 #include "setup/setup_paths.h"
-#include "storage/folders.h"
-#include "storage/profile_map.h"
 
 FFileList FFileListMatching(const CString& pattern) {
   FFileList names;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/application_palette.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "graphics/application_palette.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"

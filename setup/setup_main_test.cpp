@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/application_palette.h"
+#include "foundation/application_palette.h"
 #include "messages/private_messages.h"
+#include "platform/mfc/framework_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
@@ -16,10 +17,9 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/focus.h"
 #include "platform/win/window.h"
-#include "platform/mfc/framework_ids.h"
 #include "setup/setup_messages.h"
-#include "setup/setup_welcome_dialog.h"
 #include "setup/setup_test_support.h"
+#include "setup/setup_welcome_dialog.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
 #include "platform/sys/file.h"
@@ -9,9 +12,6 @@
 #include "platform/sys/paths.h"
 #include "setup/setup_strings.h"
 #include "setup/string_ids.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
 
 DWORD PathGetFileSize(const CString& path) {
   platform::CFileStatus status;

@@ -1,13 +1,13 @@
 // The setup text: "setup.txt" beside the setup program, one entry per line, read once.
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/sys/paths.h"
 #include "setup/file_copy.h"
 #include "setup/setup_app.h"
 #include "setup/string_ids.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
 
 namespace {
 

@@ -2,7 +2,10 @@
 
 #include "charts/chart.h"
 #include "foundation/csv_list.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "map/backdrop_layer.h"
 #include "map/map_bitmap.h"
 #include "messages/message.h"
@@ -15,9 +18,6 @@
 #include "setup/setup_paths.h"
 #include "setup/string_ids.h"
 #include "setup/work_map_tile.h"
-#include "storage/file_definitions.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "charts/chart.h"
 #include "charts/tile_test_support.h"
+#include "foundation/string_option.h"
 #include "map/map_bitmap.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
@@ -23,7 +24,6 @@
 #include "setup/staged_chart_test_support.h"
 #include "setup/two_cell_chart_test_support.h"
 #include "setup/work_map_tile.h"
-#include "storage/string_option.h"
 
 namespace {
 

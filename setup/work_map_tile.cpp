@@ -5,6 +5,8 @@
 #include "charts/chart.h"
 #include "charts/tile_file.h"
 #include "charts/tile_image.h"
+#include "foundation/block_buffer.h"
+#include "foundation/file.h"
 #include "foundation/reporting.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/image.h"
@@ -13,8 +15,6 @@
 #include "messages/str_build.h"
 #include "platform/sys/file.h"
 #include "setup/work_tile_image.h"
-#include "storage/block_buffer.h"
-#include "storage/file.h"
 
 namespace {
 

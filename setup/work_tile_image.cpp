@@ -6,16 +6,16 @@
 
 #include "charts/tile_file.h"
 #include "charts/tile_image.h"
+#include "foundation/file.h"
+#include "foundation/point.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "graphics/image.h"
-#include "graphics/point.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "platform/mfc/wnd.h"
 #include "setup/progress_to_window.h"
 #include "setup/work_map_tile.h"
-#include "storage/file.h"
 
 namespace {
 

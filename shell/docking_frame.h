@@ -4,7 +4,7 @@
 // itself to that edge of the MDI client, gives way to frames docking beside it, and
 // minimises when another claims its edge (the one docked last stays). Every change is told to
 // the main frame's windows by sent messages, so the map refits before the change returns.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "shell/child_frame.h"
 #include "ui/alignment.h"
 

@@ -1,11 +1,11 @@
 #include "shell/flight_status_bar.h"
 
+#include "foundation/dword_option.h"
 #include "geo/geo_point.h"
 #include "map/map_document.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/win/painting.h"
 #include "shell/main_frame.h"
-#include "storage/dword_option.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The main frame's searches for a frame by kind and a view by id among all windows below it.
 #include <gtest/gtest.h>
 
+#include "foundation/test_block_files.h"
 #include "messages/private_messages.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "foundation/dword_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/mfc/frame_wnd.h"
 #include "ui/window_lists.h"
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "foundation/string_option.h"
 #include "graphics/graphics_test_support.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/application_state.h"
@@ -16,7 +17,6 @@
 #include "shell/flight_status_bar.h"
 #include "shell/master_test_fixture.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
 
 namespace master_view_test {
 

@@ -6,9 +6,10 @@
 #include <iterator>
 #include <utility>
 
+#include "foundation/colour.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "geo/geo_point.h"
-#include "graphics/colour.h"
 #include "map/map_document.h"
 #include "map/master_bitmap.h"
 #include "map/master_layers.h"
@@ -25,7 +26,6 @@
 #include "platform/win/pointer.h"
 #include "shell/flight_status_bar.h"
 #include "shell/main_frame.h"
-#include "storage/string_option.h"
 #include "ui/window.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "app/string_ids.h"
 #include "foundation/template_statics.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
+#include "foundation/value_kinds.h"
 #include "messages/title_case.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
+#include "foundation/value_kinds.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/painting.h"
-#include "storage/value_kinds.h"
 
 namespace {
 

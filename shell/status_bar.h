@@ -4,7 +4,7 @@
 // fills from the left as the steps come (WM_PROGRESS_STEP adds, WM_PROGRESS_SET places). The
 // bar is drawn at once on every step, so it moves while a long import keeps the loop busy, but
 // reaches the screen at most every few tens of milliseconds.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/mfc/status_bar.h"
 
 class CDC;

@@ -1,5 +1,6 @@
 #include "shell/tool_manager.h"
 
+#include "foundation/string_option.h"
 #include "map/layer_profile.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
@@ -10,7 +11,6 @@
 #include "platform/mfc/wnd.h"
 #include "shell/main_frame.h"
 #include "shell/shell_document.h"
-#include "storage/string_option.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // main frame under its index while it exists, opens in its stored show state, docks instead
 // of maximising, keeps itself above the frames it overlaps unless they are smaller, and after
 // each move or size re-docks the other top child against itself and refits the map.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/core/cstring.h"
 #include "shell/skorvelan_child.h"
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/colour_list.h"
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
-#include "graphics/colour_list.h"
 #include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"

@@ -5,12 +5,12 @@
 
 #include <random>
 
+#include "foundation/file_definitions.h"
 #include "foundation/record_format.h"
-#include "platform/testing/file_bytes.h"
-#include "storage/file_definitions.h"
-#include "storage/stored_text.h"
+#include "foundation/test_block_files.h"
 #include "messages/test_fuzz.h"
-#include "storage/test_block_files.h"
+#include "platform/testing/file_bytes.h"
+#include "storage/stored_text.h"
 
 namespace {
 

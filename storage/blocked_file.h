@@ -2,7 +2,7 @@
 // FBlockedFile: a block file that holds one keyed record table. After the preamble comes a
 // 34-byte header describing the records and heading the chain of record blocks; an optional
 // table of eight anchors heads further chains (anchor 1: the record formats).
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 
 class FRecordTable;
 

@@ -3,9 +3,9 @@
 // walk hands each stored value to an FFieldWriter, which writes it, or to an FFieldReader, which
 // reads it into the value. Where one side has more to do (taking a value read, checking it), the
 // walk asks kReading (if constexpr), so the two never drift apart field by field.
+#include "foundation/block_buffer.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-#include "storage/block_buffer.h"
 
 class FFieldWriter {
  public:

@@ -1,9 +1,9 @@
 #include "storage/file_lists.h"
 
+#include "foundation/file.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 #include "platform/sys/folder_search.h"
-#include "storage/file.h"
-#include "storage/file_definitions.h"
-#include "storage/paths.h"
 
 CString FFileList::GetPattern(int fileTypeId) {
   if (fileTypeId == kFileTypeAllFiles) return "*.*";

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "storage/test_block_files.h"
+#include "foundation/test_block_files.h"
 #include "storage/wide_path.h"
 
 namespace {

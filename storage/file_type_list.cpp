@@ -1,7 +1,7 @@
 #include "storage/file_type_list.h"
 
-#include "storage/file_definitions.h"
-#include "storage/paths.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 
 namespace {
 

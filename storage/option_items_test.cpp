@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/dword_option.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "messages/application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/dword_option.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
 
 using platform::testing::ShownMessageBoxes;
 

@@ -2,17 +2,17 @@
 
 #include <vector>
 
+#include "foundation/file_definitions.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
 #include "platform/core/text_format.h"
 #include "platform/mfc/file_dialog.h"
 #include "platform/win/command_ids.h"
-#include "storage/file_definitions.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
-#include "storage/string_option.h"
 #include "storage/string_ids.h"
 
 namespace {

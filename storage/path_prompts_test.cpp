@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/file_definitions.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
+#include "foundation/test_block_files.h"
 #include "platform/testing/file_dialog_script.h"
-#include "storage/file_definitions.h"
 #include "storage/folder_prompt.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
-#include "storage/test_block_files.h"
 #include "storage/string_ids.h"
 
 using platform::testing::ChooseFiles;

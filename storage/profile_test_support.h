@@ -6,12 +6,12 @@
 #include <string>
 
 #include "foundation/dictionary.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_block_files.h"
 #include "messages/application.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
-#include "storage/test_block_files.h"
 
 namespace storage_testing {
 

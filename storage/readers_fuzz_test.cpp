@@ -2,16 +2,16 @@
 // files by the fuzz driver: each is read or refused with a coded report, within its budget.
 #include <gtest/gtest.h>
 
+#include "foundation/import_status.h"
 #include "foundation/item.h"
+#include "foundation/profile_map.h"
 #include "foundation/string_list.h"
+#include "foundation/text_file.h"
+#include "foundation/xml_item.h"
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
-#include "storage/import_status.h"
-#include "storage/profile_map.h"
 #include "storage/stream_file.h"
 #include "storage/test_record_tables.h"
-#include "storage/text_file.h"
-#include "storage/xml_item.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "foundation/file.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
-#include "storage/file.h"
 #include "storage/record_table.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // chain and the count of records in use); the bytes are the same in memory and in the file.
 #include <vector>
 
+#include "foundation/block_buffer.h"
 #include "foundation/object.h"
-#include "storage/block_buffer.h"
 
 class FFile;
 class FImportStatus;

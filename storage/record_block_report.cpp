@@ -2,16 +2,16 @@
 // as hexadecimal and characters, and its trace lines.
 #include <algorithm>
 
+#include "foundation/import_status.h"
+#include "foundation/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/import_status.h"
 #include "storage/record_block.h"
-#include "foundation/string_ids.h"
-#include "storage/string_ids.h"
 #include "storage/record_table.h"
+#include "storage/string_ids.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
+#include "foundation/file.h"
+#include "foundation/file_definitions.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -13,8 +15,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
-#include "storage/file.h"
-#include "storage/file_definitions.h"
 #include "storage/record_table_change.h"
 #include "storage/storage_describers.h"
 #include "storage/string_ids.h"

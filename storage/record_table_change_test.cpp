@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/test_files.h"
 #include "platform/testing/file_size_limit.h"
-#include "storage/test_files.h"
 #include "storage/test_record_tables.h"
 
 namespace {

@@ -1,6 +1,10 @@
 // What record tables, records and table cursors show of themselves: the table report with every
 // block's records, and trace lines.
 #include "foundation/digit_picture.h"
+#include "foundation/file_definitions.h"
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
@@ -8,12 +12,8 @@
 #include "messages/system_info.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/file_definitions.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
-#include "foundation/string_ids.h"
-#include "storage/string_ids.h"
 #include "storage/record_table.h"
+#include "storage/string_ids.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "foundation/file_definitions.h"
 #include "foundation/reporting.h"
+#include "foundation/string_ids.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/sys/registry.h"
-#include "storage/file_definitions.h"
-#include "foundation/string_ids.h"
 #include "storage/string_ids.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
+#include "foundation/test_block_files.h"
 #include "platform/sys/registry.h"
 #include "platform/sys/registry_store.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/system_metrics.h"
 #include "storage/program_colours.h"
-#include "storage/test_block_files.h"
 
 namespace {
 

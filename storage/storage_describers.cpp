@@ -1,14 +1,15 @@
 #include "storage/storage_describers.h"
 
+#include "foundation/paths.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/paths.h"
 #include "storage/record_block.h"
 #include "storage/record_table.h"
 #include "storage/stream_file.h"
+#include "storage/table_cursor.h"
 
 CString StrDescribeRecordFields(const FRecord& record) {
   return StrAngleBracket(StrJoin(StrTraceHex(static_cast<DWORD>(record.GetRecordNumber())), StrTraceText(record.GetKey()),
@@ -48,4 +49,14 @@ CString StrDescribeStreamFileFields(const FStreamFile& file) {
 
 CString StrDescribeStreamFile(const FStreamFile* file) {
   return file ? StrDescribeStreamFileFields(*file) : StrDescribeNull();
+}
+
+CString StrDescribeTableCursorFields(const CTableCursor& cursor) {
+  return StrAngleBracket(StrJoin(StrTracePointer(cursor.GetBlock()), StrTracePointer(cursor.GetRecord()),
+                                 StrTraceInt(cursor.GetCount()), StrTraceInt(cursor.GetRecordNumber())),
+                         CString());
+}
+
+CString StrDescribeTableCursor(const CTableCursor* cursor) {
+  return cursor ? StrDescribeTableCursorFields(*cursor) : StrDescribeNull();
 }

@@ -3,6 +3,7 @@
 // error details and traces, in the shapes of messages/object_describers.h; "<null>" for none.
 #include "platform/core/cstring.h"
 
+class CTableCursor;
 class FRecord;
 class FRecordBlock;
 class FRecordTable;
@@ -21,3 +22,6 @@ CString StrDescribeRecordBlock(const FRecordBlock* block);
 // The file name, the content buffer, its length, the read position in it.
 CString StrDescribeStreamFileFields(const FStreamFile& file);
 CString StrDescribeStreamFile(const FStreamFile* file);
+// Block and record pointers, the record count, the record number.
+CString StrDescribeTableCursorFields(const CTableCursor& cursor);
+CString StrDescribeTableCursor(const CTableCursor* cursor);

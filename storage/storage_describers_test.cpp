@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/test_files.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/stream_file.h"
-#include "storage/test_files.h"
+#include "storage/table_cursor.h"
 #include "storage/test_record_tables.h"
 
 using platform::testing::TemporaryFolder;
@@ -49,4 +50,10 @@ TEST(StorageDescribers, StreamFilesShowTheirReadPosition) {
   EXPECT_EQ(StrDescribeStreamFile(&stream), "<'Sites.CUP' " + buffer + " [7] [0]>");
   stream.TakeSpan("abc");
   EXPECT_EQ(StrDescribeStreamFileFields(stream), "<'Sites.CUP' " + buffer + " [7] [3]>");
+}
+
+TEST(StorageDescribers, TableCursors) {
+  const CTableCursor cursor;
+  EXPECT_EQ(StrDescribeTableCursor(&cursor), "<[null] [null] [0] [0]>");
+  EXPECT_EQ(StrDescribeTableCursor(nullptr), "<null>");
 }

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/binary_file.h"
 #include "foundation/little_endian.h"
 #include "messages/application.h"
-#include "storage/binary_file.h"
 
 namespace {
 

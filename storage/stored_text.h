@@ -14,10 +14,10 @@
 // length or capacity is refused with a report and the old text kept; nothing is cut or wrapped.
 // Positions below 8 lie in the file header and are never read or written as a text's place:
 // such a reference (zero-filled or damaged) is taken as having none.
+#include "foundation/block_buffer.h"
 #include "foundation/object.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-#include "storage/block_buffer.h"
 
 class FBinaryFile;
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/binary_file.h"
 #include "messages/application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/binary_file.h"
 
 namespace {
 

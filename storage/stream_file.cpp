@@ -2,18 +2,18 @@
 
 #include <cstring>
 
+#include "foundation/import_status.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
+#include "foundation/whole_text_file.h"
+#include "foundation/xml_item.h"
+#include "foundation/xml_text.h"
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
-#include "storage/import_status.h"
-#include "storage/main_window_progress.h"
-#include "storage/xml_item.h"
-#include "storage/xml_text.h"
 #include "storage/string_ids.h"
-#include "storage/whole_text_file.h"
 
 namespace {
 

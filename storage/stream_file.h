@@ -17,8 +17,8 @@
 
 #include "foundation/item.h"
 #include "foundation/string_list.h"
+#include "foundation/text_file.h"
 #include "foundation/virtual_block.h"
-#include "storage/text_file.h"
 
 class FImportStatus;
 class PXMLItem;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/import_status.h"
+#include "foundation/test_files.h"
+#include "foundation/xml_item.h"
 #include "messages/application.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/import_status.h"
-#include "storage/test_files.h"
-#include "storage/xml_item.h"
 
 using platform::testing::TemporaryFolder;
 

@@ -10,10 +10,10 @@
 
 #include "foundation/dictionary.h"
 #include "foundation/string_list.h"
+#include "foundation/test_block_files.h"
+#include "foundation/value_kinds.h"
 #include "storage/blocked_file.h"
 #include "storage/record_table.h"
-#include "storage/test_block_files.h"
-#include "storage/value_kinds.h"
 
 struct TableShape {
   int typeCode;

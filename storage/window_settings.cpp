@@ -2,9 +2,9 @@
 
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
+#include "foundation/string_option.h"
 #include "foundation/window_helpers.h"
 #include "platform/win/window.h"
-#include "storage/string_option.h"
 
 namespace {
 

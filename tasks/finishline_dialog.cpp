@@ -1,15 +1,15 @@
 #include "tasks/finishline_dialog.h"
 
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 #include "geo/directions.h"
 #include "platform/mfc/win_app.h"
-#include "storage/dword_option.h"
-#include "ui/option_controls.h"
-#include "storage/string_option.h"
-#include "tasks/slider_double_field.h"
 #include "tasks/current_task.h"
+#include "tasks/slider_double_field.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
+#include "ui/option_controls.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "foundation/dword_option.h"
 #include "map/map_document.h"
 #include "messages/message.h"
 #include "messages/title_case.h"
-#include "storage/dword_option.h"
 #include "tasks/task.h"
 #include "tasks/task_briefing_dialog.h"
 #include "tasks/task_entry.h"

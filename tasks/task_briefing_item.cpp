@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "map/map_document.h"
+#include "foundation/colour.h"
 #include "foundation/digit_picture.h"
-#include "graphics/colour.h"
+#include "foundation/rect.h"
 #include "graphics/keyed_bitmap.h"
-#include "graphics/rect.h"
+#include "map/map_document.h"
 #include "tasks/task_entry.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 #include "geo/angle.h"
 #include "geo/dec_line.h"
 #include "geo/geometry_constants.h"
@@ -15,8 +17,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"

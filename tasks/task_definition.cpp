@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "charts/chart.h"
+#include "foundation/binary_file.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "map/map_document.h"
 #include "messages/application.h"
-#include "storage/binary_file.h"
 #include "storage/stored_text.h"
 #include "tasks/stored_fields.h"
 #include "tasks/task.h"

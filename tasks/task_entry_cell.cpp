@@ -1,14 +1,14 @@
 // The symbol cell at the head of a task point's list row: a circle with "S" for the start, the
 // leg's arrow with the point's number for the others.
-#include "map/map_document.h"
+#include "foundation/colour.h"
 #include "foundation/digit_picture.h"
-#include "graphics/colour.h"
-#include "graphics/rect.h"
+#include "foundation/dword_option.h"
+#include "foundation/rect.h"
+#include "foundation/string_option.h"
 #include "graphics/shape.h"
 #include "graphics/stretch_polygon.h"
+#include "map/map_document.h"
 #include "platform/gdi/cdc.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 #include "tasks/task_columns.h"
 #include "tasks/task_entry.h"
 

@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "foundation/colour.h"
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
+#include "foundation/string_option.h"
 #include "foundation/ularge.h"
-#include "graphics/colour.h"
 #include "graphics/draw_font.h"
 #include "graphics/oro_context.h"
 #include "messages/update_hints.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"

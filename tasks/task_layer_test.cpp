@@ -13,12 +13,12 @@
 #include <string>
 
 #include "drawing/drawing_entity.h"
+#include "foundation/string_option.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "shell/master_test_fixture.h"
 #include "shell/tool_manager.h"
-#include "storage/string_option.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"

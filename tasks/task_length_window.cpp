@@ -1,10 +1,10 @@
 #include "tasks/task_length_window.h"
 
-#include "map/map_document.h"
+#include "foundation/colour.h"
+#include "foundation/colour_list.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
-#include "graphics/colour.h"
-#include "graphics/colour_list.h"
+#include "map/map_document.h"
 #include "platform/win/system_metrics.h"
 #include "tasks/task.h"
 

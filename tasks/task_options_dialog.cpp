@@ -1,8 +1,8 @@
 #include "tasks/task_options_dialog.h"
 
+#include "foundation/dword_option.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
 #include "storage/options_document.h"
 #include "tasks/finishline_dialog.h"
 #include "tasks/piezone_dialog.h"

@@ -1,11 +1,11 @@
 #include "tasks/task_sample.h"
 
 #include "charts/chart.h"
+#include "foundation/rect.h"
 #include "geo/grid_polyline.h"
 #include "geo/oro_transform.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
-#include "graphics/rect.h"
 #include "graphics/stretch_polygon.h"
 #include "map/map_document.h"
 #include "map/waypoint.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/string_option.h"
 #include "graphics/oro_context.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
-#include "storage/string_option.h"
 
 namespace {
 

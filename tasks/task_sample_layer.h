@@ -2,7 +2,7 @@
 // FTaskSampleLayer: a task layer that draws a three-point sample task for a style sample: its
 // legs, the zone of its middle turn point at the task's turn-point radius, and (filter
 // "controls") its control points, in the colours, widths and filter its map context carries.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "map/oro_layer.h"
 #include "map/sample_look.h"
 

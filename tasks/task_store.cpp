@@ -1,13 +1,13 @@
-#include "import/string_ids.h"
 #include "tasks/task_store.h"
 
 #include <algorithm>
 
+#include "foundation/paths.h"
+#include "import/string_ids.h"
 #include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/paths.h"
 #include "storage/string_ids.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"

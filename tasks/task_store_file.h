@@ -1,7 +1,7 @@
 #pragma once
 // The task store's file: a block-file container of type "tsk" that can be cut back to a length,
 // so that a template whose write failed leaves nothing behind.
-#include "storage/binary_file.h"
+#include "foundation/binary_file.h"
 
 class FTaskStoreFile : public FBinaryFile {
  public:

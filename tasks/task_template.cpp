@@ -5,10 +5,10 @@
 #include <new>
 #include <vector>
 
+#include "foundation/binary_file.h"
 #include "map/waypoint.h"
 #include "messages/application.h"
 #include "messages/message.h"
-#include "storage/binary_file.h"
 #include "tasks/stored_fields.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"

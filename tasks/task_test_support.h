@@ -12,9 +12,9 @@
 #include "app/skorvelan_doc.h"
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
+#include "foundation/profile_map.h"
 #include "map/waypoint.h"
 #include "platform/testing/run_tool.h"
-#include "storage/profile_map.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/decimal.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/window_snapshot.h"
 #include "tasks/task.h"

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"
 #include "shell/master_test_fixture.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 #include "tasks/finishline_dialog.h"
 #include "tasks/piezone_dialog.h"
 #include "tasks/slider_double_field.h"

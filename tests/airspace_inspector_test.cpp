@@ -21,6 +21,7 @@
 #include "app/string_ids.h"
 #include "drawing/drawing_feature.h"
 #include "drawing/entity_list.h"
+#include "foundation/import_status.h"
 #include "messages/private_messages.h"
 #include "platform/core/clock.h"
 #include "platform/testing/file_dialog_script.h"
@@ -32,7 +33,6 @@
 #include "platform/win/tree_view_control.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "storage/import_status.h"
 #include "tests/running_program.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/command_test_fixture.h"
 #include "flight/flight_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/painting.h"

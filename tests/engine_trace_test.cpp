@@ -10,10 +10,10 @@
 
 #include "analysis/engine_noise.h"
 #include "flight/flight.h"
-#include "graphics/colour.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour.h"
+#include "foundation/colour_list.h"
+#include "foundation/profile_map.h"
 #include "replay/engine_trace.h"
-#include "storage/profile_map.h"
 #include "tests/barograph_test_support.h"
 
 namespace {

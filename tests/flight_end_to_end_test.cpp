@@ -20,7 +20,7 @@
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
 #include "flight/test_flights.h"
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "import/import_dialogs.h"
 #include "map/backdrop_style.h"
 #include "platform/mfc/win_app.h"

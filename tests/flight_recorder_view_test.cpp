@@ -13,6 +13,7 @@
 #include "charts/flight_chart_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "foundation/profile_map.h"
 #include "foundation/window_helpers.h"
 #include "import/flight_recorder_frame.h"
 #include "import/fr_flights_dialog.h"
@@ -32,7 +33,6 @@
 #include "platform/win/tab_control.h"
 #include "shell/main_frame.h"
 #include "shell/skorvelan_dictionary.h"
-#include "storage/profile_map.h"
 #include "tests/recorder_window_test_support.h"
 
 using platform::testing::VolksloggerSimulator;

@@ -19,6 +19,8 @@
 #include "app/string_ids.h"
 #include "charts/flight_chart_manager.h"
 #include "drawing/drawing_feature.h"
+#include "foundation/dword_option.h"
+#include "foundation/import_status.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "notam/notam_briefing_view.h"
@@ -36,8 +38,6 @@
 #include "platform/win/window_messages.h"
 #include "shell/master_view.h"
 #include "shell/tool_manager.h"
-#include "storage/dword_option.h"
-#include "storage/import_status.h"
 #include "tests/running_program.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/profile_map.h"
 #include "foundation/time_of_day.h"
 #include "platform/core/clock.h"
 #include "platform/testing/message_pump.h"
@@ -13,7 +14,6 @@
 #include "replay/panel_frame.h"
 #include "replay/replay_control.h"
 #include "shell/tool_manager.h"
-#include "storage/profile_map.h"
 #include "tests/barograph_test_support.h"
 
 // One B record: seconds of the day, degrees, pressure and GPS altitudes.

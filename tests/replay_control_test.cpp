@@ -17,6 +17,7 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
+#include "foundation/profile_map.h"
 #include "messages/application.h"
 #include "messages/update_hints.h"
 #include "platform/core/clock.h"
@@ -25,7 +26,6 @@
 #include "platform/win/message_box.h"
 #include "platform/win/timers.h"
 #include "platform/win/virtual_keys.h"
-#include "storage/profile_map.h"
 
 namespace {
 

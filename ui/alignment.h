@@ -4,7 +4,7 @@
 // horizontally, 0 never moved. Applying it re-places the window from that baseline, so
 // repeated resizing of the parent never accumulates rounding.
 #include "foundation/object.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class CWnd;
 

@@ -11,9 +11,9 @@
 
 #include "foundation/integer_list.h"
 #include "foundation/object.h"
+#include "foundation/rect.h"
 #include "graphics/bitmap.h"
 #include "graphics/graphics_test_support.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "platform/mfc/dialog.h"

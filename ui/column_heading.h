@@ -4,7 +4,7 @@
 // design rectangles never change; printing rescales copies to the printer's font.
 #include "foundation/integer_list.h"
 #include "foundation/pointer_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class FDialog;
 class FFieldHeading;

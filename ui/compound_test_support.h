@@ -44,13 +44,13 @@ inline void PressKey(HWND window, WPARAM key) {
 #include <gtest/gtest.h>
 
 #include "foundation/dictionary.h"
+#include "foundation/profile_map.h"
 #include "messages/application.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "storage/profile_map.h"
 #include "ui/dialog.h"
 
 // A dialog of a template written in the test whose initialisation builds the fields.

@@ -1,7 +1,7 @@
 #pragma once
 // Operations that every control wrapper offers on any control window; a null or window-less
 // control answers nothing (false, 0, empty, the undefined rectangle).
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/core/cstring.h"
 
 class CWnd;

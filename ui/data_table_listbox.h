@@ -3,7 +3,7 @@
 // row object, painted through the dialog's column headings; every row is as high as the
 // template item's client area at attach time, and SizeToRows stretches the box to whole rows
 // within the space given.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "ui/list_box.h"
 
 class FColumnHeadingList;

@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "foundation/application_palette.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/p_decimal.h"
+#include "foundation/text_extent.h"
 #include "foundation/window_helpers.h"
-#include "graphics/application_palette.h"
-#include "graphics/text_extent.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/object_describers.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
@@ -17,7 +18,6 @@
 #include "messages/title_case.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "messages/object_describers.h"
 #include "messages/update_hints.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"

@@ -6,7 +6,7 @@
 // area; one pass over the children at initialisation with a hook per kind; typed item getters
 // that report a template that does not match the code; and the small item operations.
 #include "foundation/integer_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/core/cstring.h"
 #include "platform/mfc/dialog.h"
 #include "ui/window_lists.h"

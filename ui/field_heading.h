@@ -5,7 +5,7 @@
 // of a row into its part of the column, scaled to the row.
 #include "foundation/csv_list.h"
 #include "foundation/object.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class FColumnHeading;
 class FDialog;

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dictionary.h"
 #include "foundation/entity.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
+#include "foundation/units_definitions.h"
 #include "messages/application.h"
+#include "platform/core/embedded_resources.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/win/dialog_template.h"
-#include "platform/core/embedded_resources.h"
-#include "foundation/dictionary.h"
-#include "foundation/units_definitions.h"
 #include "ui/column_heading.h"
 #include "ui/compound_test_support.h"
 #include "ui/dialog_test_support.h"

@@ -1,10 +1,10 @@
 #include "ui/folder_selection_dialog.h"
 
+#include "foundation/dword_option.h"
+#include "foundation/string_option.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
 #include "storage/folder_prompt.h"
-#include "storage/string_option.h"
 #include "ui/prompt_settings.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // refreshes when its own kind of frame is named, closes its frame by Close (9001), never
 // scrolls but re-places its controls by their alignments when the frame is resized, and has
 // the dialog base's item operations with error sites of its own.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/core/cstring.h"
 #include "platform/mfc/form_view.h"
 

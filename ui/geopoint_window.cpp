@@ -1,7 +1,7 @@
 #include "ui/geopoint_window.h"
 
+#include "foundation/rect.h"
 #include "geo/geo_coordinate.h"
-#include "graphics/rect.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "ui/paint_dc.h"

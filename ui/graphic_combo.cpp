@@ -1,10 +1,10 @@
 #include "ui/graphic_combo.h"
 
+#include "foundation/application_palette.h"
 #include "foundation/object.h"
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/side_flags.h"
-#include "graphics/application_palette.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/application_palette.h"
 #include "foundation/object.h"
-#include "graphics/application_palette.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"

@@ -1,14 +1,14 @@
 #include "ui/import_option_dialogs.h"
 
 #include "foundation/csv_list.h"
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "storage/datum_list.h"
-#include "storage/dword_option.h"
 #include "storage/igc_altitude_types.h"
-#include "storage/string_option.h"
 #include "storage/string_ids.h"
 
 namespace {

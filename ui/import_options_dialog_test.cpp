@@ -8,18 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "foundation/dictionary.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_block_files.h"
+#include "foundation/test_files.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
-#include "ui/import_option_dialogs.h"
-#include "storage/profile_map.h"
-#include "storage/test_block_files.h"
 #include "storage/test_dialogs.h"
-#include "storage/test_files.h"
 #include "ui/compound_test_support.h"
+#include "ui/import_option_dialogs.h"
 #include "ui/ui_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/definition_set.h"
+#include "foundation/text_extent.h"
 #include "foundation/window_helpers.h"
-#include "graphics/text_extent.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"

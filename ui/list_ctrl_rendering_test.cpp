@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/object.h"
+#include "foundation/rect.h"
 #include "foundation/string_map.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/point.h"
 #include "foundation/string_map.h"
-#include "graphics/point.h"
 #include "messages/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

@@ -2,7 +2,7 @@
 // FListboxItem: one row of a table list box as it is drawn: the row colour, the row's symbol,
 // then every field of the column headings, opaque on the text background colour.
 #include "foundation/object.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 
 class FColumnHeadingList;
 

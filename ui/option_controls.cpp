@@ -1,15 +1,15 @@
 #include "ui/option_controls.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/dword_option.h"
 #include "foundation/item_list.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "foundation/units_definitions.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "storage/dword_option.h"
-#include "storage/string_option.h"
 #include "ui/dialog.h"
 
 namespace {

@@ -10,22 +10,22 @@
 #include <gtest/gtest.h>
 
 #include "foundation/dictionary.h"
+#include "foundation/dword_option.h"
 #include "foundation/flags_item.h"
 #include "foundation/item_list.h"
+#include "foundation/profile_map.h"
+#include "foundation/test_block_files.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
+#include "storage/profile_test_support.h"
+#include "storage/test_dialogs.h"
+#include "ui/compound_test_support.h"
 #include "ui/import_option_dialogs.h"
 #include "ui/option_controls.h"
-#include "storage/profile_map.h"
-#include "storage/profile_test_support.h"
-#include "storage/test_block_files.h"
-#include "storage/test_dialogs.h"
 #include "ui/units_select_dialog.h"
-#include "ui/compound_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;
 

@@ -1,7 +1,7 @@
 #include "ui/owner_draw_support.h"
 
+#include "foundation/rect.h"
 #include "foundation/reporting.h"
-#include "graphics/rect.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
 

@@ -4,7 +4,7 @@
 // 5 "G") in which the row's object draws itself. Rows hold an object pointer as their data.
 // The image list of bitmap 1222 only keeps the rows at least 20 pixels high.
 #include "foundation/definition_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/mfc/list_ctrl.h"
 
 class FIntegerList;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "messages/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

@@ -10,8 +10,8 @@
 // id), 7 minimum height and picture side, 8 alignment (16 centres).
 #include "foundation/integer_list.h"
 #include "foundation/item.h"
+#include "foundation/rect.h"
 #include "foundation/string_list.h"
-#include "graphics/rect.h"
 
 class CDC;
 class FEntity;

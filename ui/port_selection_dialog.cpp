@@ -1,7 +1,7 @@
 #include "ui/port_selection_dialog.h"
 
+#include "foundation/dword_option.h"
 #include "platform/win/command_ids.h"
-#include "storage/dword_option.h"
 #include "ui/prompt_settings.h"
 
 namespace {

@@ -1,15 +1,15 @@
 #include "ui/print_options_dialog.h"
 
+#include "foundation/dword_option.h"
 #include "foundation/item_list.h"
+#include "foundation/profile_map.h"
 #include "foundation/reporting.h"
+#include "foundation/string_option.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
 #include "storage/options_document.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
 #include "ui/map_pages.h"
 
 namespace {

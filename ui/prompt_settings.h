@@ -1,8 +1,8 @@
 #pragma once
 // The profile settings the folder and port prompts share: the "NO PROMPTS" tick of a key, and
 // the section of remembered folders.
+#include "foundation/dword_option.h"
 #include "platform/core/cstring.h"
-#include "storage/dword_option.h"
 
 inline constexpr const char* kPathsSection = "PATHS";
 inline constexpr const char* kNoPromptsSection = "NO PROMPTS";

@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/profile_map.h"
+#include "foundation/test_block_files.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
-#include "storage/profile_map.h"
-#include "storage/test_block_files.h"
 #include "ui/dialog_test_support.h"
 
 // The person's clicks and choices, and what the items show.

@@ -1,5 +1,6 @@
 #include "ui/pulse_bar.h"
 
+#include "foundation/dword_option.h"
 #include "foundation/reporting.h"
 #include "graphics/alpha_image.h"
 #include "messages/str_build.h"
@@ -7,7 +8,6 @@
 #include "messages/value_describers.h"
 #include "platform/core/clock.h"
 #include "platform/win/system_metrics.h"
-#include "storage/dword_option.h"
 #include "ui/dialog.h"
 #include "ui/paint_dc.h"
 

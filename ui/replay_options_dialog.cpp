@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/dword_option.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"
-#include "storage/dword_option.h"
 #include "storage/options_document.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "foundation/definition_list.h"
 #include "foundation/digit_picture.h"
+#include "foundation/rect.h"
 #include "foundation/string_map.h"
+#include "foundation/text_extent.h"
+#include "foundation/text_metrics.h"
 #include "foundation/window_helpers.h"
-#include "graphics/rect.h"
-#include "graphics/text_extent.h"
-#include "graphics/text_metrics.h"
 #include "platform/mfc/list_ctrl.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/selection_dialogs.h"
 
-#include "graphics/point.h"
+#include "foundation/point.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"

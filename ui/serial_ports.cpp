@@ -1,8 +1,8 @@
 #include "ui/serial_ports.h"
 
 #include "foundation/digit_picture.h"
+#include "foundation/string_option.h"
 #include "platform/sys/serial_port.h"
-#include "storage/string_option.h"
 #include "ui/string_ids.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/integer_range.h"
 #include "foundation/item.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/controls.h"
 #include "ui/alignment.h"

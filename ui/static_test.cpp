@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/colour_list.h"
+#include "foundation/colour_list.h"
 #include "messages/application.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"

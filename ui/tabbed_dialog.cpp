@@ -1,8 +1,8 @@
 #include "ui/tabbed_dialog.h"
 
 #include "foundation/item_list.h"
+#include "foundation/rect.h"
 #include "foundation/window_helpers.h"
-#include "graphics/rect.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"

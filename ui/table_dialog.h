@@ -4,7 +4,7 @@
 // list is sized to whole rows within the space the main frame grants, and the dialog shrinks
 // around the result. FRecordTableDialog pages a record table with a scroll bar (10252).
 #include "foundation/pointer_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "platform/mfc/controls.h"
 #include "ui/column_heading.h"

@@ -2,7 +2,7 @@
 // FTextDocumentWindow: a text document shown on screen as one tall page in a scrolling child
 // window, laid out in the parent's font. A document smaller than the window shrinks the window to
 // it; a larger one gets scroll bars over the part that does not fit.
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "ui/window.h"
 
 class CDC;

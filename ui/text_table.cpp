@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "foundation/file_definitions.h"
+#include "foundation/text_file.h"
 #include "platform/core/windows_1252.h"
-#include "storage/file_definitions.h"
 #include "storage/table_cursor.h"
-#include "storage/text_file.h"
 
 namespace {
 

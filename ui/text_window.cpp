@@ -1,9 +1,9 @@
 #include "ui/text_window.h"
 
-#include "graphics/colour_list.h"
-#include "graphics/rect.h"
+#include "foundation/application_palette.h"
+#include "foundation/colour_list.h"
+#include "foundation/rect.h"
 #include "messages/application.h"
-#include "graphics/application_palette.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/painting.h"
 #include "ui/paint_dc.h"

@@ -1,11 +1,11 @@
 #include "ui/thermal_options_dialogs.h"
 
+#include "foundation/dword_option.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/dword_option.h"
 #include "storage/options_document.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/colour.h"
 #include "foundation/colour_pair.h"
 #include "foundation/colour_pair_list.h"
 #include "foundation/digit_picture.h"
@@ -10,7 +11,6 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/window_helpers.h"
-#include "graphics/colour.h"
 #include "graphics/graphics_path.h"
 #include "graphics/style_value.h"
 #include "platform/gdi/cdc.h"

@@ -4,7 +4,7 @@
 // a dialog's placeholder items (all sample combos of a dialog on one another), and draws the
 // frame around each item's sample.
 #include "foundation/integer_list.h"
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "platform/win/owner_draw.h"
 #include "ui/combo_box.h"
 

@@ -4,14 +4,14 @@
 
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
+#include "foundation/file_definitions.h"
+#include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "map/map_document.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
-#include "storage/file_definitions.h"
 #include "storage/file_type_list.h"
 #include "storage/path_prompts.h"
-#include "storage/paths.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 

@@ -1,11 +1,11 @@
 // The CUP writer.
+#include "foundation/import_status.h"
 #include "foundation/string_list.h"
 #include "geo/geo_coordinate.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
-#include "storage/import_status.h"
 #include "waypoints/cup_header.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"

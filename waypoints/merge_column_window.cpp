@@ -4,7 +4,8 @@
 #include <string>
 
 #include "foundation/item.h"
-#include "graphics/text_extent.h"
+#include "foundation/text_extent.h"
+#include "foundation/text_file.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_fit.h"
@@ -17,7 +18,6 @@
 #include "platform/win/window_messages.h"
 #include "platform/win/window_scroll_bars.h"
 #include "storage/string_ids.h"
-#include "storage/text_file.h"
 #include "ui/paint_dc.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // sample line of the file (its number, the waypoint column it is given, the sample field) and
 // lets the pilot give a column a name through FWaypointNamesCombo, a drop-down list of the
 // waypoint column names and "null" (no column).
+#include "foundation/rect.h"
 #include "foundation/string_list.h"
-#include "graphics/rect.h"
 #include "ui/combo_box.h"
 #include "ui/window.h"
 

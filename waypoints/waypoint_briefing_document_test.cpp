@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/test_block_files.h"
 #include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
-#include "storage/test_block_files.h"
 #include "ui/maxima_paragraph.h"
 #include "waypoints/waypoint_dialog_test_support.h"
 #include "waypoints/waypoint_record.h"

@@ -1,12 +1,12 @@
 // FWaypoint in record buffers, field by field of a format of the application's dictionary
 // ("waypoint" for the airspace's waypoints): the geographic and grid points as their own nested
 // records, label and name as padded strings. Other fields are passed over.
+#include "foundation/block_buffer.h"
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "map/waypoint.h"
 #include "messages/application.h"
-#include "storage/block_buffer.h"
 
 namespace {
 

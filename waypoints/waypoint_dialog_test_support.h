@@ -7,15 +7,15 @@
 #include <string>
 
 #include "charts/flight_chart_manager.h"
+#include "foundation/profile_map.h"
 #include "foundation/window_helpers.h"
 #include "geo/projection.h"
-#include "platform/testing/message_pump.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/dialog.h"
-#include "storage/profile_map.h"
 #include "ui/coordinate_wnds.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoint_test_support.h"

@@ -3,7 +3,7 @@
 // at on the map. Each newly pointed waypoint replaces the one shown; pointing at the same one
 // again, or at nothing, closes it. It shrinks to one third of the form with a scroll bar (More
 // and Less) and keeps that choice, with the band scrolled to, per chart ("WaypointInspect").
-#include "graphics/rect.h"
+#include "foundation/rect.h"
 #include "waypoints/waypoint_record_dialog.h"
 
 class ROroFeature;

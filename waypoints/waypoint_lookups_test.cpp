@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/block_buffer.h"
 #include "platform/win/command_ids.h"
-#include "storage/block_buffer.h"
 #include "waypoints/waypoint_record_list.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoint_test_support.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "graphics/colour.h"
+#include "foundation/colour.h"
 #include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
 #include "map/map_document.h"

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/import_status.h"
 #include "foundation/item.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
 #include "geo/geo_point.h"
-#include "storage/import_status.h"
 
 class CWaypointRecord;
 class FTextFile;

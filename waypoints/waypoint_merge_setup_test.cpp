@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/dword_option.h"
+#include "foundation/text_extent.h"
 #include "platform/core/text_format.h"
 #include "platform/testing/window_snapshot.h"
-#include "graphics/text_extent.h"
 #include "platform/win/focus.h"
 #include "platform/win/pointer.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
-#include "storage/dword_option.h"
 #include "ui/selection_dialogs.h"
 #include "waypoints/waypoint_dialog_test_support.h"
 #include "waypoints/waypoint_merge.h"

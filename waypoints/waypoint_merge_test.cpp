@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/dword_option.h"
 #include "messages/str_build.h"
 #include "platform/core/text_format.h"
 #include "platform/testing/fixture_copy.h"
-#include "storage/dword_option.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoint_test_support.h"

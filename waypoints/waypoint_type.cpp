@@ -1,8 +1,8 @@
 #include "waypoints/waypoint_type.h"
 
 #include "foundation/digit_picture.h"
+#include "foundation/import_status.h"
 #include "messages/message.h"
-#include "storage/import_status.h"
 #include "waypoints/string_ids.h"
 
 namespace {

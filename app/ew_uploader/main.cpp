@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/ew_uploader/recorder_link.h"
+#include "foundation/profile_map.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/replacing_file.h"
 #include "platform/sys/serial_port.h"
-#include "storage/profile_map.h"
 
 namespace {
 

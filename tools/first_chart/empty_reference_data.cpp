@@ -6,10 +6,10 @@
 #include "charts/chart_manager.h"
 #include "charts/string_ids.h"
 #include "drawing/layer_file.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
-#include "storage/folders.h"
-#include "storage/paths.h"
 #include "waypoints/waypoints.h"
 
 namespace empty_reference_data {

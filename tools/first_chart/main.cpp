@@ -12,15 +12,15 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
+#include "foundation/paths.h"
+#include "foundation/profile_map.h"
+#include "foundation/string_option.h"
 #include "map/first_chart.h"
 #include "map/map_document.h"
 #include "map/world_chart.h"
 #include "platform/mfc/win_app.h"
 #include "platform/sys/paths.h"
 #include "setup/work_backdrop.h"
-#include "storage/paths.h"
-#include "storage/profile_map.h"
-#include "storage/string_option.h"
 #include "tools/first_chart/empty_reference_data.h"
 
 namespace {

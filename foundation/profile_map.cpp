@@ -1,0 +1,304 @@
+#include "foundation/profile_map.h"
+
+#include <algorithm>
+#include <new>
+
+#include "foundation/file.h"
+#include "foundation/paths.h"
+#include "foundation/reporting.h"
+#include "foundation/setting_numbers.h"
+#include "foundation/string_list.h"
+#include "foundation/text_file.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "platform/sys/file_operations.h"
+#include "platform/sys/replacing_file.h"
+#include "storage/string_ids.h"
+
+namespace {
+
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsHeader(const CString& line) {
+  int n = line.GetLength();
+  return n >= 2 && line[0] == '[' && line[n - 1] == ']';
+}
+
+bool HoldsLineBreak(const CString& text) { return text.FindOneOf("\r\n") >= 0; }
+
+// Whether the header and the key line of a setting read back as they were written (a key
+// holding "=" would read back as a shorter key).
+bool IsWritableSetting(const CString& section, const CString& key, const CString& value) {
+  CString k = key;
+  CString v = value;
+  k.Trim();
+  v.Trim();
+  const int longest = std::max(section.GetLength() + 2, k.GetLength() + 3 + v.GetLength());
+  return !HoldsLineBreak(section) && !HoldsLineBreak(k) && !HoldsLineBreak(v) && k.Find('=') < 0 &&
+         longest <= FTextFile::kStandardBufferSize;
+}
+
+}  // namespace
+
+FProfileMap* GetApplicationProfile() {
+  FApplication* app = GetApplication();
+  return app ? app->GetProfile() : nullptr;
+}
+
+void FProfileSection::SetTrimmed(const CString& key, const CString& value) {
+  CString k = key;
+  CString v = value;
+  k.Trim();
+  v.Trim();
+  if (k.IsEmpty()) return;
+  SetAt(k, v);
+}
+
+BOOL FProfileSection::Read(FTextFile& file, CString& nextHeader) {
+  nextHeader.Empty();
+  CString line;
+  while (file.ReadNonBlankLine(line, TRUE)) {
+    // Editors may put a byte-order mark before the first header.
+    if (file.GetLastLineOffset() == 0 && line.Left(3) == kByteOrderMark) {
+      line = line.Mid(3);
+      line.Trim();
+    }
+    if (IsHeader(line)) {
+      nextHeader = line.Mid(1, line.GetLength() - 2);
+      nextHeader.Trim();
+      return TRUE;
+    }
+    int equals = line.Find('=');
+    if (equals < 0)
+      SetTrimmed(line, CString());
+    else
+      SetTrimmed(line.Left(equals), line.Mid(equals + 1));
+  }
+  return FALSE;
+}
+
+CString FProfileSection::Read(FTextFile& file) {
+  CString next;
+  Read(file, next);
+  return next;
+}
+
+BOOL FProfileSection::Write(platform::CStdioFile& file, const CString& name) const {
+  if (!file.WriteString("[" + name + "]\n")) return FALSE;
+  for (POSITION pos = GetStartPosition(); pos;) {
+    CString key, value;
+    GetNextAssoc(pos, key, value);
+    if (!file.WriteString(key + " = " + value + "\n")) return FALSE;
+  }
+  return file.WriteString("  \n");
+}
+
+FProfileMap::~FProfileMap() = default;
+
+BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
+  if (path.IsEmpty()) {
+    ReportLogic("ProfMap:Load:E001", CString());
+    return FALSE;
+  }
+  {
+    const std::unique_lock writing(lock_);
+    path_ = path;
+    sections_.clear();
+    sectionIndex_.clear();
+    unreadable_ = FALSE;
+  }
+  if (!platform::PathIsPresent(path)) {
+    if (showMissing) FMessage::WithArgument(kIdsProfileMissing, path).ShowWarning();
+    return TRUE;
+  }
+  FTextFile file(path, FTextFile::kStandardBufferSize);
+  if (!file.OpenForReading()) {
+    unreadable_ = TRUE;
+    return FALSE;
+  }
+  CString name;
+  for (;;) {
+    std::unique_ptr<FProfileSection> section(new (std::nothrow) FProfileSection);
+    if (!section) break;
+    CString next;
+    BOOL more = section->Read(file, next);
+    TakeLoadedSection(name, std::move(section));
+    if (!more) break;
+    name = next;
+  }
+  file.Close();
+  return TRUE;
+}
+
+void FProfileMap::TakeLoadedSection(const CString& name, std::unique_ptr<FProfileSection> section) {
+  const std::unique_lock writing(lock_);
+  FProfileSection* held = FindHeldSection(name);
+  if (!held) {
+    AddHeldSection(name, std::move(section));
+    return;
+  }
+  for (POSITION pos = section->GetStartPosition(); pos;) {
+    CString key, value;
+    section->GetNextAssoc(pos, key, value);
+    held->SetAt(key, value);
+  }
+}
+
+BOOL FProfileMap::Save() {
+  if (path_.IsEmpty()) return TRUE;
+  // Writing the map over a file it could not read would lose every setting in it.
+  if (unreadable_ && platform::PathIsPresent(path_)) return FALSE;
+  CString workPath = PathWorkName(path_, '0');
+  platform::ReplacingFile file;
+  file.SetWorkFile(workPath);
+  platform::CFileException error;
+  if (!file.Open(path_, platform::CFile::typeText, &error)) {
+    if (error.m_cause == platform::CFileException::accessDenied && platform::PathIsPresent(path_))
+      ReportSaveError(kIdsRenameRefused, workPath, error.m_cause);
+    else
+      ReportSaveError(kIdsCreateFailed, workPath, error.m_cause);
+    return FALSE;
+  }
+  BOOL written = TRUE;
+  {
+    const std::shared_lock reading(lock_);
+    for (const NamedSection& section : sections_) {
+      if (!section.second->Write(file, section.first)) {
+        written = FALSE;
+        break;
+      }
+    }
+  }
+  if (!written) {
+    ReportSaveError(kIdsWriteFailed, workPath, file.GetLastError().m_cause);
+    return FALSE;
+  }
+  if (!file.Commit(&error)) {
+    ReportSaveError(error.m_cause == platform::CFileException::accessDenied ? kIdsRenameRefused : kIdsWriteFailed, workPath,
+                    error.m_cause);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void FProfileMap::ReportSaveError(UINT stringId, const CString& workPath, int cause) const {
+  if (stringId == kIdsRenameRefused) {
+    FMessage::WithTwoArguments(kIdsRenameRefused, workPath, path_).ShowWarning();
+    return;
+  }
+  FFile work(workPath, CString());
+  platform::CFileException exception(cause, -1, workPath);
+  work.ReportError(stringId, &exception);
+}
+
+CString FProfileMap::GetString(const CString& section, const CString& key, const CString& fallback) const {
+  const std::shared_lock reading(lock_);
+  FProfileSection* found = FindHeldSection(section);
+  return found ? found->GetValueOr(key, fallback) : fallback;
+}
+
+DWORD FProfileMap::GetDword(const CString& section, const CString& key, DWORD fallback) const {
+  CString text;
+  text.Format("%u", fallback);
+  return ReadSettingDword(GetString(section, key, text));
+}
+
+BOOL FProfileMap::WriteString(const CString& section, const CString& key, const CString& value) {
+  // Such a value would come back split into bogus keys, or cut, at the next load.
+  if (!IsWritableSetting(section, key, value)) {
+    FMessage::WithTwoArguments(kIdsUnwritableSetting, section + "," + key, path_).ShowWarning();
+    return FALSE;
+  }
+  // Made before the lock is taken, so that a report never waits inside it.
+  std::unique_ptr<FProfileSection> fresh;
+  if (!HasSection(section)) {
+    fresh.reset(new (std::nothrow) FProfileSection);
+    if (!fresh) {
+      ReportMemory("ProfMap:WriStr:E001A", CString());
+      return FALSE;
+    }
+  }
+  BOOL stored = FALSE;
+  {
+    const std::unique_lock writing(lock_);
+    FProfileSection* found = FindHeldSection(section);
+    if (!found && fresh) {
+      AddHeldSection(section, std::move(fresh));
+      found = FindHeldSection(section);
+    }
+    if (found) {
+      found->SetTrimmed(key, value);
+      stored = TRUE;
+    }
+  }
+  if (!stored) {
+    ReportSystem("ProfMap:WriStr:E001B", CString());
+    return FALSE;
+  }
+  return Save();
+}
+
+BOOL FProfileMap::WriteDword(const CString& section, const CString& key, DWORD value) {
+  CString text;
+  text.Format("%u", value);
+  return WriteString(section, key, text);
+}
+
+BOOL FProfileMap::HasKey(const CString& section, const CString& key) const {
+  const std::shared_lock reading(lock_);
+  FProfileSection* found = FindHeldSection(section);
+  return found && found->HasKey(key);
+}
+
+BOOL FProfileMap::HasSection(const CString& name) const { return FindSection(name) != nullptr; }
+
+FProfileSection* FProfileMap::FindSection(const CString& name) const {
+  const std::shared_lock reading(lock_);
+  return FindHeldSection(name);
+}
+
+void FProfileMap::AddSection(const CString& name, std::unique_ptr<FProfileSection> section) {
+  const std::unique_lock writing(lock_);
+  AddHeldSection(name, std::move(section));
+}
+
+FProfileSection* FProfileMap::FindHeldSection(const CString& name) const {
+  if (name.IsEmpty()) return nullptr;
+  const auto at = sectionIndex_.find(name.str());
+  return at == sectionIndex_.end() ? nullptr : sections_[at->second].second.get();
+}
+
+void FProfileMap::AddHeldSection(const CString& name, std::unique_ptr<FProfileSection> section) {
+  if (name.IsEmpty() || !section) return;
+  const auto [at, added] = sectionIndex_.emplace(name.str(), sections_.size());
+  if (added)
+    sections_.emplace_back(name, std::move(section));
+  else
+    sections_[at->second].second = std::move(section);  // keeps its place
+}
+
+void FProfileMap::GetSectionNames(FStringList& names) const {
+  names.RemoveAll();
+  FProfileSectionCursor cursor(*this);
+  while (cursor.Next()) names.AddTail(cursor.GetName());
+}
+
+BOOL FProfileMap::ClearSection(const CString& name) {
+  {
+    const std::unique_lock writing(lock_);
+    if (FProfileSection* section = FindHeldSection(name)) section->RemoveAll();
+  }
+  return Save();
+}
+
+BOOL FProfileSectionCursor::Next() {
+  if (nextIndex_ >= map_.sections_.size()) {
+    name_.Empty();
+    section_ = nullptr;
+    return FALSE;
+  }
+  const FProfileMap::NamedSection& next = map_.sections_[nextIndex_++];
+  name_ = next.first;
+  section_ = next.second.get();
+  return TRUE;
+}

@@ -1,0 +1,194 @@
+#pragma once
+// FRect: a pixel rectangle laid out as RECT (left, top, right, bottom), handed directly to the
+// Windows calls. Right and bottom are exclusive where a Windows call is involved; a rectangle
+// with bottom < top is inverted (y-up map modes). It is defined when both corners are (see
+// FPoint); the undefined rectangle has all four at -147483648. It also serves as a line from
+// its first corner to its second.
+//
+// Side flags: 1 left, 2 top, 4 right, 8 bottom, 0x10 centre; 0xC0000000 aligns outside.
+#include "foundation/integer_range.h"
+#include "foundation/point.h"
+#include "platform/win/window_types.h"
+
+class CDC;
+class FStringList;
+
+constexpr DWORD kSideLeft = 1;
+constexpr DWORD kSideTop = 2;
+constexpr DWORD kSideRight = 4;
+constexpr DWORD kSideBottom = 8;
+constexpr DWORD kSideCentre = 0x10;
+constexpr DWORD kAlignOutside = 0xC0000000u;
+
+class FRect : public RECT {
+ public:
+  // The undefined rectangle.
+  FRect() : RECT{kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate, kUndefinedCoordinate} {}
+  FRect(LONG l, LONG t, LONG r, LONG b) : RECT{l, t, r, b} {}
+  FRect(const FPoint& first, const FPoint& second) : RECT{first.x, first.y, second.x, second.y} {}
+  explicit FRect(const RECT& rect) : RECT(rect) {}
+  FRect(const FRect&) = default;
+  FRect& operator=(const FRect&) = default;
+  FRect& CopyFrom(const RECT& rect);
+
+  FRect& SetUndefined() { return *this = FRect(); }
+  // (0, 0, size.x, size.y).
+  FRect& SetFromSize(const FPoint& size) { return *this = FRect(0, 0, size.x, size.y); }
+  // r with its sides swapped where needed so that left <= right and top <= bottom.
+  FRect& SetNormalised(const RECT& r);
+  // The window's client rectangle, or the undefined one without a window
+  // (GetClientRectOrUndefined).
+  FRect& SetToClientRect(HWND window);
+  // Undefined when a corner of either is undefined or one of them is inverted and the other
+  // not; else the Windows intersection ((0, 0, 0, 0) without overlap), inverted again when
+  // both were.
+  FRect& SetToIntersection(const FRect& a, const FRect& b);
+
+  // Guarded points.
+  FPoint TopLeft() const { return FPoint(left, top); }
+  FPoint TopRight() const { return FPoint(right, top); }
+  FPoint BottomRight() const { return FPoint(right, bottom); }
+  FPoint BottomLeft() const { return FPoint(left, bottom); }
+  // Halves truncated toward zero; undefined when a corner is.
+  FPoint Centre() const;
+  // Halves rounded half away from zero; no corner test.
+  FPoint GetRoundedCentre() const;
+  FPoint LeftMiddle() const { return FPoint(left, Centre().y); }
+  FPoint RightMiddle() const { return FPoint(right, Centre().y); }
+  FPoint TopMiddle() const { return FPoint(Centre().x, top); }
+  FPoint BottomMiddle() const { return FPoint(Centre().x, bottom); }
+
+  // (width, height), or (0, 0) unless all four coordinates are defined.
+  FPoint Size() const;
+  // A corner undefined.
+  BOOL IsUndefined() const;
+  // A corner undefined, or the Windows IsRectEmpty.
+  BOOL IsEmpty() const;
+  // Empty the way y grows on the DC: where it runs upwards (printing) a rectangle's top lies
+  // above its bottom. Without a DC as IsEmpty.
+  BOOL IsEmptyOn(CDC* dc) const;
+  BOOL IsInverted() const { return bottom < top; }
+  // Corners compared as guarded points, so two out-of-range corners are equal.
+  bool operator==(const FRect& other) const;
+  BOOL Contains(const FPoint& point) const;  // PtInRect
+  BOOL ContainsRect(const FRect& r) const;
+  BOOL Intersects(const FRect& r) const;
+  // Every side of the flags (0x10: the centres) equal; true without flags.
+  BOOL IsAlignedWith(const FRect& r, DWORD flags) const;
+  // left..right - 1, or the undefined range unless right > left; likewise top..bottom - 1.
+  FIntegerRange GetXRange() const;
+  FIntegerRange GetYRange() const;
+  FIntegerRange GetXSpan() const { return FIntegerRange(left, right); }
+  FIntegerRange GetYSpan() const { return FIntegerRange(top, bottom); }
+  // Twice the square root of the smaller side, rounded: the corner of rounded rectangles.
+  LONG GetCornerSize() const;
+
+  // The rectangle as a line from its first corner to its second.
+  double GetLength() const;
+  // Radians anticlockwise from +x with y up; 0 for a line of no length.
+  double GetDirection() const;
+  BOOL IsMoreHorizontal() const;
+  FRect Reversed() const { return FRect(right, bottom, left, top); }
+  // Doubled backwards through the start, or forwards through the end.
+  FRect ExtendBackward() const;
+  FRect ExtendForward() const;
+  // The last point LineDDA visits before the end; the start when start and end coincide.
+  FPoint GetPointBeforeEnd() const;
+  // The even-sided square around the circle whose diameter the line is.
+  FRect GetEnclosingSquare() const;
+
+  // Moving and sizing, in place.
+  FRect Offset(const FPoint& p);  // OffsetRect, raw; returns the moved rectangle
+  FRect& OffsetBy(const FPoint& p);
+  FRect& MoveTo(const FPoint& p);
+  FRect& MoveLeftTo(LONG px);
+  FRect& MoveTopTo(LONG py);
+  FRect& MoveRightTo(LONG px);
+  FRect& MoveBottomTo(LONG py);
+  FRect& CentreOn(const FPoint& p);
+  FRect& CentreOnRect(const FRect& r) { return CentreOn(r.Centre()); }
+  // Pulled back when it sticks out right or below, then pushed in when it sticks out left or
+  // above: a larger rectangle ends on r's left and top edges.
+  FRect& MoveInside(const RECT& r);
+  FRect& Inflate(LONG dx, LONG dy);
+  FRect& Inflate(LONG n) { return Inflate(n, n); }
+  FRect& Grow(LONG dx, LONG dy);
+  FRect& Grow(LONG n) { return Grow(n, n); }
+  FRect& SwapVertical();
+  // Upright again; 1 when it was inverted.
+  int NormaliseVertical();
+  FRect& IncludePoint(const FPoint& p);
+  FRect& Include(const FRect& r);
+  // Proportionally from one frame to the other.
+  FRect& MapBetween(const RECT& from, const RECT& to);
+  // A copy reflected across its own edge given by one side flag; any other value copies.
+  FRect MirrorAcross(DWORD side) const;
+  // A copy widened by |factor| × height for slanted text, keeping its left edge for a positive
+  // factor and its right edge for a negative one.
+  FRect WidenBySlant(float factor, LONG height) const;
+  FRect& AlignToPoint(const FPoint& p, DWORD flags);
+  FRect& AlignToRect(const FRect& r, DWORD flags);
+  // The square of the smaller side (taken as a signed 16-bit value), centred.
+  FRect GetCentredSquare() const;
+
+  // Drawing on a device context (rect_drawing.cpp, rect_grid.cpp, rect_text.cpp; triangles and
+  // the anti-aliased drawing need graphics' tools: graphics/rect_plus_drawing.h). Each call
+  // makes its own pens and brushes (solid) and gives the context back what it held; nothing
+  // is drawn without a context or, unless said otherwise, for an undefined rectangle. Where
+  // the map mode's y axis points up, the vertical steps turn round (s = -1 below).
+  // MoveTo the first corner, LineTo the second, with the selected pen or a pen of its own.
+  void DrawLine(CDC* dc) const;
+  void DrawLine(CDC* dc, COLORREF colour, int width) const;
+  // Sides 1 left, 2 top, 4 right (at right - 1), 8 bottom (at bottom - s), in that order.
+  void DrawEdges(CDC* dc, DWORD sides, COLORREF colour, int width) const;
+  void DrawFrame(CDC* dc, COLORREF colour, int width) const { DrawEdges(dc, 15, colour, width); }
+  // 1 for an empty (inverted, undefined) rectangle, drawing nothing; 0 without a context.
+  // Colour -1 paints nothing.
+  int Fill(CDC* dc, COLORREF colour) const;
+  // Width 1: a Rectangle; otherwise the frame colour over the whole rectangle, then the fill
+  // over it inflated by (-width, -width × s).
+  void FillFramed(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
+  void FillRound(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
+  void DrawEllipse(CDC* dc, COLORREF colour, int width) const;
+  void FillEllipse(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
+  // A framed box with grid lines spacing apart inside it; a spacing below 1 draws nothing.
+  void DrawGrid(CDC* dc, COLORREF fill, COLORREF frameColour, int spacing, int frameWidth, int lineWidth) const;
+  // One-pixel lines step apart over the whole rectangle, edges included (no definedness
+  // test); a step below 1 draws nothing.
+  void DrawGridLines(CDC* dc, COLORREF colour, int step) const;
+
+  // Twice the rounded square root of the smaller side, at most a quarter of it: the corner
+  // radius of DrawRoundPlus (graphics/rect_plus_drawing.h).
+  LONG GetRoundPlusRadius() const;
+
+  // Where one line of text sits by the side flags; (left + 3, top + 1) for flags 0.
+  FPoint GetTextOrigin(CDC* dc, const CString& text, DWORD flags) const;
+  // The whole rectangle painted in the background colour, the text clipped to it.
+  void DrawTextOpaque(CDC* dc, const CString& text, COLORREF textColour, COLORREF backColour, DWORD flags) const;
+  // One line on a transparent background, placed by the side flags (bottom-aligned capitals
+  // sit on the bottom edge); a shadow colour other than -1 and the text colour is drawn
+  // behind, shadowOffset to the right and once more down. 0 without a context, 1 for an
+  // empty text.
+  int DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shadowColour, DWORD flags,
+               int shadowOffset) const;
+  // Lines hanging from the top, a font height plus lineGap apart; a failed TextOut is a system
+  // error and ends the lines. The context's text attributes are put back on every path.
+  void DrawTextTransparent(CDC* dc, const FStringList* lines, COLORREF colour, int characterExtra, int lineGap,
+                           DWORD flags) const;
+};
+
+// Both corners defined.
+BOOL RectWithinCoordinateLimits(const RECT& r);
+
+// The clip box of a device context, with the region kind GetClipBox gave (0 without a
+// context); the box stays undefined unless the kind is 1 to 3.
+class FClipBox : public FRect {
+ public:
+  explicit FClipBox(CDC* dc);
+  FClipBox& operator=(const FRect& rect) {
+    FRect::operator=(rect);
+    return *this;
+  }
+
+  int kind = 0;
+};

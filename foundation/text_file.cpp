@@ -1,0 +1,383 @@
+#include "foundation/text_file.h"
+
+#include <new>
+
+#include "foundation/block_buffer.h"
+#include "foundation/csv_list.h"
+#include "foundation/item.h"
+#include "foundation/main_window_progress.h"
+#include "foundation/paths.h"
+#include "foundation/reporting.h"
+#include "foundation/string_list.h"
+#include "foundation/string_map.h"
+#include "foundation/xml_item.h"
+#include "messages/application.h"
+#include "messages/message.h"
+#include "messages/trace_format.h"
+#include "storage/string_ids.h"
+
+namespace {
+
+constexpr int kMinimumLineBufferSize = 8193;
+constexpr UINT kTextFlags = platform::CFile::shareExclusive | platform::CFile::typeText;
+
+bool IsBlank(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    switch (text[i]) {
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\v':
+      case '\f':
+      case '\r':
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+bool HasBlankEnd(const CString& text) {
+  const int length = text.GetLength();
+  return length > 0 && (platform::IsAsciiSpace(static_cast<unsigned char>(text[0])) ||
+                        platform::IsAsciiSpace(static_cast<unsigned char>(text[length - 1])));
+}
+
+CString Repeat(const char* piece, int times) {
+  CString text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+}  // namespace
+
+FTextFile::FTextFile(const CString& path, int bufferSize) : FFile(path, CString()), lineBufferSize_(bufferSize + 3) {}
+
+FTextFile::~FTextFile() { FreeBuffers(); }
+
+void FTextFile::FreeBuffers() {
+  lineBuffer_.reset();
+  lastLineBuffer_.reset();
+  writeBuffer_.reset();
+}
+
+BOOL FTextFile::OpenForReading() {
+  ForgetLastLine();
+  nextLineOffset_ = 0;
+  lastLineOffset_ = 0;
+  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeRead, kIdsOpenFailed, TRUE);
+  SetOpenMode(kTextOpen);
+  if (!opened) return FALSE;
+  if (lineBufferSize_ < kMinimumLineBufferSize) lineBufferSize_ = kMinimumLineBufferSize;
+  lineBuffer_.reset(new (std::nothrow) char[static_cast<std::size_t>(lineBufferSize_)]);
+  lastLineBuffer_.reset(new (std::nothrow) char[static_cast<std::size_t>(lineBufferSize_)]);
+  if (!lastLineBuffer_) lineBuffer_.reset();
+  return lineBuffer_ != nullptr;
+}
+
+BOOL FTextFile::OpenForAppend(int writeBufferSize) {
+  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeWrite, kIdsOpenFailed, FALSE);
+  SetOpenMode(kTextOpen);
+  if (!opened) return FALSE;
+  SeekToEnd();  // a failure is shown there and does not stop the open
+  if (writeBufferSize > 0) writeBuffer_ = std::make_unique<FBuffer>(writeBufferSize);
+  return TRUE;
+}
+
+BOOL FTextFile::Create(const CString& firstLine) {
+  writeFailed_ = FALSE;
+  if (!PathIsValid(GetPath())) {
+    platform::CFileException invalid(platform::CFileException::badPath, -1, GetPath());
+    return ReportError(kIdsCreateFailed, &invalid);
+  }
+  BOOL created = OpenWith(CString(), kTextFlags | platform::CFile::modeCreate | platform::CFile::modeWrite,
+                          kIdsCreateFailed, FALSE);
+  SetOpenMode(kTextOpen);
+  if (!created) return FALSE;
+  if (firstLine.IsEmpty()) return TRUE;
+  return WriteLine(firstLine, 0);
+}
+
+void FTextFile::Close() {
+  ForgetLastLine();
+  if (writeBuffer_ && writeBuffer_->GetPosition() > 0 && !WriteOutBuffer()) {
+    ReportSystem("TxtFil:Clse:E001", CString());
+    return;
+  }
+  if (IsOpen()) {
+    FFile::Close();
+    if (IsOpen()) return;  // shown; the buffers go with the object
+  }
+  FreeBuffers();
+}
+
+BOOL FTextFile::CloseWithWarning(UINT stringId) {
+  FMessage::FromId(stringId).ShowWarning();
+  Close();
+  return FALSE;
+}
+
+BOOL FTextFile::ReadLine(CString& line) {
+  line.Empty();
+  if (GetOpenMode() != kTextOpen || !lineBuffer_) return FALSE;
+  if (putBack_) {
+    putBack_ = FALSE;
+    line = lastLine_;
+    ++lineCount_;
+    lastLineOffset_ = nextLineOffset_;
+    nextLineOffset_ += lastLineBytes_;
+    return TRUE;
+  }
+  platform::CStdioFile& handle = GetHandle();
+  char* read = handle.ReadString(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
+  if (!read) {
+    if (handle.GetLastError().m_cause != platform::CFileException::none)
+      return ReportError(kIdsReadFailed, &handle.GetLastError());
+    return MarkEndOfFile();
+  }
+  // The characters stored, counted from the bytes taken (a CR LF, stored as one '\n', counts
+  // 2), so a NUL in the line is text like any other byte and nothing after it is lost.
+  std::size_t stored = handle.GetLastReadByteCount();
+  if (stored >= 2 && read[stored - 1] != '\n' && read[stored - 2] == '\n') --stored;
+  if (stored > 0 && read[stored - 1] == '\n') --stored;
+  // Into the line's own storage: a reader of many lines allocates once.
+  line.Append(read, static_cast<int>(stored));
+  // Kept for a put-back where it was read, copied out only when it is put back: the next read
+  // goes to the other buffer, so a read that finds nothing leaves it whole.
+  lastLineStored_ = static_cast<int>(stored);
+  lineBuffer_.swap(lastLineBuffer_);
+  lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
+  lastLineKept_ = TRUE;
+  ++lineCount_;
+  lastLineOffset_ = nextLineOffset_;
+  nextLineOffset_ += lastLineBytes_;
+  return TRUE;
+}
+
+BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
+  BOOL found;
+  do {
+    found = ReadLine(line);
+  } while (found && IsBlank(line));
+  // Most lines have no blank at either end; the trim's two passes are kept for those that do.
+  if (trim && HasBlankEnd(line)) line.Trim();
+  return found;
+}
+
+BOOL FTextFile::ReadNumberedLine(FItem& item, BOOL trim) {
+  const int before = lineCount_;
+  const BOOL found = ReadNonBlankLine(lineText_, trim);
+  item.SetId(found ? lineCount_ : before);
+  item.SetName(lineText_);
+  return found;
+}
+
+BOOL FTextFile::ReadNumberedRawLine(FItem& item) {
+  item = FItem(lineCount_, CString());
+  CString text;
+  if (!ReadLine(text)) return FALSE;
+  item = FItem(lineCount_, text);
+  return TRUE;
+}
+
+BOOL FTextFile::ReadTagLine(FItem& item) {
+  if (!ReadNumberedLine(item, TRUE)) return FALSE;
+  CString name = item.GetName();
+  name.Trim();
+  int n = name.GetLength();
+  if (n >= 2 && name[0] == '<' && name[n - 1] == '>') {
+    name = name.Mid(1, n - 2);
+    name.Trim();
+  }
+  item.SetName(name);
+  return TRUE;
+}
+
+BOOL FTextFile::ReadCsvRecord(FItem& item) {
+  item = FItem(lineCount_, CString());
+  CString text;
+  if (!ReadNonBlankLine(text, FALSE)) return FALSE;
+  int lineNumber = lineCount_;
+  int quotes = 0;
+  for (int i = 0; i < text.GetLength(); ++i) quotes += text[i] == '"';
+  BOOL complete = TRUE;
+  while (quotes % 2 != 0) {
+    CString next;
+    if (!ReadLine(next)) {
+      complete = FALSE;
+      break;
+    }
+    for (int i = 0; i < next.GetLength(); ++i) quotes += next[i] == '"';
+    text += "\r\n";
+    text += next;
+  }
+  text.Trim();
+  item = FItem(lineNumber, text);
+  return complete;
+}
+
+BOOL FTextFile::ReadCsvFields(FStringList& fields) {
+  fields.RemoveAll();
+  CString text;
+  if (!ReadNonBlankLine(text, FALSE)) return FALSE;
+  FCSVList parts(text, TRUE);
+  parts.UnquoteAll();
+  fields.AddAll(parts);
+  return TRUE;
+}
+
+BOOL FTextFile::ReadXMLItem(PXMLItem& item) {
+  CString line;
+  if (!ReadNonBlankLine(line, TRUE)) return FALSE;
+  StrStripAngleBrackets(line);
+  item.SetName(line);
+  return TRUE;
+}
+
+BOOL FTextFile::UnreadLine() {
+  if (lineCount_ > 0) --lineCount_;
+  LONG offset = lastLineOffset_;
+  // The last line read is still in memory: the next read gives it again without touching the
+  // file. Once it is put back, a further unread goes to the file as before.
+  if (lastLineKept_ && !putBack_ && GetOpenMode() == kTextOpen && lastLineBuffer_) {
+    lastLine_ = CString(lastLineBuffer_.get(), lastLineStored_);
+    putBack_ = TRUE;
+    nextLineOffset_ = offset;
+    lastLineOffset_ = 0;
+    return TRUE;
+  }
+  Close();
+  if (!OpenForReading()) return FALSE;
+  // A failed seek has shown its message; reading from the start again would repeat lines.
+  return SeekToOffset(offset) >= 0;
+}
+
+void FTextFile::ForgetLastLine() {
+  putBack_ = FALSE;
+  lastLineKept_ = FALSE;
+}
+
+LONGLONG FTextFile::Rewind() {
+  ForgetLastLine();
+  LONGLONG position = SeekToBegin();
+  if (position < 0) return -1;
+  lineCount_ = 0;
+  nextLineOffset_ = static_cast<LONG>(position);
+  lastLineOffset_ = 0;
+  return position;
+}
+
+LONGLONG FTextFile::SeekToOffset(LONG offset) {
+  ForgetLastLine();
+  LONGLONG position = Seek(offset);
+  if (position < 0) return -1;
+  nextLineOffset_ = static_cast<LONG>(position);
+  lastLineOffset_ = 0;
+  return position;
+}
+
+BOOL FTextFile::SkipToOffset(LONG offset) {
+  CString scratch;
+  while (nextLineOffset_ < offset) {
+    if (!ReadLine(scratch)) break;
+  }
+  return nextLineOffset_ >= offset;
+}
+
+CString FTextFile::DescribePosition() const {
+  return FMessage::WithTwoArguments(kIdsPositionText, GetFileName(), CString(std::to_string(lineCount_))).GetText();
+}
+
+BOOL FTextFile::WriteLine(const CString& line, int blankLines) {
+  if (writeBuffer_) {
+    if (!WriteBufferedLine(line, blankLines)) {
+      writeFailed_ = TRUE;
+      return FALSE;
+    }
+  } else {
+    CString text = Repeat("\n", blankLines) + line;
+    if (line.IsEmpty() || line[line.GetLength() - 1] != '\n') text += '\n';
+    if (!GetHandle().WriteString(text)) {
+      writeFailed_ = TRUE;
+      return ReportError(kIdsWriteFailed, &GetHandle().GetLastError());
+    }
+    lastLineBlank_ = IsBlank(line);
+  }
+  lineCount_ += blankLines + 1;
+  return TRUE;
+}
+
+BOOL FTextFile::WriteBufferedLine(const CString& line, int blankLines) {
+  if (!writeBuffer_ || !writeBuffer_->GetData()) {
+    ReportLogic("TxtFil:WrtBufdLin:E001", CString());
+    return FALSE;
+  }
+  CString before = Repeat("\r\n", blankLines);
+  int length = before.GetLength() + line.GetLength() + 2;
+  if (writeBuffer_->GetRemaining() < length && writeBuffer_->GetPosition() > 0 && !WriteOutBuffer()) {
+    ReportSystem("TxtFil:WrtBufdLin:E002", CString());
+    return FALSE;
+  }
+  if (writeBuffer_->GetSize() < length && !writeBuffer_->Allocate(length)) {
+    ReportMemory("TxtFil:WrtBufdLin:E002", CString());
+    return FALSE;
+  }
+  if (!writeBuffer_->WriteBytes(before.GetString(), before.GetLength())) {
+    ReportMemory("TxtFil:WrtBufdLin:E003B", CString());
+    return FALSE;
+  }
+  if (!writeBuffer_->WriteBytes(line.GetString(), line.GetLength())) {
+    ReportMemory("TxtFil:WrtBufdLin:E003A", CString());
+    return FALSE;
+  }
+  if (!writeBuffer_->WriteBytes("\r\n", 2)) {
+    ReportMemory("TxtFil:WrtBufdLin:E003B", CString());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FTextFile::WriteOutBuffer() {
+  if (!FFile::Write(writeBuffer_->GetData(), writeBuffer_->GetPosition())) {
+    writeFailed_ = TRUE;
+    return FALSE;
+  }
+  writeBuffer_->Allocate(writeBuffer_->GetSize());
+  return TRUE;
+}
+
+BOOL FTextFile::WriteLines(const FStringList& lines, BOOL progress) {
+  for (POSITION pos = lines.GetHeadPosition(); pos;) {
+    const CString& line = lines.GetNext(pos);
+    if (progress) SendProgressStep(1);
+    if (!WriteLine(line, 0)) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FTextFile::WriteWholeLine(const CString& line) {
+  if (line.GetLength() > kLongestWholeLine) {
+    const CString cause = FMessage::WithTwoArguments(kIdsLineTooLong, StrFromInt(line.GetLength()),
+                                                     StrFromInt(kLongestWholeLine))
+                              .GetText();
+    FMessage::WithTwoArguments(kIdsWriteFailed, GetPath(), cause).ShowWarning();
+    return FALSE;
+  }
+  return WriteLine(line, 0);
+}
+
+BOOL FTextFile::WriteMapValues(const FStringMap& map) {
+  FStringMapCursor cursor(map);
+  while (cursor.Next()) {
+    if (!WriteWholeLine(cursor.GetValue())) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FTextFile::WriteIndentedLine(const CString& line, int blanks) { return WriteLine(CString(' ', blanks) + line, 0); }
+
+BOOL FTextFile::WriteBlankLine(BOOL avoidDouble) {
+  if (avoidDouble && lastLineBlank_) return TRUE;
+  return WriteLine(CString(), 0);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// FTextFile: the line-oriented text file under every reader and writer of a text format.
+//
+// Reading goes through the text-mode stream, so CR LF arrives as one line end and a lone CR
+// stays in the text; one read takes at most the buffer size - 2 characters (8191 for the
+// usual 8190), and each piece of a longer line counts as a line. The offsets of the current
+// and next line count the bytes each read really took from the file, so going back to a line
+// or to a remembered offset lands on its first byte whatever the line ends (CR LF or LF).
+//
+// Lines are written with CR LF. With a write buffer (OpenForAppend with a size) whole lines
+// collect in memory and reach the file when the next one does not fit, or at Close.
+#include <memory>
+
+#include "foundation/file.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+class FBuffer;
+class FItem;
+class FStringList;
+class FStringMap;
+class PXMLItem;
+
+class FTextFile : public FFile {
+ public:
+  FTextFile(const CString& path, int bufferSize);
+  ~FTextFile() override;
+
+  // Opening; each sets the text mode and reports its own failure (E0301, E0300).
+  BOOL OpenForReading();
+  // An existing file, positioned at its end; a positive size makes the write buffer.
+  BOOL OpenForAppend(int writeBufferSize);
+  // Creates or empties the file; a non-empty first line is written at once.
+  BOOL Create(const CString& firstLine);
+  // Writes out the write buffer, closes, frees both buffers. When the write-out fails the
+  // file stays open with its buffers (reported).
+  void Close() override;
+  // Shows the coded warning, closes, and gives FALSE for the caller to return.
+  BOOL CloseWithWarning(UINT stringId);
+
+  // Reading.
+  BOOL ReadLine(CString& line);
+  BOOL ReadNonBlankLine(CString& line, BOOL trim);
+  // The item's id is the 1-based number of the line in the file, blank lines counted.
+  BOOL ReadNumberedLine(FItem& item, BOOL trim);
+  BOOL ReadNumberedRawLine(FItem& item);
+  BOOL ReadTagLine(FItem& item);
+  // A CSV record whose quoted field runs over several lines comes back joined by CR LF with
+  // the number of its first line; FALSE when the file ends inside the quotes.
+  BOOL ReadCsvRecord(FItem& item);
+  BOOL ReadCsvFields(FStringList& fields);
+  // The next non-blank line, trimmed and without its angle brackets, as the item's element
+  // text (not checked to be XML); FALSE at the end of the file.
+  BOOL ReadXMLItem(PXMLItem& item);
+  // The next read gives the last line read again, from memory; a second unread in a row
+  // reopens the file at the offset the first left (the start).
+  BOOL UnreadLine();
+  LONGLONG Rewind();
+  LONGLONG SeekToOffset(LONG offset);
+  BOOL SkipToOffset(LONG offset);
+  // "name - line: n".
+  CString DescribePosition() const;
+
+  // Writing.
+  BOOL WriteLine(const CString& line, int blankLines);
+  BOOL WriteBufferedLine(const CString& line, int blankLines);
+  BOOL WriteLines(const FStringList& lines, BOOL progress);
+  // A line that a read takes back whole; a longer one is refused (E0312) and nothing is
+  // written, so a file written whole keeps its old contents.
+  BOOL WriteWholeLine(const CString& line);
+  // Each value as a whole line.
+  BOOL WriteMapValues(const FStringMap& map);
+  BOOL WriteIndentedLine(const CString& line, int blanks);
+  BOOL WriteBlankLine(BOOL avoidDouble);
+  // Each text as an XML comment indented by 4, after one blank line; a blank line between two
+  // texts that are both the rule character only. TRUE with nothing written for no texts.
+  BOOL WriteXmlComments(const FStringList* texts, char rule);
+
+  int GetLineCount() const { return lineCount_; }
+  LONG GetNextLineOffset() const { return nextLineOffset_; }
+  LONG GetLastLineOffset() const { return lastLineOffset_; }
+  BOOL HasWriteBuffer() const { return writeBuffer_ != nullptr; }
+  // Whether any line or write-out failed since the file was made: a writer that goes on after
+  // a failed line still leaves a file that must not count as written.
+  BOOL HasWriteFailed() const { return writeFailed_; }
+
+  static constexpr int kStandardBufferSize = 8190;
+  // The longest line one read takes back (a line of exactly this length reads back followed
+  // by an empty line, which readers of non-blank lines pass over).
+  static constexpr int kLongestWholeLine = kStandardBufferSize + 1;
+
+ private:
+  // Writes the used bytes of the write buffer to the file and empties it.
+  BOOL WriteOutBuffer();
+  void FreeBuffers();
+  // Any move of the read position drops the line kept for a put-back.
+  void ForgetLastLine();
+
+  std::unique_ptr<char[]> lineBuffer_;
+  // The characters of the last line read, until the next line is read.
+  std::unique_ptr<char[]> lastLineBuffer_;
+  // The last numbered line, kept so that its storage serves the next.
+  CString lineText_;
+  int lineBufferSize_;
+  int lineCount_ = 0;
+  LONG nextLineOffset_ = 0;
+  LONG lastLineOffset_ = 0;
+  BOOL lastLineBlank_ = FALSE;
+  // The last line read as ReadLine gave it (once put back; lastLineStored_ characters of
+  // lastLineBuffer_ until then) and the bytes it took from the file.
+  CString lastLine_;
+  int lastLineStored_ = 0;
+  LONG lastLineBytes_ = 0;
+  BOOL lastLineKept_ = FALSE;
+  BOOL putBack_ = FALSE;
+  BOOL writeFailed_ = FALSE;
+  std::unique_ptr<FBuffer> writeBuffer_;
+};
