@@ -24,28 +24,10 @@ namespace {
 const char* const kParent =
     "dialog\t912\t0\t0\t200\t100\tWS_POPUP|WS_VISIBLE\n";
 
-class TextControl : public ::testing::Test {
+class TextControl : public DialogFromText {
  protected:
-  void SetUp() override {
-    AnswerErrorBoxes();
-    template_ = platform::testing::TemplateFromText(kParent);
-    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
-  }
-  void TearDown() override {
-    if (dialog_.m_hWnd) dialog_.DestroyWindow();
-  }
-
-  FApplication app_;
-  platform::DialogTemplate template_;
-  CDialog dialog_;
+  TextControl() : DialogFromText(kParent) {}
 };
-
-std::vector<platform::gdi::GdiCall> CallsNamed(HDC dc, const std::string& name) {
-  std::vector<platform::gdi::GdiCall> out;
-  for (const auto& call : platform::gdi::RecordedCalls(dc))
-    if (call.name == name) out.push_back(call);
-  return out;
-}
 
 TEST_F(TextControl, TheTextBoxTakesTheButtonBeforeItsCommandAsASeparator) {
   FTextControl lost;

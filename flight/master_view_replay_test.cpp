@@ -16,27 +16,13 @@
 
 namespace master_view_replay_test {
 
+using master_testing::Corners;
 using master_testing::Log;
-using master_testing::MasterFixture;
-using master_testing::TestLayerPlaces;
 
-class MasterView : public MasterFixture {
+class MasterView : public master_testing::OpenMasterView {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(Open());
-  }
   CFlight* AddFlight(int fixes) { return master_testing::AddEastwardFlight(*this, fixes); }
-  TestLayerPlaces places_;
-  std::vector<std::string> Drawn() const { return Log().Starting("draw"); }
-  std::vector<std::string> Hints() const { return Log().Starting("hint"); }
 };
-
-std::string Corners(const FGridRect& rect) {
-  char text[120];
-  std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
-  return text;
-}
 
 TEST_F(MasterView, InitialViewsResetsAndLayerRedraws) {
   // Hint 2: the layers reset, then the chart's rectangle fitted to its scales.

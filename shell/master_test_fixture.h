@@ -7,6 +7,7 @@
 // places of the main map and the five of its off-screen copy while a fixture holds them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -220,5 +221,24 @@ class MasterFixture : public ::testing::Test, public MasterScene {
  protected:
   void TearDown() override { Close(); }
 };
+
+// The master view opened on the chart, with layers that log their calls in its places.
+class OpenMasterView : public MasterFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Open());
+  }
+  TestLayerPlaces places_;
+  std::vector<std::string> Drawn() const { return Log().Starting("draw"); }
+  std::vector<std::string> Hints() const { return Log().Starting("hint"); }
+};
+
+// A grid rectangle's corners to a tenth of a metre: "left top right bottom".
+inline std::string Corners(const FGridRect& rect) {
+  char text[120];
+  std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
+  return text;
+}
 
 }  // namespace master_testing

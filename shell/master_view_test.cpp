@@ -21,26 +21,11 @@
 namespace master_view_test {
 
 using graphics_testing::ShownSites;
+using master_testing::Corners;
 using master_testing::Log;
-using master_testing::MasterFixture;
-using master_testing::TestLayerPlaces;
 
-class MasterView : public MasterFixture {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(Open());
-  }
-  TestLayerPlaces places_;
-  std::vector<std::string> Drawn() const { return Log().Starting("draw"); }
-  std::vector<std::string> Hints() const { return Log().Starting("hint"); }
+class MasterView : public master_testing::OpenMasterView {
 };
-
-std::string Corners(const FGridRect& rect) {
-  char text[120];
-  std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
-  return text;
-}
 
 std::vector<LONG> LayerIds(ROroWindow& window) {
   std::vector<LONG> ids;

@@ -28,28 +28,10 @@ const char* const kStatics =
     "dialog\t912\t0\t0\t200\t100\tWS_POPUP|WS_VISIBLE\n"
     "control\tStatic\t40\t5\t5\t60\t10\tWS_CHILD|WS_VISIBLE|SS_LEFT\tHeading\n";
 
-class Statics : public ::testing::Test {
+class Statics : public DialogFromText {
  protected:
-  void SetUp() override {
-    AnswerErrorBoxes();
-    template_ = platform::testing::TemplateFromText(kStatics);
-    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
-  }
-  void TearDown() override {
-    if (dialog_.m_hWnd) dialog_.DestroyWindow();
-  }
-
-  FApplication app_;
-  platform::DialogTemplate template_;
-  CDialog dialog_;
+  Statics() : DialogFromText(kStatics) {}
 };
-
-std::vector<platform::gdi::GdiCall> CallsNamed(HDC dc, const std::string& name) {
-  std::vector<platform::gdi::GdiCall> out;
-  for (const auto& call : platform::gdi::RecordedCalls(dc))
-    if (call.name == name) out.push_back(call);
-  return out;
-}
 
 TEST_F(Statics, SubclassingWithoutADialogRecordsNothing) {
   FStatic none;

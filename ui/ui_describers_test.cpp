@@ -29,19 +29,9 @@ std::string Cut(const std::string& joined) {
 
 std::string Pointer(const void* pointer) { return std::string(StrTracePointer(pointer)); }
 
-class Described : public ::testing::Test {
+class Described : public DialogFromText {
  protected:
-  void SetUp() override {
-    AnswerErrorBoxes();
-    template_ = platform::testing::TemplateFromText(kControls);
-    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
-  }
-  void TearDown() override {
-    if (dialog_.m_hWnd) dialog_.DestroyWindow();
-  }
-  FApplication app_;
-  platform::DialogTemplate template_;
-  CDialog dialog_;
+  Described() : DialogFromText(kControls) {}
 };
 
 // A dialog that says it is modeless, without the main frame a modeless one registers with.

@@ -1,10 +1,16 @@
 #pragma once
 // Helpers of the ui tests: a top-level window with a child pane of a given client size to lay
-// windows out in, and the texts of the error boxes shown.
+// windows out in, a dialog made from a template's text, and the texts of the error boxes shown.
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "messages/application.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/recording_dc.h"
+#include "platform/mfc/dialog.h"
+#include "platform/testing/dialog_recorder.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
@@ -39,6 +45,36 @@ inline std::vector<int> Ltrb(const RECT& r) { return {r.left, r.top, r.right, r.
 // Error boxes are answered at once.
 inline void AnswerErrorBoxes() {
   platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+}
+
+// A test over a plain dialog made from a template's text, with the application made and error
+// boxes answered.
+class DialogFromText : public ::testing::Test {
+ protected:
+  explicit DialogFromText(const char* text) : text_(text) {}
+  void SetUp() override {
+    AnswerErrorBoxes();
+    template_ = platform::testing::TemplateFromText(text_);
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
+  }
+  void TearDown() override {
+    if (dialog_.m_hWnd) dialog_.DestroyWindow();
+  }
+
+  FApplication app_;
+  platform::DialogTemplate template_;
+  CDialog dialog_;
+
+ private:
+  const char* text_;
+};
+
+// The calls of that name the recording DC has seen.
+inline std::vector<platform::gdi::GdiCall> CallsNamed(HDC dc, const std::string& name) {
+  std::vector<platform::gdi::GdiCall> out;
+  for (const auto& call : platform::gdi::RecordedCalls(dc))
+    if (call.name == name) out.push_back(call);
+  return out;
 }
 
 inline std::vector<std::string> ShownBoxTexts() {
