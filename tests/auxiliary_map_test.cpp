@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/master_layer_places.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
@@ -30,10 +31,11 @@ const std::filesystem::path kSample = SKORVELAN_SOURCE_DIR "/data/sample_flight_
 
 class AuxiliaryMap : public BarographTest {
  protected:
-  // The program draws tracks through GDI+, which it starts at its start.
+  // The program draws tracks through GDI+ and fills the maps' layer places at its start.
   void SetUp() override {
     BarographTest::SetUp();
     app.StartGdiPlus();
+    InstallMasterLayerPlaces();
   }
   void TearDown() override {
     if (panel) {
