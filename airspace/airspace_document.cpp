@@ -1,5 +1,6 @@
 #include "airspace/airspace_document.h"
 
+#include "charts/flight_chart_manager.h"
 #include "messages/application.h"
 #include "platform/mfc/document.h"
 
@@ -10,5 +11,5 @@ FAirspaceDocument* GetAirspaceDocument() {
 
 FChartManager* CurrentChartManager() {
   const FAirspaceDocument* document = GetAirspaceDocument();
-  return document ? document->GetAirspaceChartManager() : nullptr;
+  return document ? document->GetChartManager() : nullptr;
 }

@@ -5,6 +5,7 @@
 // active document.
 class FAirspace;
 class FChartManager;
+class FFlightChartManager;
 
 class FAirspaceDocument {
  public:
@@ -12,7 +13,7 @@ class FAirspaceDocument {
   // Null without the chart manager or the chart's airspace.
   virtual FAirspace* GetChartAirspace() const = 0;
   // Null before the chart manager is made.
-  virtual FChartManager* GetAirspaceChartManager() const = 0;
+  virtual FFlightChartManager* GetChartManager() const = 0;
 };
 
 // The application's active document as the airspace sees it; none without one.

@@ -189,9 +189,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   FFlightImport* GetImporter() const { return importer_.get(); }
   const FStringList& GetPendingImportFiles() const { return pendingImportFiles_; }
 
-  // --- What the airspace and the logbook ask (document_airspace.cpp, document_logbook.cpp).
-  // The chart manager; null before it is made.
-  FChartManager* GetAirspaceChartManager() const override;
+  // --- What the logbook asks (document_logbook.cpp).
   // OpenFlight in place of the contents.
   void OpenLogbookFlight(const CString& path) override;
   // RunImport for the logbook: saved (with the current flight's file), cancelled, or failed.
