@@ -170,8 +170,13 @@ FOpenAirEntity::FOpenAirEntity(const FOpenAirMerge* importer, FStringList& carri
 
 FOpenAirEntity::~FOpenAirEntity() = default;
 
+const FAirspace* FOpenAirEntity::ChartAirspace() const {
+  return chart_ ? chart_ : FAirspace::GetChartAirspace();
+}
+
 int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
-  if (!importer_ || !FAirspace::GetChartAirspace() || !file) return 0;
+  chart_ = FAirspace::GetChartAirspace();
+  if (!importer_ || !chart_ || !file) return 0;
   SetName(file->DescribePosition());
   FOpenAirItem item(&importer_->GetKeywords());
   BOOL named = FALSE;
@@ -290,7 +295,7 @@ void FOpenAirEntity::BuildAirway(FImportStatus& status) {
 }
 
 int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) {
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FAirspace* airspace = ChartAirspace();
   if (!importer_ || !airspace) return 0;
   const CString word = item.GetTokens().GetAt(1);
   DWORD candidate = 0;
@@ -313,7 +318,7 @@ int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) 
 }
 
 int FOpenAirEntity::AnalyseName(const FOpenAirItem& item, FImportStatus& status) {
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FAirspace* airspace = ChartAirspace();
   if (!importer_ || !airspace) return 0;
   if (!zoneName_.Analyse(item, status, airspace, &importer_->GetKeywords().GetNameDropWords()))
     return 0;
@@ -356,7 +361,7 @@ FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportSt
     return FGridPoint();
   }
   const FGeoPoint geo(latitude.GetValue(), longitude.GetValue());
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FAirspace* airspace = ChartAirspace();
   const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
   const FGridPoint point = projection ? projection->ToGrid(geo) : FGridPoint();
   if (point.IsUndefined() && FAirspace::CurrentChart())
@@ -425,7 +430,7 @@ int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& st
   const double miles = platform::ParseDouble(WordAt(item, 1).view());
   const double from = platform::ParseDouble(WordAt(item, 2).view());
   const double to = platform::ParseDouble(WordAt(item, 3).view());
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FAirspace* airspace = ChartAirspace();
   const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
   if (!projection || centre_.IsUndefined() || WordAt(item, 3).IsEmpty() || !(miles > 0) || !std::isfinite(miles) ||
       !std::isfinite(from) || !std::isfinite(to)) {
@@ -471,5 +476,5 @@ int FOpenAirEntity::ParseCircle(const FOpenAirItem& item, FImportStatus& status)
 }
 
 void FOpenAirEntity::MakeLabel() {
-  SetLabel(zoneName_.MakeLabel(static_cast<LONG>(GetEffectiveType()), FAirspace::GetChartAirspace()));
+  SetLabel(zoneName_.MakeLabel(static_cast<LONG>(GetEffectiveType()), ChartAirspace()));
 }
