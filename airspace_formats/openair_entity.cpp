@@ -102,20 +102,23 @@ CString CoordinateText(const CString& number) {
   return text;
 }
 
-// Whether the second of the blank-separated words, the minutes, has a 6 in it.
-bool MinutesHaveASix(std::string_view text) {
+// Whether the second of the blank-separated words, the minutes, reads as 60.
+bool MinutesReadSixty(std::string_view text) {
   const std::size_t gap = text.find(' ', text.find_first_not_of(' '));
-  const std::size_t minutes = text.find_first_not_of(' ', gap);
-  if (minutes == std::string_view::npos) return false;
-  return text.substr(minutes, text.find(' ', minutes) - minutes).find('6') != std::string_view::npos;
+  const std::size_t start = text.find_first_not_of(' ', gap);
+  if (start == std::string_view::npos) return false;
+  const std::string_view minutes = text.substr(start, text.find(' ', start) - start);
+  // Most minutes have no 6, which any way of writing 60 has: they are not read as numbers.
+  return minutes.find('6') != std::string_view::npos && StrIsNumeric(CString(minutes), false) &&
+         platform::ParseDouble(minutes) == 60;
 }
 
 // Minutes of 60 without seconds are the next degree ("50 60 00" is 51 0 0); with seconds the
 // parser refuses them, as it refuses minutes and seconds above 60 (60 seconds it reads as the
 // next minute).
 CString CarrySixtyMinutes(const CString& text) {
-  // Any way of writing 60 has a 6, and most minutes have none: those coordinates go unsplit.
-  if (text.Find('"') < 0 && !MinutesHaveASix(text.view())) return text;
+  // Nearly all coordinates have neither: they go unsplit.
+  if (text.Find('"') < 0 && !MinutesReadSixty(text.view())) return text;
   const FStringList parts = FStringList::SplitAt(text, " ", FALSE);
   const auto numberAt = [&](int index) {
     const CString part = parts.GetAt(index);
@@ -128,17 +131,6 @@ CString CarrySixtyMinutes(const CString& text) {
     carried.Format("%d 0", static_cast<int>(platform::ParseDouble(parts.GetAt(0).view())) + 1);
     return seconds.IsEmpty() ? carried : carried + " 0";
   }
-  return text;
-}
-
-// The text as StrUpper gives it, without making it anew when nothing in it changes: a
-// coordinate's digits, blanks and capital hemisphere letter, as nearly all are written.
-CString Capitals(CString text) {
-  const std::string_view bytes = text.view();
-  const bool changes = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
-  });
-  if (changes) return StrUpper(text);
   return text;
 }
 
@@ -170,8 +162,13 @@ FOpenAirEntity::FOpenAirEntity(const FOpenAirMerge* importer, FStringList& carri
 
 FOpenAirEntity::~FOpenAirEntity() = default;
 
+const FAirspace* FOpenAirEntity::ChartAirspace() const {
+  return chart_ ? chart_ : FAirspace::GetChartAirspace();
+}
+
 int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
-  if (!importer_ || !FAirspace::GetChartAirspace() || !file) return 0;
+  chart_ = FAirspace::GetChartAirspace();
+  if (!importer_ || !chart_ || !file) return 0;
   SetName(file->DescribePosition());
   FOpenAirItem item(&importer_->GetKeywords());
   BOOL named = FALSE;
@@ -290,7 +287,7 @@ void FOpenAirEntity::BuildAirway(FImportStatus& status) {
 }
 
 int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) {
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FAirspace* airspace = ChartAirspace();
   if (!importer_ || !airspace) return 0;
   const CString word = item.GetTokens().GetAt(1);
   DWORD candidate = 0;
@@ -313,7 +310,7 @@ int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) 
 }
 
 int FOpenAirEntity::AnalyseName(const FOpenAirItem& item, FImportStatus& status) {
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FAirspace* airspace = ChartAirspace();
   if (!importer_ || !airspace) return 0;
   if (!zoneName_.Analyse(item, status, airspace, &importer_->GetKeywords().GetNameDropWords()))
     return 0;
@@ -342,21 +339,21 @@ FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportSt
   const CString latitudeNumber = CoordinateText(WordAt(item, k));
   const CString longitudeNumber = CoordinateText(WordAt(item, k + 2));
   const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(
-      Capitals(CarrySixtyMinutes(latitudeNumber) + WordAt(item, k + 1)), kCoordinateFormat);
+      CarrySixtyMinutes(latitudeNumber) + WordAt(item, k + 1), kCoordinateFormat);
   if (latitude.GetError() != 0) {
     status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeNumber + WordAt(item, k + 1)).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
   const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(
-      Capitals(CarrySixtyMinutes(longitudeNumber) + WordAt(item, k + 3)), kCoordinateFormat);
+      CarrySixtyMinutes(longitudeNumber) + WordAt(item, k + 3), kCoordinateFormat);
   if (longitude.GetError() != 0) {
     status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeNumber + WordAt(item, k + 3)).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
   const FGeoPoint geo(latitude.GetValue(), longitude.GetValue());
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FAirspace* airspace = ChartAirspace();
   const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
   const FGridPoint point = projection ? projection->ToGrid(geo) : FGridPoint();
   if (point.IsUndefined() && FAirspace::CurrentChart())
@@ -425,7 +422,7 @@ int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& st
   const double miles = platform::ParseDouble(WordAt(item, 1).view());
   const double from = platform::ParseDouble(WordAt(item, 2).view());
   const double to = platform::ParseDouble(WordAt(item, 3).view());
-  const FAirspace* airspace = FAirspace::GetChartAirspace();
+  const FAirspace* airspace = ChartAirspace();
   const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
   if (!projection || centre_.IsUndefined() || WordAt(item, 3).IsEmpty() || !(miles > 0) || !std::isfinite(miles) ||
       !std::isfinite(from) || !std::isfinite(to)) {
@@ -471,5 +468,5 @@ int FOpenAirEntity::ParseCircle(const FOpenAirItem& item, FImportStatus& status)
 }
 
 void FOpenAirEntity::MakeLabel() {
-  SetLabel(zoneName_.MakeLabel(static_cast<LONG>(GetEffectiveType()), FAirspace::GetChartAirspace()));
+  SetLabel(zoneName_.MakeLabel(static_cast<LONG>(GetEffectiveType()), ChartAirspace()));
 }

@@ -56,8 +56,12 @@ class FOpenAirEntity : public FAirspaceZone {
   void Finish(FImportStatus& status);
   // The outline of the DY points as the airway construction makes a segment's zone.
   void BuildAirway(FImportStatus& status);
+  // The chart airspace as Parse found it at its start, else as the document gives it: finding
+  // the document is a cast across its many interfaces, too dear for every point of a file.
+  const FAirspace* ChartAirspace() const;
 
   const FOpenAirMerge* importer_;
+  const FAirspace* chart_ = nullptr;
   FStringList pending_;
   LONG direction_ = 1;
   FGridPoint centre_;

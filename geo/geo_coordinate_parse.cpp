@@ -1,8 +1,8 @@
 // Reading one coordinate from text: radians, decimal degrees, or the degrees, minutes and
 // seconds forms with their sense letter, fixed widths or white space between the fields.
+#include <array>
 #include <cmath>
 #include <string_view>
-#include <vector>
 
 #include "foundation/setting_numbers.h"
 #include "foundation/small_values.h"
@@ -20,15 +20,19 @@ constexpr int kBitDecimalMinutes = 16;
 constexpr int kBitOwnMinutesPoint = 64;
 
 
+// The degrees, minutes and seconds fields of a coordinate; a missing one is empty, and what
+// follows the seconds is not read. Held in place: every coordinate of a file passes here.
+using Fields = std::array<CString, 3>;
+
 // Cut at every white-space character: two separators in a row give an empty field.
-std::vector<CString> SplitAtWhiteSpace(const CString& text) {
+Fields SplitAtWhiteSpace(const CString& text) {
   const std::string_view view = text.view();
-  std::vector<CString> fields;
-  fields.reserve(3);
+  Fields fields;
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= view.size(); ++i) {
+  std::size_t field = 0;
+  for (std::size_t i = 0; i <= view.size() && field < fields.size(); ++i) {
     if (i == view.size() || platform::IsAsciiSpace(static_cast<unsigned char>(view[i]))) {
-      fields.emplace_back(view.substr(start, i - start));
+      fields[field++] = CString(view.substr(start, i - start));
       start = i + 1;
     }
   }
@@ -36,21 +40,21 @@ std::vector<CString> SplitAtWhiteSpace(const CString& text) {
 }
 
 // Degrees, minutes and seconds fields of the fixed layout.
-std::vector<CString> SplitFixed(const CString& text, int degreeWidth, int format) {
-  std::vector<CString> fields{text.Left(degreeWidth)};
+Fields SplitFixed(const CString& text, int degreeWidth, int format) {
+  Fields fields{text.Left(degreeWidth)};
   const CString rest = text.Mid(degreeWidth);
   if (format & kBitDecimalMinutes) {
     if (format & kBitOwnMinutesPoint) {
-      fields.push_back(rest);
+      fields[1] = rest;
     } else {
       const CString whole = rest.Left(2);
       const CString fraction = rest.Mid(2);
       const bool hasPoint = whole.Find('.') >= 0 || fraction.Find('.') >= 0;
-      fields.push_back(hasPoint || fraction.IsEmpty() ? whole + fraction : whole + "." + fraction);
+      fields[1] = hasPoint || fraction.IsEmpty() ? whole + fraction : whole + "." + fraction;
     }
   } else {
-    fields.push_back(rest.Left(2));
-    fields.push_back(rest.Mid(2, 2));
+    fields[1] = rest.Left(2);
+    fields[2] = rest.Mid(2, 2);
   }
   return fields;
 }
@@ -92,10 +96,7 @@ void FGeoCoordinate::ParseDegreesMinutesSeconds(const CString& text, int format)
   }
   if (sense == '\0' || (sense != positive_ && sense != negative_)) return SetError(kIdsInvalidSenseChar);
 
-  std::vector<CString> fields =
-      (format & kBitSpaced) ? SplitAtWhiteSpace(rest) : SplitFixed(rest, latitude ? 2 : 3, format);
-  // Missing minutes or seconds read as empty fields.
-  if (fields.size() < 3) fields.resize(3);
+  const Fields fields = (format & kBitSpaced) ? SplitAtWhiteSpace(rest) : SplitFixed(rest, latitude ? 2 : 3, format);
 
   const FDecimal degrees = latitude ? static_cast<FDecimal>(FLatitudeDegrees(fields[0]))
                                     : static_cast<FDecimal>(FLongitudeDegrees(fields[0]));
