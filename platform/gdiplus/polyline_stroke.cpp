@@ -383,9 +383,13 @@ inline void BlendCells(std::uint32_t* target, const std::uint8_t* cells, const s
       std::memcpy(&four, cells + part, sizeof four);
       std::memcpy(&again, second + part, sizeof again);
       if ((four | again) == 0) continue;
-      // An empty four's shades are 0, which leave the pixels as they were.
+      // An empty four's shades are 0, which would leave the pixels as they were: where the two
+      // placements do not meet, one blend does.
       auto* const at = reinterpret_cast<__m128i*>(target + part);
-      _mm_storeu_si128(at, LayOverFour(LayOverFour(_mm_loadu_si128(at), shadesOf(four)), shadesOf(again)));
+      __m128i pixels = _mm_loadu_si128(at);
+      if (four != 0) pixels = LayOverFour(pixels, shadesOf(four));
+      if (again != 0) pixels = LayOverFour(pixels, shadesOf(again));
+      _mm_storeu_si128(at, pixels);
     }
     return;
   }
