@@ -383,9 +383,13 @@ inline void BlendCells(std::uint32_t* target, const std::uint8_t* cells, const s
       std::memcpy(&four, cells + part, sizeof four);
       std::memcpy(&again, second + part, sizeof again);
       if ((four | again) == 0) continue;
-      // An empty four's shades are 0, which leave the pixels as they were.
+      // An empty four's shades are 0, which would leave the pixels as they were: where the two
+      // placements do not meet, one blend does.
       auto* const at = reinterpret_cast<__m128i*>(target + part);
-      _mm_storeu_si128(at, LayOverFour(LayOverFour(_mm_loadu_si128(at), shadesOf(four)), shadesOf(again)));
+      __m128i pixels = _mm_loadu_si128(at);
+      if (four != 0) pixels = LayOverFour(pixels, shadesOf(four));
+      if (again != 0) pixels = LayOverFour(pixels, shadesOf(again));
+      _mm_storeu_si128(at, pixels);
     }
     return;
   }
@@ -673,10 +677,18 @@ inline void FetchAhead(const uchar* p) {
 [[gnu::always_inline]] inline void PrefetchBlock(const TargetRows& target, const QRect& area, std::uint64_t key) {
   const int y = area.top() + static_cast<int>(key >> 32);
   const int x = area.left() + static_cast<int>(key & 0xFFFFFFFFu) * 16;
+#if defined(__x86_64__)
+  // A prefetch never faults, so the block's address is reckoned as a plain number, on the image
+  // or off it, without bounds: the lines of its first and its last pixel.
+  const std::intptr_t first = reinterpret_cast<std::intptr_t>(target.bits) + static_cast<std::intptr_t>(y) * static_cast<std::intptr_t>(target.stride) +
+                              static_cast<std::intptr_t>(x) * 4;
+  asm volatile("prefetcht0 (%0)\n\tprefetcht0 60(%0)" : : "r"(first));
+#else
   if (y < 0 || y >= target.height || x < 0 || x >= target.width) return;
   const uchar* line = target.bits + static_cast<std::size_t>(y) * target.stride;
   FetchAhead(line + static_cast<std::size_t>(x) * 4);
   FetchAhead(line + static_cast<std::size_t>(std::min(x + 15, target.width - 1)) * 4);
+#endif
 }
 
 // The saved band blended at gathered (device pixels), only within visible, and when again is
