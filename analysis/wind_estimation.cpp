@@ -74,22 +74,34 @@ class SteadyCentres {
     if (point.IsUndefined()) return;
     Sum(point.GetX(), point.GetY(), 1);
     points_.push_back({point.GetX(), point.GetY()});
+    box_.Extend(points_.back());
   }
   // The oldest and the newest point taken off.
   void Pop() {
     if (GetCount() == 0) return;
     Sum(points_[head_].x, points_[head_].y, -1);
     ++head_;
+    RebuildBox();
   }
   void Remove() {
     if (GetCount() == 0) return;
     Sum(points_.back().x, points_.back().y, -1);
     points_.pop_back();
+    RebuildBox();
   }
   LONG GetCount() const { return static_cast<LONG>(points_.size() - head_); }
   // GetMaximumDistance() <= limit, the walk left at the first point that settles it false.
   bool IsWithinDistance(double limit) const {
     if (GetCount() == 0) return -1.0 <= limit;
+    // A calm span asks again with each new centre: the far corner of the centres' box, within
+    // the limit, settles it without the walk. Rounding keeps the order of differences, so no
+    // centre's distance as the walk works it out exceeds the corner's.
+    const FDecPoint mean = GetMean();
+    if (!mean.IsUndefined()) {
+      const double x = std::fabs(mean.GetX() - box_.lowX) > std::fabs(mean.GetX() - box_.highX) ? box_.lowX : box_.highX;
+      const double y = std::fabs(mean.GetY() - box_.lowY) > std::fabs(mean.GetY() - box_.highY) ? box_.lowY : box_.highY;
+      if (std::sqrt(SquaredDistance(mean, Point{x, y})) <= limit) return true;
+    }
     double largest = 0;
     const bool within = Walk([&](double squared) {
       if (squared > largest) {
@@ -115,26 +127,46 @@ class SteadyCentres {
   struct Point {
     double x, y;
   };
+  // The bounds of the held points.
+  struct Box {
+    double lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
+    void Extend(const Point& p) {
+      lowX = std::min(lowX, p.x);
+      highX = std::max(highX, p.x);
+      lowY = std::min(lowY, p.y);
+      highY = std::max(highY, p.y);
+    }
+  };
   void Sum(double x, double y, double sign) {
     sumX_ += sign * x;
     sumY_ += sign * y;
   }
+  void RebuildBox() {
+    box_ = Box();
+    for (size_t i = head_; i < points_.size(); ++i) box_.Extend(points_[i]);
+  }
+  FDecPoint GetMean() const {
+    const double n = static_cast<double>(GetCount());
+    return FDecPoint(sumX_ / n, sumY_ / n);
+  }
+  static double SquaredDistance(const FDecPoint& mean, const Point& p) {
+    const double dx = mean.GetX() - p.x;
+    const double dy = mean.GetY() - p.y;
+    return dx * dx + dy * dy;
+  }
   // Each point's squared distance from the mean (0 from an undefined mean) until visit says no.
   template <typename Visit>
   bool Walk(Visit visit) const {
-    const double n = static_cast<double>(GetCount());
-    const FDecPoint mean(sumX_ / n, sumY_ / n);
+    const FDecPoint mean = GetMean();
     const bool undefined = mean.IsUndefined();
-    for (size_t i = head_; i < points_.size(); ++i) {
-      const double dx = mean.GetX() - points_[i].x;
-      const double dy = mean.GetY() - points_[i].y;
-      if (!visit(undefined ? 0.0 : dx * dx + dy * dy)) return false;
-    }
+    for (size_t i = head_; i < points_.size(); ++i)
+      if (!visit(undefined ? 0.0 : SquaredDistance(mean, points_[i]))) return false;
     return true;
   }
 
   std::vector<Point> points_;
   size_t head_ = 0;
+  Box box_;
   double sumX_ = 0;
   double sumY_ = 0;
 };
