@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "analysis/correlation.h"
@@ -62,6 +63,55 @@ class TurnWindow {
   LONG first_ = -1;
   LONG last_ = -2;
   float sum_ = 0.0f;
+};
+
+// The points a circle's search gathers one row at a time, taking the oldest or the newest off
+// again: kept side by side with the running sums a regression list keeps (added to and taken
+// from in the same order), so that the list, a heap object a point, is made once at the end.
+class RegressionWindow {
+ public:
+  // An undefined point is neither summed nor kept.
+  void Add(const FDecPoint& point) {
+    if (point.IsUndefined()) return;
+    sums_.Add(point);
+    points_.push_back(point);
+  }
+  // The oldest and the newest point taken off.
+  void Pop() {
+    if (GetCount() == 0) return;
+    sums_.Take(points_[head_++]);
+  }
+  void Remove() {
+    if (GetCount() == 0) return;
+    sums_.Take(points_.back());
+    points_.pop_back();
+  }
+  LONG GetCount() const { return static_cast<LONG>(points_.size() - head_); }
+  FRegressionList ToList() const { return FRegressionList(Held(), sums_); }
+
+  // Both the whole window and its newest kLeastCentres points correlate significantly. A
+  // correlation the sums cannot give (a negative product) is the list's, which reports it.
+  bool IsSignificantFit() const {
+    const int count = static_cast<int>(GetCount());
+    const double whole = sums_.GetCorrelation();
+    if (!FCorrelation(whole >= 0 ? whole : ToList().GetCorrelation()).IsSignificant(count)) return false;
+    if (count < kLeastCentres) return FCorrelation(0.0).IsSignificant(kLeastCentres);
+    const std::span<const FDecPoint> newest = Held().last(kLeastCentres);
+    FRegressionSums sums;
+    for (const FDecPoint& point : newest) sums.Add(point);
+    const double correlation = sums.GetCorrelation();
+    if (correlation >= 0) return FCorrelation(correlation).IsSignificant(kLeastCentres);
+    FRegressionList list;
+    for (const FDecPoint& point : newest) list.Add(point);
+    return FCorrelation(list.GetCorrelation()).IsSignificant(kLeastCentres);
+  }
+
+ private:
+  std::span<const FDecPoint> Held() const { return std::span<const FDecPoint>(points_).subspan(head_); }
+
+  std::vector<FDecPoint> points_;
+  size_t head_ = 0;
+  FRegressionSums sums_;
 };
 
 // The centres FindSteadyCircles weighs, as bare coordinates: a regression list's point is an
@@ -200,8 +250,7 @@ FWindEstimate::FWindEstimate(FTrackAnalysis* owner, const FWindAverageList* aver
   }
   spanRadius_ = spanRadius;
   zeroWindThreshold_ = spanRadius * zeroWindFactor;
-  FRegressionList centres;
-  CollectCircle(centres, startRow);
+  FRegressionList centres = CollectCircle(startRow);
   if (flags_ & kWindDirectionFound) SearchRadius(centres, averages);
   const LONG count = static_cast<LONG>(centres.GetCount());
   if (circleRange_.GetHighInt() - count + 1 < startRow) {
@@ -226,46 +275,32 @@ FDecPoint FWindEstimate::GetCentre(LONG row) const {
                    CString());
 }
 
-bool FWindEstimate::IsSignificantFit(FRegressionList& points) {
-  const int count = static_cast<int>(points.GetCount());
-  if (!FCorrelation(points.GetCorrelation()).IsSignificant(count)) return false;
-  // The newest points summed from the tail, without a copy of the list; the copy only for the
-  // case its correlation reports.
-  if (count >= kLeastCentres) {
-    POSITION pos = points.GetTailPosition();
-    for (int i = 1; i < kLeastCentres; ++i) points.GetPrev(pos);
-    FRegressionSums newest;
-    while (pos) newest.Add(*static_cast<const FDecPoint*>(FPointerList::ElementAt(points.GetNext(pos))));
-    const double correlation = newest.GetCorrelation();
-    if (correlation >= 0) return FCorrelation(correlation).IsSignificant(kLeastCentres);
-  }
-  const FRegressionList newest(points, count - kLeastCentres);
-  return FCorrelation(newest.GetCorrelation()).IsSignificant(kLeastCentres);
-}
-
-void FWindEstimate::CollectCircle(FRegressionList& centres, LONG startRow) {
+FRegressionList FWindEstimate::CollectCircle(LONG startRow) {
   const LONG rows = GetAnalysisArray()->GetRowCount();
   TurnWindow turn(GetAnalysisArray(), turnColumn_);
+  RegressionWindow window;
   LONG row = startRow;
   for (; row < rows; ++row) {
     if (row > startRow && !(GetRowFlags(row) & kSpanFurtherRow)) break;
-    centres.Add(GetCentre(row));
-    const LONG count = static_cast<LONG>(centres.GetCount());
+    window.Add(GetCentre(row));
+    const LONG count = window.GetCount();
     if (count < kLeastCentres || turn.Between(row - count + 1, row) < kFullTurn) continue;
-    if (IsSignificantFit(centres)) {
+    if (window.IsSignificantFit()) {
       flags_ |= kWindDirectionFound;
     } else if (flags_ & kWindDirectionFound) {
-      centres.Remove();
+      window.Remove();
       break;
     } else {
-      centres.Pop();
+      window.Pop();
     }
   }
+  FRegressionList centres = window.ToList();
   if (flags_ & kWindDirectionFound) SetVector(magnitude_, Reverse(centres.GetMeanDirection().GetAngleValue()));
   angleCorrelation_ = centres.GetCorrelation();
   spread_ = centres.GetMaximumDistance();
   rowRange_ = RowsBefore(row, static_cast<LONG>(centres.GetCount()));
   circleRange_ = rowRange_;
+  return centres;
 }
 
 void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageList* averages) {
@@ -387,7 +422,7 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
   const double along = centres.GetMeanDirection().GetAngleValue();
   const double length = centres.GetDeltaLength();
   const FDecPoint start(mean.GetX() - length * std::cos(along), mean.GetY() - length * std::sin(along));
-  FRegressionList progress;
+  RegressionWindow progress;
   const LONG count = static_cast<LONG>(centres.GetCount());
   POSITION pos = centres.GetHeadPosition();
   TurnWindow turn(GetAnalysisArray(), turnColumn_);
@@ -401,9 +436,9 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
     const double distance = std::fabs((centre->GetX() - start.GetX()) * std::cos(along) +
                                       (centre->GetY() - start.GetY()) * std::sin(along));
     progress.Add(FDecPoint(static_cast<double>(static_cast<DWORD>(centre->GetId())), distance));
-    const LONG n = static_cast<LONG>(progress.GetCount());
+    const LONG n = progress.GetCount();
     if (n < kLeastCentres || turn.Between(row - n + 1, row) < kFullTurn) continue;
-    if (IsSignificantFit(progress)) {
+    if (progress.IsSignificantFit()) {
       flags_ |= kWindSpeedFound;
     } else if (flags_ & kWindSpeedFound) {
       progress.Remove();
@@ -413,10 +448,11 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
     }
   }
   if (!(flags_ & kWindSpeedFound)) return;
-  const double slope = progress.GetSlope();
+  const FRegressionList kept = progress.ToList();
+  const double slope = kept.GetSlope();
   SetVector(std::fabs(slope), slope < 0 ? Reverse(angle_) : angle_);
-  rowRange_ = RowsBefore(row, static_cast<LONG>(progress.GetCount()));
-  speedCorrelation_ = progress.GetCorrelation();
+  rowRange_ = RowsBefore(row, static_cast<LONG>(kept.GetCount()));
+  speedCorrelation_ = kept.GetCorrelation();
 }
 
 BOOL FWindEstimate::FindSteadyCircles(LONG startRow) {
