@@ -472,11 +472,12 @@ void FTrackAnalysis::DoInterpolation() {
     RowLoop loop(true);
     FFixCursor to(from);
     CurveRoom room;
-    FGridCircle toCircle = GetTurnCircleOfRow(0);
+    const auto small = [](const FGridCircle& circle) {
+      return circle.GetRadius() >= 0 && circle.GetRadius() <= kMostCurveRadius;
+    };
     for (LONG row = 0; to.NextBefore(range_.GetHigh()); ++row) {
-      // Each row's circle is the one before's far end.
-      const FGridCircle fromCircle = toCircle;
-      toCircle = GetTurnCircleOfRow(row + 1);
+      const FGridPoint start = from.GetGridPoint();
+      const FGridPoint end = to.GetGridPoint();
       const int gap = to.SecondsSince(from);
       const WORD fromFlags = analysis_.GetWord(row, kPass1Flags);
       const WORD toFlags = analysis_.GetWord(row + 1, kPass1Flags);
@@ -484,27 +485,26 @@ void FTrackAnalysis::DoInterpolation() {
       const bool bothLeft = (fromFlags & kTurnLeft) && (toFlags & kTurnLeft);
       const bool opposite =
           ((fromFlags & kTurnRight) && (toFlags & kTurnLeft)) || ((fromFlags & kTurnLeft) && (toFlags & kTurnRight));
-      const bool circles = fromCircle.IsDefined() && toCircle.IsDefined() && (bothRight || bothLeft || opposite);
-      const auto small = [](const FGridCircle& circle) {
-        return circle.GetRadius() >= 0 && circle.GetRadius() <= kMostCurveRadius;
-      };
-      const bool far = from.GetGridPoint().DistanceSquaredTo(to.GetGridPoint()) > kFarSquared;
+      const bool far = start.DistanceSquaredTo(end) > kFarSquared;
       WORD mark = far ? kCurveFar : 0;
       std::unique_ptr<FGridPolyline> curve;
-      if (gap > 1 && circles && (small(fromCircle) || small(toCircle)) && !far) {
-        if (opposite) {
-          curve = MakeSmoothCurve(room, from, fromCircle, to, toCircle);
-          mark |= kCurveSBend;
-        } else {
-          curve = MakeArcCurve(room, from, fromCircle, to, toCircle, bothRight);
-          mark |= kCurveArcBlend;
+      // Only a gap between turning rows is curved: the rows' circles are looked up for it alone.
+      if (gap > 1 && !far && (bothRight || bothLeft || opposite)) {
+        const FGridCircle fromCircle = GetTurnCircleOfRow(row);
+        const FGridCircle toCircle = GetTurnCircleOfRow(row + 1);
+        if (fromCircle.IsDefined() && toCircle.IsDefined() && (small(fromCircle) || small(toCircle))) {
+          if (opposite) {
+            curve = MakeSmoothCurve(room, from, fromCircle, to, toCircle);
+            mark |= kCurveSBend;
+          } else {
+            curve = MakeArcCurve(room, from, fromCircle, to, toCircle, bothRight);
+            mark |= kCurveArcBlend;
+          }
         }
       }
       // A curve joins the list as it was made, else the line is built where the list keeps it.
       FGridPolyline& polyline = curve ? interpolations_.AddPolyline(std::move(curve)) : interpolations_.AddEmptyPolyline();
       if (polyline.GetCount() == 0) {
-        const FGridPoint start = from.GetGridPoint();
-        const FGridPoint end = to.GetGridPoint();
         if (gap == 1) {
           // The line's one step: its start, and its end (a fix's whole grid metres, reached
           // exactly) which is taken off below.
