@@ -271,8 +271,8 @@ WORD FWindEstimate::GetRowFlags(LONG row) const {
 
 FDecPoint FWindEstimate::GetCentre(LONG row) const {
   const FStructureArray* calculation = GetCalculationArray();
-  return FDecPoint(calculation->GetGridPoint(row, centreColumn_), calculation->GetInteger(row, timeColumn_),
-                   CString());
+  const FGridPoint centre = calculation->GetGridPoint(row, centreColumn_);
+  return FDecPoint(centre.GetX(), centre.GetY(), calculation->GetInteger(row, timeColumn_));
 }
 
 FRegressionList FWindEstimate::CollectCircle(LONG startRow) {
