@@ -59,6 +59,11 @@ double Bearing(const FDecPoint& from, const FDecPoint& to) {
   return std::atan2(to.GetY() - from.GetY(), to.GetX() - from.GetX());
 }
 
+// The raw turn the way it is classified.
+BOOL TurnsAsClassified(WORD flags) {
+  return (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
+}
+
 bool SamePlace(const FDecPoint& p, const FDecPoint& q) { return p.GetX() == q.GetX() && p.GetY() == q.GetY(); }
 
 // FDecPolyline::IsClockwise of the triangle a, b, c (b differs from both), given the bearings
@@ -433,8 +438,11 @@ int FTrackAnalysis::EnrichTrack() {
     return 0;
   }
   if (!range_.GetFlight()) return 0;
-  SendProgressBegin(kIdsInterpolatingTrack, 3 * calculation_.GetRowCount());
-  SetTurnCentres();
+  // The turn centres are the track report's alone: the interpolation works out the circles of
+  // the rows it curves.
+  const bool reported = FFlagOption("REPORTS,Analysis,0,track").IsSet();
+  SendProgressBegin(kIdsInterpolatingTrack, (reported ? 3 : 2) * calculation_.GetRowCount());
+  if (reported) SetTurnCentres();
   DoInterpolation();
   flags_ |= kTrackInterpolated;
   SetSmoothTour();
@@ -448,21 +456,27 @@ void FTrackAnalysis::SetTurnCentres() {
   FFixCursor previous(current);
   WalkRows(range_, false, current, previous,
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
-             const WORD flags = analysis_.GetWord(row, kPass1Flags);
-             const BOOL same = (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
              const double radius = calculation_.GetDecimal(row, kPass1Radius);
              // A given radius leaves the turn's own estimate unused: FitTurnCircle's circle is
              // then the one of pass 1's bisector.
-             const FGridCircle circle = radius > 0 ? GetTurnBisector(pass1Turns_, row, same).CircleOf(radius)
-                                                   : at.FitTurnCircle(before, after, same, nullptr, radius);
+             const FGridCircle circle =
+                 radius > 0 ? GetTurnCircleOfRow(row)
+                            : at.FitTurnCircle(before, after, TurnsAsClassified(analysis_.GetWord(row, kPass1Flags)),
+                                               nullptr, radius);
              calculation_.SetGridPointAt(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
            });
 }
 
+// The circle about the row's turn centre (as SetTurnCentres finds it) of pass 1's radius; none
+// without a radius.
 FGridCircle FTrackAnalysis::GetTurnCircleOfRow(LONG row) const {
   const double radius = calculation_.GetDecimal(row, kPass1Radius);
-  const FGridPoint centre = calculation_.GetGridPoint(row, kTurnCentre);
-  return radius > 0 && centre.IsDefined() ? FGridCircle(centre, radius) : FGridCircle();
+  if (!(radius > 0)) return FGridCircle();
+  const BOOL same = TurnsAsClassified(analysis_.GetWord(row, kPass1Flags));
+  const FGridCircle circle = GetTurnBisector(pass1Turns_, row, same).CircleOf(radius);
+  if (!circle.IsDefined()) return FGridCircle();
+  const FGridPoint centre(circle.GetCentre().GetX(), circle.GetCentre().GetY());
+  return centre.IsDefined() ? FGridCircle(centre, radius) : FGridCircle();
 }
 
 void FTrackAnalysis::DoInterpolation() {
