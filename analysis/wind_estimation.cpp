@@ -66,10 +66,13 @@ class TurnWindow {
 };
 
 // The points a circle's search gathers one row at a time, taking the oldest or the newest off
-// again: kept side by side with the running sums a regression list keeps (added to and taken
+// again: kept in an array beside the running sums a regression list keeps (added to and taken
 // from in the same order), so that the list, a heap object a point, is made once at the end.
 class RegressionWindow {
  public:
+  // Room for the rows of most circling spans, so that few windows copy their points to grow.
+  RegressionWindow() { points_.reserve(128); }
+
   // An undefined point is neither summed nor kept.
   void Add(const FDecPoint& point) {
     if (point.IsUndefined()) return;
@@ -124,30 +127,31 @@ class SteadyCentres {
     if (point.IsUndefined()) return;
     Sum(point.GetX(), point.GetY(), 1);
     points_.push_back({point.GetX(), point.GetY()});
-    box_.Extend(points_.back());
+    if (boxHeld_) box_.Extend(points_.back());
   }
   // The oldest and the newest point taken off.
   void Pop() {
     if (GetCount() == 0) return;
     Sum(points_[head_].x, points_[head_].y, -1);
     ++head_;
-    RebuildBox();
+    boxHeld_ = false;
   }
   void Remove() {
     if (GetCount() == 0) return;
     Sum(points_.back().x, points_.back().y, -1);
     points_.pop_back();
-    RebuildBox();
+    boxHeld_ = false;
   }
   LONG GetCount() const { return static_cast<LONG>(points_.size() - head_); }
   // GetMaximumDistance() <= limit, the walk left at the first point that settles it false.
-  bool IsWithinDistance(double limit) const {
+  bool IsWithinDistance(double limit) {
     if (GetCount() == 0) return -1.0 <= limit;
     // A calm span asks again with each new centre: the far corner of the centres' box, within
     // the limit, settles it without the walk. Rounding keeps the order of differences, so no
-    // centre's distance as the walk works it out exceeds the corner's.
+    // centre's distance as the walk works it out exceeds the corner's. The box is dropped when
+    // a centre is taken off and made again once a walk finds the centres calm.
     const FDecPoint mean = GetMean();
-    if (!mean.IsUndefined()) {
+    if (boxHeld_ && !mean.IsUndefined()) {
       const double x = std::fabs(mean.GetX() - box_.lowX) > std::fabs(mean.GetX() - box_.highX) ? box_.lowX : box_.highX;
       const double y = std::fabs(mean.GetY() - box_.lowY) > std::fabs(mean.GetY() - box_.highY) ? box_.lowY : box_.highY;
       if (std::sqrt(SquaredDistance(mean, Point{x, y})) <= limit) return true;
@@ -160,7 +164,9 @@ class SteadyCentres {
       }
       return true;
     });
-    return within && std::sqrt(largest) <= limit;
+    const bool calm = within && std::sqrt(largest) <= limit;
+    if (calm && !boxHeld_) RebuildBox();
+    return calm;
   }
   // The largest distance of a point from the mean; -1.0 without points.
   double GetMaximumDistance() const {
@@ -194,6 +200,7 @@ class SteadyCentres {
   void RebuildBox() {
     box_ = Box();
     for (size_t i = head_; i < points_.size(); ++i) box_.Extend(points_[i]);
+    boxHeld_ = true;
   }
   FDecPoint GetMean() const {
     const double n = static_cast<double>(GetCount());
@@ -217,6 +224,7 @@ class SteadyCentres {
   std::vector<Point> points_;
   size_t head_ = 0;
   Box box_;
+  bool boxHeld_ = true;
   double sumX_ = 0;
   double sumY_ = 0;
 };
