@@ -64,6 +64,10 @@ FRegressionList::FRegressionList(FDecPointList& points, int start) {
   for (; cursor.IsPositioned(); cursor.Next()) Add(*static_cast<const FDecPoint*>(cursor.GetCurrent()));
 }
 
+FRegressionList::FRegressionList(std::span<const FDecPoint> points, const FRegressionSums& sums) : sums_(sums) {
+  for (const FDecPoint& point : points) FDecPointList::Add(point, CString());
+}
+
 FRegressionList& FRegressionList::operator=(const FRegressionList& other) {
   if (this == &other) return *this;
   FDecPointList::operator=(other);

@@ -2,6 +2,8 @@
 // FRegressionList: owning copies of points and keeping the running sums of least-squares
 // regression (Σx, Σy, Σxy, Σx², Σy²) equal to the sums over the points it holds, so that
 // slopes, correlation and the regression lines' directions cost nothing to ask.
+#include <span>
+
 #include "geo/dec_point_list.h"
 #include "geo/vector.h"
 
@@ -49,6 +51,9 @@ class FRegressionList : public FDecPointList {
   // The points of the list from the start index to its end (none when the index names no
   // point).
   FRegressionList(FDecPointList& points, int start);
+  // The points with the sums they were gathered with: sums that points were taken from keep
+  // their own rounding, which the points summed afresh would not.
+  FRegressionList(std::span<const FDecPoint> points, const FRegressionSums& sums);
   FRegressionList& operator=(const FRegressionList& other);
   ~FRegressionList() override = default;
 

@@ -59,6 +59,11 @@ double Bearing(const FDecPoint& from, const FDecPoint& to) {
   return std::atan2(to.GetY() - from.GetY(), to.GetX() - from.GetX());
 }
 
+// The raw turn the way it is classified.
+BOOL TurnsAsClassified(WORD flags) {
+  return (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
+}
+
 bool SamePlace(const FDecPoint& p, const FDecPoint& q) { return p.GetX() == q.GetX() && p.GetY() == q.GetY(); }
 
 // FDecPolyline::IsClockwise of the triangle a, b, c (b differs from both), given the bearings
@@ -433,8 +438,11 @@ int FTrackAnalysis::EnrichTrack() {
     return 0;
   }
   if (!range_.GetFlight()) return 0;
-  SendProgressBegin(kIdsInterpolatingTrack, 3 * calculation_.GetRowCount());
-  SetTurnCentres();
+  // The turn centres are the track report's alone: the interpolation works out the circles of
+  // the rows it curves.
+  const bool reported = FFlagOption("REPORTS,Analysis,0,track").IsSet();
+  SendProgressBegin(kIdsInterpolatingTrack, (reported ? 3 : 2) * calculation_.GetRowCount());
+  if (reported) SetTurnCentres();
   DoInterpolation();
   flags_ |= kTrackInterpolated;
   SetSmoothTour();
@@ -448,21 +456,27 @@ void FTrackAnalysis::SetTurnCentres() {
   FFixCursor previous(current);
   WalkRows(range_, false, current, previous,
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
-             const WORD flags = analysis_.GetWord(row, kPass1Flags);
-             const BOOL same = (flags & (kTurnRawRight | kTurnRawLeft)) == ((flags & (kTurnRight | kTurnLeft)) >> 2);
              const double radius = calculation_.GetDecimal(row, kPass1Radius);
              // A given radius leaves the turn's own estimate unused: FitTurnCircle's circle is
              // then the one of pass 1's bisector.
-             const FGridCircle circle = radius > 0 ? GetTurnBisector(pass1Turns_, row, same).CircleOf(radius)
-                                                   : at.FitTurnCircle(before, after, same, nullptr, radius);
+             const FGridCircle circle =
+                 radius > 0 ? GetTurnCircleOfRow(row)
+                            : at.FitTurnCircle(before, after, TurnsAsClassified(analysis_.GetWord(row, kPass1Flags)),
+                                               nullptr, radius);
              calculation_.SetGridPointAt(row, kTurnCentre, circle.IsDefined() ? circle.GetCentre() : FGridPoint());
            });
 }
 
+// The circle about the row's turn centre (as SetTurnCentres finds it) of pass 1's radius; none
+// without a radius.
 FGridCircle FTrackAnalysis::GetTurnCircleOfRow(LONG row) const {
   const double radius = calculation_.GetDecimal(row, kPass1Radius);
-  const FGridPoint centre = calculation_.GetGridPoint(row, kTurnCentre);
-  return radius > 0 && centre.IsDefined() ? FGridCircle(centre, radius) : FGridCircle();
+  if (!(radius > 0)) return FGridCircle();
+  const BOOL same = TurnsAsClassified(analysis_.GetWord(row, kPass1Flags));
+  const FGridCircle circle = GetTurnBisector(pass1Turns_, row, same).CircleOf(radius);
+  if (!circle.IsDefined()) return FGridCircle();
+  const FGridPoint centre(circle.GetCentre().GetX(), circle.GetCentre().GetY());
+  return centre.IsDefined() ? FGridCircle(centre, radius) : FGridCircle();
 }
 
 void FTrackAnalysis::DoInterpolation() {
@@ -472,11 +486,12 @@ void FTrackAnalysis::DoInterpolation() {
     RowLoop loop(true);
     FFixCursor to(from);
     CurveRoom room;
-    FGridCircle toCircle = GetTurnCircleOfRow(0);
+    const auto small = [](const FGridCircle& circle) {
+      return circle.GetRadius() >= 0 && circle.GetRadius() <= kMostCurveRadius;
+    };
     for (LONG row = 0; to.NextBefore(range_.GetHigh()); ++row) {
-      // Each row's circle is the one before's far end.
-      const FGridCircle fromCircle = toCircle;
-      toCircle = GetTurnCircleOfRow(row + 1);
+      const FGridPoint start = from.GetGridPoint();
+      const FGridPoint end = to.GetGridPoint();
       const int gap = to.SecondsSince(from);
       const WORD fromFlags = analysis_.GetWord(row, kPass1Flags);
       const WORD toFlags = analysis_.GetWord(row + 1, kPass1Flags);
@@ -484,27 +499,26 @@ void FTrackAnalysis::DoInterpolation() {
       const bool bothLeft = (fromFlags & kTurnLeft) && (toFlags & kTurnLeft);
       const bool opposite =
           ((fromFlags & kTurnRight) && (toFlags & kTurnLeft)) || ((fromFlags & kTurnLeft) && (toFlags & kTurnRight));
-      const bool circles = fromCircle.IsDefined() && toCircle.IsDefined() && (bothRight || bothLeft || opposite);
-      const auto small = [](const FGridCircle& circle) {
-        return circle.GetRadius() >= 0 && circle.GetRadius() <= kMostCurveRadius;
-      };
-      const bool far = from.GetGridPoint().DistanceSquaredTo(to.GetGridPoint()) > kFarSquared;
+      const bool far = start.DistanceSquaredTo(end) > kFarSquared;
       WORD mark = far ? kCurveFar : 0;
       std::unique_ptr<FGridPolyline> curve;
-      if (gap > 1 && circles && (small(fromCircle) || small(toCircle)) && !far) {
-        if (opposite) {
-          curve = MakeSmoothCurve(room, from, fromCircle, to, toCircle);
-          mark |= kCurveSBend;
-        } else {
-          curve = MakeArcCurve(room, from, fromCircle, to, toCircle, bothRight);
-          mark |= kCurveArcBlend;
+      // Only a gap between turning rows is curved: the rows' circles are looked up for it alone.
+      if (gap > 1 && !far && (bothRight || bothLeft || opposite)) {
+        const FGridCircle fromCircle = GetTurnCircleOfRow(row);
+        const FGridCircle toCircle = GetTurnCircleOfRow(row + 1);
+        if (fromCircle.IsDefined() && toCircle.IsDefined() && (small(fromCircle) || small(toCircle))) {
+          if (opposite) {
+            curve = MakeSmoothCurve(room, from, fromCircle, to, toCircle);
+            mark |= kCurveSBend;
+          } else {
+            curve = MakeArcCurve(room, from, fromCircle, to, toCircle, bothRight);
+            mark |= kCurveArcBlend;
+          }
         }
       }
       // A curve joins the list as it was made, else the line is built where the list keeps it.
       FGridPolyline& polyline = curve ? interpolations_.AddPolyline(std::move(curve)) : interpolations_.AddEmptyPolyline();
       if (polyline.GetCount() == 0) {
-        const FGridPoint start = from.GetGridPoint();
-        const FGridPoint end = to.GetGridPoint();
         if (gap == 1) {
           // The line's one step: its start, and its end (a fix's whole grid metres, reached
           // exactly) which is taken off below.

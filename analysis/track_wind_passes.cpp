@@ -35,9 +35,9 @@ void FTrackAnalysis::SetCircleCentres(const FWindAverageList* averages, const st
              const WORD flags = analysis_.GetWord(row, flagsCol);
              if (!(flags & (kSpanFirstRow | kSpanFurtherRow))) return;
              const BOOL same = (flags & kRawDirection) == ((flags & kClassifiedDirection) >> 2);
-             const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
              const double radius = calculation_.GetDecimal(row, spanRadiusCol);
              if (radius <= 0) {
+               const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
                calculation_.SetGridPointAt(row, centreCol, at.FitTurnCircle(before, after, same, wind, radius).GetCentre());
                return;
              }

@@ -68,7 +68,7 @@ class FWindEstimate : public FWindVector {
 
  private:
   // The steps of the estimating constructor.
-  void CollectCircle(FRegressionList& centres, LONG startRow);
+  FRegressionList CollectCircle(LONG startRow);
   // The turn bisector and the time of each fix of the circle: a trial radius above 0 changes
   // only how far along the bisector the centre lies.
   struct CircleTurns;
@@ -86,8 +86,6 @@ class FWindEstimate : public FWindVector {
   WORD GetRowFlags(LONG row) const;
   // The circle centre of the row, its fix time as the point's id.
   FDecPoint GetCentre(LONG row) const;
-  // Both the whole list and its newest 6 points correlate significantly.
-  static bool IsSignificantFit(FRegressionList& points);
 
   LONG timeColumn_ = 0;
   LONG flagColumn_ = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "analysis/correlation.h"
@@ -64,6 +65,58 @@ class TurnWindow {
   float sum_ = 0.0f;
 };
 
+// The points a circle's search gathers one row at a time, taking the oldest or the newest off
+// again: kept in an array beside the running sums a regression list keeps (added to and taken
+// from in the same order), so that the list, a heap object a point, is made once at the end.
+class RegressionWindow {
+ public:
+  // Room for the rows of most circling spans, so that few windows copy their points to grow.
+  RegressionWindow() { points_.reserve(128); }
+
+  // An undefined point is neither summed nor kept.
+  void Add(const FDecPoint& point) {
+    if (point.IsUndefined()) return;
+    sums_.Add(point);
+    points_.push_back(point);
+  }
+  // The oldest and the newest point taken off.
+  void Pop() {
+    if (GetCount() == 0) return;
+    sums_.Take(points_[head_++]);
+  }
+  void Remove() {
+    if (GetCount() == 0) return;
+    sums_.Take(points_.back());
+    points_.pop_back();
+  }
+  LONG GetCount() const { return static_cast<LONG>(points_.size() - head_); }
+  FRegressionList ToList() const { return FRegressionList(Held(), sums_); }
+
+  // Both the whole window and its newest kLeastCentres points correlate significantly. A
+  // correlation the sums cannot give (a negative product) is the list's, which reports it.
+  bool IsSignificantFit() const {
+    const int count = static_cast<int>(GetCount());
+    const double whole = sums_.GetCorrelation();
+    if (!FCorrelation(whole >= 0 ? whole : ToList().GetCorrelation()).IsSignificant(count)) return false;
+    if (count < kLeastCentres) return FCorrelation(0.0).IsSignificant(kLeastCentres);
+    const std::span<const FDecPoint> newest = Held().last(kLeastCentres);
+    FRegressionSums sums;
+    for (const FDecPoint& point : newest) sums.Add(point);
+    const double correlation = sums.GetCorrelation();
+    if (correlation >= 0) return FCorrelation(correlation).IsSignificant(kLeastCentres);
+    FRegressionList list;
+    for (const FDecPoint& point : newest) list.Add(point);
+    return FCorrelation(list.GetCorrelation()).IsSignificant(kLeastCentres);
+  }
+
+ private:
+  std::span<const FDecPoint> Held() const { return std::span<const FDecPoint>(points_).subspan(head_); }
+
+  std::vector<FDecPoint> points_;
+  size_t head_ = 0;
+  FRegressionSums sums_;
+};
+
 // The centres FindSteadyCircles weighs, as bare coordinates: a regression list's point is an
 // object with a name, allocated and copied. The mean is the list's, from its sums of x and y
 // added to and taken from in the same order; the walks are its GetMaximumDistance.
@@ -74,22 +127,35 @@ class SteadyCentres {
     if (point.IsUndefined()) return;
     Sum(point.GetX(), point.GetY(), 1);
     points_.push_back({point.GetX(), point.GetY()});
+    if (boxHeld_) box_.Extend(points_.back());
   }
   // The oldest and the newest point taken off.
   void Pop() {
     if (GetCount() == 0) return;
     Sum(points_[head_].x, points_[head_].y, -1);
     ++head_;
+    boxHeld_ = false;
   }
   void Remove() {
     if (GetCount() == 0) return;
     Sum(points_.back().x, points_.back().y, -1);
     points_.pop_back();
+    boxHeld_ = false;
   }
   LONG GetCount() const { return static_cast<LONG>(points_.size() - head_); }
   // GetMaximumDistance() <= limit, the walk left at the first point that settles it false.
-  bool IsWithinDistance(double limit) const {
+  bool IsWithinDistance(double limit) {
     if (GetCount() == 0) return -1.0 <= limit;
+    // A calm span asks again with each new centre: the far corner of the centres' box, within
+    // the limit, settles it without the walk. Rounding keeps the order of differences, so no
+    // centre's distance as the walk works it out exceeds the corner's. The box is dropped when
+    // a centre is taken off and made again once a walk finds the centres calm.
+    const FDecPoint mean = GetMean();
+    if (boxHeld_ && !mean.IsUndefined()) {
+      const double x = std::fabs(mean.GetX() - box_.lowX) > std::fabs(mean.GetX() - box_.highX) ? box_.lowX : box_.highX;
+      const double y = std::fabs(mean.GetY() - box_.lowY) > std::fabs(mean.GetY() - box_.highY) ? box_.lowY : box_.highY;
+      if (std::sqrt(SquaredDistance(mean, Point{x, y})) <= limit) return true;
+    }
     double largest = 0;
     const bool within = Walk([&](double squared) {
       if (squared > largest) {
@@ -98,7 +164,9 @@ class SteadyCentres {
       }
       return true;
     });
-    return within && std::sqrt(largest) <= limit;
+    const bool calm = within && std::sqrt(largest) <= limit;
+    if (calm && !boxHeld_) RebuildBox();
+    return calm;
   }
   // The largest distance of a point from the mean; -1.0 without points.
   double GetMaximumDistance() const {
@@ -115,26 +183,48 @@ class SteadyCentres {
   struct Point {
     double x, y;
   };
+  // The bounds of the held points.
+  struct Box {
+    double lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
+    void Extend(const Point& p) {
+      lowX = std::min(lowX, p.x);
+      highX = std::max(highX, p.x);
+      lowY = std::min(lowY, p.y);
+      highY = std::max(highY, p.y);
+    }
+  };
   void Sum(double x, double y, double sign) {
     sumX_ += sign * x;
     sumY_ += sign * y;
   }
+  void RebuildBox() {
+    box_ = Box();
+    for (size_t i = head_; i < points_.size(); ++i) box_.Extend(points_[i]);
+    boxHeld_ = true;
+  }
+  FDecPoint GetMean() const {
+    const double n = static_cast<double>(GetCount());
+    return FDecPoint(sumX_ / n, sumY_ / n);
+  }
+  static double SquaredDistance(const FDecPoint& mean, const Point& p) {
+    const double dx = mean.GetX() - p.x;
+    const double dy = mean.GetY() - p.y;
+    return dx * dx + dy * dy;
+  }
   // Each point's squared distance from the mean (0 from an undefined mean) until visit says no.
   template <typename Visit>
   bool Walk(Visit visit) const {
-    const double n = static_cast<double>(GetCount());
-    const FDecPoint mean(sumX_ / n, sumY_ / n);
+    const FDecPoint mean = GetMean();
     const bool undefined = mean.IsUndefined();
-    for (size_t i = head_; i < points_.size(); ++i) {
-      const double dx = mean.GetX() - points_[i].x;
-      const double dy = mean.GetY() - points_[i].y;
-      if (!visit(undefined ? 0.0 : dx * dx + dy * dy)) return false;
-    }
+    for (size_t i = head_; i < points_.size(); ++i)
+      if (!visit(undefined ? 0.0 : SquaredDistance(mean, points_[i]))) return false;
     return true;
   }
 
   std::vector<Point> points_;
   size_t head_ = 0;
+  Box box_;
+  bool boxHeld_ = true;
   double sumX_ = 0;
   double sumY_ = 0;
 };
@@ -168,8 +258,7 @@ FWindEstimate::FWindEstimate(FTrackAnalysis* owner, const FWindAverageList* aver
   }
   spanRadius_ = spanRadius;
   zeroWindThreshold_ = spanRadius * zeroWindFactor;
-  FRegressionList centres;
-  CollectCircle(centres, startRow);
+  FRegressionList centres = CollectCircle(startRow);
   if (flags_ & kWindDirectionFound) SearchRadius(centres, averages);
   const LONG count = static_cast<LONG>(centres.GetCount());
   if (circleRange_.GetHighInt() - count + 1 < startRow) {
@@ -190,50 +279,36 @@ WORD FWindEstimate::GetRowFlags(LONG row) const {
 
 FDecPoint FWindEstimate::GetCentre(LONG row) const {
   const FStructureArray* calculation = GetCalculationArray();
-  return FDecPoint(calculation->GetGridPoint(row, centreColumn_), calculation->GetInteger(row, timeColumn_),
-                   CString());
+  const FGridPoint centre = calculation->GetGridPoint(row, centreColumn_);
+  return FDecPoint(centre.GetX(), centre.GetY(), calculation->GetInteger(row, timeColumn_));
 }
 
-bool FWindEstimate::IsSignificantFit(FRegressionList& points) {
-  const int count = static_cast<int>(points.GetCount());
-  if (!FCorrelation(points.GetCorrelation()).IsSignificant(count)) return false;
-  // The newest points summed from the tail, without a copy of the list; the copy only for the
-  // case its correlation reports.
-  if (count >= kLeastCentres) {
-    POSITION pos = points.GetTailPosition();
-    for (int i = 1; i < kLeastCentres; ++i) points.GetPrev(pos);
-    FRegressionSums newest;
-    while (pos) newest.Add(*static_cast<const FDecPoint*>(FPointerList::ElementAt(points.GetNext(pos))));
-    const double correlation = newest.GetCorrelation();
-    if (correlation >= 0) return FCorrelation(correlation).IsSignificant(kLeastCentres);
-  }
-  const FRegressionList newest(points, count - kLeastCentres);
-  return FCorrelation(newest.GetCorrelation()).IsSignificant(kLeastCentres);
-}
-
-void FWindEstimate::CollectCircle(FRegressionList& centres, LONG startRow) {
+FRegressionList FWindEstimate::CollectCircle(LONG startRow) {
   const LONG rows = GetAnalysisArray()->GetRowCount();
   TurnWindow turn(GetAnalysisArray(), turnColumn_);
+  RegressionWindow window;
   LONG row = startRow;
   for (; row < rows; ++row) {
     if (row > startRow && !(GetRowFlags(row) & kSpanFurtherRow)) break;
-    centres.Add(GetCentre(row));
-    const LONG count = static_cast<LONG>(centres.GetCount());
+    window.Add(GetCentre(row));
+    const LONG count = window.GetCount();
     if (count < kLeastCentres || turn.Between(row - count + 1, row) < kFullTurn) continue;
-    if (IsSignificantFit(centres)) {
+    if (window.IsSignificantFit()) {
       flags_ |= kWindDirectionFound;
     } else if (flags_ & kWindDirectionFound) {
-      centres.Remove();
+      window.Remove();
       break;
     } else {
-      centres.Pop();
+      window.Pop();
     }
   }
+  FRegressionList centres = window.ToList();
   if (flags_ & kWindDirectionFound) SetVector(magnitude_, Reverse(centres.GetMeanDirection().GetAngleValue()));
   angleCorrelation_ = centres.GetCorrelation();
   spread_ = centres.GetMaximumDistance();
   rowRange_ = RowsBefore(row, static_cast<LONG>(centres.GetCount()));
   circleRange_ = rowRange_;
+  return centres;
 }
 
 void FWindEstimate::SearchRadius(FRegressionList& centres, const FWindAverageList* averages) {
@@ -355,7 +430,7 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
   const double along = centres.GetMeanDirection().GetAngleValue();
   const double length = centres.GetDeltaLength();
   const FDecPoint start(mean.GetX() - length * std::cos(along), mean.GetY() - length * std::sin(along));
-  FRegressionList progress;
+  RegressionWindow progress;
   const LONG count = static_cast<LONG>(centres.GetCount());
   POSITION pos = centres.GetHeadPosition();
   TurnWindow turn(GetAnalysisArray(), turnColumn_);
@@ -369,9 +444,9 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
     const double distance = std::fabs((centre->GetX() - start.GetX()) * std::cos(along) +
                                       (centre->GetY() - start.GetY()) * std::sin(along));
     progress.Add(FDecPoint(static_cast<double>(static_cast<DWORD>(centre->GetId())), distance));
-    const LONG n = static_cast<LONG>(progress.GetCount());
+    const LONG n = progress.GetCount();
     if (n < kLeastCentres || turn.Between(row - n + 1, row) < kFullTurn) continue;
-    if (IsSignificantFit(progress)) {
+    if (progress.IsSignificantFit()) {
       flags_ |= kWindSpeedFound;
     } else if (flags_ & kWindSpeedFound) {
       progress.Remove();
@@ -381,10 +456,11 @@ void FWindEstimate::EstimateSpeed(FRegressionList& centres, LONG endRow) {
     }
   }
   if (!(flags_ & kWindSpeedFound)) return;
-  const double slope = progress.GetSlope();
+  const FRegressionList kept = progress.ToList();
+  const double slope = kept.GetSlope();
   SetVector(std::fabs(slope), slope < 0 ? Reverse(angle_) : angle_);
-  rowRange_ = RowsBefore(row, static_cast<LONG>(progress.GetCount()));
-  speedCorrelation_ = progress.GetCorrelation();
+  rowRange_ = RowsBefore(row, static_cast<LONG>(kept.GetCount()));
+  speedCorrelation_ = kept.GetCorrelation();
 }
 
 BOOL FWindEstimate::FindSteadyCircles(LONG startRow) {
