@@ -34,6 +34,9 @@ FFlightFix::FFlightFix(CFlight* flight, const BYTE* record) : flight_(flight) {
 FFlightFix::FFlightFix(CFlight* flight, const FGeoPoint& position, double altitude, const FTime& time)
     : flight_(flight), position_(position), altitude_(altitude), time_(time) {}
 
+FFlightFix::FFlightFix(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds)
+    : flight_(flight), position_(latitude, longitude), altitude_(altitude), time_(seconds, 0, CString(), CString()) {}
+
 FFlightFix& FFlightFix::operator=(const FFlightFix& other) {
   if (this != &other) {
     FRecord::operator=(other);

@@ -29,6 +29,10 @@ class FFlightFix : public FRecord {
   FFlightFix(CFlight* flight, const BYTE* record);
   // The importers' fix: no grid point yet.
   FFlightFix(CFlight* flight, const FGeoPoint& position, double altitude, const FTime& time);
+  // The same of a defined time of day in seconds, made without copying a point's or a time's
+  // texts (a reader's fixes come by the thousand): the time has no picture, so it writes as one
+  // of the duration picture does.
+  FFlightFix(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds);
   FFlightFix(const FFlightFix&) = default;
   FFlightFix& operator=(const FFlightFix& other);
   ~FFlightFix() override = default;

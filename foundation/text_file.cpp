@@ -38,10 +38,11 @@ bool IsBlank(const CString& text) {
   return true;
 }
 
-bool HasBlankEnd(const CString& text) {
-  const int length = text.GetLength();
-  return length > 0 && (platform::IsAsciiSpace(static_cast<unsigned char>(text[0])) ||
-                        platform::IsAsciiSpace(static_cast<unsigned char>(text[length - 1])));
+// What CString::Trim leaves.
+inline std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && platform::IsAsciiSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && platform::IsAsciiSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
 }
 
 CString Repeat(const char* piece, int times) {
@@ -119,11 +120,20 @@ BOOL FTextFile::CloseWithWarning(UINT stringId) {
 }
 
 BOOL FTextFile::ReadLine(CString& line) {
+  std::string_view text;
+  const BOOL found = ReadLineInPlace(text);
+  // Into the line's own storage: a reader of many lines allocates once.
   line.Empty();
+  line.Append(text.data(), static_cast<int>(text.size()));
+  return found;
+}
+
+BOOL FTextFile::ReadLineInPlace(std::string_view& line) {
+  line = {};
   if (GetOpenMode() != kTextOpen || !lineBuffer_) return FALSE;
   if (putBack_) {
     putBack_ = FALSE;
-    line = lastLine_;
+    line = lastLine_.view();
     ++lineCount_;
     lastLineOffset_ = nextLineOffset_;
     nextLineOffset_ += lastLineBytes_;
@@ -141,8 +151,7 @@ BOOL FTextFile::ReadLine(CString& line) {
   std::size_t stored = handle.GetLastReadByteCount();
   if (stored >= 2 && read[stored - 1] != '\n' && read[stored - 2] == '\n') --stored;
   if (stored > 0 && read[stored - 1] == '\n') --stored;
-  // Into the line's own storage: a reader of many lines allocates once.
-  line.Append(read, static_cast<int>(stored));
+  line = std::string_view(read, stored);
   // Kept for a put-back where it was read, copied out only when it is put back: the next read
   // goes to the other buffer, so a read that finds nothing leaves it whole.
   lastLineStored_ = static_cast<int>(stored);
@@ -155,20 +164,32 @@ BOOL FTextFile::ReadLine(CString& line) {
   return TRUE;
 }
 
-BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
+BOOL FTextFile::ReadNonBlankLineInPlace(std::string_view& line, BOOL trim) {
   BOOL found;
+  std::string_view trimmed;
   do {
-    found = ReadLine(line);
-  } while (found && IsBlank(line));
-  // Most lines have no blank at either end; the trim's two passes are kept for those that do.
-  if (trim && HasBlankEnd(line)) line.Trim();
+    found = ReadLineInPlace(line);
+    trimmed = Trimmed(line);
+  } while (found && trimmed.empty());
+  if (trim) line = trimmed;
+  return found;
+}
+
+BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
+  std::string_view text;
+  const BOOL found = ReadNonBlankLineInPlace(text, trim);
+  line.Empty();
+  line.Append(text.data(), static_cast<int>(text.size()));
   return found;
 }
 
 BOOL FTextFile::ReadNumberedLine(FItem& item, BOOL trim) {
   const int before = lineCount_;
-  const BOOL found = ReadNonBlankLine(lineText_, trim);
+  std::string_view text;
+  const BOOL found = ReadNonBlankLineInPlace(text, trim);
   item.SetId(found ? lineCount_ : before);
+  lineText_.Empty();
+  lineText_.Append(text.data(), static_cast<int>(text.size()));
   item.SetName(lineText_);
   return found;
 }

@@ -10,6 +10,7 @@
 // Lines are written with CR LF. With a write buffer (OpenForAppend with a size) whole lines
 // collect in memory and reach the file when the next one does not fit, or at Close.
 #include <memory>
+#include <string_view>
 
 #include "foundation/file.h"
 #include "platform/core/cstring.h"
@@ -43,6 +44,9 @@ class FTextFile : public FFile {
   BOOL ReadNonBlankLine(CString& line, BOOL trim);
   // The item's id is the 1-based number of the line in the file, blank lines counted.
   BOOL ReadNumberedLine(FItem& item, BOOL trim);
+  // ReadNonBlankLine's line left where it was read, for a reader that copies it once: the view
+  // holds until the next read, unread, move or close. Empty when nothing was read.
+  BOOL ReadNonBlankLineInPlace(std::string_view& line, BOOL trim);
   BOOL ReadNumberedRawLine(FItem& item);
   BOOL ReadTagLine(FItem& item);
   // A CSV record whose quoted field runs over several lines comes back joined by CR LF with
@@ -95,6 +99,8 @@ class FTextFile : public FFile {
   void FreeBuffers();
   // Any move of the read position drops the line kept for a put-back.
   void ForgetLastLine();
+  // ReadLine's work, the line left where it was read (as ReadNonBlankLineInPlace gives it).
+  BOOL ReadLineInPlace(std::string_view& line);
 
   std::unique_ptr<char[]> lineBuffer_;
   // The characters of the last line read, until the next line is read.

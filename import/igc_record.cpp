@@ -68,7 +68,11 @@ int FIgcRecord::ReadNext(FTextFile* file) {
   if (importer_->IsWarningLimitReached()) return 4099;
   // Asked first: a line is put back only where a declaration or the headers end.
   if (!importer_->HasPending() || !importer_->TakePending(item_)) {
-    if (!file->ReadNumberedLine(item_, TRUE)) return 257;
+    const int before = file->GetLineCount();
+    std::string_view line;
+    const BOOL found = file->ReadNonBlankLineInPlace(line, TRUE);
+    item_.Assign(found ? file->GetLineCount() : before, line);
+    if (!found) return 257;
     // Plain ASCII, as recorders nearly always write, is UTF-8 as it stands.
     if (!IsAscii(item_.GetNameRef().view())) item_.SetName(StrFromOutside(item_.GetNameRef()));
   }

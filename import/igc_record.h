@@ -4,6 +4,8 @@
 // the letter and parses its fields by fixed columns counted from 1 at the letter of the trimmed line. Every message goes through the
 // importer's ReportError and ReportWarning, so it counts toward the limits; a parser never
 // stops the import, the importer decides from the status.
+#include <string_view>
+
 #include "foundation/date.h"
 #include "foundation/item.h"
 #include "foundation/object.h"
@@ -12,6 +14,18 @@
 
 class FIgcImport;
 class FTextFile;
+
+// A record's line and its number, the line copied straight from the file's read buffer into the
+// name's own storage: a long flight's lines go through one string, allocated once.
+class FIgcLine : public FItem {
+ public:
+  using FItem::operator=;
+  void Assign(LONG number, std::string_view text) {
+    Id = number;
+    Name.Empty();
+    Name.Append(text.data(), static_cast<int>(text.size()));
+  }
+};
 
 class FIgcRecord : public FObject {
  public:
@@ -45,7 +59,7 @@ class FIgcRecord : public FObject {
   void AddHeaderLine(const CString& label, const CString& value);
   CString& HeaderText();
 
-  FItem item_;
+  FIgcLine item_;
   FIgcImport* importer_ = nullptr;
   char typeLetter_ = 0;
 };
