@@ -143,9 +143,9 @@ void FIgcRecorderID::AddToHeaderText() {
   StrAppendLine(HeaderText(), ImportLabelledFromId(kIdsFlightRecorder, value));
 }
 
-CString FIgcHeader::GetHeaderName(const CString& code) {
+CString FIgcHeader::GetHeaderName(std::string_view code) {
   static constexpr struct {
-    const char* code;
+    std::string_view code;
     UINT id;
   } kNames[] = {{"DTE", kIdsIgcHeaderDate}, {"FXA", kIdsIgcHeaderAccuracy}, {"PLT", kIdsHeaderPilot},
                 {"GTY", kIdsHeaderGliderType},             {"GID", kIdsHeaderGliderNumber},                  {"DTM", kIdsIgcHeaderDatum},

@@ -4,6 +4,8 @@
 // the letter and parses its fields by fixed columns counted from 1 at the letter of the trimmed line. Every message goes through the
 // importer's ReportError and ReportWarning, so it counts toward the limits; a parser never
 // stops the import, the importer decides from the status.
+#include <string_view>
+
 #include "foundation/date.h"
 #include "foundation/item.h"
 #include "foundation/object.h"
@@ -64,8 +66,13 @@ class FIgcHeader : public FIgcRecord {
   explicit FIgcHeader(FIgcImport* importer) : FIgcRecord(importer, 'H') {}
   // The fields; 256 when they read.
   virtual int Parse() { return 256; }
-  static CString GetHeaderName(const CString& code);
-  CString GetOwnHeaderName() const { return GetHeaderName(Cols(3, 5)); }
+  static CString GetHeaderName(std::string_view code);
+  CString GetOwnHeaderName() const { return GetHeaderName(CodeOf(item_.GetNameRef())); }
+  // Cols 3 to 5 of an H line, as far as the line reaches: a view into the line.
+  static std::string_view CodeOf(const CString& line) {
+    const std::string_view text = line.view();
+    return text.size() > 2 ? text.substr(2, 3) : std::string_view();
+  }
 };
 
 class FIgcTaggedHeader : public FIgcHeader {
