@@ -132,8 +132,8 @@ void FFlightImport::SendFilePosition(LONG position) {
 }
 
 const FDatumList& FFlightImport::Datums() {
-  if (!datums_) datums_ = std::make_unique<const FDatumList>();
-  return *datums_;
+  static const FDatumList datums;
+  return datums;
 }
 
 int FFlightImport::CheckSourceDatum(const CString& datumName) {
