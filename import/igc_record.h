@@ -56,7 +56,7 @@ class FIgcRecorderID : public FIgcRecord {
  public:
   explicit FIgcRecorderID(FIgcImport* importer) : FIgcRecord(importer, 'A') {}
   // The maker's name of a three-letter code; an unknown code stands for itself.
-  static CString GetManufacturerName(const CString& code);
+  static CString GetManufacturerName(std::string_view code);
   void AddToHeaderText();
 };
 
