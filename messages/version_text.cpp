@@ -16,7 +16,7 @@ constexpr int kMajor = 2;
 constexpr int kMinor = 3;
 constexpr int kBuild = 0;
 
-// The word "Version" of the loaded language, title-cased. Every imported flight is stamped with
+// The string table's word "Version", title-cased. Every imported flight is stamped with
 // it, so the cased word is kept beside the word it was made from and made again when that differs.
 const CString& TitledVersionWord() {
   static const FStringList keep = StrKeepList(kKeepWords);
@@ -39,7 +39,7 @@ CString FormatVersionText(const CString& name, int major, int minor, int build) 
   }
   StrAppendSeparated(text, TitledVersionWord(), ' ');
   std::string numbers = std::to_string(major < 0 ? kMajor : major) + '.' + std::to_string(minor < 0 ? kMinor : minor) +
-                              '.' + std::to_string(build < 0 ? kBuild : build);
+                        '.' + std::to_string(build < 0 ? kBuild : build);
   StrAppendSeparated(text, CString(std::move(numbers)), ' ');
   return text;
 }
