@@ -121,11 +121,11 @@ CString CFlight::Describe() const {
 }
 
 void CFlight::SetImportSource(const CString& path) {
-  SetAudit(kAuditImported, FTimeStamp().GetText(), path, FormatVersionText(CString(), -1, -1, -1));
+  SetAudit(kAuditImported, FTimeStamp::NowText(), path, FormatVersionText(CString(), -1, -1, -1));
 }
 
 void CFlight::SetUpdateSource(const FFlightFile* file) {
-  SetAudit(kAuditAnalysisAdded, FTimeStamp().GetText(), file ? file->GetPath() : CString(),
+  SetAudit(kAuditAnalysisAdded, FTimeStamp::NowText(), file ? file->GetPath() : CString(),
            FormatVersionText(CString(), -1, -1, -1));
 }
 

@@ -1,7 +1,7 @@
 // Setting, checking and parsing the parts of a date.
 #include <cstring>
+#include <ctime>
 
-#include "foundation/clock_text.h"
 #include "foundation/date.h"
 #include "foundation/date_picture.h"
 #include "foundation/message_boxes.h"
@@ -10,6 +10,7 @@
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_search.h"
+#include "platform/core/clock.h"
 
 namespace {
 
@@ -20,12 +21,22 @@ CString LaidOver(const CString& base, const CString& text) {
   return base.Left(width - tail.GetLength()) + tail;
 }
 
-int CurrentYear() { return PDecimal::FromText(FormatTimeNow("%Y")).ToInt(); }
+// From the broken-down local time rather than its formatted text.
+int CurrentYear() {
+  std::tm local{};
+  return platform::LocalTimeOf(platform::CurrentTime(), &local) ? local.tm_year + 1900 : 0;
+}
 
 CString FourDigits(int year) {
-  CString text;
-  text.Format("%04d", year);
-  return text;
+  if (year < 0 || year > 9999) {
+    CString text;
+    text.Format("%04d", year);
+    return text;
+  }
+  // Without the formatter: every two-digit year read (each IGC file has one to three) comes here.
+  const char digits[] = {static_cast<char>('0' + year / 1000 % 10), static_cast<char>('0' + year / 100 % 10),
+                         static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10)};
+  return CString(digits, 4);
 }
 
 int DaysInMonth(int month, int year) {
@@ -133,8 +144,9 @@ UINT FDate::SetPartsOneByOne(const CString& day, const CString& month, const CSt
     }
     if (!SetYear(yearText, -1)) refused = kIdsYearNotNumeric;
   }
-  if (!SetMonth(LaidOver("01", month), -1)) refused = kIdsMonthNotNumeric;
-  if (!SetDay(LaidOver("01", day), -1)) refused = kIdsDayNotNumeric;
+  // Two characters already stand as they would be laid over "01".
+  if (!SetMonth(month.GetLength() == 2 ? month : LaidOver("01", month), -1)) refused = kIdsMonthNotNumeric;
+  if (!SetDay(day.GetLength() == 2 ? day : LaidOver("01", day), -1)) refused = kIdsDayNotNumeric;
   return refused;
 }
 

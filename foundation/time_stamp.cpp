@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char kWhiteSpace[] = "\t\n\v\f\r ";
+constexpr char kTextFormat[] = "%H:%M:%S %d/%m/%Y";
 
 // The clock's seconds in a 32-bit field, wrapping in 2038.
 FTime ClockReading(LONGLONG seconds) {
@@ -22,10 +23,12 @@ FTime TimeWordOf(const FStringList& words) { return FTime::FromText(words.GetAt(
 
 FTimeStamp::FTimeStamp() {
   const LONGLONG now = platform::CurrentTime();
-  Text = FormatTime64(now, "%H:%M:%S %d/%m/%Y");
+  Text = FormatTime64(now, kTextFormat);
   Date = FDate::FromTime(CTime(now));
   Time = ClockReading(now);
 }
+
+CString FTimeStamp::NowText() { return FormatTime64(platform::CurrentTime(), kTextFormat); }
 
 FTimeStamp FTimeStamp::FromText(const CString& text) {
   const FStringList words = FStringList::SplitAt(text, kWhiteSpace, FALSE);

@@ -16,6 +16,8 @@ class FTimeStamp {
   FTimeStamp();
   // The last word of the text read as day/month/year, the word before it as hh:mm:ss.
   static FTimeStamp FromText(const CString& text);
+  // The text alone of a stamp made now: the date and time are not broken down again.
+  static CString NowText();
 
   const CString& GetText() const { return Text; }
   FDate GetDate() const { return Date; }

@@ -105,7 +105,8 @@ bool FFlightImport::IsWarningLimitReached() const {
 }
 
 int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, const CString& argument) {
-  if (FApplication* app = GetApplication()) {
+  // The text is built only for a log that will hold it.
+  if (FApplication* app = GetApplication(); app && app->HasLog()) {
     app->LogRecordError(&record, FMessage::WithArgument(messageId, argument).GetText());
   }
   ++errors_;
@@ -113,7 +114,8 @@ int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, 
 }
 
 int FFlightImport::ReportWarning(const FItem& record, UINT messageId, int result, const CString& argument) {
-  if (FApplication* app = GetApplication()) {
+  // The text is built only for a log that will hold it.
+  if (FApplication* app = GetApplication(); app && app->HasLog()) {
     app->LogRecordWarning(&record, FMessage::WithArgument(messageId, argument).GetText());
   }
   ++warnings_;
@@ -130,8 +132,8 @@ void FFlightImport::SendFilePosition(LONG position) {
 }
 
 const FDatumList& FFlightImport::Datums() {
-  if (!datums_) datums_ = std::make_unique<const FDatumList>();
-  return *datums_;
+  static const FDatumList datums;
+  return datums;
 }
 
 int FFlightImport::CheckSourceDatum(const CString& datumName) {

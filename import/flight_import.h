@@ -172,8 +172,7 @@ class FFlightImport : public FObject {
   mutable long long warningLimit_ = -1;
 
  private:
-  // Made at the first datum line rather than at each: a damaged file repeats the line thousands
-  // of times.
-  const FDatumList& Datums();
-  std::unique_ptr<const FDatumList> datums_;
+  // The program's datums, named from its compiled-in string table: made once for the run, not at
+  // each import (nor at each datum line: a damaged file repeats the line thousands of times).
+  static const FDatumList& Datums();
 };

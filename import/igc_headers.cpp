@@ -1,4 +1,5 @@
 #include <iterator>
+#include <string_view>
 
 #include "flight/flight.h"
 #include "foundation/text_file.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // The headers every recorder writes; one missing is warned of once the header block has ended.
-constexpr const char* kExpectedHeaders[] = {"DTE", "FXA", "PLT", "GTY", "GID", "DTM"};
+constexpr std::string_view kExpectedHeaders[] = {"DTE", "FXA", "PLT", "GTY", "GID", "DTM"};
 
 }  // namespace
 
@@ -24,7 +25,7 @@ int FIgcImport::ReadHeaders(FTextFile* file) {
     if (letter == kRecordErrorLimit || letter == kRecordWarningLimit) return letter;
     switch (letter) {
       case 'H': {
-        const CString code = record.Cols(3, 5);
+        const std::string_view code = FIgcHeader::CodeOf(record.GetItem().GetNameRef());
         for (unsigned i = 0; i < std::size(kExpectedHeaders); ++i) {
           if (code == kExpectedHeaders[i]) seen |= 1u << i;
         }
@@ -66,7 +67,7 @@ int FIgcImport::ReadHeaders(FTextFile* file) {
 }
 
 int FIgcImport::ReadHeaderLine(const FItem& line) {
-  const CString code = line.GetNameRef().Mid(2, 3);
+  const std::string_view code = FIgcHeader::CodeOf(line.GetNameRef());
   if (code == "DTE") {
     FIgcDateRecord date(this);
     date.SetItem(line);

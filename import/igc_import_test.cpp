@@ -114,6 +114,23 @@ TEST_F(IgcImport, AFileOfFixesOnlyWarnsOfEachMissingHeader) {
   EXPECT_EQ(CountLog("header record was expected"), 6);
 }
 
+// A run without a log: the messages' texts have nowhere to go, yet every message is counted,
+// toward the limits too.
+class IgcImportWithoutLog : public IgcImport {
+ protected:
+  void SetUp() override { FlightTest::SetUp(); }
+};
+
+TEST_F(IgcImportWithoutLog, MessagesAreCountedAndLimitedAsWithALog) {
+  ASSERT_FALSE(app.HasLog());
+  ASSERT_EQ(Run({B(36000, kLat, kLon), B(36002, kLat, kLon), B(36004, kLat + 1, kLon)}), kImportLastFlight);
+  EXPECT_EQ(flight->CountRecords(), 3);
+  EXPECT_EQ(importer->GetWarnings(), 7);
+  FDwordOption("IMPORT", "ErrorLimit", 50).SetValue(2);
+  EXPECT_EQ(Run(With(With(Headers(), {B(36000, kLat, kLon)}), {"Z1", "Z2", "Z3", "Z4"})), kImportErrorLimit);
+  EXPECT_EQ(importer->GetErrors(), 3);
+}
+
 TEST_F(IgcImport, AMissingHeaderCostsOneWarning) {
   std::vector<std::string> lines = Headers();
   lines.erase(lines.begin() + 2);  // FXA

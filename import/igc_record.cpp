@@ -9,7 +9,6 @@
 
 #include "flight/flight.h"
 #include "flight/string_ids.h"
-#include "foundation/digit_picture.h"
 #include "foundation/text_file.h"
 #include "import/header_labels.h"
 #include "import/igc_import.h"
@@ -126,30 +125,31 @@ void FIgcRecord::AddHeaderLine(const CString& label, const CString& value) {
   StrAppendLine(HeaderText(), value);
 }
 
-CString FIgcRecorderID::GetManufacturerName(const CString& code) {
-  static constexpr const char* kMakers[][2] = {
+CString FIgcRecorderID::GetManufacturerName(std::string_view code) {
+  static constexpr std::string_view kMakers[][2] = {
       {"BOR", "Borgelt"}, {"CAM", "Cambridge"},   {"EWA", "EW"},        {"FIL", "Filser"},   {"IEC", "Ilec"},
       {"MET", "Metron"},  {"PES", "Peschges"},    {"SKY", "SkyForce"},  {"PTR", "PathTracker"}, {"VAR", "Varcom"},
       {"WES", "Westerboer"}, {"ZAN", "Zander"},   {"COL", "Collins"},   {"HON", "Honeywell"}, {"KNG", "King"},
       {"GAR", "Garmin"},  {"TRB", "Trimble"},     {"MOT", "Motorola"},  {"MAG", "Magellan"}, {"ROK", "Rockwell"}};
   for (const auto& maker : kMakers) {
-    if (code == maker[0]) return maker[1];
+    if (code == maker[0]) return CString(maker[1]);
   }
-  return code;
+  return CString(code);
 }
 
 void FIgcRecorderID::AddToHeaderText() {
   if (!importer_) return;
-  CString value = GetManufacturerName(Cols(2, 4));
+  const std::string_view line = item_.GetNameRef().view();
+  CString value = GetManufacturerName(line.size() > 1 ? line.substr(1, 3) : std::string_view());
   value += ' ';
   StrAppendWithBlank(value, Cols(5, 9));
   value += ColsFrom(10);
   StrAppendLine(HeaderText(), ImportLabelledFromId(kIdsFlightRecorder, value));
 }
 
-CString FIgcHeader::GetHeaderName(const CString& code) {
+CString FIgcHeader::GetHeaderName(std::string_view code) {
   static constexpr struct {
-    const char* code;
+    std::string_view code;
     UINT id;
   } kNames[] = {{"DTE", kIdsIgcHeaderDate}, {"FXA", kIdsIgcHeaderAccuracy}, {"PLT", kIdsHeaderPilot},
                 {"GTY", kIdsHeaderGliderType},             {"GID", kIdsHeaderGliderNumber},                  {"DTM", kIdsIgcHeaderDatum},
@@ -234,7 +234,8 @@ int FIgcAccuracy::Parse() {
 }
 
 void FIgcAccuracy::AddToHeaderText() {
-  CString value = FormatByPicture(accuracy_, kIntegerPicture);
+  // At most three digits, which the integer picture writes as they stand.
+  CString value(std::to_string(accuracy_));
   StrAppendWithBlank(value, CString());
   value += StrLoad(kIdsMetresWord);
   AddHeaderLine(StrLoad(kIdsIgcHeaderAccuracy), value);

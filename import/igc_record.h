@@ -68,7 +68,7 @@ class FIgcRecorderID : public FIgcRecord {
  public:
   explicit FIgcRecorderID(FIgcImport* importer) : FIgcRecord(importer, 'A') {}
   // The maker's name of a three-letter code; an unknown code stands for itself.
-  static CString GetManufacturerName(const CString& code);
+  static CString GetManufacturerName(std::string_view code);
   void AddToHeaderText();
 };
 
@@ -78,8 +78,13 @@ class FIgcHeader : public FIgcRecord {
   explicit FIgcHeader(FIgcImport* importer) : FIgcRecord(importer, 'H') {}
   // The fields; 256 when they read.
   virtual int Parse() { return 256; }
-  static CString GetHeaderName(const CString& code);
-  CString GetOwnHeaderName() const { return GetHeaderName(Cols(3, 5)); }
+  static CString GetHeaderName(std::string_view code);
+  CString GetOwnHeaderName() const { return GetHeaderName(CodeOf(item_.GetNameRef())); }
+  // Cols 3 to 5 of an H line, as far as the line reaches: a view into the line.
+  static std::string_view CodeOf(const CString& line) {
+    const std::string_view text = line.view();
+    return text.size() > 2 ? text.substr(2, 3) : std::string_view();
+  }
 };
 
 class FIgcTaggedHeader : public FIgcHeader {

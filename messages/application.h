@@ -157,6 +157,9 @@ class FApplication : public CWinApp {
   // number, the line's first 80 characters in quotes.
   void LogLineError(const CString& lineText, int lineNumber, const CString& message);
   void LogLineWarning(const CString& lineText, int lineNumber, const CString& message);
+  // Whether the log lines above are written anywhere: without a log a reader need not build
+  // its messages' texts.
+  bool HasLog() const { return !LogPath.IsEmpty() && LogMutex; }
   // The same for a line held as an item: its name is the text, its id the line number.
   void LogItemError(const FItem* line, const CString& message);
   void LogItemWarning(const FItem* line, const CString& message);
