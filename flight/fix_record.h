@@ -29,6 +29,32 @@ inline void PutFixRecordAltitude(BYTE* record, SHORT value) {
   PutLe16(record + kFixAltitude, static_cast<WORD>(value));
 }
 
+// A record's fields as numbers: what WriteFixRecord stores and ReadFixRecord gives back.
+struct FFixFields {
+  LONG easting = 0;
+  LONG northing = 0;
+  LONG longitude = 0;
+  LONG latitude = 0;
+  LONG time = 0;
+  SHORT altitude = 0;
+};
+
+inline FFixFields ReadFixRecord(const BYTE* record) {
+  return {FixRecordLong(record, kFixEasting),   FixRecordLong(record, kFixNorthing), FixRecordLong(record, kFixLongitude),
+          FixRecordLong(record, kFixLatitude), FixRecordLong(record, kFixTime),     FixRecordAltitude(record)};
+}
+
+// All 24 bytes, the two after the altitude zero.
+inline void WriteFixRecord(BYTE* record, const FFixFields& fields) {
+  PutFixRecordLong(record, kFixEasting, fields.easting);
+  PutFixRecordLong(record, kFixNorthing, fields.northing);
+  PutFixRecordLong(record, kFixLongitude, fields.longitude);
+  PutFixRecordLong(record, kFixLatitude, fields.latitude);
+  PutFixRecordLong(record, kFixTime, fields.time);
+  PutFixRecordAltitude(record, fields.altitude);
+  PutLe16(record + kFixAltitude + 2, 0);
+}
+
 inline FGeoPoint FixRecordGeoPoint(const BYTE* record) {
   return FGeoPoint(FixRecordLong(record, kFixLatitude) / kFixUnitsPerDegree,
                    FixRecordLong(record, kFixLongitude) / kFixUnitsPerDegree);

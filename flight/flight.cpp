@@ -118,9 +118,13 @@ LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
   lastFixSeconds_ = fix.GetFixTime().GetSeconds();
   lastFixTimeDefined_ = fix.GetFixTime().IsDefined();
   if (gpsDatum_ != kDatumWgs84) fix.ConvertDatum(gpsDatum_);
-  stored = LoadRecord(&fix);
-  if (stored)
-    if (auto* block = static_cast<FFlightBlock*>(GetLastBlock())) block->IncludeRecord(block->GetCount() - 1);
+  // Rounded once: the record is written from the fields and the block's bounds widened by them.
+  const FFixFields fields = fix.GetFixFields();
+  BYTE record[kFixRecordLength];
+  WriteFixRecord(record, fields);
+  auto* block = static_cast<FFlightBlock*>(AppendRecordBytes(record));
+  stored = block != nullptr;
+  if (block) block->IncludeFix(fields);
   if (noise >= 0) {
     if (!engineNoise_) engineNoise_ = MakeOrNull<FEngineNoise>(this);
     if (engineNoise_) engineNoise_->Append(noise);

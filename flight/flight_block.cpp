@@ -7,6 +7,7 @@
 #include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
+#include "geo/geometry_constants.h"
 #include "geo/projection.h"
 
 namespace {
@@ -19,36 +20,40 @@ FFlightBlock::FFlightBlock(CFlight* flight, const FRecordBlock* templateBlock, L
     : FRecordBlock(flight, templateBlock, position) {}
 
 void FFlightBlock::ResetBounds() {
-  geoRect_.SetUndefined();
-  geoHeld_.Forget();
-  gridRect_.Clear();
-  gridHeld_.Forget();
+  geoBounds_.Forget();
+  gridBounds_.Forget();
   lowAltitude_ = highAltitude_ = kNoBlockAltitude;
 }
 
+FGeoRect FFlightBlock::GetGeoRect() const {
+  if (geoBounds_.IsEmpty()) return FGeoRect();
+  // North-west corner first; the least stored value gives the least degrees, as each is the
+  // value divided by the same number.
+  return FGeoRect(FGeoPoint(geoBounds_.GetHighY() / kFixUnitsPerDegree, geoBounds_.GetLowX() / kFixUnitsPerDegree),
+                  FGeoPoint(geoBounds_.GetLowY() / kFixUnitsPerDegree, geoBounds_.GetHighX() / kFixUnitsPerDegree));
+}
+
+FGridRect FFlightBlock::GetGridRect() const {
+  if (gridBounds_.IsEmpty()) return FGridRect();
+  return FGridRect(gridBounds_.GetLowX(), gridBounds_.GetHighY(), gridBounds_.GetHighX(), gridBounds_.GetLowY());
+}
+
 void FFlightBlock::IncludeRecord(int i) {
-  const BYTE* record = i >= 0 && i < GetCount() ? AddressRecord(i) : nullptr;
-  if (!record) return;
-  if (!geoHeld_.Holds(FixRecordLong(record, kFixLongitude), FixRecordLong(record, kFixLatitude))) IncludeGeoPoint(record);
-  if (!gridHeld_.Holds(FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing))) IncludeGridPoint(record);
-  const LONG altitude = FixRecordAltitude(record);
-  if (lowAltitude_ == kNoBlockAltitude || altitude < lowAltitude_) lowAltitude_ = altitude;
-  if (highAltitude_ == kNoBlockAltitude || altitude > highAltitude_) highAltitude_ = altitude;
+  if (i >= 0 && i < GetCount())
+    if (const BYTE* record = AddressRecord(i)) IncludeFix(ReadFixRecord(record));
 }
 
-void FFlightBlock::IncludeGeoPoint(const BYTE* record) {
-  const FGeoPoint point = FixRecordGeoPoint(record);
-  if (point.IsUndefined()) return;
-  geoRect_.Include(point);
-  geoHeld_.Take(FixRecordLong(record, kFixLongitude), FixRecordLong(record, kFixLatitude));
+void FFlightBlock::IncludeFix(const FFixFields& fix) {
+  // A stored longitude or latitude is never the undefined coordinate (at most 35,792 degrees).
+  geoBounds_.Take(fix.longitude, fix.latitude);
+  IncludeGridPoint(fix.easting, fix.northing);
+  if (lowAltitude_ == kNoBlockAltitude || fix.altitude < lowAltitude_) lowAltitude_ = fix.altitude;
+  if (highAltitude_ == kNoBlockAltitude || fix.altitude > highAltitude_) highAltitude_ = fix.altitude;
 }
 
-void FFlightBlock::IncludeGridPoint(const BYTE* record) {
-  // An unprojected fix's undefined grid point leaves the rectangle as it is, and is never held.
-  const FGridPoint point = FixRecordGridPoint(record);
-  if (point.IsUndefined()) return;
-  gridRect_.Include(point);
-  gridHeld_.Take(FixRecordLong(record, kFixEasting), FixRecordLong(record, kFixNorthing));
+void FFlightBlock::IncludeGridPoint(LONG easting, LONG northing) {
+  if (IsUndefinedDecCoordinate(easting) || IsUndefinedDecCoordinate(northing)) return;
+  gridBounds_.Take(easting, northing);
 }
 
 void FFlightBlock::ComputeBounds() {
@@ -80,27 +85,29 @@ FAltitudeRange FFlightBlock::GetAltitudeRange(int flags) const {
 }
 
 void FFlightBlock::ComputeGridPoints(const FProjection& projection) {
-  gridRect_.Clear();
-  gridHeld_.Forget();
+  gridBounds_.Forget();
   for (int i = 0; i < GetCount(); ++i) {
     BYTE* record = AddressRecord(i);
     const FGridPoint point = projection.GeoToGrid(FixRecordGeoPoint(record));
-    PutFixRecordLong(record, kFixEasting, static_cast<LONG>(point.GetX()));
-    PutFixRecordLong(record, kFixNorthing, static_cast<LONG>(point.GetY()));
-    IncludeGridPoint(record);
+    const auto easting = static_cast<LONG>(point.GetX());
+    const auto northing = static_cast<LONG>(point.GetY());
+    PutFixRecordLong(record, kFixEasting, easting);
+    PutFixRecordLong(record, kFixNorthing, northing);
+    IncludeGridPoint(easting, northing);
   }
   ClearWritten();
 }
 
 void FFlightBlock::ComputeGeoPoints(const FProjection& projection) {
-  geoRect_.SetUndefined();
-  geoHeld_.Forget();
+  geoBounds_.Forget();
   for (int i = 0; i < GetCount(); ++i) {
     BYTE* record = AddressRecord(i);
     const FGeoPoint point = projection.GridToGeo(FixRecordGridPoint(record));
-    PutFixRecordLong(record, kFixLongitude, RoundToNearestInt(point.GetLongitude() * kFixUnitsPerDegree));
-    PutFixRecordLong(record, kFixLatitude, RoundToNearestInt(point.GetLatitude() * kFixUnitsPerDegree));
-    IncludeGeoPoint(record);
+    const LONG longitude = RoundToNearestInt(point.GetLongitude() * kFixUnitsPerDegree);
+    const LONG latitude = RoundToNearestInt(point.GetLatitude() * kFixUnitsPerDegree);
+    PutFixRecordLong(record, kFixLongitude, longitude);
+    PutFixRecordLong(record, kFixLatitude, latitude);
+    geoBounds_.Take(longitude, latitude);
   }
   ClearWritten();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// FFlightBlock: a record block of a flight's fixes that keeps the geographic and grid
-// rectangles and the altitude range of its fixes, so that bounds and proximity searches need
-// not touch the records.
+// FFlightBlock: a record block of a flight's fixes that keeps the bounds of their geographic and
+// grid coordinates and their altitude range, so that bounds and proximity searches need not
+// touch the records.
+#include "flight/fix_record.h"
 #include "flight/flight.h"
-#include "flight/held_coordinates.h"
+#include "flight/stored_bounds.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_rect.h"
 #include "geo/grid_rect.h"
@@ -17,14 +18,17 @@ class FFlightBlock : public FRecordBlock {
   ~FFlightBlock() override = default;
 
   CFlight* GetFlight() const { return static_cast<CFlight*>(GetTable()); }
-  const FGeoRect& GetGeoRect() const { return geoRect_; }
-  const FGridRect& GetGridRect() const { return gridRect_; }
+  // Undefined while the block holds no fix (no projected fix for the grid).
+  FGeoRect GetGeoRect() const;
+  FGridRect GetGridRect() const;
 
   // Both rectangles and the altitude range anew from the records; a progress step of the
   // block's record count to the main window.
   virtual void ComputeBounds();
-  // Takes in the record at slot i (a fix just appended).
+  // Takes in the record at slot i.
   void IncludeRecord(int i);
+  // Takes in a fix just appended, from the fields its record was written from.
+  void IncludeFix(const FFixFields& fix);
   // The time of the last record; an empty block is a logic error and gives the undefined time.
   FTime GetEndTime() const;
   // flags 1: with the flight's altitude offset; 2: in feet. Rounded half away from zero.
@@ -36,16 +40,13 @@ class FFlightBlock : public FRecordBlock {
 
  private:
   void ResetBounds();
+  // An unprojected fix's undefined grid point is left out.
+  void IncludeGridPoint(LONG easting, LONG northing);
 
-  // Takes the record's fix into the rectangle and the coordinates it holds.
-  void IncludeGeoPoint(const BYTE* record);
-  void IncludeGridPoint(const BYTE* record);
-
-  FGeoRect geoRect_;
-  // In stored units: 1/60000 degree, and grid units.
-  FHeldCoordinates geoHeld_;
-  FGridRect gridRect_;
-  FHeldCoordinates gridHeld_;
+  // Longitude and latitude.
+  FStoredBounds geoBounds_;
+  // Easting and northing.
+  FStoredBounds gridBounds_;
   LONG lowAltitude_ = static_cast<LONG>(0x80000000u);
   LONG highAltitude_ = static_cast<LONG>(0x80000000u);
 };

@@ -1,7 +1,6 @@
 #include "flight/flight_fix.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
@@ -67,16 +66,20 @@ BOOL FFlightFix::IsSameFix(const FFlightFix& other) const {
   return flight_ == other.flight_ && GetRecordNumber() == other.GetRecordNumber();
 }
 
+FFixFields FFlightFix::GetFixFields() const {
+  FFixFields fields;
+  fields.easting = RoundToNearestInt(gridPoint_.GetX());
+  fields.northing = RoundToNearestInt(gridPoint_.GetY());
+  fields.longitude = RoundToNearestInt(position_.GetLongitude() * kFixUnitsPerDegree);
+  fields.latitude = RoundToNearestInt(position_.GetLatitude() * kFixUnitsPerDegree);
+  fields.time = time_.GetSeconds();
+  fields.altitude = static_cast<SHORT>(RoundToNearestInt(std::clamp(altitude_, -32768.0, 32767.0)));
+  return fields;
+}
+
 BYTE* FFlightFix::WriteRecord(BYTE* buffer) const {
   if (!buffer) return nullptr;
-  std::memset(buffer, 0, kFixRecordLength);
-  PutFixRecordLong(buffer, kFixEasting, RoundToNearestInt(gridPoint_.GetX()));
-  PutFixRecordLong(buffer, kFixNorthing, RoundToNearestInt(gridPoint_.GetY()));
-  PutFixRecordLong(buffer, kFixLongitude, RoundToNearestInt(position_.GetLongitude() * kFixUnitsPerDegree));
-  PutFixRecordLong(buffer, kFixLatitude, RoundToNearestInt(position_.GetLatitude() * kFixUnitsPerDegree));
-  PutFixRecordLong(buffer, kFixTime, time_.GetSeconds());
-  const double clamped = std::clamp(altitude_, -32768.0, 32767.0);
-  PutFixRecordAltitude(buffer, static_cast<SHORT>(RoundToNearestInt(clamped)));
+  WriteFixRecord(buffer, GetFixFields());
   return buffer + kFixRecordLength;
 }
 

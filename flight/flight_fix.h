@@ -1,6 +1,7 @@
 #pragma once
 // FFlightFix: one fix of a flight as an object, read from a fix record or made by an importer,
 // and written back into a 24-byte record (fix_record.h) when the flight stores it.
+#include "flight/fix_record.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
@@ -51,9 +52,10 @@ class FFlightFix : public FRecord {
   // Same flight and same record number.
   BOOL IsSameFix(const FFlightFix& other) const;
 
-  // Zeros, then the rounded grid point, longitude and latitude × 60000, the seconds and the
-  // altitude clamped to int16 and rounded (IGC altitudes have five digits); the address past
-  // the 24 bytes.
+  // The record's fields: the rounded grid point, longitude and latitude × 60000, the seconds and
+  // the altitude clamped to int16 and rounded (IGC altitudes have five digits).
+  FFixFields GetFixFields() const;
+  // The fields written as a record; the address past its 24 bytes.
   BYTE* WriteRecord(BYTE* buffer) const;
   BOOL StoreFixed(BYTE* address) override { return WriteRecord(address) != nullptr; }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/decimal.h"
 #include "foundation/range_tests.h"
+#include "foundation/rounded_division.h"
 #include "platform/core/text_format.h"
 
 namespace {
@@ -22,11 +23,7 @@ PDecimal PDecimal::FromText(const CString& text) { return PDecimal(platform::Par
 
 PDecimal PDecimal::Rounded(double value, double step) { return PDecimal(PDecimal(value).RoundToMultiple(step)); }
 
-int PDecimal::RoundToInt(double value) {
-  if (value > 0) return SaturatedInt(value + 0.5);
-  if (value < 0) return SaturatedInt(value - 0.5);
-  return 0;
-}
+int PDecimal::RoundToInt(double value) { return RoundToNearestInt(value); }
 
 double PDecimal::DivideBy(double divisor, double limit) const {
   if (Value == 0) return 0;

@@ -17,9 +17,6 @@ LONG FitMultiple(std::int64_t multiple, std::int64_t size) {
 
 }  // namespace
 
-// Without making a decimal object: a flight's every fix rounds five values.
-int RoundToNearestInt(double x) { return PDecimal::RoundToInt(x); }
-
 LONGLONG RoundedDivision64(LONGLONG a, LONGLONG b, BOOL truncate) {
   if (b == 0) return 0;
   const __int128 half = truncate ? 0 : b / 2;

@@ -6,10 +6,19 @@
 // gives 0 for integers and +-limit (1000000.0) by the dividend's sign for doubles. Every sum
 // and product is worked in wider integers, so values near the 32-bit limits never overflow;
 // a multiple that does not fit 32 bits becomes the nearest one that does, toward zero.
+#include <climits>
+
 #include "platform/core/types.h"
 
-// x + 0.5 truncated for x > 0, x - 0.5 truncated below, saturated at the ends of int.
-int RoundToNearestInt(double x);
+// x + 0.5 truncated for x > 0, x - 0.5 truncated below, saturated at the ends of int; 0 for NaN.
+// Inline, as every fix a flight stores rounds five values.
+inline int RoundToNearestInt(double x) {
+  // A NaN fails both tests and rounds to 0.
+  const double away = x > 0 ? x + 0.5 : x < 0 ? x - 0.5 : 0.0;
+  if (away <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (away >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(away);
+}
 LONG RoundedIntegerDivision(LONG a, LONG b, BOOL truncate);
 LONGLONG RoundedDivision64(LONGLONG a, LONGLONG b, BOOL truncate);
 DWORD RoundedUnsignedDivision(DWORD a, DWORD b, BOOL truncate);

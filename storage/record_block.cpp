@@ -191,17 +191,35 @@ void FRecordBlock::Restore(const Saved& saved) {
   Refresh();
 }
 
-BOOL FRecordBlock::AppendRecord(FRecord* record) {
-  if (!record || !bytes_ || count_ >= slots_) return 0;
-  BYTE* at = AddressRecord(count_);
-  record->StoreFixed(at);
+BYTE* FRecordBlock::GetFreeSlot() const {
+  // A block with bytes has its table: without one there is no record length to make them for.
+  if (!bytes_ || count_ >= slots_) return nullptr;
+  return bytes_ + FRecordBlockHeader::kStoredLength + count_ * GetRecordLength();
+}
+
+void FRecordBlock::CountAppended(BYTE* at) {
   SetCount(count_ + 1);
-  // What Refresh gives, for a block that only grew at its end: the first record's address is
-  // where AddressRecord(0) puts it, without its checks again on every append.
+  // What Refresh gives, for a block that only grew at its end, without AddressRecord's checks
+  // again on every append.
   firstRecord_ = bytes_ + FRecordBlockHeader::kStoredLength;
   lastRecord_ = at;
   highKey_ = GetRecordKey(count_ - 1);
   written_ = 0;
+}
+
+BOOL FRecordBlock::AppendRecord(FRecord* record) {
+  BYTE* at = record ? GetFreeSlot() : nullptr;
+  if (!at) return 0;
+  record->StoreFixed(at);
+  CountAppended(at);
+  return 1;
+}
+
+BOOL FRecordBlock::AppendBytes(const BYTE* bytes) {
+  BYTE* at = bytes ? GetFreeSlot() : nullptr;
+  if (!at) return 0;
+  std::memcpy(at, bytes, static_cast<size_t>(GetRecordLength()));
+  CountAppended(at);
   return 1;
 }
 

@@ -98,7 +98,11 @@ class FRecordBlock : public FObject {
   };
   Saved Save() const;
   void Restore(const Saved& saved);
+  // Appends the record after the last one (StoreFixed writes it); false when the block is full or
+  // has no bytes.
   BOOL AppendRecord(FRecord* record);
+  // The same for a record given as its stored bytes (the table's record length of them).
+  BOOL AppendBytes(const BYTE* bytes);
   int InsertRecord(FFile* file, FRecord* record);
   int FindInsertPosition(FRecord* record);
   BOOL StoreRecord(FFile* file, FRecord* record, BYTE* address);
@@ -131,6 +135,10 @@ class FRecordBlock : public FObject {
  private:
   LONG GetRecordLength() const;
   void SetCount(int count);
+  // The slot after the last record; null when the block is full or has no bytes.
+  BYTE* GetFreeSlot() const;
+  // Counts in the record just written at the free slot.
+  void CountAppended(BYTE* at);
 
   FRecordTable* table_;
   LONG slots_ = 0;

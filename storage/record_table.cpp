@@ -366,31 +366,43 @@ void FRecordTable::ReserveRecords(LONG records) {
   slabNext_ = slabEnd_ = nullptr;
 }
 
-BOOL FRecordTable::LoadRecord(FRecord* record) {
-  lastResult_ = kResultNothing;
-  if (!record) return 0;
+template <typename Append>
+FRecordBlock* FRecordTable::AppendAtEnd(const Append& append, const FRecord* record) {
   if (blocks_.empty()) AppendNewBlock();
   FRecordBlock* last = GetLastBlock();
   if (!last) {
     ReportMemory("RecTbl:LoadRec:E001", StrDescribeRecordTableFields(*this));
-    return 0;
+    return nullptr;
   }
-  if (!last->AppendRecord(record)) {
+  if (!append(*last)) {
     std::unique_ptr<FRecordBlock> block = TakeNewBlock();
     if (!block) {
       ReportMemory("RecTbl:LoadRec:E002", StrDescribeRecordTableFields(*this));
-      return 0;
+      return nullptr;
     }
-    if (!block->AppendRecord(record)) {
+    if (!append(*block)) {
       ReportLogic("RecTbl:LoadRec:E003", StrJoin(StrDescribeRecordTableFields(*this), StrDescribeRecord(record)));
-      return 0;
+      return nullptr;
     }
+    last = block.get();
     blocks_.push_back(std::move(block));
   }
   // Counted on rather than recounted: appending is the hot path of every import.
   cursor_->CountAppended();
   assert(cursor_->GetCount() == CountRecords());
-  return 1;
+  return last;
+}
+
+BOOL FRecordTable::LoadRecord(FRecord* record) {
+  lastResult_ = kResultNothing;
+  if (!record) return 0;
+  return AppendAtEnd([record](FRecordBlock& block) { return block.AppendRecord(record); }, record) != nullptr;
+}
+
+FRecordBlock* FRecordTable::AppendRecordBytes(const BYTE* bytes) {
+  lastResult_ = kResultNothing;
+  if (!bytes) return nullptr;
+  return AppendAtEnd([bytes](FRecordBlock& block) { return block.AppendBytes(bytes); }, nullptr);
 }
 
 void FRecordTable::RefreshBlocks() {

@@ -120,6 +120,10 @@ class FRecordTable : public FContainer {
   // every append has succeeded. On failure the blocks in memory are as they were before.
   BOOL WriteBlocks(FBlockedFile* file);
   BOOL LoadRecord(FRecord* record);
+  // Appends a record given as its stored bytes (the record length of them), as LoadRecord appends
+  // a record object, for an importer that has the bytes at hand: no record object, no virtual
+  // store. The block it went into; null when none could take it (reported).
+  FRecordBlock* AppendRecordBytes(const BYTE* bytes);
   // Makes at once the blocks that appending this many records with LoadRecord will fill (an
   // importer knows its file's size), so that appending allocates nothing. Their bytes are cut
   // from one allocation that the table keeps until it is deleted. The blocks not filled stay
@@ -182,6 +186,10 @@ class FRecordTable : public FContainer {
   // The same, recorded as made in the open change, if any.
   std::unique_ptr<FRecordBlock> MakeBufferedBlock(const FRecordBlock* templateBlock);
   FRecordBlock* AppendNewBlock();
+  // The block append(block) put the record into: the last one, or a new one appended after it
+  // when the last is full; null when none could take it (reported, with the record's description).
+  template <typename Append>
+  FRecordBlock* AppendAtEnd(const Append& append, const FRecord* record);
   // A reserved block when one is left, else a new one; none when it cannot be made.
   std::unique_ptr<FRecordBlock> TakeNewBlock();
   // Removes the record that stood at number moved before the insert that left the own cursor on

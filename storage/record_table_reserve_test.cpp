@@ -1,8 +1,11 @@
-// Blocks reserved ahead of appending: the appends take them in turn, the chain holds only the
-// blocks filled, the records are those appended, and what was not filled goes on release.
+// Appending at a table's end. Blocks reserved ahead: the appends take them in turn, the chain
+// holds only the blocks filled, the records are those appended, and what was not filled goes on
+// release. Records given as their stored bytes fill the blocks as record objects do.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/testing/temporary_folder.h"
 #include "storage/test_record_tables.h"
@@ -56,6 +59,41 @@ TEST(RecordTableReserveTest, AppendsFillTheReservedBlocksAndTheRestIsReleased) {
     ASSERT_TRUE(table.LoadRecord(&record)) << tag;
   }
   EXPECT_EQ(table.GetBlockCount(), 4);
+}
+
+TEST(RecordTableReserveTest, RecordsGivenAsBytesFillTheBlocksAsRecordObjectsDo) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  // Keyed by date, so that each block's high key must follow its last record.
+  TestTable objects(kDates, folder.Path(), "objects");
+  TestTable bytes(kDates, folder.Path(), "bytes");
+  const LONG total = 2 * objects.GetSlots() + 3;
+  std::vector<BYTE> stored(static_cast<size_t>(kDates.recordLength));
+  for (LONG tag = 1; tag <= total; ++tag) {
+    char date[16];
+    std::snprintf(date, sizeof date, "2026%04ld", static_cast<long>(tag));
+    TestRecord record(kDates, tag, date);
+    ASSERT_TRUE(objects.LoadRecord(&record));
+    record.StoreFixed(stored.data());
+    const FRecordBlock* block = bytes.AppendRecordBytes(stored.data());
+    ASSERT_EQ(block, bytes.GetLastBlock()) << tag;
+    EXPECT_EQ(TagAt(*block, block->GetCount() - 1), tag);
+  }
+  EXPECT_EQ(bytes.AppendRecordBytes(nullptr), nullptr);
+  ASSERT_EQ(bytes.GetBlockCount(), 3);
+  ASSERT_EQ(bytes.CountRecords(), total);
+  for (int b = 0; b < 3; ++b) {
+    const FRecordBlock& made = *bytes.GetBlockAt(b);
+    const FRecordBlock& loaded = *objects.GetBlockAt(b);
+    EXPECT_EQ(made.GetHighKey(), loaded.GetHighKey()) << b;
+    ASSERT_EQ(made.GetCount(), loaded.GetCount()) << b;
+    EXPECT_EQ(std::memcmp(made.GetBytes(), loaded.GetBytes(), static_cast<size_t>(made.GetByteLength())), 0) << b;
+  }
+  char last[16];
+  std::snprintf(last, sizeof last, "2026%04ld", static_cast<long>(total));
+  EXPECT_EQ(bytes.GetLastBlock()->GetHighKey(), CString(last));
+  CTableCursor cursor(&bytes, 0);
+  EXPECT_TRUE(cursor.MoveToRecord(total));
 }
 
 }  // namespace
