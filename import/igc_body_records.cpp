@@ -77,7 +77,15 @@ inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
     if (n < 8) word = (word << (8 * (8 - n))) | (0x3030303030303030u >> (8 * n));
     return EightDigits(word);
   }
-  // Near the end of the line, one digit at a time; a non-digit's difference is above 9.
+  if (at + n >= 8) {
+    // Near the end of the line (the GPS altitude ends a line without extensions), the eight
+    // characters that end with the field, those before it replaced by '0'.
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at + n - 8, 8);
+    const std::uint64_t before = ~std::uint64_t{0} >> (8 * n);
+    return EightDigits((word & ~before) | (0x3030303030303030u & before));
+  }
+  // A line shorter than a word, one digit at a time; a non-digit's difference is above 9.
   std::uint32_t value = 0;
   std::uint32_t bad = 0;
   for (size_t i = at; i < at + n; ++i) {
