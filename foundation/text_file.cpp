@@ -140,21 +140,18 @@ BOOL FTextFile::ReadLineInPlace(std::string_view& line) {
     return TRUE;
   }
   platform::CStdioFile& handle = GetHandle();
-  char* read = handle.ReadString(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
-  if (!read) {
+  std::string_view read = handle.ReadStringView(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
+  if (read.empty()) {
     if (handle.GetLastError().m_cause != platform::CFileException::none)
       return ReportError(kIdsReadFailed, &handle.GetLastError());
     return MarkEndOfFile();
   }
-  // The characters stored, counted from the bytes taken (a CR LF, stored as one '\n', counts
-  // 2), so a NUL in the line is text like any other byte and nothing after it is lost.
-  std::size_t stored = handle.GetLastReadByteCount();
-  if (stored >= 2 && read[stored - 1] != '\n' && read[stored - 2] == '\n') --stored;
-  if (stored > 0 && read[stored - 1] == '\n') --stored;
-  line = std::string_view(read, stored);
-  // Kept for a put-back where it was read, copied out only when it is put back: the next read
-  // goes to the other buffer, so a read that finds nothing leaves it whole.
-  lastLineStored_ = static_cast<int>(stored);
+  if (read.back() == '\n') read.remove_suffix(1);
+  line = read;
+  // Kept for a put-back where it was read (the read-ahead or the line buffer), copied out only
+  // when it is put back: a copied line goes to the other buffer next time, and a read that finds
+  // nothing touches neither, so either place holds the line until the next line is read.
+  lastLineRead_ = read;
   lineBuffer_.swap(lastLineBuffer_);
   lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
   lastLineKept_ = TRUE;
@@ -262,7 +259,7 @@ BOOL FTextFile::UnreadLine() {
   // The last line read is still in memory: the next read gives it again without touching the
   // file. Once it is put back, a further unread goes to the file as before.
   if (lastLineKept_ && !putBack_ && GetOpenMode() == kTextOpen && lastLineBuffer_) {
-    lastLine_ = CString(lastLineBuffer_.get(), lastLineStored_);
+    lastLine_ = CString(lastLineRead_.data(), static_cast<int>(lastLineRead_.size()));
     putBack_ = TRUE;
     nextLineOffset_ = offset;
     lastLineOffset_ = 0;

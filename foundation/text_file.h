@@ -44,8 +44,9 @@ class FTextFile : public FFile {
   BOOL ReadNonBlankLine(CString& line, BOOL trim);
   // The item's id is the 1-based number of the line in the file, blank lines counted.
   BOOL ReadNumberedLine(FItem& item, BOOL trim);
-  // ReadNonBlankLine's line left where it was read, for a reader that copies it once: the view
-  // holds until the next read, unread, move or close. Empty when nothing was read.
+  // ReadNonBlankLine's line left where it was read, for a reader that copies it once. The view
+  // may lie in the handle's read-ahead, which the next read refills: it holds only until the next
+  // read of any kind, unread, move or close. Empty when nothing was read.
   BOOL ReadNonBlankLineInPlace(std::string_view& line, BOOL trim);
   BOOL ReadNumberedRawLine(FItem& item);
   BOOL ReadTagLine(FItem& item);
@@ -103,7 +104,7 @@ class FTextFile : public FFile {
   BOOL ReadLineInPlace(std::string_view& line);
 
   std::unique_ptr<char[]> lineBuffer_;
-  // The characters of the last line read, until the next line is read.
+  // The characters of the last line read when they were copied, until the next line is read.
   std::unique_ptr<char[]> lastLineBuffer_;
   // The last numbered line, kept so that its storage serves the next.
   CString lineText_;
@@ -112,10 +113,10 @@ class FTextFile : public FFile {
   LONG nextLineOffset_ = 0;
   LONG lastLineOffset_ = 0;
   BOOL lastLineBlank_ = FALSE;
-  // The last line read as ReadLine gave it (once put back; lastLineStored_ characters of
-  // lastLineBuffer_ until then) and the bytes it took from the file.
+  // The last line read as ReadLine gave it (once put back; where it was read until then) and the
+  // bytes it took from the file.
   CString lastLine_;
-  int lastLineStored_ = 0;
+  std::string_view lastLineRead_;
   LONG lastLineBytes_ = 0;
   BOOL lastLineKept_ = FALSE;
   BOOL putBack_ = FALSE;

@@ -35,7 +35,12 @@ class CFileException {
 
   // Fills in cause, error number and file name from an errno value.
   void SetFromOsError(int osError, const char* fileName);
-  void Clear() { *this = CFileException(); }
+  // Field by field: every line read clears the last error, and a fresh object costs its string.
+  void Clear() {
+    m_cause = none;
+    m_lOsError = -1;
+    m_strFileName.Empty();
+  }
 
   int m_cause = none;
   long m_lOsError = -1;

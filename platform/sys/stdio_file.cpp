@@ -72,15 +72,11 @@ int CStdioFile::NextChar() {
   return '\r';
 }
 
-char* CStdioFile::ReadString(char* buffer, UINT max) {
-  ClearError();
-  lastReadBytes_ = 0;
-  if (!buffer || max == 0) return nullptr;
+std::size_t CStdioFile::CopyLine(char* buffer, std::size_t room) {
   // Whole runs of the read-ahead up to the line end are copied at once; in text mode only a
   // CR right before an LF changes, and only the last byte stored can be one whose LF is still
   // unread (at the end of the read-ahead or of the buffer).
   std::size_t n = 0;
-  const std::size_t room = max - 1;
   bool ended = false;
   while (n < room && !ended && FillAhead()) {
     const char* from = ahead_.get() + aheadPos_;
@@ -104,8 +100,40 @@ char* CStdioFile::ReadString(char* buffer, UINT max) {
     ++lastReadBytes_;
   }
   buffer[n] = '\0';
+  return n;
+}
+
+char* CStdioFile::ReadString(char* buffer, UINT max) {
+  ClearError();
+  lastReadBytes_ = 0;
+  if (!buffer || max == 0) return nullptr;
+  const std::size_t n = CopyLine(buffer, max - 1);
   if (n == 0 && max > 1) return nullptr;
   return GetLastError().m_cause == CFileException::none ? buffer : nullptr;
+}
+
+std::string_view CStdioFile::ReadStringView(char* buffer, UINT max) {
+  ClearError();
+  lastReadBytes_ = 0;
+  if (!buffer || max < 2 || !FillAhead()) return {};
+  // A line whose end lies in the read-ahead is given where it lies; a CR LF becomes its "\n" in
+  // place, among bytes already taken.
+  char* from = ahead_.get() + aheadPos_;
+  const std::size_t room = max - 1;
+  const std::size_t span = std::min(room, aheadEnd_ - aheadPos_);
+  if (auto* lf = static_cast<char*>(std::memchr(from, '\n', span))) {
+    const std::size_t count = static_cast<std::size_t>(lf - from) + 1;
+    aheadPos_ += count;
+    lastReadBytes_ = static_cast<UINT>(count);
+    if (text_ && count >= 2 && lf[-1] == '\r') {
+      lf[-1] = '\n';
+      return {from, count - 1};
+    }
+    return {from, count};
+  }
+  const std::size_t n = CopyLine(buffer, room);
+  if (n == 0 || GetLastError().m_cause != CFileException::none) return {};
+  return {buffer, n};
 }
 
 BOOL CStdioFile::ReadString(CString& line) {

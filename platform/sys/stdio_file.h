@@ -3,6 +3,7 @@
 // mode: WriteString writes each "\n" as CR LF (a CR is never touched), and reading takes CR LF
 // as one "\n" while a lone CR stays. Read and Write stay handle-level and untranslated.
 #include <memory>
+#include <string_view>
 
 #include "platform/sys/file.h"
 
@@ -20,6 +21,12 @@ class CStdioFile : public CFile {
   // The next line without its "\n"; FALSE at the end of the file. A last line without a
   // line end still arrives.
   BOOL ReadString(CString& line);
+  // ReadString's piece (the "\n" kept, no NUL added) left where it lies: in the read-ahead when
+  // the line ends there, else copied into buffer. Read-ahead bytes stay as they are until the
+  // next read refills it, so the view holds until the next read (one that finds nothing, or any
+  // other use of the handle, leaves it whole) and at most until the file is closed or destroyed.
+  // Empty at the end of the file or on failure (see GetLastError); max is at least 2.
+  std::string_view ReadStringView(char* buffer, UINT max);
   BOOL WriteString(const char* text);
 
   // The bytes the last ReadString took from the file (a CR LF counts 2).
@@ -32,6 +39,8 @@ class CStdioFile : public CFile {
  private:
   // Reads ahead when all was taken: false at the end of the file or on failure.
   bool FillAhead();
+  // ReadString's work: at most room characters copied, then a NUL; gives the count copied.
+  std::size_t CopyLine(char* buffer, std::size_t room);
   // The next byte of the read-ahead, or -1 at the end of the file or on failure.
   int NextByte();
   // The next character with CR LF taken as "\n" in text mode.

@@ -1,5 +1,6 @@
 #include "platform/sys/stdio_file.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,14 +166,55 @@ TEST(CStdioFile, FixedBufferReadsMatchCharacterByCharacterReading) {
   const std::string path = dir.File("mixed.txt");
   WriteBytes(path, bytes);
   for (const std::size_t max : {2u, 3u, 7u, 64u, 8192u}) {
-    CStdioFile file;
-    ASSERT_TRUE(file.Open(path.c_str(), kTextRead));
-    std::vector<char> buffer(max);
-    for (const auto& [text, taken] : ModelPieces(bytes, max)) {
-      ASSERT_NE(file.ReadString(buffer.data(), static_cast<UINT>(max)), nullptr) << max;
-      ASSERT_EQ(std::string(buffer.data()), text) << max;
-      ASSERT_EQ(file.GetLastReadByteCount(), taken) << max;
+    // Each piece copied out, then seen in place: where it lies does not change what it holds.
+    for (const bool inPlace : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << max << (inPlace ? " in place" : " copied"));
+      CStdioFile file;
+      ASSERT_TRUE(file.Open(path.c_str(), kTextRead));
+      std::vector<char> buffer(max);
+      const auto read = [&]() -> std::optional<std::string> {
+        if (inPlace) {
+          const std::string_view piece = file.ReadStringView(buffer.data(), static_cast<UINT>(max));
+          return piece.empty() ? std::nullopt : std::optional<std::string>(piece);
+        }
+        const char* piece = file.ReadString(buffer.data(), static_cast<UINT>(max));
+        return piece ? std::optional<std::string>(piece) : std::nullopt;
+      };
+      for (const auto& [text, taken] : ModelPieces(bytes, max)) {
+        ASSERT_EQ(read(), text);
+        ASSERT_EQ(file.GetLastReadByteCount(), taken);
+      }
+      EXPECT_EQ(read(), std::nullopt);
+      EXPECT_EQ(file.GetLastError().m_cause, platform::CFileException::none);
     }
-    EXPECT_EQ(file.ReadString(buffer.data(), static_cast<UINT>(max)), nullptr);
   }
+}
+
+TEST(CStdioFile, AViewHoldsUntilTheNextReadRefillsTheReadAhead) {
+  // What a reader that puts its last line back relies on: a line that crosses the read-ahead's
+  // end is copied whole, and a line seen in place keeps its bytes through a use of the handle
+  // and through a read that finds the end.
+  platform::testing::TemporaryFolder dir;
+  const std::string path = dir.File("views.txt");
+  const std::string first(16360, 'a');
+  WriteBytes(path, first + "\r\nbcdefghijk\r\ncrossing the end\r\nlast\r\n");
+  CStdioFile file;
+  ASSERT_TRUE(file.Open(path.c_str(), kTextRead));
+  std::vector<char> buffer(8192);
+  std::vector<char> big(20000);
+  EXPECT_EQ(file.ReadStringView(big.data(), 20000), first + "\n");
+  const std::string_view second = file.ReadStringView(buffer.data(), 8192);
+  EXPECT_EQ(second, "bcdefghijk\n");
+  EXPECT_NE(second.data(), buffer.data());  // in the read-ahead
+  const std::string_view crossing = file.ReadStringView(buffer.data(), 8192);
+  EXPECT_EQ(crossing, "crossing the end\n");
+  EXPECT_EQ(crossing.data(), buffer.data());
+  EXPECT_EQ(file.GetLastReadByteCount(), 18u);
+  const std::string_view last = file.ReadStringView(buffer.data(), 8192);
+  EXPECT_NE(last.data(), buffer.data());
+  EXPECT_EQ(file.GetLength(), static_cast<LONGLONG>(first.size() + 38));  // the read-ahead given back
+  EXPECT_EQ(last, "last\n");
+  EXPECT_TRUE(file.ReadStringView(buffer.data(), 8192).empty());
+  EXPECT_EQ(file.GetLastError().m_cause, platform::CFileException::none);
+  EXPECT_EQ(last, "last\n");
 }
