@@ -1,6 +1,5 @@
 // Setting, checking and parsing the parts of a date.
 #include <cstring>
-#include <ctime>
 
 #include "foundation/date.h"
 #include "foundation/date_picture.h"
@@ -10,7 +9,7 @@
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_search.h"
-#include "platform/core/clock.h"
+#include "platform/core/time_value.h"
 
 namespace {
 
@@ -21,11 +20,8 @@ CString LaidOver(const CString& base, const CString& text) {
   return base.Left(width - tail.GetLength()) + tail;
 }
 
-// From the broken-down local time rather than its formatted text.
-int CurrentYear() {
-  std::tm local{};
-  return platform::LocalTimeOf(platform::CurrentTime(), &local) ? local.tm_year + 1900 : 0;
-}
+// From the local calendar rather than its formatted text.
+int CurrentYear() { return CTime::GetCurrentTime().GetYear(); }
 
 CString FourDigits(int year) {
   if (year < 0 || year > 9999) {
