@@ -167,8 +167,9 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
   flags_ |= kTrackPass2Done;
   SetWindAverages(pass2Estimates_, pass2Averages_);
   SendProgressEnd();
-  const int enriched = EnrichTrack();
-  if (FFlagOption("REPORTS,Analysis,0,track").IsSet()) ReportTrackAnalysis(120, averagerPeriod_);
+  const bool reportTrack = FFlagOption("REPORTS,Analysis,0,track").IsSet();
+  const int enriched = EnrichTrack(reportTrack);
+  if (reportTrack) ReportTrackAnalysis(120, averagerPeriod_);
   if (FFlagOption("REPORTS,Analysis,0,windcalc").IsSet()) ReportWindCalculation();
   if (FFlagOption("REPORTS,Analysis,0,wind").IsSet())
     ReportWindAnalysis(averagerPeriod_, pass1Spread_, pass2Spread_, zeroWindFactor_);
@@ -431,18 +432,15 @@ void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   }
 }
 
-int FTrackAnalysis::EnrichTrack() {
+int FTrackAnalysis::EnrichTrack(bool withTurnCentres) {
   if (TestFlags(kTrackTourDone | kTrackInterpolated, FALSE)) return 1;
   if (calculation_.GetRowCount() == 0) {
     ReportSystem("TrkAnlys:NrichTrk:E001", StrDescribeFlightRange(range_));
     return 0;
   }
   if (!range_.GetFlight()) return 0;
-  // The turn centres are the track report's alone: the interpolation works out the circles of
-  // the rows it curves.
-  const bool reported = FFlagOption("REPORTS,Analysis,0,track").IsSet();
-  SendProgressBegin(kIdsInterpolatingTrack, (reported ? 3 : 2) * calculation_.GetRowCount());
-  if (reported) SetTurnCentres();
+  SendProgressBegin(kIdsInterpolatingTrack, (withTurnCentres ? 3 : 2) * calculation_.GetRowCount());
+  if (withTurnCentres) SetTurnCentres();
   DoInterpolation();
   flags_ |= kTrackInterpolated;
   SetSmoothTour();

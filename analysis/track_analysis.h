@@ -71,8 +71,9 @@ class FTrackAnalysis {
   // the zero-wind factor, which it keeps. Leaves "Analysis", "Tour" and the interpolations
   // filled, "Calculation" without memory and flags 0x0F set. 0 without a flight.
   int Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor);
-  // Turn centres, interpolation and smooth tour; 1 when done or already done.
-  int EnrichTrack();
+  // Interpolation and smooth tour, with the turn centres only for the track report (the
+  // interpolation works out the circles of the rows it curves); 1 when done or already done.
+  int EnrichTrack(bool withTurnCentres);
   LONG GetAveragerPeriod() const { return averagerPeriod_; }
   double GetPass1Spread() const { return pass1Spread_; }
   double GetPass2Spread() const { return pass2Spread_; }
