@@ -1,12 +1,10 @@
 #include "airspace/airspace_document.h"
 
 #include "charts/flight_chart_manager.h"
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FAirspaceDocument* GetAirspaceDocument() {
-  FApplication* application = GetApplication();
-  return application ? dynamic_cast<FAirspaceDocument*>(application->GetActiveDocument()) : nullptr;
+  return ActiveDocumentAs<FAirspaceDocument>();
 }
 
 FChartManager* CurrentChartManager() {

@@ -29,7 +29,7 @@
 #include "map/dynamic_layers.h"
 #include "map/main_window_redraw.h"
 #include "map/oro_window.h"
-#include "messages/application.h"
+#include "messages/active_document.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
@@ -409,7 +409,4 @@ void FSkorvelanDoc::RunDeferredActions(int action, LPARAM argument) {
   }
 }
 
-FSkorvelanDoc* GetSkorvelanDoc() {
-  FApplication* app = GetApplication();
-  return app ? dynamic_cast<FSkorvelanDoc*>(app->GetActiveDocument()) : nullptr;
-}
+FSkorvelanDoc* GetSkorvelanDoc() { return ActiveDocumentAs<FSkorvelanDoc>(); }

@@ -1,9 +1,7 @@
 #include "charts/chart_display.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FChartDisplay* ActiveChartDisplay() {
-  FApplication* app = GetApplication();
-  return dynamic_cast<FChartDisplay*>(app ? app->GetActiveDocument() : nullptr);
+  return ActiveDocumentAs<FChartDisplay>();
 }

@@ -1,9 +1,7 @@
 #include "flight/flight_document.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FFlightDocument* GetFlightDocument() {
-  FApplication* application = GetApplication();
-  return application ? dynamic_cast<FFlightDocument*>(application->GetActiveDocument()) : nullptr;
+  return ActiveDocumentAs<FFlightDocument>();
 }

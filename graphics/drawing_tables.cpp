@@ -1,9 +1,7 @@
 #include "graphics/drawing_tables.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 const FDrawingTables* ActiveDrawingTables() {
-  FApplication* app = GetApplication();
-  return dynamic_cast<const FDrawingTables*>(app ? app->GetActiveDocument() : nullptr);
+  return ActiveDocumentAs<const FDrawingTables>();
 }

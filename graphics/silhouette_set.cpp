@@ -15,6 +15,7 @@
 #include "graphics/monochrome.h"
 #include "graphics/silhouette_drawing.h"
 #include "graphics/string_ids.h"
+#include "messages/active_document.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
@@ -37,8 +38,7 @@ CString CaptureTitle(const CString& name, UINT wordId) {
 }  // namespace
 
 FSilhouetteSet* GetActiveSymbolShape(LONG id) {
-  FApplication* app = GetApplication();
-  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
+  const auto* document = ActiveDocumentAs<const FDocument>();
   return document ? document->GetSymbolShape(id) : nullptr;
 }
 

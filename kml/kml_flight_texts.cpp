@@ -17,7 +17,7 @@
 #include "geo/geo_point.h"
 #include "kml/kml_export.h"
 #include "kml/string_ids.h"
-#include "messages/application.h"
+#include "messages/active_document.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
@@ -65,8 +65,7 @@ std::vector<const FThermalResult*> KmlThermalResults(const CFlight* flight) {
 }
 
 CString KmlDocumentColour(LONG colourId, int alpha) {
-  FApplication* app = GetApplication();
-  const auto* document = dynamic_cast<const FDocument*>(app ? app->GetActiveDocument() : nullptr);
+  const auto* document = ActiveDocumentAs<const FDocument>();
   return KmlColourText(document ? document->LookupColour(colourId) : FColour(), alpha);
 }
 

@@ -1,9 +1,7 @@
 #include "logbook/logbook_document.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FLogbookDocument* GetLogbookDocument() {
-  FApplication* application = GetApplication();
-  return application ? dynamic_cast<FLogbookDocument*>(application->GetActiveDocument()) : nullptr;
+  return ActiveDocumentAs<FLogbookDocument>();
 }

@@ -21,6 +21,7 @@
 #include "map/string_ids.h"
 #include "map/text_colours.h"
 #include "map/text_styles.h"
+#include "messages/active_document.h"
 #include "messages/application.h"
 #include "messages/plural.h"
 
@@ -298,7 +299,4 @@ void ROroDocument::BuildSymbolShapes() {
       mapShapes_.AddTail(made);
 }
 
-ROroDocument* GetActiveMapDocument() {
-  FApplication* app = GetApplication();
-  return dynamic_cast<ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
-}
+ROroDocument* GetActiveMapDocument() { return ActiveDocumentAs<ROroDocument>(); }

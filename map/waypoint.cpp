@@ -25,15 +25,13 @@ CString FieldText(const char* field, std::size_t width) { return CString(field, 
 
 FWaypoint::FWaypoint(const FGeoPoint& geoPoint, const CString& name, const CString& label)
     : geoPoint_(geoPoint), label_(LabelOrNameStart(label, name)), name_(name) {
-  FApplication* app = GetApplication();
-  if (const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr))
+  if (const ROroDocument* document = GetActiveMapDocument())
     gridPoint_ = document->GeoToGrid(geoPoint_);
 }
 
 FWaypoint::FWaypoint(const FGridPoint& gridPoint, const CString& name, const CString& label, WORD projectionId)
     : gridPoint_(gridPoint), label_(LabelOrNameStart(label, name)), name_(name) {
-  FApplication* app = GetApplication();
-  if (const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr))
+  if (const ROroDocument* document = GetActiveMapDocument())
     geoPoint_ = document->GridToGeo(gridPoint_, projectionId);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/file_definitions.h"
 #include "foundation/heap.h"
+#include "foundation/kept_cast.h"
 #include "messages/private_messages.h"
 #include "messages/trace.h"
 #include "platform/mfc/frame_wnd.h"
@@ -62,7 +63,7 @@ void FApplication::FlushLogAtExit() {
 CString FApplication::GetCompanyName() { return kCompanyName; }
 
 CDocument* FApplication::GetActiveDocument() {
-  if (auto* frame = dynamic_cast<CMDIFrameWnd*>(m_pMainWnd)) {
+  if (auto* frame = KeptCast<CMDIFrameWnd>(m_pMainWnd)) {
     if (CMDIChildWnd* child = frame->MDIGetActive()) return child->GetActiveDocument();
   }
   return DefaultDocument;

@@ -6,6 +6,7 @@
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "foundation/dword_option.h"
+#include "foundation/kept_cast.h"
 #include "foundation/message_boxes.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
@@ -31,12 +32,12 @@ constexpr LONG kFlashTick = 100;
 constexpr const char* kStepOption = "REPLAY,Step,550,1000,100";
 
 const FProcessManager* ProcessesOf(const CDocument* document) {
-  const auto* shell = dynamic_cast<const FShellDocument*>(document);
+  const auto* shell = KeptCast<const FShellDocument>(document);
   return shell ? shell->GetProcessManager() : nullptr;
 }
 
 const FFlightList* FlightsOf(const CDocument* document) {
-  const auto* flights = dynamic_cast<const FFlightDocument*>(document);
+  const auto* flights = KeptCast<const FFlightDocument>(document);
   return flights ? flights->GetFlightList() : nullptr;
 }
 

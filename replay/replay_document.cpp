@@ -1,9 +1,7 @@
 #include "replay/replay_document.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FReplayDocument* GetReplayDocument() {
-  FApplication* application = GetApplication();
-  return application ? dynamic_cast<FReplayDocument*>(application->GetActiveDocument()) : nullptr;
+  return ActiveDocumentAs<FReplayDocument>();
 }

@@ -1,9 +1,7 @@
 #include "shell/shell_document.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FShellDocument* GetShellDocument() {
-  FApplication* application = GetApplication();
-  return application ? dynamic_cast<FShellDocument*>(application->GetActiveDocument()) : nullptr;
+  return ActiveDocumentAs<FShellDocument>();
 }

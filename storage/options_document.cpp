@@ -1,9 +1,7 @@
 #include "storage/options_document.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FOptionsDocument* GetOptionsDocument() {
-  FApplication* application = GetApplication();
-  return application ? dynamic_cast<FOptionsDocument*>(application->GetActiveDocument()) : nullptr;
+  return ActiveDocumentAs<FOptionsDocument>();
 }

@@ -1,10 +1,8 @@
 #include "tasks/current_task.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FTask* GetCurrentTask() {
-  FApplication* application = GetApplication();
-  const auto* holder = application ? dynamic_cast<const FTaskHolder*>(application->GetActiveDocument()) : nullptr;
+  const auto* holder = ActiveDocumentAs<const FTaskHolder>();
   return holder ? holder->GetCurrentTask() : nullptr;
 }

@@ -1,9 +1,7 @@
 #include "tasks/task_document.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FTaskDocument* GetTaskDocument() {
-  FApplication* application = GetApplication();
-  return application ? dynamic_cast<FTaskDocument*>(application->GetActiveDocument()) : nullptr;
+  return ActiveDocumentAs<FTaskDocument>();
 }

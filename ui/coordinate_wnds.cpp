@@ -4,8 +4,7 @@
 #include "foundation/integer_list.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geo_point.h"
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 #include "ui/chart_grid.h"
 
 namespace {
@@ -13,10 +12,7 @@ namespace {
 const FCoordinateAxis kLatitudeAxis{"NS", "N", "00", 'S', 'N', 90.0};
 const FCoordinateAxis kLongitudeAxis{"EW", "W", "000", 'W', 'E', 180.0};
 
-const FChartGrid* ActiveDocument() {
-  FApplication* app = GetApplication();
-  return app ? dynamic_cast<const FChartGrid*>(app->GetActiveDocument()) : nullptr;
-}
+const FChartGrid* ActiveDocument() { return ActiveDocumentAs<const FChartGrid>(); }
 
 // The easting (or northing) of the point relative to the chart's origin; nothing without a chart.
 void ShowGridValue(CDecimalWnd& field, const FGridPoint& point, bool easting) {

@@ -1,9 +1,7 @@
 #include "waypoints/waypoint_document.h"
 
-#include "messages/application.h"
-#include "platform/mfc/document.h"
+#include "messages/active_document.h"
 
 FWaypointDocument* GetWaypointDocument() {
-  FApplication* application = GetApplication();
-  return application ? dynamic_cast<FWaypointDocument*>(application->GetActiveDocument()) : nullptr;
+  return ActiveDocumentAs<FWaypointDocument>();
 }

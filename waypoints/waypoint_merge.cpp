@@ -62,8 +62,7 @@ const FStringList& KeptNameWords() {
 }
 
 const FChart* CurrentChart() {
-  FApplication* app = GetApplication();
-  const auto* document = dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
+  const ROroDocument* document = GetActiveMapDocument();
   return document ? document->GetCurrentChart() : nullptr;
 }
 

@@ -33,10 +33,7 @@
 
 namespace {
 
-const ROroDocument* ActiveMapDocument() {
-  FApplication* app = GetApplication();
-  return dynamic_cast<const ROroDocument*>(app ? app->GetActiveDocument() : nullptr);
-}
+const ROroDocument* ActiveMapDocument() { return GetActiveMapDocument(); }
 
 const FChart* ActiveChart() {
   const ROroDocument* document = ActiveMapDocument();
