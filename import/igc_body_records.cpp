@@ -156,7 +156,7 @@ bool ReadNumberDigits(std::string_view line, size_t at, size_t n, LONG& value) {
 
 int FIgcFixExtensions::Parse() {
   extensions_.RemoveAll();
-  if (item_.GetNameRef().GetLength() < 3) return Error(kIdsRecordTooShort, 4097);
+  if (GetItem().GetNameRef().GetLength() < 3) return Error(kIdsRecordTooShort, 4097);
   const CString count = Cols(2, 3);
   if (count.GetLength() != 2 || !StrIsDigits(count)) return Error(kIdsInvalidCountField, 4097);
   const LONG n = IgcRoundedNumber(count);
@@ -181,7 +181,7 @@ int FIgcFixExtensions::Parse() {
 }
 
 int FIgcFix::Parse() {
-  const std::string_view line = item_.GetNameRef().view();
+  const std::string_view line = GetLine();
   if (line.size() < 35) return Error(kIdsRecordTooShort, 4097);
   if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
   if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
@@ -227,7 +227,7 @@ LONG FIgcFix::ExtensionDigits(const FItem& extension) {
   const int width = ExtensionWidth(extension);
   // Only the declared columns: a number that spills past them, or any other text, is no value.
   const LONG digits = start >= 1 && width >= 1 && width <= 9
-                          ? DigitsAt(item_.GetNameRef().view(), static_cast<size_t>(start - 1), static_cast<size_t>(width))
+                          ? DigitsAt(GetLine(), static_cast<size_t>(start - 1), static_cast<size_t>(width))
                           : -1;
   if (digits < 0) Warning(kIdsInvalidExtensionField, 0);
   return digits;
