@@ -141,8 +141,9 @@ bool ReadPositionDigits(std::string_view line, FGeoPoint& position) {
   return true;
 }
 
-// An altitude or extension field of digits, or of '-' and digits.
-bool ReadNumberDigits(std::string_view line, size_t at, size_t n, LONG& value) {
+// An altitude field of digits, or of '-' and digits. Inlined where a fix's two altitudes are read:
+// their columns and widths are constants there, which a call would lose.
+[[gnu::always_inline]] inline bool ReadNumberDigits(std::string_view line, size_t at, size_t n, LONG& value) {
   if (n == 0 || n > 9 || at + n > line.size()) return false;
   const bool negative = line[at] == '-';
   if (negative && n == 1) return false;
