@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "flight/flight.h"
 #include "flight/string_ids.h"
@@ -33,8 +36,21 @@ int IgcLetterIndex(const char* letters, char c) {
   return -1;
 }
 
-// Eight bytes at a time: every line of a long flight passes here.
+// Every line of a long flight passes here: sixteen bytes at a time where the processor has SSE2
+// (every x86-64 does), the last sixteen taken in one load that overlaps those already seen.
 bool IsAscii(std::string_view text) {
+#ifdef __SSE2__
+  if (text.size() >= 16) {
+    const auto load = [&text](size_t at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    };
+    __m128i high = _mm_setzero_si128();
+    for (size_t i = 0; i + 16 < text.size(); i += 16) high = _mm_or_si128(high, load(i));
+    high = _mm_or_si128(high, load(text.size() - 16));
+    return _mm_movemask_epi8(high) == 0;
+  }
+#endif
+  // Eight bytes at a time.
   std::uint64_t high = 0;
   size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
@@ -112,7 +128,7 @@ int FIgcRecord::ReadNext(FTextFile* file) {
     // Plain ASCII, as recorders nearly always write, is UTF-8 as it stands.
     if (!IsAscii(line_)) {
       item_.Assign(lineNumber_, line_);
-      item_.SetName(StrFromOutside(GetItem().GetNameRef()));
+      item_.SetName(StrFromOutside(item_.GetNameRef()));
       UseItemLine();
     }
   }
