@@ -107,7 +107,7 @@ void FIgcRecord::SetItem(const FItem& item) {
 
 void FIgcRecord::UseItemLine() {
   itemCurrent_ = true;
-  line_ = GetItem().GetNameRef().view();
+  line_ = item_.GetNameRef().view();
   lineNumber_ = item_.GetId();
 }
 

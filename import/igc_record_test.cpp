@@ -392,7 +392,8 @@ TEST_F(IgcRecords, ANonAsciiByteAnywhereInALongLineIsReadAsWindows1252) {
 }
 
 // The check reads a line in pieces: a byte above 127 is found in the first, a middle or the
-// last piece of lines around the pieces' lengths.
+// last piece of lines around the pieces' lengths. A plain line follows each, and the record's
+// item (made only when asked for) follows the lines read, number and text.
 TEST_F(IgcRecords, ANonAsciiByteIsFoundAtEveryPlaceOfTheLine) {
   const std::string path = std::string(app.GetLogPath().str()) + ".igc";
   std::vector<std::string> lines;
@@ -401,6 +402,7 @@ TEST_F(IgcRecords, ANonAsciiByteIsFoundAtEveryPlaceOfTheLine) {
       std::string line = "L" + std::string(length - 1, 'x');
       line[at] = '\xE9';
       lines.push_back(line);
+      lines.push_back("LPLAIN" + std::to_string(length * 100 + at));
     }
   }
   {
@@ -410,11 +412,12 @@ TEST_F(IgcRecords, ANonAsciiByteIsFoundAtEveryPlaceOfTheLine) {
   FTextFile file(path.c_str(), kImportBufferSize);
   ASSERT_TRUE(file.OpenForReading());
   FIgcRecord record(&importer, 'L');
-  for (const std::string& line : lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
     ASSERT_EQ(record.ReadNext(&file), 'L');
-    std::string expected = line;
-    expected.replace(expected.find('\xE9'), 1, "\xC3\xA9");  // é in UTF-8
-    EXPECT_EQ(record.GetItem().GetName(), expected.c_str()) << line.size() << " " << line.find('\xE9');
+    std::string expected = lines[i];
+    if (const size_t at = expected.find('\xE9'); at != std::string::npos) expected.replace(at, 1, "\xC3\xA9");  // é
+    EXPECT_EQ(record.GetItem().GetName(), expected.c_str()) << lines[i];
+    EXPECT_EQ(record.GetItem().GetId(), static_cast<LONG>(i + 1));
   }
 }
 
