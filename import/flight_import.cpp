@@ -98,11 +98,7 @@ long long FFlightImport::WarningLimit() const {
   return warningLimit_;
 }
 
-bool FFlightImport::IsErrorLimitReached() const { return errors_ > 0 && IsImportLimitReached(errors_, ErrorLimit(), flight_); }
-
-bool FFlightImport::IsWarningLimitReached() const {
-  return warnings_ > 0 && IsImportLimitReached(warnings_, WarningLimit(), flight_);
-}
+bool FFlightImport::IsCountAtLimit(int count, long long limit) const { return IsImportLimitReached(count, limit, flight_); }
 
 int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, const CString& argument) {
   // The text is built only for a log that will hold it.

@@ -120,8 +120,9 @@ class FFlightImport : public FObject {
   // Empties the header text and stamps the flight with the import source; 0.
   int SetFlightSource(const CString& textFilePath);
 
-  bool IsErrorLimitReached() const;
-  bool IsWarningLimitReached() const;
+  // Asked before every line: the common case, no message yet, answered inline.
+  bool IsErrorLimitReached() const { return errors_ > 0 && IsCountAtLimit(errors_, ErrorLimit()); }
+  bool IsWarningLimitReached() const { return warnings_ > 0 && IsCountAtLimit(warnings_, WarningLimit()); }
   // Log the message (id, %1 = argument) against the record, count it; give back result.
   int ReportError(const FItem& record, UINT messageId, int result, const CString& argument = CString());
   int ReportWarning(const FItem& record, UINT messageId, int result, const CString& argument = CString());
@@ -150,6 +151,7 @@ class FFlightImport : public FObject {
  protected:
   // Shows the source datum dialog; the chosen code or kNoDatumChosen.
   virtual WORD AskSourceDatum(const CString& datumName);
+  bool IsCountAtLimit(int count, long long limit) const;
   long long ErrorLimit() const;
   long long WarningLimit() const;
 

@@ -57,8 +57,8 @@ inline LONG EightDigits(std::uint64_t word) {
   return static_cast<LONG>(value);
 }
 
-// The fast reading of a well-formed B record, taken on every line of a long flight: the number
-// of the n digits at p, -1 when one is not a digit or there are more than nine.
+// An extension's digits, at the columns the I record declared: the number of the n digits at
+// at, -1 when one is not a digit or there are more than nine.
 inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
   if (n > 9 || at + n > line.size()) return -1;
   if (n == 0) return 0;
@@ -78,8 +78,8 @@ inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
     return EightDigits(word);
   }
   if (at + n >= 8) {
-    // Near the end of the line (the GPS altitude ends a line without extensions), the eight
-    // characters that end with the field, those before it replaced by '0'.
+    // Near the end of a short line, the eight characters that end with the field, those before
+    // it replaced by '0'.
     std::uint64_t word;
     std::memcpy(&word, line.data() + at + n - 8, 8);
     const std::uint64_t before = ~std::uint64_t{0} >> (8 * n);
@@ -96,10 +96,31 @@ inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
   return bad ? -1 : static_cast<LONG>(value);
 }
 
+// A fix's fields all lie within its first 35 characters, which Parse has checked the line holds:
+// each is read from the one word of eight characters that starts with it (or, for a field ending
+// after column 27, ends with it), the columns known, with no bound to check. -1 for a non-digit.
+constexpr size_t kFixFieldsLength = 35;
+
+template <size_t At, size_t N>
+LONG FixDigits(std::string_view line) {
+  static_assert(N >= 1 && N <= 8 && At + N <= kFixFieldsLength);
+  std::uint64_t word;
+  if constexpr (At + 8 <= kFixFieldsLength) {
+    std::memcpy(&word, line.data() + At, 8);
+    if constexpr (N < 8) word = (word << (8 * (8 - N))) | (0x3030303030303030u >> (8 * N));
+  } else {
+    static_assert(N < 8 && At + N >= 8);
+    std::memcpy(&word, line.data() + At + N - 8, 8);
+    constexpr std::uint64_t before = ~std::uint64_t{0} >> (8 * N);
+    word = (word & ~before) | (0x3030303030303030u & before);
+  }
+  return EightDigits(word);
+}
+
 // Six digits of a time of day; false for anything the time parser would have to judge.
 bool ReadTimeDigits(std::string_view line, FTime& time) {
   // The six digits read as one number, then cut into hours, minutes and seconds.
-  const LONG hhmmss = DigitsAt(line, 1, 6);
+  const LONG hhmmss = FixDigits<1, 6>(line);
   if (hhmmss < 0) return false;
   const LONG h = hhmmss / 10000, m = hhmmss / 100 % 100, s = hhmmss % 100;
   if (h > 24 || m > 59 || s > 59) return false;
@@ -128,25 +149,22 @@ bool CoordinateFromDigits(LONG digits, char sense, char positive, char negative,
   return true;
 }
 
-// The columns are fixed, so each field is read with constant widths; the line holds at least
-// the 24 characters up to the longitude's letter.
+// The columns are fixed, so each field is read with constant widths.
 bool ReadPositionDigits(std::string_view line, FGeoPoint& position) {
-  if (line.size() < 24) return false;
   double latitude = 0, longitude = 0;
-  if (!CoordinateFromDigits(DigitsAt(line, 7, 7), line[14], 'N', 'S', 90, latitude)) return false;
-  if (!CoordinateFromDigits(DigitsAt(line, 15, 8), line[23], 'E', 'W', 180, longitude)) return false;
+  if (!CoordinateFromDigits(FixDigits<7, 7>(line), line[14], 'N', 'S', 90, latitude)) return false;
+  if (!CoordinateFromDigits(FixDigits<15, 8>(line), line[23], 'E', 'W', 180, longitude)) return false;
   // A fix's position never has an id, a name or an error, so setting the coordinates is
   // assigning a new point.
   position.SetXY(longitude, latitude);
   return true;
 }
 
-// An altitude or extension field of digits, or of '-' and digits.
-bool ReadNumberDigits(std::string_view line, size_t at, size_t n, LONG& value) {
-  if (n == 0 || n > 9 || at + n > line.size()) return false;
-  const bool negative = line[at] == '-';
-  if (negative && n == 1) return false;
-  const LONG digits = negative ? DigitsAt(line, at + 1, n - 1) : DigitsAt(line, at, n);
+// A five-character altitude field: digits, or '-' and four digits.
+template <size_t At>
+bool ReadAltitudeDigits(std::string_view line, LONG& value) {
+  const bool negative = line[At] == '-';
+  const LONG digits = negative ? FixDigits<At + 1, 4>(line) : FixDigits<At, 5>(line);
   if (digits < 0) return false;
   value = negative ? -digits : digits;
   return true;
@@ -156,7 +174,7 @@ bool ReadNumberDigits(std::string_view line, size_t at, size_t n, LONG& value) {
 
 int FIgcFixExtensions::Parse() {
   extensions_.RemoveAll();
-  if (item_.GetNameRef().GetLength() < 3) return Error(kIdsRecordTooShort, 4097);
+  if (GetItem().GetNameRef().GetLength() < 3) return Error(kIdsRecordTooShort, 4097);
   const CString count = Cols(2, 3);
   if (count.GetLength() != 2 || !StrIsDigits(count)) return Error(kIdsInvalidCountField, 4097);
   const LONG n = IgcRoundedNumber(count);
@@ -181,8 +199,8 @@ int FIgcFixExtensions::Parse() {
 }
 
 int FIgcFix::Parse() {
-  const std::string_view line = item_.GetNameRef().view();
-  if (line.size() < 35) return Error(kIdsRecordTooShort, 4097);
+  const std::string_view line = GetLine();
+  if (line.size() < kFixFieldsLength) return Error(kIdsRecordTooShort, 4097);
   if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
   if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
   if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
@@ -193,8 +211,8 @@ int FIgcFix::Parse() {
   }
   if (!mercatorBounds_.Contains(position_)) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
   if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
-  if (!ReadNumberDigits(line, 25, 5, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
-  if (!ReadNumberDigits(line, 30, 5, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
+  if (!ReadAltitudeDigits<25>(line, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
+  if (!ReadAltitudeDigits<30>(line, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
   engineNoise_ = -1;
   if (importer_) {
     if (const FItem* enl = importer_->GetFixExtensionLookups().enl) engineNoise_ = std::max<LONG>(0, ExtensionDigits(*enl));
@@ -227,7 +245,7 @@ LONG FIgcFix::ExtensionDigits(const FItem& extension) {
   const int width = ExtensionWidth(extension);
   // Only the declared columns: a number that spills past them, or any other text, is no value.
   const LONG digits = start >= 1 && width >= 1 && width <= 9
-                          ? DigitsAt(item_.GetNameRef().view(), static_cast<size_t>(start - 1), static_cast<size_t>(width))
+                          ? DigitsAt(GetLine(), static_cast<size_t>(start - 1), static_cast<size_t>(width))
                           : -1;
   if (digits < 0) Warning(kIdsInvalidExtensionField, 0);
   return digits;

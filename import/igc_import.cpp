@@ -199,14 +199,14 @@ int FIgcImport::ReadBody(FTextFile* file) {
 void FIgcImport::ReserveFixes(FTextFile* file, const FIgcRecord& firstFix) {
   // From the start of the last line read, which is the fix's also when it was put back.
   const LONGLONG bytesLeft = file->GetStatusSize() - file->GetLastLineOffset();
-  reservedFixes_ = FixesInRestOfFile(bytesLeft, firstFix.GetItem().GetNameRef().GetLength());
+  reservedFixes_ = FixesInRestOfFile(bytesLeft, static_cast<int>(firstFix.GetLine().size()));
   flight_->ReserveRecords(reservedFixes_);
 }
 
 int FIgcImport::ReadFix(FIgcFix& record) {
   const int status = record.Parse();
   if (status != kRecordOk) return status;
-  const std::string_view line = record.GetItem().GetNameRef().view();
+  const std::string_view line = record.GetLine();
   if (line == lastFixLine_) {
     ++repeatedFixes_;
     return status;

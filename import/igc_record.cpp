@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "flight/flight.h"
 #include "flight/string_ids.h"
@@ -33,8 +36,21 @@ int IgcLetterIndex(const char* letters, char c) {
   return -1;
 }
 
-// Eight bytes at a time: every line of a long flight passes here.
+// Every line of a long flight passes here: sixteen bytes at a time where the processor has SSE2
+// (every x86-64 does), the last sixteen taken in one load that overlaps those already seen.
 bool IsAscii(std::string_view text) {
+#ifdef __SSE2__
+  if (text.size() >= 16) {
+    const auto load = [&text](size_t at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    };
+    __m128i high = _mm_setzero_si128();
+    for (size_t i = 0; i + 16 < text.size(); i += 16) high = _mm_or_si128(high, load(i));
+    high = _mm_or_si128(high, load(text.size() - 16));
+    return _mm_movemask_epi8(high) == 0;
+  }
+#endif
+  // Eight bytes at a time.
   std::uint64_t high = 0;
   size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
@@ -61,28 +77,66 @@ LONG IgcRoundedNumber(const CString& text) {
   return std::isfinite(value) && std::fabs(value) < 2e9 ? std::lround(value) : 0;
 }
 
+FIgcRecord::FIgcRecord(const FIgcRecord& other)
+    : FObject(other), importer_(other.importer_), typeLetter_(other.typeLetter_) {
+  SetItem(other.GetItem());
+}
+
+FIgcRecord& FIgcRecord::operator=(const FIgcRecord& other) {
+  if (this != &other) {
+    FObject::operator=(other);
+    importer_ = other.importer_;
+    typeLetter_ = other.typeLetter_;
+    SetItem(other.GetItem());
+  }
+  return *this;
+}
+
+const FItem& FIgcRecord::GetItem() const {
+  if (!itemCurrent_) {
+    item_.Assign(lineNumber_, line_);
+    itemCurrent_ = true;
+  }
+  return item_;
+}
+
+void FIgcRecord::SetItem(const FItem& item) {
+  item_ = item;
+  UseItemLine();
+}
+
+void FIgcRecord::UseItemLine() {
+  itemCurrent_ = true;
+  line_ = item_.GetNameRef().view();
+  lineNumber_ = item_.GetId();
+}
+
 int FIgcRecord::ReadNext(FTextFile* file) {
   if (!importer_ || !file) return 4105;
   if (importer_->IsErrorLimitReached()) return 4098;
   if (importer_->IsWarningLimitReached()) return 4099;
   // Asked first: a line is put back only where a declaration or the headers end.
-  if (!importer_->HasPending() || !importer_->TakePending(item_)) {
+  if (importer_->HasPending() && importer_->TakePending(item_)) {
+    UseItemLine();
+  } else {
     const int before = file->GetLineCount();
-    std::string_view line;
-    const BOOL found = file->ReadNonBlankLineInPlace(line, TRUE);
-    item_.Assign(found ? file->GetLineCount() : before, line);
+    const BOOL found = file->ReadNonBlankLineInPlace(line_, TRUE);
+    lineNumber_ = found ? file->GetLineCount() : before;
+    // Left where the file read it until a message or a put-back needs the item.
+    itemCurrent_ = false;
     if (!found) return 257;
     // Plain ASCII, as recorders nearly always write, is UTF-8 as it stands.
-    if (!IsAscii(item_.GetNameRef().view())) item_.SetName(StrFromOutside(item_.GetNameRef()));
+    if (!IsAscii(line_)) {
+      item_.Assign(lineNumber_, line_);
+      item_.SetName(StrFromOutside(item_.GetNameRef()));
+      UseItemLine();
+    }
   }
   FFlightImport::SendFilePosition(file->GetNextLineOffset());
   return GetRecordLetter();
 }
 
-char FIgcRecord::GetRecordLetter() const {
-  const CString& line = item_.GetNameRef();
-  return line.IsEmpty() ? 'M' : line[0];
-}
+char FIgcRecord::GetRecordLetter() const { return line_.empty() ? 'M' : line_.front(); }
 
 CString FIgcRecord::GetTypeName(char letter) {
   const int index = IgcLetterIndex(kRecordLetters, letter);
@@ -102,19 +156,19 @@ int FIgcRecord::CheckRecordType(bool report) {
 }
 
 void FIgcRecord::PutBack() const {
-  if (importer_) importer_->PutBack(item_);
+  if (importer_) importer_->PutBack(GetItem());
 }
 
-CString FIgcRecord::Cols(int first, int last) const { return item_.GetNameRef().Mid(first - 1, last - first + 1); }
+CString FIgcRecord::Cols(int first, int last) const { return GetItem().GetNameRef().Mid(first - 1, last - first + 1); }
 
-CString FIgcRecord::ColsFrom(int first) const { return item_.GetNameRef().Mid(first - 1); }
+CString FIgcRecord::ColsFrom(int first) const { return GetItem().GetNameRef().Mid(first - 1); }
 
 int FIgcRecord::Error(UINT messageId, int result, const CString& argument) {
-  return importer_ ? importer_->ReportError(item_, messageId, result, argument) : result;
+  return importer_ ? importer_->ReportError(GetItem(), messageId, result, argument) : result;
 }
 
 int FIgcRecord::Warning(UINT messageId, int result, const CString& argument) {
-  return importer_ ? importer_->ReportWarning(item_, messageId, result, argument) : result;
+  return importer_ ? importer_->ReportWarning(GetItem(), messageId, result, argument) : result;
 }
 
 CString& FIgcRecord::HeaderText() { return importer_->HeaderText(); }
@@ -139,7 +193,7 @@ CString FIgcRecorderID::GetManufacturerName(std::string_view code) {
 
 void FIgcRecorderID::AddToHeaderText() {
   if (!importer_) return;
-  const std::string_view line = item_.GetNameRef().view();
+  const std::string_view line = GetItem().GetNameRef().view();
   CString value = GetManufacturerName(line.size() > 1 ? line.substr(1, 3) : std::string_view());
   value += ' ';
   StrAppendWithBlank(value, Cols(5, 9));
@@ -161,7 +215,7 @@ CString FIgcHeader::GetHeaderName(std::string_view code) {
 }
 
 int FIgcTaggedHeader::Parse() {
-  colon_ = item_.GetNameRef().Find(':');
+  colon_ = GetItem().GetNameRef().Find(':');
   if (colon_ < 0) {
     colon_ = 4;
     Warning(kIdsHeaderNoText, 0, GetOwnHeaderName());
@@ -173,7 +227,7 @@ void FIgcTaggedHeader::AddToHeaderText() {
   CString label = GetOwnHeaderName();
   if (label.IsEmpty()) label = Cols(6, colon_);
   if (label.IsEmpty()) label = Cols(3, 5);
-  AddHeaderLine(label, StrTrimmed(item_.GetNameRef().Mid(colon_ + 1)));
+  AddHeaderLine(label, StrTrimmed(GetItem().GetNameRef().Mid(colon_ + 1)));
 }
 
 int FIgcDatum::Parse() {
@@ -187,7 +241,7 @@ int FIgcDatum::Parse() {
   // Later editions of the format name the datum without a code: "HFDTMGPSDATUM:WGS84".
   CString tag = Cols(6, colon_);
   if (colon_ > 5 && tag.MakeUpper() == "GPSDATUM") {
-    CString name = StrTrimmed(item_.GetNameRef().Mid(colon_ + 1));
+    CString name = StrTrimmed(GetItem().GetNameRef().Mid(colon_ + 1));
     CString plain = name;
     plain.MakeUpper();
     for (char c : {'-', ' ', '_'}) plain.Remove(c);

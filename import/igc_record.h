@@ -15,8 +15,8 @@
 class FIgcImport;
 class FTextFile;
 
-// A record's line and its number, the line copied straight from the file's read buffer into the
-// name's own storage: a long flight's lines go through one string, allocated once.
+// A record's line and its number as an item, for messages and put-backs: the line copied into the
+// name's own storage, so a long flight's lines go through one string, allocated once.
 class FIgcLine : public FItem {
  public:
   using FItem::operator=;
@@ -30,8 +30,9 @@ class FIgcLine : public FItem {
 class FIgcRecord : public FObject {
  public:
   FIgcRecord(FIgcImport* importer, char typeLetter) : importer_(importer), typeLetter_(typeLetter) {}
-  FIgcRecord(const FIgcRecord& other) = default;
-  FIgcRecord& operator=(const FIgcRecord& other) = default;
+  // A copy holds its line in its own item: the line read may lie in the file's read-ahead.
+  FIgcRecord(const FIgcRecord& other);
+  FIgcRecord& operator=(const FIgcRecord& other);
 
   // The letter of the line read, or a status: 4105 without importer or file, 4098 or 4099 at a
   // limit, 257 at the end of the file.
@@ -43,8 +44,12 @@ class FIgcRecord : public FObject {
   static CString GetTypeName(char letter);
   CString GetOwnTypeName() const { return GetTypeName(GetRecordLetter()); }
 
-  const FItem& GetItem() const { return item_; }
-  void SetItem(const FItem& item) { item_ = item; }
+  // The line read, trimmed: a view that may lie in the file's read-ahead, so it holds only until
+  // the next read of the file (or another line given to the record). Most fixes need no more.
+  std::string_view GetLine() const { return line_; }
+  // The line and its number as an item, copied from the line on the first asking.
+  const FItem& GetItem() const;
+  void SetItem(const FItem& item);
   // Puts the line back on the importer for the next ReadNext.
   void PutBack() const;
   char GetTypeLetter() const { return typeLetter_; }
@@ -59,9 +64,18 @@ class FIgcRecord : public FObject {
   void AddHeaderLine(const CString& label, const CString& value);
   CString& HeaderText();
 
-  FIgcLine item_;
   FIgcImport* importer_ = nullptr;
   char typeLetter_ = 0;
+
+ private:
+  // The item made current, and the line seen in its storage.
+  void UseItemLine();
+
+  std::string_view line_;
+  LONG lineNumber_ = 0;
+  // Made from line_ and lineNumber_ when asked for (itemCurrent_ says it was).
+  mutable FIgcLine item_;
+  mutable bool itemCurrent_ = true;
 };
 
 class FIgcRecorderID : public FIgcRecord {
@@ -79,7 +93,7 @@ class FIgcHeader : public FIgcRecord {
   // The fields; 256 when they read.
   virtual int Parse() { return 256; }
   static CString GetHeaderName(std::string_view code);
-  CString GetOwnHeaderName() const { return GetHeaderName(CodeOf(item_.GetNameRef())); }
+  CString GetOwnHeaderName() const { return GetHeaderName(CodeOf(GetItem().GetNameRef())); }
   // Cols 3 to 5 of an H line, as far as the line reaches: a view into the line.
   static std::string_view CodeOf(const CString& line) {
     const std::string_view text = line.view();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -387,6 +389,36 @@ TEST_F(IgcRecords, ANonAsciiByteAnywhereInALongLineIsReadAsWindows1252) {
   EXPECT_EQ(record.GetItem().GetName(), "LXXXétape du vol, sans fin");
   EXPECT_EQ(record.ReadNext(&file), 'L');
   EXPECT_EQ(record.GetItem().GetName(), "LXXXPLAIN TEXT OF SOME LENGTH");
+}
+
+// The check reads a line in pieces: a byte above 127 is found in the first, a middle or the
+// last piece of lines around the pieces' lengths. A plain line follows each, and the record's
+// item (made only when asked for) follows the lines read, number and text.
+TEST_F(IgcRecords, ANonAsciiByteIsFoundAtEveryPlaceOfTheLine) {
+  const std::string path = std::string(app.GetLogPath().str()) + ".igc";
+  std::vector<std::string> lines;
+  for (size_t length : {9, 15, 16, 17, 24, 31, 32, 33, 48, 50}) {
+    for (size_t at = 1; at < length; ++at) {
+      std::string line = "L" + std::string(length - 1, 'x');
+      line[at] = '\xE9';
+      lines.push_back(line);
+      lines.push_back("LPLAIN" + std::to_string(length * 100 + at));
+    }
+  }
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+  }
+  FTextFile file(path.c_str(), kImportBufferSize);
+  ASSERT_TRUE(file.OpenForReading());
+  FIgcRecord record(&importer, 'L');
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(record.ReadNext(&file), 'L');
+    std::string expected = lines[i];
+    if (const size_t at = expected.find('\xE9'); at != std::string::npos) expected.replace(at, 1, "\xC3\xA9");  // é
+    EXPECT_EQ(record.GetItem().GetName(), expected.c_str()) << lines[i];
+    EXPECT_EQ(record.GetItem().GetId(), static_cast<LONG>(i + 1));
+  }
 }
 
 // The test main runs under a decimal-comma locale when one is installed.

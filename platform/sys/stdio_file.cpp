@@ -115,7 +115,8 @@ char* CStdioFile::ReadString(char* buffer, UINT max) {
 std::string_view CStdioFile::ReadStringView(char* buffer, UINT max) {
   ClearError();
   lastReadBytes_ = 0;
-  if (!buffer || max < 2 || !FillAhead()) return {};
+  // FillAhead asked only when all was taken: nearly every line lies in what was read ahead.
+  if (!buffer || max < 2 || (aheadPos_ == aheadEnd_ && !FillAhead())) return {};
   // A line whose end lies in the read-ahead is given where it lies; a CR LF becomes its "\n" in
   // place, among bytes already taken.
   char* from = ahead_.get() + aheadPos_;
