@@ -417,6 +417,37 @@ TEST(GdiplusPolylineStroke, ABandDrawnAgainAtAShiftPaintsWhatAFreshStrokePaints)
   }
 }
 
+// A kept band finds its blocks on the target by the target's row length: the same image
+// object given wider or narrower rows between two strokes still gets what a fresh stroke paints.
+TEST(GdiplusPolylineStroke, ABandKeptForAnImageServesItAfterItsRowsChangeLength) {
+  const std::vector<GpPoint> track = {{6, 30}, {18, 8}, {30, 28}, {44, 12}, {50, 40}};
+  auto draw = [&](QImage& image, int x) {
+    HDC dc = platform::gdi::CreateImageDC(&image);
+    SetWindowOrgEx(dc, x, 0, nullptr);
+    GpGraphics* g = nullptr;
+    GdipCreateFromHDC(dc, &g);
+    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+    Pen pen(3, LineCapRound, 0xC02040C0u);
+    GdipDrawLinesI(g, pen.pen, track.data(), static_cast<INT>(track.size()));
+    GdipDeleteGraphics(g);
+    DeleteDC(dc);
+  };
+  for (const int width : {kSize * 2, kSize - 8}) {
+    QImage kept(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(0xFFFFFFFFu);
+    draw(kept, 0);
+    kept = QImage(width, kSize, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(0xFFFFFFFFu);
+    QImage fresh = kept.copy();
+    draw(kept, -2);
+    QImage elsewhere(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    draw(elsewhere, 0);  // a stroke on another surface: nothing kept
+    draw(fresh, -2);
+    EXPECT_NE(fresh.pixel(20, 8), 0xFFFFFFFFu);
+    EXPECT_TRUE(kept == fresh) << "rows " << width << " pixels long";
+  }
+}
+
 namespace {
 
 // Upright lines a block apart down a large target: each figure's band touches a block in
