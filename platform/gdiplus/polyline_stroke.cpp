@@ -717,6 +717,13 @@ inline void FetchAhead(const uchar* p) {
 #endif
 }
 
+// A whole block and the one over it, if any: a call of its own keeps the merging loops' values
+// in registers.
+[[gnu::noinline]] void BlendWhole(std::uint32_t* target, const std::uint8_t* cells, const std::uint8_t* over,
+                                  const std::uint32_t* shades) {
+  BlendBlock(target, cells, over, shades, 0, 15);
+}
+
 // A block shown only in part: its columns from..to blended, away from the hot loops.
 [[gnu::noinline]] void BlendPart(std::uint32_t* target, const std::uint8_t* cells, const std::uint32_t* shades, int from, int to) {
   BlendCells(target, cells, shades, from, to);
@@ -745,7 +752,7 @@ void BlendShown(QImage& image, const std::uint32_t* shades, const SavedCoverage&
   auto blend = [&](std::uint32_t* target, std::uint64_t key, const std::uint8_t* block, const std::uint8_t* over) {
     const int column = static_cast<int>(key & 0xFFFFFFFFu) * kBlock;
     if (static_cast<std::uint32_t>(static_cast<int>(key & 0xFFFFFFFFu) - firstWhole) < wholeBlocks) {
-      BlendBlock(target, block, over, shades, 0, kBlock - 1);
+      BlendWhole(target, block, over, shades);
       return;
     }
     const int from = std::max(column, showFirst) - column, to = std::min(column + kBlock - 1, showLast) - column;
