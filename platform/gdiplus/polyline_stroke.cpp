@@ -724,8 +724,27 @@ inline void FetchAhead(const uchar* p) {
   BlendBlock(target, cells, over, shades, 0, 15);
 }
 
-// A block shown only in part: its columns from..to blended, away from the hot loops.
+// A block shown only in part: its columns from..to blended, away from the hot loops, the fours
+// wholly within them four pixels at a time.
 [[gnu::noinline]] void BlendPart(std::uint32_t* target, const std::uint8_t* cells, const std::uint32_t* shades, int from, int to) {
+#if defined(__SSE2__)
+  const int wholeFrom = (from + 3) / 4 * 4, wholeEnd = (to + 1) / 4 * 4;
+  if (wholeFrom < wholeEnd) {
+    if (from < wholeFrom) BlendCells(target, cells, shades, from, wholeFrom - 1);
+    for (int part = wholeFrom; part < wholeEnd; part += 4) {
+      std::uint32_t four;
+      std::memcpy(&four, cells + part, sizeof four);
+      if (four == 0) continue;
+      const __m128i colours =
+          _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
+                        static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
+      auto* const at = reinterpret_cast<__m128i*>(target + part);
+      _mm_storeu_si128(at, LayOverFour(_mm_loadu_si128(at), colours));
+    }
+    if (wholeEnd <= to) BlendCells(target, cells, shades, wholeEnd, to);
+    return;
+  }
+#endif
   BlendCells(target, cells, shades, from, to);
 }
 
