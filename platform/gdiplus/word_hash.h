@@ -11,20 +11,25 @@ namespace platform::gdiplus {
 inline std::uint64_t HashWords(const void* data, std::size_t words) {
   constexpr std::uint64_t kPrime = 1099511628211u;
   constexpr std::uint64_t kStart = 1469598103934665603u;
-  std::uint64_t lanes[4] = {kStart, kStart ^ 1, kStart ^ 2, kStart ^ 3};
+  // The lanes as plain locals: held in an array, the compiler kept them in memory.
+  std::uint64_t lane0 = kStart, lane1 = kStart ^ 1, lane2 = kStart ^ 2, lane3 = kStart ^ 3;
   const auto* bytes = static_cast<const unsigned char*>(data);
+  auto word = [&](std::size_t i) {
+    std::uint64_t value;
+    std::memcpy(&value, bytes + i * 8, sizeof value);
+    return value;
+  };
   std::size_t i = 0;
   for (; i + 4 <= words; i += 4) {
-    std::uint64_t four[4];
-    std::memcpy(four, bytes + i * 8, sizeof four);
-    for (int k = 0; k < 4; ++k) lanes[k] = (lanes[k] ^ four[k]) * kPrime;
+    lane0 = (lane0 ^ word(i)) * kPrime;
+    lane1 = (lane1 ^ word(i + 1)) * kPrime;
+    lane2 = (lane2 ^ word(i + 2)) * kPrime;
+    lane3 = (lane3 ^ word(i + 3)) * kPrime;
   }
-  for (; i < words; ++i) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i * 8, sizeof word);
-    lanes[i % 4] = (lanes[i % 4] ^ word) * kPrime;
-  }
-  return (((lanes[0] * kPrime) ^ lanes[1]) * kPrime ^ lanes[2]) * kPrime ^ lanes[3];
+  if (i < words) lane0 = (lane0 ^ word(i++)) * kPrime;
+  if (i < words) lane1 = (lane1 ^ word(i++)) * kPrime;
+  if (i < words) lane2 = (lane2 ^ word(i++)) * kPrime;
+  return (((lane0 * kPrime) ^ lane1) * kPrime ^ lane2) * kPrime ^ lane3;
 }
 
 }  // namespace platform::gdiplus
