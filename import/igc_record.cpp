@@ -155,7 +155,7 @@ CString FIgcHeader::GetHeaderName(std::string_view code) {
                 {"GTY", kIdsHeaderGliderType},             {"GID", kIdsHeaderGliderNumber},                  {"DTM", kIdsIgcHeaderDatum},
                 {"CID", kIdsHeaderCompetition},             {"CCL", kIdsHeaderClass},                  {"GPS", kIdsIgcHeaderType}};
   for (const auto& name : kNames) {
-    if (code == name.code) return StrLoad(name.id);
+    if (IsCode(code, name.code)) return StrLoad(name.id);
   }
   return CString();
 }
