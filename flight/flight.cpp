@@ -43,7 +43,7 @@ std::unique_ptr<T> MakeOrNull(Args&&... args) {
 
 CFlight::CFlight(const CString& path)
     : FRecordTable(kFlightTypeCode, kFixRecordLength, path),
-      gpsDatum_(static_cast<WORD>(FIntegerOption("IMPORT,GpsDatum,100").GetValue())) {
+      gpsDatum_(static_cast<WORD>(FIntegerOption("IMPORT", "GpsDatum", "100").GetValue())) {
   SetFormatLevel(1);
   SetLayoutVersion(1);
   summary_ = MakeOrNull<FFlightSummary>(this);

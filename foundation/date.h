@@ -93,6 +93,9 @@ class FDate : public FItem {
   // validate, or a part that is not all digits, clears the digits and returns its message
   // (shown and logged when asked); 0 for a good date. "00", "00", "0000" clear the date.
   UINT SetFromParts(const CString& day, const CString& month, const CString& year, BOOL showMessage);
+  // As SetFromParts with two-digit texts of these numbers (the year 0–99 given its century),
+  // without a message: files that write six-digit dates read every one of them.
+  UINT SetFromDayMonthShortYear(int day, int month, int shortYear);
   // The first fault of the stored digits: spurious text, a part not numeric, the month, the
   // day beyond the month's length; 0 when valid (a day of 0 passes).
   UINT Validate();

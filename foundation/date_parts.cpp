@@ -47,6 +47,16 @@ bool IsDigitsOfLength(const CString& text, int length) {
   return true;
 }
 
+// The year whose last digits (fewer than the scale's zeros) are given, in the century that puts
+// it at most 10 years after the current year.
+int WidenedYear(int lastDigits, int scale) {
+  const int now = CurrentYear();
+  int year = now / scale * scale + lastDigits;
+  while (year > now + 10) year -= 100;
+  while (year < now - 90) year += 100;
+  return year;
+}
+
 // The number of n digit characters.
 int StoredNumber(const char* digits, int n) {
   int value = 0;
@@ -130,13 +140,9 @@ UINT FDate::SetPartsOneByOne(const CString& day, const CString& month, const CSt
   } else {
     if (yearText.GetLength() < 4) {
       // The current year's last digits replaced by the text's, by number rather than by text.
-      const int now = CurrentYear();
       int scale = 1;
       for (int i = 0; i < yearText.GetLength(); ++i) scale *= 10;
-      int y = now / scale * scale + StoredNumber(yearText.GetString(), yearText.GetLength());
-      while (y > now + 10) y -= 100;
-      while (y < now - 90) y += 100;
-      yearText = FourDigits(y);
+      yearText = FourDigits(WidenedYear(StoredNumber(yearText.GetString(), yearText.GetLength()), scale));
     }
     if (!SetYear(yearText, -1)) refused = kIdsYearNotNumeric;
   }
@@ -167,6 +173,19 @@ UINT FDate::SetFromParts(const CString& day, const CString& month, const CString
     Clear();
     if (showMessage) ShowStringMessage(result, 0);
   }
+  return result;
+}
+
+UINT FDate::SetFromDayMonthShortYear(int day, int month, int shortYear) {
+  const auto twoDigits = [](int value, char* at) {
+    at[0] = static_cast<char>('0' + value / 10 % 10);
+    at[1] = static_cast<char>('0' + value % 10);
+  };
+  std::memcpy(Digits, FourDigits(WidenedYear(shortYear % 100, 100)).GetString(), 4);
+  twoDigits(month, Digits + 4);
+  twoDigits(day, Digits + 6);
+  const UINT result = Validate();
+  if (result != 0) Clear();
   return result;
 }
 

@@ -168,6 +168,22 @@ TEST_F(Date, SettingFromParts) {
   EXPECT_EQ(FDate::FromTime(CTime(1464564600)).GetDigits().str(), "20160530");
 }
 
+TEST_F(Date, SixDigitDatesTakeTheCenturyOfTheirTwoDigitYear) {
+  // The clock stands in 2016: years up to 26 are this century's.
+  struct Case {
+    int day, month, year;
+    const char* digits;
+    UINT message;
+  } cases[] = {{29, 5, 16, "20160529", 0},  {5, 7, 26, "20260705", 0}, {5, 7, 27, "19270705", 0},
+               {29, 2, 0, "20000229", 0},   {0, 7, 16, "20160700", 0}, {29, 2, 15, "00000000", kIdsDayOutOfRange},
+               {1, 13, 16, "00000000", kIdsMonthOutOfRange}, {1, 0, 99, "00000000", kIdsMonthOutOfRange}};
+  for (const auto& c : cases) {
+    FDate date;
+    EXPECT_EQ(date.SetFromDayMonthShortYear(c.day, c.month, c.year), c.message) << c.day << "/" << c.month << "/" << c.year;
+    EXPECT_EQ(date.GetDigits().str(), c.digits) << c.day << "/" << c.month << "/" << c.year;
+  }
+}
+
 TEST_F(Date, PartsThatAreNotDigitsFailTheDate) {
   // A refused month leaves "00", which the month check reports.
   struct Case {

@@ -198,9 +198,15 @@ CString FProfileMap::GetString(const CString& section, const CString& key, const
 }
 
 DWORD FProfileMap::GetDword(const CString& section, const CString& key, DWORD fallback) const {
+  // Only a stored value is read as a number: the fallback is given as it stands, not printed
+  // and read back (each import reads two such options).
   CString text;
-  text.Format("%u", fallback);
-  return ReadSettingDword(GetString(section, key, text));
+  {
+    const std::shared_lock reading(lock_);
+    const FProfileSection* found = FindHeldSection(section);
+    if (!found || !found->Lookup(key, text)) return fallback;
+  }
+  return ReadSettingDword(text);
 }
 
 BOOL FProfileMap::WriteString(const CString& section, const CString& key, const CString& value) {

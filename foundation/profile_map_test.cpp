@@ -158,6 +158,7 @@ TEST(ProfileMap, DwordValuesTruncateAndKeepTheLow32Bits) {
                {"absent", 99}};
   for (const auto& c : cases) EXPECT_EQ(map.GetDword("N", c.key, 99), c.value) << c.key;
   EXPECT_EQ(map.GetDword("NO SECTION", "x", 5), 5u);
+  EXPECT_EQ(map.GetDword("N", "absent", 4294967295u), 4294967295u);
   EXPECT_EQ(map.GetString("N", "empty", "default").str(), "");
 }
 

@@ -42,6 +42,9 @@ class FStringOption : public FObject {
 class FIntegerOption : public FStringOption {
  public:
   explicit FIntegerOption(const CString& descriptor) : FStringOption(FromText(descriptor)) {}
+  // The descriptor's fields given apart: nothing to split where an option is read often.
+  FIntegerOption(const CString& section, const CString& key, const CString& fallback)
+      : FStringOption(section, key, fallback) {}
   // Rounded half away from zero: 2.5 is 3, -2.5 is -3.
   LONG GetValue() const;
   BOOL SetValue(LONG value) const;

@@ -21,6 +21,7 @@ TEST(Time, Pictures) {
   } cases[] = {
       {0, "99999:90:00", "0:00"},
       {125, "99999:90:00", "2:05"},
+      {600, "99999:90:00", "10:00"},
       {3725, "99999:90:00", "1:02:05"},
       {-125, "99999:90:00", "-:02:05"},  // the sign counts as a shown part
       {-3725, "99999:90:00", "-1:02:05"},
@@ -38,6 +39,7 @@ TEST(Time, Pictures) {
       {47109, "24:00:00  ", "13 : 05 : 09"},  // a blank anywhere joins with blanks
       {47109, "90_00_00", "13_05_09"},
       {-2147483647 - 1, "99999:90:00", "-596523:14:08"},  // widened, never cut
+      {2147483647, "99999:90:00", "596523:14:07"},
   };
   for (const auto& c : cases) EXPECT_EQ(At(c.seconds).GetString(c.picture).str(), c.text) << c.seconds << " " << c.picture;
 

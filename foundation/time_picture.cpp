@@ -1,6 +1,8 @@
 // Time pictures: how FTime writes itself.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "foundation/decimal.h"
 #include "foundation/string_list.h"
@@ -22,11 +24,36 @@ void AppendPart(CString& text, std::int64_t value, const CString& picture, const
   }
 }
 
+// The duration picture "99999:90:00" for a time not before 0: hours left out when there are
+// none, then minutes with no leading zero, else hours in full and two-digit minutes; two-digit
+// seconds. Written directly, as every declared time of an IGC file is.
+CString DurationText(std::int64_t seconds) {
+  const std::int64_t hours = seconds / 3600;
+  const int minutes = static_cast<int>(seconds / 60 % 60);
+  const int rest = static_cast<int>(seconds % 60);
+  char text[32];
+  char* at = text;
+  if (hours > 0) {
+    const std::string digits = std::to_string(hours);
+    at = std::copy(digits.begin(), digits.end(), at);
+    *at++ = ':';
+    *at++ = static_cast<char>('0' + minutes / 10);
+  } else if (minutes >= 10) {
+    *at++ = static_cast<char>('0' + minutes / 10);
+  }
+  *at++ = static_cast<char>('0' + minutes % 10);
+  *at++ = ':';
+  *at++ = static_cast<char>('0' + rest / 10);
+  *at++ = static_cast<char>('0' + rest % 10);
+  return CString(text, static_cast<int>(at - text));
+}
+
 }  // namespace
 
 CString FTime::GetString(const CString& picture) const {
   CString pic = !picture.IsEmpty() ? picture : !Picture.IsEmpty() ? Picture : CString(kDurationPicture);
   if (!IsDefined()) return "--:--:--";
+  if (Seconds >= 0 && pic == kDurationPicture) return DurationText(Seconds);
 
   const int at = pic.FindOneOf(":_-/");
   const char separator = at >= 0 ? pic[at] : ':';

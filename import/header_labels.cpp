@@ -1,7 +1,9 @@
 #include "import/header_labels.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "messages/labelled_text.h"
@@ -12,15 +14,21 @@ namespace {
 // Labels come from files too: the cache stops growing at this many.
 constexpr size_t kMostLabels = 512;
 
+// Looked up by the label's own text, without a copy of it for each header line.
+struct LabelHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 }  // namespace
 
 CString ImportLabelled(const CString& label, const CString& value) {
   static std::mutex guard;
-  static std::unordered_map<std::string, CString> labels;
+  static std::unordered_map<std::string, CString, LabelHash, std::equal_to<>> labels;
   CString line;
   {
     const std::lock_guard<std::mutex> lock(guard);
-    if (const auto found = labels.find(label.str()); found != labels.end()) line = found->second;
+    if (const auto found = labels.find(label.view()); found != labels.end()) line = found->second;
   }
   if (line.IsEmpty()) {
     // The padded label alone: StrLabelled puts the value after it as it stands.

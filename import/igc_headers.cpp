@@ -27,7 +27,7 @@ int FIgcImport::ReadHeaders(FTextFile* file) {
       case 'H': {
         const std::string_view code = FIgcHeader::CodeOf(record.GetItem().GetNameRef());
         for (unsigned i = 0; i < std::size(kExpectedHeaders); ++i) {
-          if (code == kExpectedHeaders[i]) seen |= 1u << i;
+          if (FIgcHeader::IsCode(code, kExpectedHeaders[i])) seen |= 1u << i;
         }
         const int status = ReadHeaderLine(record.GetItem());
         if (status == kRecordCancelled) return status;

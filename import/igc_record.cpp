@@ -209,7 +209,7 @@ CString FIgcHeader::GetHeaderName(std::string_view code) {
                 {"GTY", kIdsHeaderGliderType},             {"GID", kIdsHeaderGliderNumber},                  {"DTM", kIdsIgcHeaderDatum},
                 {"CID", kIdsHeaderCompetition},             {"CCL", kIdsHeaderClass},                  {"GPS", kIdsIgcHeaderType}};
   for (const auto& name : kNames) {
-    if (code == name.code) return StrLoad(name.id);
+    if (IsCode(code, name.code)) return StrLoad(name.id);
   }
   return CString();
 }
@@ -268,7 +268,9 @@ UINT FIgcDate::SetFromText(const CString& text) {
     SetFromParts("00", "00", "0000", FALSE);
     return kIdsInvalidDate;
   }
-  return SetFromParts(text.Mid(0, 2), text.Mid(2, 2), text.Mid(4, 2), FALSE) == 0 ? 0 : kIdsInvalidDate;
+  const char* digits = text.GetString();
+  const auto pair = [digits](int at) { return (digits[at] - '0') * 10 + (digits[at + 1] - '0'); };
+  return SetFromDayMonthShortYear(pair(0), pair(2), pair(4)) == 0 ? 0 : kIdsInvalidDate;
 }
 
 int FIgcDateRecord::Parse() {

@@ -94,6 +94,11 @@ class FIgcHeader : public FIgcRecord {
   virtual int Parse() { return 256; }
   static CString GetHeaderName(std::string_view code);
   CString GetOwnHeaderName() const { return GetHeaderName(CodeOf(GetItem().GetNameRef())); }
+  // Whether a header's code is the three letters given: compared in place, as each H line is
+  // compared with every known code (the library's compare is a call each time).
+  static bool IsCode(std::string_view code, std::string_view known) {
+    return code.size() == 3 && known.size() == 3 && code[0] == known[0] && code[1] == known[1] && code[2] == known[2];
+  }
   // Cols 3 to 5 of an H line, as far as the line reaches: a view into the line.
   static std::string_view CodeOf(const CString& line) {
     const std::string_view text = line.view();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "messages/private_messages.h"
 #include "messages/test_log.h"
 #include "platform/mfc/document.h"
@@ -28,6 +30,22 @@ TEST(Application, TheOneApplicationIsReachedFromAnyThread) {
   worker.Start([&] { seen = GetApplication(); });
   worker.Join();
   EXPECT_EQ(seen, &app);
+}
+
+TEST(Application, TheApplicationReachedIsTheFirstMadeAndNoneOnceItIsGone) {
+  auto first = std::make_unique<FApplication>("First");
+  {
+    // A second application made later is not the one the program runs.
+    FApplication second("Second");
+    EXPECT_EQ(GetApplication(), first.get());
+  }
+  EXPECT_EQ(GetApplication(), first.get());
+  first.reset();
+  EXPECT_EQ(GetApplication(), nullptr);
+  // A plain application made then is none.
+  CWinApp plain("Plain");
+  EXPECT_EQ(AfxGetApp(), &plain);
+  EXPECT_EQ(GetApplication(), nullptr);
 }
 
 TEST(Application, TheActiveDocumentFallsBackToTheRecordedOne) {

@@ -1,5 +1,7 @@
 #include "messages/message.h"
 
+#include <algorithm>
+
 #include "messages/application.h"
 #include "messages/message_box.h"
 #include "messages/str_build.h"
@@ -43,7 +45,10 @@ CString FillMessagePlaceholders(const CString& text, const std::vector<CString>&
   std::size_t i = 0;
   while (i < in.size()) {
     if (in[i] != '%') {
-      out += in[i++];
+      // The text up to the next mark in one piece: every message raised comes this way.
+      const std::size_t next = std::min(in.find('%', i), in.size());
+      out.append(in, i, next - i);
+      i = next;
       continue;
     }
     std::size_t digits = 0;
