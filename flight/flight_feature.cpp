@@ -21,6 +21,7 @@
 #include "graphics/draw_font.h"
 #include "graphics/oro_context.h"
 #include "graphics/shape_graphic.h"
+#include "graphics/track_polyline.h"
 #include "map/oro_window.h"
 #include "map/symbols_bitmap.h"
 #include "messages/str_build.h"
@@ -166,15 +167,16 @@ void FFlightFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
 void FFlightFeature::BuildStretches(ROroContext* context, const FGridRect& area) {
   CFlight* flight = GetFlight();
   const FFlightRange flying = flight->GetFlightRange();
+  const FTrackArea clip(*context, area);
   DWORD index = flying.GetLow();
   while (index != 0 && index < flying.GetHigh()) {
-    const int points = FTrackPolylineFeature::CountPoints(flight, index, area);
+    const int points = FTrackPolylineFeature::CountPoints(flight, index, clip);
     auto* stretch = new (std::nothrow) FTrackPolylineFeature(layer_, this, points);
     if (!stretch) {
       ReportMemory("FliFeat:ScaleFeat:E001", flight->GetFileName());
       return;
     }
-    const DWORD next = stretch->Build(index, context, area);
+    const DWORD next = stretch->Build(flight, index, clip);
     if (next == index) {
       delete stretch;
       ReportLogic("FliFeat:ScaleFeat:E002", flight->GetFileName());

@@ -84,14 +84,11 @@ FTrackPolylineFeature::~FTrackPolylineFeature() = default;
 
 int FTrackPolylineFeature::GetPointCount() const { return polyline_->GetUsed(); }
 
-int FTrackPolylineFeature::CountPoints(CFlight* flight, DWORD first, const FGridRect& area) {
+int FTrackPolylineFeature::CountPoints(CFlight* flight, DWORD first, const FTrackArea& area) {
   int count = 0;
   bool before = false;
-  // FGridRect::ContainsPoint with the rectangle's sides read once.
-  const bool defined = !area.IsUndefined();
-  const double left = area.Left(), right = area.Right(), bottom = area.Bottom(), top = area.Top();
   WalkFixes(flight, first, [&](DWORD, const POINT& point) {
-    if (defined && bottom <= point.y && point.y <= top && left <= point.x && point.x <= right) {
+    if (area.Contains(point)) {
       if (count == 0 && before) count = 1;
       ++count;
     } else if (count > 0) {
@@ -104,30 +101,37 @@ int FTrackPolylineFeature::CountPoints(CFlight* flight, DWORD first, const FGrid
   return count < 1 ? 1 : count;
 }
 
-DWORD FTrackPolylineFeature::Build(DWORD first, ROroContext* context, const FGridRect& area) {
-  CFlight* flight = GetFlight();
+DWORD FTrackPolylineFeature::Build(CFlight* flight, DWORD first, const FTrackArea& area) {
   range_ = FFlightRange(0, 0, flight);
   pointFixes_.clear();
-  if (!flight || !context) return first;
+  if (!flight) return first;
+  pointFixes_.reserve(static_cast<size_t>(polyline_->GetCount()));
+  // The fixes come rising: the first one kept is the range's low end, the last its high end.
+  DWORD low = 0, high = 0;
+  auto keep = [&](DWORD number) {
+    if (low == 0) low = number;
+    high = number;
+  };
   WalkFixes(flight, first, [&](DWORD number, const POINT& point) {
-    const int result = polyline_->AddClipped(context, area, &point);
+    const int result = polyline_->AddClipped(area, point);
     if (result == kTrackInside || result == kTrackSamePixel) {
-      range_.Include(number);
+      keep(number);
       if (result == kTrackInside) pointFixes_.push_back(number);
     } else if (result == kTrackEntered) {
-      range_.Include(number - 1);
-      range_.Include(number);
+      keep(number - 1);
+      keep(number);
       pointFixes_.push_back(number - 1);
       pointFixes_.push_back(number);
     } else if (result == kTrackLeft) {
-      range_.Include(number);
+      keep(number);
       pointFixes_.push_back(number);
       return false;
-    } else if (!range_.IsEmpty()) {
+    } else if (low != 0) {
       return false;
     }
     return true;
   });
+  if (low != 0) range_ = FFlightRange(low, high, flight);
   polyline_->PointsWritten();
   return range_.GetHigh();
 }

@@ -17,6 +17,7 @@ class CFlight;
 class FFlightFeature;
 class FIndexRangeList;
 class FThermalResult;
+class FTrackArea;
 class FTrackPolyline;
 
 class FTrackFeature : public ROroFeature {
@@ -56,14 +57,14 @@ class FTrackPolylineFeature : public FTrackFeature {
   FTrackPolylineFeature(ROroLayer* layer, FFlightFeature* flightFeature, int points);
   ~FTrackPolylineFeature() override;
 
-  // Fills the stretch from the fix on: the fixes of one run through the grid rectangle, led by
+  // Fills the stretch from the flight's fix on: the fixes of one run through the area, led by
   // the fix before it and closed by the fix after it. The last fix index of the stretch (the
   // first when nothing was added).
-  DWORD Build(DWORD first, ROroContext* context, const FGridRect& area);
+  DWORD Build(CFlight* flight, DWORD first, const FTrackArea& area);
   int GetPointCount() const;
-  // The points Build takes from the fix on: one run inside the grid rectangle with the fixes
-  // either side of it; at least 1.
-  static int CountPoints(CFlight* flight, DWORD first, const FGridRect& area);
+  // The points Build takes from the fix on: one run inside the area with the fixes either side
+  // of it; at least 1.
+  static int CountPoints(CFlight* flight, DWORD first, const FTrackArea& area);
 
   void Draw(ROroContext* context, const FRect& pixels) override { (void)context, (void)pixels; }
   BOOL DrawStretch(const FIndexRange& drawn, ROroContext* context, const FRect& pixels) override;

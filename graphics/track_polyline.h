@@ -8,10 +8,9 @@
 // shifted by the context's offset, for flag 0x10000000), then an inner line in the line colour
 // and width. A track is filled once; a new track needs a new object.
 #include "geo/grid_point.h"
+#include "geo/grid_rect.h"
+#include "geo/oro_transform.h"
 #include "graphics/plus_polyline.h"
-
-class FGridRect;
-class ROroTransform;
 
 // Results of AddClipped.
 constexpr int kTrackOutside = 0;    // outside, nothing added (or the track full)
@@ -23,6 +22,36 @@ constexpr int kTrackSamePixel = 4;  // inside, in the pixel of the point before 
 // The context flag that doubles the outer line by the context's offset.
 constexpr DWORD kTrackDoubledOuter = 0x10000000;
 
+// What the fixes fed to a track share: the area's sides and the view's conversion, read once
+// rather than once a fix.
+class FTrackArea {
+ public:
+  FTrackArea(const ROroTransform& view, const FGridRect& rect)
+      : view_(view),
+        toPixel_(view),
+        defined_(!rect.IsUndefined()),
+        left_(rect.Left()),
+        right_(rect.Right()),
+        bottom_(rect.Bottom()),
+        top_(rect.Top()) {}
+
+  // FGridRect::ContainsPoint.
+  bool Contains(const POINT& point) const {
+    return defined_ && bottom_ <= point.y && point.y <= top_ && left_ <= point.x && point.x <= right_;
+  }
+  FPoint ToPixel(const POINT& point) const { return toPixel_(point.x, point.y); }
+  const ROroTransform& GetView() const { return view_; }
+
+ private:
+  const ROroTransform& view_;
+  ROroTransform::FIntConverter toPixel_;
+  bool defined_;
+  double left_;
+  double right_;
+  double bottom_;
+  double top_;
+};
+
 class FTrackPolyline : public GPolyline {
  public:
   FTrackPolyline(int count, DWORD endStyles) : GPolyline(count, endStyles) {}
@@ -31,6 +60,9 @@ class FTrackPolyline : public GPolyline {
   // for the points it needs is "GPlyln:AddClip1:E001" and changes nothing. The points are
   // written in place: the bounds follow once PointsWritten has run after the last fix.
   int AddClipped(const ROroTransform* transform, const FGridRect& rect, const POINT* point);
+  int AddClipped(const FTrackArea& area, const POINT& point);
+  // Write has kept both copies of the points: only the bounds are left to do.
+  void PointsWritten() override { FPolyline::PointsWritten(); }
   int GetUsed() const { return used_; }
   // The last fix given; undefined before the first.
   FGridPoint GetLastGridPoint() const;
