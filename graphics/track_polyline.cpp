@@ -21,7 +21,7 @@ int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& 
   return AddClipped(FTrackArea(*transform, rect), *point);
 }
 
-int FTrackPolyline::AddClipped(const FTrackArea& area, const POINT& point) {
+int FTrackPolyline::AddClippedOther(const FTrackArea& area, const POINT& point) {
   const bool inside = area.Contains(point);
   const bool lastDefined = lastX_ != kUndefinedMetre && lastY_ != kUndefinedMetre;
   const bool entering = inside && used_ == 0 && lastDefined;
@@ -54,11 +54,6 @@ int FTrackPolyline::AddClipped(const FTrackArea& area, const POINT& point) {
   lastX_ = point.x;
   lastY_ = point.y;
   return result;
-}
-
-void FTrackPolyline::Write(int index, const FPoint& pixel) {
-  points_[index] = pixel;
-  plusPoints_.Set(index, pixel);
 }
 
 FGridPoint FTrackPolyline::GetLastGridPoint() const {

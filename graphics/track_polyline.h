@@ -60,7 +60,16 @@ class FTrackPolyline : public GPolyline {
   // for the points it needs is "GPlyln:AddClip1:E001" and changes nothing. The points are
   // written in place: the bounds follow once PointsWritten has run after the last fix.
   int AddClipped(const ROroTransform* transform, const FGridRect& rect, const POINT* point);
-  int AddClipped(const FTrackArea& area, const POINT& point);
+  int AddClipped(const FTrackArea& area, const POINT& point) {
+    // Inline the step of nearly every fix: inside, within a run of two points or more, with room.
+    if (used_ < 2 || used_ >= GetCount() || !area.Contains(point)) return AddClippedOther(area, point);
+    const FPoint pixel = area.ToPixel(point);
+    lastX_ = point.x;
+    lastY_ = point.y;
+    if (HasPlusPoints() && points_[used_ - 1] == pixel) return kTrackSamePixel;
+    Write(used_++, pixel);
+    return kTrackInside;
+  }
   // Write has kept both copies of the points: only the bounds are left to do.
   void PointsWritten() override { FPolyline::PointsWritten(); }
   int GetUsed() const { return used_; }
@@ -76,7 +85,13 @@ class FTrackPolyline : public GPolyline {
  private:
   // Both copies of point index (within the count), the bounds not grown: growing them point by
   // point costs a long track more than converting its fixes.
-  void Write(int index, const FPoint& pixel);
+  void Write(int index, const FPoint& pixel) {
+    points_[index] = pixel;
+    plusPoints_.Set(index, pixel);
+  }
+  // AddClipped's other steps: outside, a run's first two points, its entry and its exit, and
+  // no room left.
+  int AddClippedOther(const FTrackArea& area, const POINT& point);
   void Stroke(ROroContext* context, int first, int n, bool curve);
 
   int used_ = 0;
