@@ -167,16 +167,20 @@ void FFlightFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
 void FFlightFeature::BuildStretches(ROroContext* context, const FGridRect& area) {
   CFlight* flight = GetFlight();
   const FFlightRange flying = flight->GetFlightRange();
-  const FTrackArea clip(*context, area);
   DWORD index = flying.GetLow();
+  if (index == 0 || index >= flying.GetHigh()) return;
+  const FTrackArea clip(*context, area);
+  // One walk over the fixes: each run is gathered here, with room for every fix from the first
+  // on, then kept by its stretch at its own size.
+  FStretchScratch scratch(static_cast<int>(flight->CountRecords() - static_cast<LONG>(index) + 1));
+  if (scratch.points->GetCount() == 0) return;  // reported as a memory error
   while (index != 0 && index < flying.GetHigh()) {
-    const int points = FTrackPolylineFeature::CountPoints(flight, index, clip);
-    auto* stretch = new (std::nothrow) FTrackPolylineFeature(layer_, this, points);
+    auto* stretch = new (std::nothrow) FTrackPolylineFeature(layer_, this);
     if (!stretch) {
       ReportMemory("FliFeat:ScaleFeat:E001", flight->GetFileName());
       return;
     }
-    const DWORD next = stretch->Build(flight, index, clip);
+    const DWORD next = stretch->Build(flight, index, clip, scratch);
     if (next == index) {
       delete stretch;
       ReportLogic("FliFeat:ScaleFeat:E002", flight->GetFileName());

@@ -1,5 +1,7 @@
 #include "graphics/track_polyline.h"
 
+#include <algorithm>
+
 #include "foundation/colour.h"
 #include "foundation/reporting.h"
 #include "geo/dec_two_point.h"
@@ -54,6 +56,21 @@ int FTrackPolyline::AddClippedOther(const FTrackArea& area, const POINT& point) 
   lastX_ = point.x;
   lastY_ = point.y;
   return result;
+}
+
+FTrackPolyline::FTrackPolyline(const FTrackPolyline& run, int count)
+    : GPolyline(count < run.used_ ? run.used_ : count, run.GetEndStyles()) {
+  if (GetCount() < run.used_) return;
+  std::copy_n(run.points_, run.used_, points_);
+  plusPoints_.SetAll(points_, run.used_);
+  used_ = run.used_;
+  lastX_ = run.lastX_;
+  lastY_ = run.lastY_;
+}
+
+void FTrackPolyline::Restart() {
+  used_ = 0;
+  lastX_ = lastY_ = kUndefinedMetre;
 }
 
 FGridPoint FTrackPolyline::GetLastGridPoint() const {

@@ -55,6 +55,12 @@ class FTrackArea {
 class FTrackPolyline : public GPolyline {
  public:
   FTrackPolyline(int count, DWORD endStyles) : GPolyline(count, endStyles) {}
+  // The run's points and last fix in a track of count points (no fewer than the run uses), so
+  // that one long track can gather run after run and each be kept at its own size.
+  FTrackPolyline(const FTrackPolyline& run, int count);
+
+  // Empty again, as new: the next fix starts a run.
+  void Restart();
 
   // One fix (whole metres) against the area; see the results above. A fix that finds no room
   // for the points it needs is "GPlyln:AddClip1:E001" and changes nothing. The points are
