@@ -7,6 +7,9 @@
 // straight lines or as a cardinal spline: an outer line in the second colour and width (twice,
 // shifted by the context's offset, for flag 0x10000000), then an inner line in the line colour
 // and width. A track is filled once; a new track needs a new object.
+#include <algorithm>
+#include <cmath>
+
 #include "geo/grid_point.h"
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
@@ -30,12 +33,13 @@ class FTrackArea {
       : view_(view),
         toPixel_(view),
         defined_(!rect.IsUndefined()),
-        left_(rect.Left()),
-        right_(rect.Right()),
-        bottom_(rect.Bottom()),
-        top_(rect.Top()) {}
+        left_(AtLeast(rect.Left())),
+        right_(AtMost(rect.Right())),
+        bottom_(AtLeast(rect.Bottom())),
+        top_(AtMost(rect.Top())) {}
 
-  // FGridRect::ContainsPoint.
+  // FGridRect::ContainsPoint. A whole number lies at or above a side exactly when it lies at or
+  // above the side's ceiling (at or below: its floor), so whole metres compare as integers.
   bool Contains(const POINT& point) const {
     return defined_ && bottom_ <= point.y && point.y <= top_ && left_ <= point.x && point.x <= right_;
   }
@@ -43,13 +47,23 @@ class FTrackArea {
   const ROroTransform& GetView() const { return view_; }
 
  private:
+  // The least whole number at or above the side (AtMost: the greatest at or below). Sides
+  // beyond +-2^40 compare with a 32-bit coordinate as +-2^40 do; a NaN side holds no number.
+  static constexpr double kFar = 1099511627776.0;  // 2^40
+  static LONGLONG AtLeast(double side) {
+    return std::isnan(side) ? LONGLONG{1} << 41 : static_cast<LONGLONG>(std::ceil(std::clamp(side, -kFar, kFar)));
+  }
+  static LONGLONG AtMost(double side) {
+    return std::isnan(side) ? -(LONGLONG{1} << 41) : static_cast<LONGLONG>(std::floor(std::clamp(side, -kFar, kFar)));
+  }
+
   const ROroTransform& view_;
   ROroTransform::FIntConverter toPixel_;
   bool defined_;
-  double left_;
-  double right_;
-  double bottom_;
-  double top_;
+  LONGLONG left_;
+  LONGLONG right_;
+  LONGLONG bottom_;
+  LONGLONG top_;
 };
 
 class FTrackPolyline : public GPolyline {
