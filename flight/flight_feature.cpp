@@ -170,10 +170,13 @@ void FFlightFeature::BuildStretches(ROroContext* context, const FGridRect& area)
   DWORD index = flying.GetLow();
   if (index == 0 || index >= flying.GetHigh()) return;
   const FTrackArea clip(*context, area);
-  // One walk over the fixes: each run is gathered here, with room for every fix from the first
-  // on, then kept by its stretch at its own size.
-  FStretchScratch scratch(static_cast<int>(flight->CountRecords() - static_cast<LONG>(index) + 1));
-  if (scratch.points->GetCount() == 0) return;  // reported as a memory error
+  // One walk over the fixes: each run is gathered in the scratch, with room for every fix from
+  // the first on, then kept by its stretch at its own size.
+  const int fixes = static_cast<int>(flight->CountRecords() - static_cast<LONG>(index) + 1);
+  auto* layer = dynamic_cast<FFlightLayer*>(layer_);  // GetFlight found the flight through it
+  if (!layer) return;
+  FStretchScratch& scratch = layer->GetStretchScratch(fixes);
+  if (scratch.GetRoom() < fixes) return;  // reported as a memory error
   while (index != 0 && index < flying.GetHigh()) {
     auto* stretch = new (std::nothrow) FTrackPolylineFeature(layer_, this);
     if (!stretch) {

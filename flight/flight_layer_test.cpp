@@ -116,6 +116,20 @@ TEST_F(FlightLayer, ATrackInAndOutOfTheViewHundredsOfTimesGivesEachStretchItsOwn
     EXPECT_EQ(ranges[k], std::make_pair(k == 0 ? DWORD{1} : 10 * k, 10 * k + 8)) << k;
     EXPECT_EQ(counts[k], k == 0 ? 8 : 9) << k;
   }
+  // The same layer rebuilt for a shorter flight, its runs three fixes later: the room and the
+  // walk's start the longer one left behind do not carry over.
+  document_->GetFlightList()->RemoveAll();
+  points.erase(points.begin() + 1000, points.end());
+  points.insert(points.begin(), 3, FGridPoint(5000, 500));
+  Add(MakeFlight(points));
+  canvas.Draw();
+  ranges.clear();
+  ForEachFeature(FlightFeatures(canvas.Layer())[0]->GetChildFeatures(), [&](ROroFeature* child) {
+    if (auto* stretch = dynamic_cast<FTrackPolylineFeature*>(child))
+      ranges.emplace_back(stretch->GetRange().GetLow(), stretch->GetRange().GetHigh());
+  });
+  ASSERT_EQ(ranges.size(), 100u);
+  for (DWORD k = 0; k < 100; ++k) EXPECT_EQ(ranges[k], std::make_pair(10 * k + 3, 10 * k + 11)) << k;
 }
 
 TEST_F(FlightLayer, AFlightWithoutFlyingRangeHasNoStretchAndNoSymbol) {

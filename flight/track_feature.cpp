@@ -92,6 +92,8 @@ FStretchScratch::FStretchScratch(int fixes) : points(std::make_unique<FTrackPoly
 
 FStretchScratch::~FStretchScratch() = default;
 
+int FStretchScratch::GetRoom() const { return points->GetCount(); }
+
 DWORD FTrackPolylineFeature::Build(CFlight* flight, DWORD first, const FTrackArea& area, FStretchScratch& scratch) {
   range_ = FFlightRange(0, 0, flight);
   pointFixes_.clear();

@@ -32,6 +32,8 @@ struct FFixWalkStart {
 struct FStretchScratch {
   explicit FStretchScratch(int fixes);
   ~FStretchScratch();
+  // The points it has room for: 0 when they could not be had.
+  int GetRoom() const;
 
   std::unique_ptr<FTrackPolyline> points;
   std::vector<DWORD> fixes;
