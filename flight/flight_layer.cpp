@@ -66,7 +66,8 @@ FFlightLayer::FFlightLayer(ROroWindow* window, DWORD extraFlags)
 FFlightLayer::~FFlightLayer() { RemoveAllFeatures(FALSE); }
 
 FStretchScratch& FFlightLayer::GetStretchScratch(int fixes) {
-  if (!stretchScratch_ || stretchScratch_->GetRoom() < fixes) stretchScratch_ = std::make_unique<FStretchScratch>(fixes);
+  if (!stretchScratch_ || stretchScratch_->GetRoom() < fixes)
+    stretchScratch_ = std::make_unique<FStretchScratch>(fixes);
   stretchScratch_->start = FFixWalkStart();
   return *stretchScratch_;
 }

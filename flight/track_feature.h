@@ -78,8 +78,8 @@ class FTrackPolylineFeature : public FTrackFeature {
 
   // Fills the stretch from the flight's fix on: the fixes of one run through the area, led by
   // the fix before it and closed by the fix after it, gathered in the scratch (room for every
-  // fix from first on) and kept at their own size. The last fix index of the stretch (the first when
-  // nothing was added).
+  // fix from first on) and kept at their own size. The last fix index of the stretch (the
+  // first when nothing was added).
   DWORD Build(CFlight* flight, DWORD first, const FTrackArea& area, FStretchScratch& scratch);
   int GetPointCount() const;
 
