@@ -21,6 +21,7 @@
 #include "graphics/draw_font.h"
 #include "graphics/oro_context.h"
 #include "graphics/shape_graphic.h"
+#include "graphics/track_polyline.h"
 #include "map/oro_window.h"
 #include "map/symbols_bitmap.h"
 #include "messages/str_build.h"
@@ -167,14 +168,22 @@ void FFlightFeature::BuildStretches(ROroContext* context, const FGridRect& area)
   CFlight* flight = GetFlight();
   const FFlightRange flying = flight->GetFlightRange();
   DWORD index = flying.GetLow();
+  if (index == 0 || index >= flying.GetHigh()) return;
+  const FTrackArea clip(*context, area);
+  // One walk over the fixes: each run is gathered in the scratch, with room for every fix from
+  // the first on, then kept by its stretch at its own size.
+  const int fixes = static_cast<int>(flight->CountRecords() - static_cast<LONG>(index) + 1);
+  auto* layer = dynamic_cast<FFlightLayer*>(layer_);  // GetFlight found the flight through it
+  if (!layer) return;
+  FStretchScratch& scratch = layer->GetStretchScratch(fixes);
+  if (scratch.GetRoom() < fixes) return;  // reported as a memory error
   while (index != 0 && index < flying.GetHigh()) {
-    const int points = FTrackPolylineFeature::CountPoints(flight, index, area);
-    auto* stretch = new (std::nothrow) FTrackPolylineFeature(layer_, this, points);
+    auto* stretch = new (std::nothrow) FTrackPolylineFeature(layer_, this);
     if (!stretch) {
       ReportMemory("FliFeat:ScaleFeat:E001", flight->GetFileName());
       return;
     }
-    const DWORD next = stretch->Build(index, context, area);
+    const DWORD next = stretch->Build(flight, index, clip, scratch);
     if (next == index) {
       delete stretch;
       ReportLogic("FliFeat:ScaleFeat:E002", flight->GetFileName());

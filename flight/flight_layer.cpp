@@ -9,6 +9,7 @@
 #include "flight/flight_feature.h"
 #include "flight/flight_fonts.h"
 #include "flight/flight_list.h"
+#include "flight/track_feature.h"
 #include "foundation/colour.h"
 #include "foundation/dword_option.h"
 #include "foundation/range_list.h"
@@ -63,6 +64,13 @@ FFlightLayer::FFlightLayer(ROroWindow* window, DWORD extraFlags)
 }
 
 FFlightLayer::~FFlightLayer() { RemoveAllFeatures(FALSE); }
+
+FStretchScratch& FFlightLayer::GetStretchScratch(int fixes) {
+  if (!stretchScratch_ || stretchScratch_->GetRoom() < fixes)
+    stretchScratch_ = std::make_unique<FStretchScratch>(fixes);
+  stretchScratch_->start = FFixWalkStart();
+  return *stretchScratch_;
+}
 
 const FFlightList* FFlightLayer::GetShownFlights() const {
   if (ownFlights_->GetCount() > 0) return ownFlights_.get();

@@ -19,6 +19,7 @@ class FFlightFix;
 class FFlightList;
 class FIndexRangeList;
 class FThermalResult;
+struct FStretchScratch;
 
 constexpr DWORD kFlightLayerThermals = 1;
 constexpr DWORD kFlightLayerSelection = 4;
@@ -77,6 +78,10 @@ class FFlightLayer : public ROroLayer {
   BOOL ShowsFlight(const CFlight* flight) const;
   FFlightList& GetOwnFlights() { return *ownFlights_; }
   FItemSet& GetFonts() { return fonts_; }
+  // Where a flight feature gathers its stretches, with room for fixes points at least, its walk
+  // starting at the first block. Kept from one rebuild to the next: a long flight's room is not
+  // asked for, nor cleared, again at each.
+  FStretchScratch& GetStretchScratch(int fixes);
   void UpdateDrawnRanges(ROroContext* context);
   // The ranges the flight's feature draws now; nothing without a feature.
   void GetDrawnRanges(const CFlight* flight, FIndexRangeList& ranges) const;
@@ -110,6 +115,7 @@ class FFlightLayer : public ROroLayer {
 
   std::unique_ptr<FFlightList> ownFlights_;
   FItemSet fonts_;
+  std::unique_ptr<FStretchScratch> stretchScratch_;
 };
 
 // Fills this layer's places of the main map and its off-screen copy (map/master_layers.h) with

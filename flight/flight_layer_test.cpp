@@ -91,6 +91,47 @@ TEST_F(FlightLayer, ATrackLeavingAndReenteringTheViewGivesTwoStretchesThatDoNotJ
   EXPECT_EQ(canvas.AtGrid(1250, 1250), kPaper);
 }
 
+TEST_F(FlightLayer, ATrackInAndOutOfTheViewHundredsOfTimesGivesEachStretchItsOwnFixesAcrossBlocks) {
+  // Fixes in tens: seven inside the 2000 m view 50 m apart, then three far east of it.
+  std::vector<FGridPoint> points;
+  for (int i = 0; i < 3000; ++i) points.emplace_back(i % 10 < 7 ? 1000 : 5000, 500 + 50 * (i % 10));
+  CFlight* flight = Add(MakeFlight(points));
+  ASSERT_GT(flight->GetBlockCount(), 2);
+  Canvas canvas(0);
+  canvas.Draw();
+  const auto features = FlightFeatures(canvas.Layer());
+  ASSERT_EQ(features.size(), 1u);
+  std::vector<std::pair<DWORD, DWORD>> ranges;
+  std::vector<int> counts;
+  ForEachFeature(features[0]->GetChildFeatures(), [&](ROroFeature* child) {
+    if (auto* stretch = dynamic_cast<FTrackPolylineFeature*>(child)) {
+      ranges.emplace_back(stretch->GetRange().GetLow(), stretch->GetRange().GetHigh());
+      counts.push_back(stretch->GetPointCount());
+    }
+  });
+  // Stretch k holds fixes 10k + 1 .. 10k + 7, led by fix 10k (outside, none before the first)
+  // and closed by fix 10k + 8: a point each.
+  ASSERT_EQ(ranges.size(), 300u);
+  for (DWORD k = 0; k < 300; ++k) {
+    EXPECT_EQ(ranges[k], std::make_pair(k == 0 ? DWORD{1} : 10 * k, 10 * k + 8)) << k;
+    EXPECT_EQ(counts[k], k == 0 ? 8 : 9) << k;
+  }
+  // The same layer rebuilt for a shorter flight, its runs three fixes later: the room and the
+  // walk's start the longer one left behind do not carry over.
+  document_->GetFlightList()->RemoveAll();
+  points.erase(points.begin() + 1000, points.end());
+  points.insert(points.begin(), 3, FGridPoint(5000, 500));
+  Add(MakeFlight(points));
+  canvas.Draw();
+  ranges.clear();
+  ForEachFeature(FlightFeatures(canvas.Layer())[0]->GetChildFeatures(), [&](ROroFeature* child) {
+    if (auto* stretch = dynamic_cast<FTrackPolylineFeature*>(child))
+      ranges.emplace_back(stretch->GetRange().GetLow(), stretch->GetRange().GetHigh());
+  });
+  ASSERT_EQ(ranges.size(), 100u);
+  for (DWORD k = 0; k < 100; ++k) EXPECT_EQ(ranges[k], std::make_pair(10 * k + 3, 10 * k + 11)) << k;
+}
+
 TEST_F(FlightLayer, AFlightWithoutFlyingRangeHasNoStretchAndNoSymbol) {
   Add(MakeFlight(Line(FGridPoint(200, 1000), FGridPoint(1800, 1000), 17), false));
   Canvas canvas(0);

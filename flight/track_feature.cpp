@@ -26,19 +26,23 @@ POINT RecordPoint(const FFixCursor& cursor) {
 
 // Hands visit(number, grid point) the fixes from first on, in order, until it returns false.
 // Straight through the blocks' records: a table cursor looks its block up in the table at each
-// step into the next, which costs a long flight more than its fixes do.
+// step into the next, which costs a long flight more than its fixes do. The walk starts from the
+// block start holds when that block begins no later than first, and leaves there the block it
+// stopped in, so that stretch after stretch does not count the blocks from the first again.
 template <class Visit>
-void WalkFixes(CFlight* flight, DWORD first, Visit&& visit) {
+void WalkFixes(CFlight* flight, DWORD first, FFixWalkStart& start, Visit&& visit) {
   if (!flight || first == 0) return;
+  if (start.number > first || start.block >= flight->GetBlockCount()) start = FFixWalkStart();
   const LONG length = flight->GetRecordLength();
-  DWORD number = 1;  // of the block's first record
-  for (int b = 0; b < flight->GetBlockCount(); ++b) {
+  DWORD number = start.number;  // of the block's first record
+  for (int b = start.block; b < flight->GetBlockCount(); ++b) {
     const FRecordBlock* block = flight->GetBlockAt(b);
     const DWORD count = block && block->GetCount() > 0 ? static_cast<DWORD>(block->GetCount()) : 0;
     if (number + count <= first) {
       number += count;
       continue;
     }
+    start = FFixWalkStart{b, number};
     const DWORD skip = first > number ? first - number : 0;
     const BYTE* record = block->AddressRecord(0) + static_cast<std::ptrdiff_t>(skip) * length;
     for (DWORD i = skip; i < count; ++i, record += length) {
@@ -77,57 +81,61 @@ BOOL FTrackFeature::AppendDrawnRange(const FIndexRange& drawn, FIndexRangeList& 
 
 FFlightRange FTrackFeature::GetRange() const { return FFlightRange(); }
 
-FTrackPolylineFeature::FTrackPolylineFeature(ROroLayer* layer, FFlightFeature* flightFeature, int points)
-    : FTrackFeature(layer, flightFeature), polyline_(std::make_unique<FTrackPolyline>(points < 1 ? 1 : points, 0)) {}
+FTrackPolylineFeature::FTrackPolylineFeature(ROroLayer* layer, FFlightFeature* flightFeature)
+    : FTrackFeature(layer, flightFeature), polyline_(std::make_unique<FTrackPolyline>(1, 0)) {}
 
 FTrackPolylineFeature::~FTrackPolylineFeature() = default;
 
 int FTrackPolylineFeature::GetPointCount() const { return polyline_->GetUsed(); }
 
-int FTrackPolylineFeature::CountPoints(CFlight* flight, DWORD first, const FGridRect& area) {
-  int count = 0;
-  bool before = false;
-  // FGridRect::ContainsPoint with the rectangle's sides read once.
-  const bool defined = !area.IsUndefined();
-  const double left = area.Left(), right = area.Right(), bottom = area.Bottom(), top = area.Top();
-  WalkFixes(flight, first, [&](DWORD, const POINT& point) {
-    if (defined && bottom <= point.y && point.y <= top && left <= point.x && point.x <= right) {
-      if (count == 0 && before) count = 1;
-      ++count;
-    } else if (count > 0) {
-      ++count;
-      return false;
-    }
-    before = true;
-    return true;
-  });
-  return count < 1 ? 1 : count;
-}
+FStretchScratch::FStretchScratch(int fixes) : points(std::make_unique<FTrackPolyline>(fixes, 0)) {}
 
-DWORD FTrackPolylineFeature::Build(DWORD first, ROroContext* context, const FGridRect& area) {
-  CFlight* flight = GetFlight();
+FStretchScratch::~FStretchScratch() = default;
+
+int FStretchScratch::GetRoom() const { return points->GetCount(); }
+
+DWORD FTrackPolylineFeature::Build(CFlight* flight, DWORD first, const FTrackArea& area, FStretchScratch& scratch) {
   range_ = FFlightRange(0, 0, flight);
   pointFixes_.clear();
-  if (!flight || !context) return first;
-  WalkFixes(flight, first, [&](DWORD number, const POINT& point) {
-    const int result = polyline_->AddClipped(context, area, &point);
-    if (result == kTrackInside || result == kTrackSamePixel) {
-      range_.Include(number);
-      if (result == kTrackInside) pointFixes_.push_back(number);
+  if (!flight) return first;
+  FTrackPolyline& run = *scratch.points;
+  std::vector<DWORD>& fixes = scratch.fixes;
+  run.Restart();
+  fixes.clear();
+  // The fixes come rising: the first one kept is the range's low end, the last its high end.
+  DWORD low = 0, high = 0;
+  auto keep = [&](DWORD number) {
+    if (low == 0) low = number;
+    high = number;
+  };
+  // Fixes in the pixel of the point before them: room is kept for them as for every fix of the
+  // run, as when the stretch was sized before it was filled.
+  int samePixel = 0;
+  WalkFixes(flight, first, scratch.start, [&](DWORD number, const POINT& point) {
+    const int result = run.AddClipped(area, point);
+    if (result == kTrackInside) {
+      keep(number);
+      fixes.push_back(number);
+    } else if (result == kTrackSamePixel) {
+      keep(number);
+      ++samePixel;
     } else if (result == kTrackEntered) {
-      range_.Include(number - 1);
-      range_.Include(number);
-      pointFixes_.push_back(number - 1);
-      pointFixes_.push_back(number);
+      keep(number - 1);
+      keep(number);
+      fixes.push_back(number - 1);
+      fixes.push_back(number);
     } else if (result == kTrackLeft) {
-      range_.Include(number);
-      pointFixes_.push_back(number);
+      keep(number);
+      fixes.push_back(number);
       return false;
-    } else if (!range_.IsEmpty()) {
+    } else if (low != 0) {
       return false;
     }
     return true;
   });
+  if (low != 0) range_ = FFlightRange(low, high, flight);
+  pointFixes_.assign(fixes.begin(), fixes.end());
+  polyline_ = std::make_unique<FTrackPolyline>(run, run.GetUsed() + samePixel);
   polyline_->PointsWritten();
   return range_.GetHigh();
 }

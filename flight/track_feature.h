@@ -17,7 +17,28 @@ class CFlight;
 class FFlightFeature;
 class FIndexRangeList;
 class FThermalResult;
+class FTrackArea;
 class FTrackPolyline;
+
+// Where a walk over a flight's fixes starts: a block and the number of its first record.
+struct FFixWalkStart {
+  int block = 0;
+  DWORD number = 1;
+};
+
+// Where the stretches of one track are gathered, one after another, before each keeps its own
+// copy: room for a point for every fix walked, the points' fixes, and where the last walk
+// stopped.
+struct FStretchScratch {
+  explicit FStretchScratch(int fixes);
+  ~FStretchScratch();
+  // The points it has room for: 0 when they could not be had.
+  int GetRoom() const;
+
+  std::unique_ptr<FTrackPolyline> points;
+  std::vector<DWORD> fixes;
+  FFixWalkStart start;
+};
 
 class FTrackFeature : public ROroFeature {
  public:
@@ -52,18 +73,15 @@ class FTrackFeature : public ROroFeature {
 
 class FTrackPolylineFeature : public FTrackFeature {
  public:
-  // Room for points points.
-  FTrackPolylineFeature(ROroLayer* layer, FFlightFeature* flightFeature, int points);
+  FTrackPolylineFeature(ROroLayer* layer, FFlightFeature* flightFeature);
   ~FTrackPolylineFeature() override;
 
-  // Fills the stretch from the fix on: the fixes of one run through the grid rectangle, led by
-  // the fix before it and closed by the fix after it. The last fix index of the stretch (the
+  // Fills the stretch from the flight's fix on: the fixes of one run through the area, led by
+  // the fix before it and closed by the fix after it, gathered in the scratch (room for every
+  // fix from first on) and kept at their own size. The last fix index of the stretch (the
   // first when nothing was added).
-  DWORD Build(DWORD first, ROroContext* context, const FGridRect& area);
+  DWORD Build(CFlight* flight, DWORD first, const FTrackArea& area, FStretchScratch& scratch);
   int GetPointCount() const;
-  // The points Build takes from the fix on: one run inside the grid rectangle with the fixes
-  // either side of it; at least 1.
-  static int CountPoints(CFlight* flight, DWORD first, const FGridRect& area);
 
   void Draw(ROroContext* context, const FRect& pixels) override { (void)context, (void)pixels; }
   BOOL DrawStretch(const FIndexRange& drawn, ROroContext* context, const FRect& pixels) override;

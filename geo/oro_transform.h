@@ -26,6 +26,29 @@
 class FDecPolyline;
 class FTransformChart;
 
+// Whole metres to pixels at a scale: metres x divisor / dividend rounded half away from zero,
+// the metres themselves without a dividend. Near offsets inline, for a long track converted fix
+// by fix; far ones in 128 bits, held within +-2^62.
+class FMetreScaler {
+ public:
+  explicit FMetreScaler(const FScale& scale) : dividend_(scale.GetDividend()), divisor_(scale.GetDivisor()) {}
+
+  LONGLONG operator()(LONGLONG metres) const {
+    if (dividend_ == 0) return metres;
+    // Below this many metres the scaled product fits 64 bits with room for the rounding.
+    constexpr LONGLONG kNear = LONGLONG{1} << 30;
+    if (metres <= -kNear || metres >= kNear) return ScaleFar(metres);
+    const LONGLONG product = metres * divisor_;
+    return (product >= 0 ? product + dividend_ / 2 : product - dividend_ / 2) / dividend_;
+  }
+
+ private:
+  LONGLONG ScaleFar(LONGLONG metres) const;
+
+  LONGLONG dividend_;
+  LONGLONG divisor_;
+};
+
 class ROroTransform : public FItem {
  public:
   // Undefined pixels, scale 0, y sign -1, no chart, origin (0, 0); then a copy of the other's
@@ -97,6 +120,30 @@ class ROroTransform : public FItem {
   // The undefined pixel for none.
   FPoint GridToPixel(const POINT* point) const;
   FPoint IntGridToPixel(const POINT* point) const { return GridToPixel(point); }
+  // GridToPixel(ints) for a run of points, what they share read once.
+  class FIntConverter {
+   public:
+    explicit FIntConverter(const ROroTransform& view)
+        : scaler_(view.scale_),
+          left_(view.pixelRect_.left),
+          top_(view.pixelRect_.top),
+          originX_(view.originX_),
+          originY_(view.originY_),
+          ySign_(view.ySign_) {}
+
+    FPoint operator()(LONG x, LONG y) const {
+      return FPoint(POINT{GuardedCoordinate(left_ + scaler_(x - originX_)),
+                          GuardedCoordinate(top_ - scaler_(originY_ - y) * ySign_)});
+    }
+
+   private:
+    FMetreScaler scaler_;
+    LONGLONG left_;
+    LONGLONG top_;
+    LONGLONG originX_;
+    LONGLONG originY_;
+    LONGLONG ySign_;
+  };
   // Coordinates truncated to whole metres, then as the integer form without the y sign.
   FPoint GridToPixelFast(const FDecPoint* point) const;
   FRect GridRectToPixel(const FDecRect& rect) const;

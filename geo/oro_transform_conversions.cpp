@@ -13,9 +13,6 @@
 
 namespace {
 
-// Offsets beyond this many metres take the 128-bit path: below it the scaled product fits 64
-// bits with room for the rounding.
-constexpr LONGLONG kNearOffset = LONGLONG{1} << 30;
 // Far enough outside every pixel range, and safe to negate and add to a 32-bit edge.
 constexpr LONGLONG kFarPixels = LONGLONG{1} << 62;
 // FPoint::Guarded, here where every point of a shape passes.
@@ -33,30 +30,6 @@ LONGLONG WholeMetres(double value) {
   return static_cast<LONGLONG>(value);
 }
 
-// Metres to pixels at a scale: v x divisor / dividend rounded half away from zero (v without a
-// dividend).
-class FOffsetScaler {
- public:
-  explicit FOffsetScaler(const FScale& scale) : dividend_(scale.GetDividend()), divisor_(scale.GetDivisor()) {}
-
-  LONGLONG operator()(LONGLONG metres) const {
-    if (dividend_ == 0) return metres;
-    if (metres > -kNearOffset && metres < kNearOffset) {
-      const LONGLONG product = metres * divisor_;
-      return (product >= 0 ? product + dividend_ / 2 : product - dividend_ / 2) / dividend_;
-    }
-    const __int128 product = static_cast<__int128>(metres) * divisor_;
-    const __int128 quotient = (product >= 0 ? product + dividend_ / 2 : product - dividend_ / 2) / dividend_;
-    if (quotient > kFarPixels) return kFarPixels;
-    if (quotient < -kFarPixels) return -kFarPixels;
-    return static_cast<LONGLONG>(quotient);
-  }
-
- private:
-  LONGLONG dividend_;
-  LONGLONG divisor_;
-};
-
 // GridToPixelFast's arithmetic, with what a run of points shares worked out once.
 class FFastConverter {
  public:
@@ -71,7 +44,7 @@ class FFastConverter {
   }
 
  private:
-  FOffsetScaler scaler_;
+  FMetreScaler scaler_;
   LONGLONG originX_;
   LONGLONG originY_;
   LONGLONG left_;
@@ -152,6 +125,14 @@ FGridRect WidenedBounds(const FGridCircle& circle, double step) {
 
 }  // namespace
 
+LONGLONG FMetreScaler::ScaleFar(LONGLONG metres) const {
+  const __int128 product = static_cast<__int128>(metres) * divisor_;
+  const __int128 quotient = (product >= 0 ? product + dividend_ / 2 : product - dividend_ / 2) / dividend_;
+  if (quotient > kFarPixels) return kFarPixels;
+  if (quotient < -kFarPixels) return -kFarPixels;
+  return static_cast<LONGLONG>(quotient);
+}
+
 inline bool ROroTransform::PixelToGridXY(const POINT& pixel, double& x, double& y) const {
   if (!IsValidCoordinate(pixel.x) || !IsValidCoordinate(pixel.y)) return false;
   x = (static_cast<double>(pixel.x) - pixelRect_.left) * metresPerPixelX_ + originX_;
@@ -176,11 +157,7 @@ FPoint ROroTransform::GridToPixel(const FDecPoint& point) const {
 
 
 FPoint ROroTransform::GridToPixel(const POINT* point) const {
-  if (!point) return FPoint();
-  const FOffsetScaler scaler(scale_);
-  const LONGLONG dx = scaler(LONGLONG{point->x} - originX_);
-  const LONGLONG dy = scaler(LONGLONG{originY_} - point->y);
-  return GuardedPixel(pixelRect_.left + dx, pixelRect_.top - dy * ySign_);
+  return point ? FIntConverter(*this)(point->x, point->y) : FPoint();
 }
 
 FPoint ROroTransform::GridToPixelFast(const FDecPoint* point) const {

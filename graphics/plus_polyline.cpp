@@ -29,11 +29,6 @@ BOOL FPlusPoints::Allocate(int count, const char* site) {
   return TRUE;
 }
 
-void FPlusPoints::Set(int index, const FPoint& point) {
-  if (index < 0 || index >= count_) return;
-  points_[index] = GpPoint{point.x, point.y};
-}
-
 void FPlusPoints::SetAll(const FPoint* points, int count) {
   const int n = std::min(count, count_);
   for (int i = 0; i < n; ++i) points_[i] = GpPoint{points[i].x, points[i].y};

@@ -27,7 +27,9 @@ class FPlusPoints {
   BOOL Allocate(int count, const char* site);
   BOOL IsAllocated() const { return points_ != nullptr; }
   // Nothing outside 0..count - 1 or without the array.
-  void Set(int index, const FPoint& point);
+  void Set(int index, const FPoint& point) {
+    if (index >= 0 && index < count_) points_[index] = GpPoint{point.x, point.y};
+  }
   // The first count pixel points (no more than the array holds); nothing without the array.
   void SetAll(const FPoint* points, int count);
   // The undefined point outside 0..count - 1 or without the array.

@@ -1,5 +1,7 @@
 #include "graphics/track_polyline.h"
 
+#include <algorithm>
+
 #include "foundation/colour.h"
 #include "foundation/reporting.h"
 #include "geo/dec_two_point.h"
@@ -18,7 +20,11 @@ constexpr LONG kUndefinedMetre = -2147483647;
 
 int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& rect, const POINT* point) {
   if (!transform || !point) return kTrackOutside;
-  const bool inside = rect.ContainsPoint(point);
+  return AddClipped(FTrackArea(*transform, rect), *point);
+}
+
+int FTrackPolyline::AddClippedOther(const FTrackArea& area, const POINT& point) {
+  const bool inside = area.Contains(point);
   const bool lastDefined = lastX_ != kUndefinedMetre && lastY_ != kUndefinedMetre;
   const bool entering = inside && used_ == 0 && lastDefined;
   // Entering needs room for the fix before and this one: a count of one never overruns.
@@ -28,33 +34,43 @@ int FTrackPolyline::AddClipped(const ROroTransform* transform, const FGridRect& 
   }
   // The line from the fix before, made only for the two fixes of a run that need it: its
   // points are items with names, which cost a long track more than its pixels.
-  auto line = [&] { return FDecTwoPoint(FDecPoint(lastX_, lastY_), FDecPoint(point->x, point->y)); };
+  auto line = [&] { return FDecTwoPoint(FDecPoint(lastX_, lastY_), FDecPoint(point.x, point.y)); };
   int result = kTrackOutside;
   if (inside) {
     result = kTrackInside;
     if (entering) {
-      Write(0, transform->GridLineToPixel(line()).TopLeft());
+      Write(0, area.GetView().GridLineToPixel(line()).TopLeft());
       used_ = 1;
       result = kTrackEntered;
     }
-    const FPoint pixel = transform->IntGridToPixel(point);
+    const FPoint pixel = area.ToPixel(point);
     // The first two points stay, so that a run of fixes all in one pixel still makes a line.
-    if (result == kTrackInside && used_ >= 2 && GetPlusPoint(used_ - 1) == pixel)
+    if (result == kTrackInside && used_ >= 2 && HasPlusPoints() && points_[used_ - 1] == pixel)
       result = kTrackSamePixel;
     else
       Write(used_++, pixel);
   } else if (used_ > 0) {
-    Write(used_++, transform->GridLineToPixel(line()).BottomRight());
+    Write(used_++, area.GetView().GridLineToPixel(line()).BottomRight());
     result = kTrackLeft;
   }
-  lastX_ = point->x;
-  lastY_ = point->y;
+  lastX_ = point.x;
+  lastY_ = point.y;
   return result;
 }
 
-void FTrackPolyline::Write(int index, const FPoint& pixel) {
-  points_[index] = pixel;
-  plusPoints_.Set(index, pixel);
+FTrackPolyline::FTrackPolyline(const FTrackPolyline& run, int count)
+    : GPolyline(count < run.used_ ? run.used_ : count, run.GetEndStyles()) {
+  if (GetCount() < run.used_) return;
+  std::copy_n(run.points_, run.used_, points_);
+  plusPoints_.SetAll(points_, run.used_);
+  used_ = run.used_;
+  lastX_ = run.lastX_;
+  lastY_ = run.lastY_;
+}
+
+void FTrackPolyline::Restart() {
+  used_ = 0;
+  lastX_ = lastY_ = kUndefinedMetre;
 }
 
 FGridPoint FTrackPolyline::GetLastGridPoint() const {

@@ -7,11 +7,13 @@
 // straight lines or as a cardinal spline: an outer line in the second colour and width (twice,
 // shifted by the context's offset, for flag 0x10000000), then an inner line in the line colour
 // and width. A track is filled once; a new track needs a new object.
-#include "geo/grid_point.h"
-#include "graphics/plus_polyline.h"
+#include <algorithm>
+#include <cmath>
 
-class FGridRect;
-class ROroTransform;
+#include "geo/grid_point.h"
+#include "geo/grid_rect.h"
+#include "geo/oro_transform.h"
+#include "graphics/plus_polyline.h"
 
 // Results of AddClipped.
 constexpr int kTrackOutside = 0;    // outside, nothing added (or the track full)
@@ -23,14 +25,73 @@ constexpr int kTrackSamePixel = 4;  // inside, in the pixel of the point before 
 // The context flag that doubles the outer line by the context's offset.
 constexpr DWORD kTrackDoubledOuter = 0x10000000;
 
+// What the fixes fed to a track share: the area's sides and the view's conversion, read once
+// rather than once a fix.
+class FTrackArea {
+ public:
+  FTrackArea(const ROroTransform& view, const FGridRect& rect)
+      : view_(view),
+        toPixel_(view),
+        defined_(!rect.IsUndefined()),
+        left_(AtLeast(rect.Left())),
+        right_(AtMost(rect.Right())),
+        bottom_(AtLeast(rect.Bottom())),
+        top_(AtMost(rect.Top())) {}
+
+  // FGridRect::ContainsPoint. A whole number lies at or above a side exactly when it lies at or
+  // above the side's ceiling (at or below: its floor), so whole metres compare as integers.
+  bool Contains(const POINT& point) const {
+    return defined_ && bottom_ <= point.y && point.y <= top_ && left_ <= point.x && point.x <= right_;
+  }
+  FPoint ToPixel(const POINT& point) const { return toPixel_(point.x, point.y); }
+  const ROroTransform& GetView() const { return view_; }
+
+ private:
+  // The least whole number at or above the side (AtMost: the greatest at or below). Sides
+  // beyond +-2^40 compare with a 32-bit coordinate as +-2^40 do; a NaN side holds no number.
+  static constexpr double kFar = 1099511627776.0;  // 2^40
+  static LONGLONG AtLeast(double side) {
+    return std::isnan(side) ? LONGLONG{1} << 41 : static_cast<LONGLONG>(std::ceil(std::clamp(side, -kFar, kFar)));
+  }
+  static LONGLONG AtMost(double side) {
+    return std::isnan(side) ? -(LONGLONG{1} << 41) : static_cast<LONGLONG>(std::floor(std::clamp(side, -kFar, kFar)));
+  }
+
+  const ROroTransform& view_;
+  ROroTransform::FIntConverter toPixel_;
+  bool defined_;
+  LONGLONG left_;
+  LONGLONG right_;
+  LONGLONG bottom_;
+  LONGLONG top_;
+};
+
 class FTrackPolyline : public GPolyline {
  public:
   FTrackPolyline(int count, DWORD endStyles) : GPolyline(count, endStyles) {}
+  // The run's points and last fix in a track of count points (no fewer than the run uses), so
+  // that one long track can gather run after run and each be kept at its own size.
+  FTrackPolyline(const FTrackPolyline& run, int count);
+
+  // Empty again, as new: the next fix starts a run.
+  void Restart();
 
   // One fix (whole metres) against the area; see the results above. A fix that finds no room
   // for the points it needs is "GPlyln:AddClip1:E001" and changes nothing. The points are
   // written in place: the bounds follow once PointsWritten has run after the last fix.
   int AddClipped(const ROroTransform* transform, const FGridRect& rect, const POINT* point);
+  int AddClipped(const FTrackArea& area, const POINT& point) {
+    // Inline the step of nearly every fix: inside, within a run of two points or more, with room.
+    if (used_ < 2 || used_ >= GetCount() || !area.Contains(point)) return AddClippedOther(area, point);
+    const FPoint pixel = area.ToPixel(point);
+    lastX_ = point.x;
+    lastY_ = point.y;
+    if (HasPlusPoints() && points_[used_ - 1] == pixel) return kTrackSamePixel;
+    Write(used_++, pixel);
+    return kTrackInside;
+  }
+  // Write has kept both copies of the points: only the bounds are left to do.
+  void PointsWritten() override { FPolyline::PointsWritten(); }
   int GetUsed() const { return used_; }
   // The last fix given; undefined before the first.
   FGridPoint GetLastGridPoint() const;
@@ -44,7 +105,13 @@ class FTrackPolyline : public GPolyline {
  private:
   // Both copies of point index (within the count), the bounds not grown: growing them point by
   // point costs a long track more than converting its fixes.
-  void Write(int index, const FPoint& pixel);
+  void Write(int index, const FPoint& pixel) {
+    points_[index] = pixel;
+    plusPoints_.Set(index, pixel);
+  }
+  // AddClipped's other steps: outside, a run's first two points, its entry and its exit, and
+  // no room left.
+  int AddClippedOther(const FTrackArea& area, const POINT& point);
   void Stroke(ROroContext* context, int first, int n, bool curve);
 
   int used_ = 0;

@@ -154,3 +154,35 @@ TEST_F(TrackDrawing, ACurveOfNoTensionIsTheStraightLines) {
   track.DrawCurve(&context, nullptr, 2, -1);  // no segment after the last point
   EXPECT_EQ(none.image.Count(kWhite), 100 * 100);
 }
+
+TEST(TrackArea, HoldsAWholeMetrePointExactlyWhenTheGridRectangleDoes) {
+  // Sides on whole metres, between them, just off them, and far beyond any 32-bit coordinate;
+  // points on, beside and across each side.
+  const double far = 1e15;
+  const std::vector<FGridRect> rects = {
+      kArea,
+      FGridRect(FGridPoint(-10.5, 20.25), FGridPoint(30.75, -40.5)),
+      FGridRect(FGridPoint(0.0000001, 0.9999999), FGridPoint(0.9999999, -0.9999999)),
+      FGridRect(FGridPoint(-far, far), FGridPoint(far, -far)),
+      FGridRect(FGridPoint(far, 2 * far), FGridPoint(2 * far, far)),
+      FGridRect(FGridPoint(-2147483648.5, 2147483647.5), FGridPoint(-2147483647.5, 2147483646.5)),
+      FGridRect(),
+  };
+  const ROroTransform view = View();
+  for (const FGridRect& rect : rects) {
+    const FTrackArea area(view, rect);
+    std::vector<LONG> values = {0, 1, -1, 2147483647, -2147483647 - 1, 2147483646, -2147483647};
+    for (double side : {rect.Left(), rect.Right(), rect.Bottom(), rect.Top()})
+      if (side > -3e9 && side < 3e9)
+        for (LONGLONG d = -2; d <= 2; ++d) {
+          const LONGLONG v = static_cast<LONGLONG>(side) + d;
+          if (v >= -2147483648LL && v <= 2147483647LL) values.push_back(static_cast<LONG>(v));
+        }
+    for (LONG x : values)
+      for (LONG y : values) {
+        const POINT point{x, y};
+        EXPECT_EQ(area.Contains(point), static_cast<bool>(rect.ContainsPoint(&point)))
+            << rect.Left() << " " << rect.Top() << " " << rect.Right() << " " << rect.Bottom() << " at " << x << ", " << y;
+      }
+  }
+}
