@@ -203,7 +203,6 @@ void FRecordBlock::CountAppended(BYTE* at) {
   // again on every append.
   firstRecord_ = bytes_ + FRecordBlockHeader::kStoredLength;
   lastRecord_ = at;
-  highKey_ = GetRecordKey(count_ - 1);
   written_ = 0;
 }
 
@@ -310,7 +309,7 @@ void FRecordBlock::ClearFreeSlots() {
 
 int FRecordBlock::FindKey(const CString& key, int length, BOOL caseSensitive) const {
   CString wanted = key;
-  CString high = highKey_;
+  CString high = GetHighKey();
   if (length >= 1) {
     wanted = wanted.Left(length);
     high = high.Left(length);
@@ -361,14 +360,17 @@ BOOL FRecordBlock::DistributeRecords(FRecordBlock* newBlock, BOOL isLast) {
 }
 
 void FRecordBlock::Refresh() {
-  highKey_ = table_ ? table_->GetDefaultHighKey() : CString();
   firstRecord_ = nullptr;
   lastRecord_ = nullptr;
   if (count_ > 0 && bytes_) {
     firstRecord_ = AddressRecord(0);
     lastRecord_ = AddressRecord(count_ - 1);
-    highKey_ = GetRecordKey(count_ - 1);
   }
+}
+
+CString FRecordBlock::GetHighKey() const {
+  if (count_ > 0 && bytes_) return GetRecordKey(count_ - 1);
+  return table_ ? table_->GetDefaultHighKey() : CString();
 }
 
 void FRecordBlock::Detach() {
@@ -392,7 +394,7 @@ CString FRecordBlock::GetRecordText(int i, int offset, int width) const {
 CString FRecordBlock::Describe() const {
   CString text;
   text.Format("block count %d slots %ld at ", count_, static_cast<long>(slots_));
-  return text + StrTraceHex(static_cast<DWORD>(position_)) + " high '" + highKey_ + "'";
+  return text + StrTraceHex(static_cast<DWORD>(position_)) + " high '" + GetHighKey() + "'";
 }
 
 // ---- FRecordBlockCursor
