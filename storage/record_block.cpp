@@ -125,6 +125,7 @@ LONG FRecordBlock::GetNextPosition() const {
 
 void FRecordBlock::SetCount(int count) {
   count_ = static_cast<SHORT>(count);
+  if (table_) table_->ForgetRecordEnds();
   if (bytes_) Put16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
 }
 
@@ -133,15 +134,15 @@ BOOL FRecordBlock::Read(FFile* file) {
   if (!file->ReadAt(position_, bytes_, static_cast<int>(GetByteLength()))) return 0;
   const SHORT stored = FRecordBlockHeader(bytes_).GetCount();
   if (stored < 0 || stored > slots_) {
-    count_ = 0;
     std::memset(bytes_, 0, static_cast<size_t>(GetByteLength()));
+    SetCount(0);
     CString detail;
     detail.Format("count %d slots %ld at ", stored, static_cast<long>(slots_));
     ReportCorrupt("RecBlk:Read:E001", detail + StrTraceHex(static_cast<DWORD>(position_)), file);
     Refresh();
     return 0;
   }
-  count_ = stored;
+  SetCount(stored);
   Refresh();
   written_ = 1;
   return 1;
@@ -186,7 +187,7 @@ void FRecordBlock::Restore(const Saved& saved) {
   pendingStore_ = kStoreNothing;
   if (BYTE* data = bytes_; data && saved.bytes.size() == static_cast<size_t>(GetByteLength())) {
     std::memcpy(data, saved.bytes.data(), saved.bytes.size());
-    count_ = FRecordBlockHeader(data).GetCount();
+    SetCount(FRecordBlockHeader(data).GetCount());
   }
   Refresh();
 }
