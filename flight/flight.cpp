@@ -91,31 +91,32 @@ CFlight::AddResult CFlight::AddFix(std::unique_ptr<FFlightFix> fix, int noise) {
 LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
   stored = 0;
   fix.SetFlight(this);
+  const LONG given = fix.GetFixTime().GetSeconds();
   if (fix.GetFixTime().IsDefined() && lastFixTimeDefined_) {
     // Recorders give times of day; a fix after midnight is stored a day later. The new time is
-    // compared with the last fix's time of day.
-    const LONGLONG last = lastFixSeconds_;
-    const LONGLONG given = fix.GetFixTime().GetSeconds();
-    const LONGLONG lastDay = last / kSecondsPerDay;
-    const LONGLONG lastTime = last % kSecondsPerDay;
-    const LONGLONG time = (given % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
-    if (time == lastTime) {
+    // compared with the last fix's time of day (a defined time is never negative).
+    const LONG time = given % kSecondsPerDay;
+    if (time == lastFixTimeOfDay_) {
       fix.SetDuplicateMessage(kIdsDuplicateTimestamp);
       return static_cast<LONG>(kIdsDuplicateTimestamp);
     }
     // Once the flight has passed midnight, a step from early in the day to late is a step back
     // over that midnight (00:00:05, then 23:59:45), not a fix almost a day later.
-    const bool backward = time > lastTime
-                              ? lastDay > 0 && lastTime < kMidnightNewBefore && time >= kMidnightLastFrom
-                              : !(lastTime >= kMidnightLastFrom && time < kMidnightNewBefore);
+    const bool backward = time > lastFixTimeOfDay_ ? lastFixDay_ > 0 && lastFixTimeOfDay_ < kMidnightNewBefore &&
+                                                         time >= kMidnightLastFrom
+                                                   : !(lastFixTimeOfDay_ >= kMidnightLastFrom && time < kMidnightNewBefore);
     if (backward) {
       fix.SetSequenceMessage(kIdsTimeSequenceError);
       return static_cast<LONG>(kIdsTimeSequenceError);
     }
-    const LONGLONG seconds = (time > lastTime ? lastDay : lastDay + 1) * kSecondsPerDay + time;
-    fix.AddSeconds(static_cast<LONG>(seconds - given));
+    if (time < lastFixTimeOfDay_) ++lastFixDay_;
+    lastFixTimeOfDay_ = time;
+    fix.AddSeconds(static_cast<LONG>(static_cast<LONGLONG>(lastFixDay_) * kSecondsPerDay + time - given));
+  } else {
+    lastFixDay_ = given / kSecondsPerDay;
+    lastFixTimeOfDay_ = given % kSecondsPerDay;
   }
-  lastFixSeconds_ = fix.GetFixTime().GetSeconds();
+  // A stored time past the largest is undefined, and the next fix is not compared with it.
   lastFixTimeDefined_ = fix.GetFixTime().IsDefined();
   if (gpsDatum_ != kDatumWgs84) fix.ConvertDatum(gpsDatum_);
   // Rounded once: the record is written from the fields and the block's bounds widened by them.

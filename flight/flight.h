@@ -272,8 +272,10 @@ class CFlight : public FRecordTable, public FChartedFlight {
   CString auditTimeStamp_;
   CString auditSource_;
   CString auditVersion_;
-  // The last fix's time as seconds alone: copying its time's texts cost every fix.
-  LONG lastFixSeconds_ = 0;
+  // The last fix's stored time as its day and time of day, so that a fix in order needs no
+  // division of it (and no copy of its time's texts).
+  LONG lastFixDay_ = 0;
+  LONG lastFixTimeOfDay_ = 0;
   bool lastFixTimeDefined_ = false;
   DWORD modifiedFlags_ = 0;
   CString headerText_;

@@ -32,6 +32,8 @@ class FLogbookCursor : public CTableCursor {
  protected:
   // Steps, so that every record passed is added.
   BOOL AdvanceInBlock(LONG n) override { return Advance(n); }
+  // Walks, so that every block passed is added.
+  BOOL EnterBlockHolding(LONG number) override { return WalkToBlockHolding(number); }
 
  private:
   void AddCurrentBlock();

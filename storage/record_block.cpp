@@ -125,6 +125,7 @@ LONG FRecordBlock::GetNextPosition() const {
 
 void FRecordBlock::SetCount(int count) {
   count_ = static_cast<SHORT>(count);
+  if (table_) table_->ForgetRecordEnds();
   if (bytes_) Put16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
 }
 
@@ -133,15 +134,15 @@ BOOL FRecordBlock::Read(FFile* file) {
   if (!file->ReadAt(position_, bytes_, static_cast<int>(GetByteLength()))) return 0;
   const SHORT stored = FRecordBlockHeader(bytes_).GetCount();
   if (stored < 0 || stored > slots_) {
-    count_ = 0;
     std::memset(bytes_, 0, static_cast<size_t>(GetByteLength()));
+    SetCount(0);
     CString detail;
     detail.Format("count %d slots %ld at ", stored, static_cast<long>(slots_));
     ReportCorrupt("RecBlk:Read:E001", detail + StrTraceHex(static_cast<DWORD>(position_)), file);
     Refresh();
     return 0;
   }
-  count_ = stored;
+  SetCount(stored);
   Refresh();
   written_ = 1;
   return 1;
@@ -186,7 +187,7 @@ void FRecordBlock::Restore(const Saved& saved) {
   pendingStore_ = kStoreNothing;
   if (BYTE* data = bytes_; data && saved.bytes.size() == static_cast<size_t>(GetByteLength())) {
     std::memcpy(data, saved.bytes.data(), saved.bytes.size());
-    count_ = FRecordBlockHeader(data).GetCount();
+    SetCount(FRecordBlockHeader(data).GetCount());
   }
   Refresh();
 }
@@ -203,7 +204,6 @@ void FRecordBlock::CountAppended(BYTE* at) {
   // again on every append.
   firstRecord_ = bytes_ + FRecordBlockHeader::kStoredLength;
   lastRecord_ = at;
-  highKey_ = GetRecordKey(count_ - 1);
   written_ = 0;
 }
 
@@ -310,7 +310,7 @@ void FRecordBlock::ClearFreeSlots() {
 
 int FRecordBlock::FindKey(const CString& key, int length, BOOL caseSensitive) const {
   CString wanted = key;
-  CString high = highKey_;
+  CString high = GetHighKey();
   if (length >= 1) {
     wanted = wanted.Left(length);
     high = high.Left(length);
@@ -361,14 +361,17 @@ BOOL FRecordBlock::DistributeRecords(FRecordBlock* newBlock, BOOL isLast) {
 }
 
 void FRecordBlock::Refresh() {
-  highKey_ = table_ ? table_->GetDefaultHighKey() : CString();
   firstRecord_ = nullptr;
   lastRecord_ = nullptr;
   if (count_ > 0 && bytes_) {
     firstRecord_ = AddressRecord(0);
     lastRecord_ = AddressRecord(count_ - 1);
-    highKey_ = GetRecordKey(count_ - 1);
   }
+}
+
+CString FRecordBlock::GetHighKey() const {
+  if (count_ > 0 && bytes_) return GetRecordKey(count_ - 1);
+  return table_ ? table_->GetDefaultHighKey() : CString();
 }
 
 void FRecordBlock::Detach() {
@@ -392,7 +395,7 @@ CString FRecordBlock::GetRecordText(int i, int offset, int width) const {
 CString FRecordBlock::Describe() const {
   CString text;
   text.Format("block count %d slots %ld at ", count_, static_cast<long>(slots_));
-  return text + StrTraceHex(static_cast<DWORD>(position_)) + " high '" + highKey_ + "'";
+  return text + StrTraceHex(static_cast<DWORD>(position_)) + " high '" + GetHighKey() + "'";
 }
 
 // ---- FRecordBlockCursor

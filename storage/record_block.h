@@ -69,7 +69,9 @@ class FRecordBlock : public FObject {
     written_ = 0;
   }
   int GetPendingStore() const { return pendingStore_; }
-  CString GetHighKey() const { return highKey_; }
+  // The last record's key; the table's default high key while the block holds no record. Made
+  // when asked for, so that appending a record makes no key.
+  CString GetHighKey() const;
   bool HasBuffer() const { return bytes_ != nullptr; }
   const BYTE* GetBytes() const { return bytes_; }
   BYTE* GetFirstRecord() const { return firstRecord_; }
@@ -144,7 +146,6 @@ class FRecordBlock : public FObject {
   LONG slots_ = 0;
   SHORT count_ = 0;
   LONG position_;
-  CString highKey_;
   BOOL written_ = 0;
   int pendingStore_ = kStoreNothing;
   // The block's bytes: its own, or cut from its table's slab when it was made by a reservation.

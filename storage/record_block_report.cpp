@@ -45,7 +45,7 @@ void FRecordBlock::Report(FImportStatus* report) {
   report->AddReportLine(FImportStatus::kTextLine,
                         Labelled(kIdsFileLabel, kIdsOffsetLabel, StrHex(static_cast<DWORD>(position_))));
   report->AddReportLine(FImportStatus::kTextLine, "\n");
-  report->AddReportLine(FImportStatus::kTextLine, Labelled(kIdsHighLabel, kIdsKeyLabel, highKey_));
+  report->AddReportLine(FImportStatus::kTextLine, Labelled(kIdsHighLabel, kIdsKeyLabel, GetHighKey()));
   const int length = static_cast<int>(GetRecordLength());
   const int perLine = std::min(kDumpBytesPerLine, length);
   for (int i = 0; i < count_ && HasBuffer(); ++i) {

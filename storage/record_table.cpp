@@ -177,6 +177,7 @@ BOOL FRecordTable::TakeHeader(FBlockedFile* file) {
 void FRecordTable::ClearBlocks() {
   cursor_->Unposition(0);
   blocks_.clear();
+  ForgetRecordEnds();
   cursor_->RefreshCount();
 }
 
@@ -217,6 +218,7 @@ BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
     }
     link.LoadLinkFrom(block->GetBytes());
     blocks_.push_back(std::move(block));
+    ForgetRecordEnds();
     position = link.GetPosition();
   }
   cursor_->RefreshCount();
@@ -293,6 +295,7 @@ void FRecordTable::DeleteBlockAt(int i) {
   if (cursor_->GetBlock() == block) cursor_->Unposition(0);
   std::unique_ptr<FRecordBlock> taken = std::move(blocks_[static_cast<size_t>(i)]);
   blocks_.erase(blocks_.begin() + i);
+  ForgetRecordEnds();
   if (change_) {
     // It goes back after the nearest block that was there before the change.
     FRecordBlock* previous = nullptr;
@@ -319,6 +322,7 @@ FRecordBlock* FRecordTable::AppendNewBlock() {
   std::unique_ptr<FRecordBlock> block = TakeNewBlock();
   if (!block) return nullptr;
   blocks_.push_back(std::move(block));
+  ForgetRecordEnds();
   return blocks_.back().get();
 }
 
@@ -386,6 +390,7 @@ FRecordBlock* FRecordTable::AppendAtEnd(const Append& append, const FRecord* rec
     }
     last = block.get();
     blocks_.push_back(std::move(block));
+    ForgetRecordEnds();
   }
   // Counted on rather than recounted: appending is the hot path of every import.
   cursor_->CountAppended();
@@ -414,14 +419,37 @@ void FRecordTable::DetachBlocks() {
 }
 
 LONG FRecordTable::CountRecords() const {
-  LONG count = 0;
-  for (const auto& block : blocks_) count += block->GetCount();
-  return count;
+  const std::vector<LONG>& ends = RecordEnds();
+  return ends.empty() ? 0 : ends.back();
+}
+
+const std::vector<LONG>& FRecordTable::RecordEnds() const {
+  if (!recordEndsKnown_) {
+    recordEnds_.clear();
+    LONG count = 0;
+    for (const auto& block : blocks_) recordEnds_.push_back(count += block->GetCount());
+    recordEndsKnown_ = true;
+  }
+  return recordEnds_;
+}
+
+int FRecordTable::FindBlockOfRecord(LONG number) const {
+  // The first block whose records reach the number; a block without records never is, as the
+  // one before it reaches as far.
+  const std::vector<LONG>& ends = RecordEnds();
+  const auto at = std::lower_bound(ends.begin(), ends.end(), number);
+  return at == ends.end() ? -1 : static_cast<int>(at - ends.begin());
+}
+
+LONG FRecordTable::CountRecordsBefore(int i) const {
+  const std::vector<LONG>& ends = RecordEnds();
+  return i > 0 && i <= static_cast<int>(ends.size()) ? ends[static_cast<size_t>(i - 1)] : 0;
 }
 
 FRecordBlock* FRecordTable::InsertBlockAfter(FRecordBlock* block, std::unique_ptr<FRecordBlock> newBlock) {
   const int i = IndexOfBlock(block);
   if (i < 0) return nullptr;
+  ForgetRecordEnds();
   return blocks_.insert(blocks_.begin() + i + 1, std::move(newBlock))->get();
 }
 
@@ -444,6 +472,7 @@ BOOL FRecordTable::SplitBlock(FRecordBlock* block) {
   KeepBlock(block);
   if (!block->DistributeRecords(newBlock, wasLast)) {
     blocks_.erase(blocks_.begin() + IndexOfBlock(newBlock));
+    ForgetRecordEnds();
     return 0;
   }
   return 1;

@@ -135,6 +135,11 @@ class FRecordTable : public FContainer {
   void DetachBlocks();
   void ClearBlocks();
   LONG CountRecords() const;
+  // The index of the block that holds record number (1-based; a number below 1 gives the first
+  // block); -1 past the last record. Blocks without records are passed over.
+  int FindBlockOfRecord(LONG number) const;
+  // The records of the blocks before block i.
+  LONG CountRecordsBefore(int i) const;
 
   // While one lives, the changing operations share one opening of the table's file instead of
   // opening it and checking its header each (a merge inserts record after record); each change
@@ -217,6 +222,13 @@ class FRecordTable : public FContainer {
   BYTE* slabNext_ = nullptr;
   BYTE* slabEnd_ = nullptr;
   std::vector<std::unique_ptr<FRecordBlock>> blocks_;
+  // The records up to and with each block, so that a record is found by its number without
+  // walking the blocks: made when asked for, and forgotten whenever the block list or a block's
+  // count changes.
+  const std::vector<LONG>& RecordEnds() const;
+  void ForgetRecordEnds() { recordEndsKnown_ = false; }
+  mutable std::vector<LONG> recordEnds_;
+  mutable bool recordEndsKnown_ = false;
   // Empty blocks made ahead of the appends; the last is taken first.
   std::vector<std::unique_ptr<FRecordBlock>> reserve_;
   std::unique_ptr<CTableCursor> cursor_;

@@ -49,6 +49,7 @@ BOOL FRecordTableChange::Finish(BOOL result) {
 
 void FRecordTableChange::Undo() {
   auto& blocks = table_->blocks_;
+  table_->ForgetRecordEnds();
   blocks.erase(std::remove_if(blocks.begin(), blocks.end(),
                               [this](const std::unique_ptr<FRecordBlock>& held) { return IsMade(held.get()); }),
                blocks.end());

@@ -78,6 +78,8 @@ TEST(RecordTableReserveTest, RecordsGivenAsBytesFillTheBlocksAsRecordObjectsDo) 
     const FRecordBlock* block = bytes.AppendRecordBytes(stored.data());
     ASSERT_EQ(block, bytes.GetLastBlock()) << tag;
     EXPECT_EQ(TagAt(*block, block->GetCount() - 1), tag);
+    // Asked between appends, the high key is the record just appended.
+    EXPECT_EQ(block->GetHighKey(), CString(date)) << tag;
   }
   EXPECT_EQ(bytes.AppendRecordBytes(nullptr), nullptr);
   ASSERT_EQ(bytes.GetBlockCount(), 3);

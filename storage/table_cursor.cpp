@@ -35,11 +35,24 @@ BOOL CTableCursor::MoveToRecord(LONG number) {
   if (count_ == 0) return 0;
   Unposition(0);
   if (number == 0) return 0;
-  int listPosition = 0;
-  while (EnterNextBlock(listPosition)) {
-    if (number < recordNumber_ + block_->GetCount()) return AdvanceInBlock(number - recordNumber_);
-  }
+  if (EnterBlockHolding(number)) return AdvanceInBlock(number - recordNumber_);
   Unposition(1);
+  return 0;
+}
+
+BOOL CTableCursor::EnterBlockHolding(LONG number) {
+  const int index = table_ ? table_->FindBlockOfRecord(number) : -1;
+  if (index < 0) return 0;
+  block_ = table_->GetBlockAt(index);
+  record_ = block_->AddressRecord(0);
+  recordNumber_ = table_->CountRecordsBefore(index) + 1;
+  return 1;
+}
+
+BOOL CTableCursor::WalkToBlockHolding(LONG number) {
+  int listPosition = 0;
+  while (EnterNextBlock(listPosition))
+    if (number < recordNumber_ + block_->GetCount()) return 1;
   return 0;
 }
 
@@ -136,10 +149,9 @@ BOOL CTableCursor::FindKey(const CString& key, int length, BOOL caseSensitive) {
 
 BOOL CTableCursor::MoveToBlockRecord(FRecordBlock* block, int i) {
   if (!table_ || !block || i < 0 || i >= block->GetCount()) return 0;
-  LONG before = 0;
   const int index = table_->IndexOfBlock(block);
   if (index < 0) return 0;
-  for (int b = 0; b < index; ++b) before += table_->GetBlockAt(b)->GetCount();
+  const LONG before = table_->CountRecordsBefore(index);
   if (before + i + 1 > count_) return 0;
   block_ = block;
   record_ = block->AddressRecord(i);

@@ -53,6 +53,12 @@ class CTableCursor : public FObject {
   // n records on inside the current block, which holds them: straight to the slot. A cursor
   // that must see every record it passes steps instead.
   virtual BOOL AdvanceInBlock(LONG n);
+  // Onto the first slot of the block that holds the record, found by the table's counts
+  // without passing the blocks before it; 0 past the last record. A cursor that must see every
+  // block it passes walks instead (WalkToBlockHolding).
+  virtual BOOL EnterBlockHolding(LONG number);
+  // The same by entering block after block from the first.
+  BOOL WalkToBlockHolding(LONG number);
 
  private:
   FRecordTable* table_;

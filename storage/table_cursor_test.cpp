@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -170,6 +171,86 @@ TEST(TableCursorTest, PlacingOnARecordMatchesSteppingToIt) {
       EXPECT_EQ(made.GetRecordNumber(), placed.GetRecordNumber());
     }
   }
+}
+
+// Every record placed by its number (through a fresh cursor and the table's own) is the one the
+// keys' order puts there, and a number past the last places on none.
+void ExpectPlacedInKeyOrder(TestTable& table, const std::map<std::string, LONG>& keys) {
+  ASSERT_EQ(table.CountRecords(), static_cast<LONG>(keys.size()));
+  LONG n = 0;
+  for (const auto& [key, tag] : keys) {
+    ++n;
+    CTableCursor placed(&table, n);
+    ASSERT_FALSE(placed.IsUnpositioned()) << n;
+    EXPECT_EQ(TagOf(placed), tag) << n << " " << key;
+    EXPECT_EQ(placed.GetRecordNumber(), n);
+    EXPECT_EQ(placed.GetBlock()->FindSlot(placed.GetRecord()), placed.GetSlot());
+  }
+  ASSERT_TRUE(table.GoToRecord(n));
+  EXPECT_EQ(TagOf(*table.GetCursor()), keys.empty() ? 0 : keys.rbegin()->second);
+  EXPECT_FALSE(CTableCursor(&table, 0).MoveToRecord(n + 1));
+}
+
+// Records are placed by number from the blocks' counts: the counts must follow every change
+// of the blocks made after a lookup.
+TEST(TableCursorTest, PlacingFollowsInsertsRemovalsAndSplits) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  TestTable table(kNames, folder.Path());
+  ASSERT_TRUE(table.CreateNewFile());
+  std::map<std::string, LONG> keys;
+  const auto add = [&](LONG tag, const char* prefix = "N") {
+    TestRecord record(kNames, tag, Key(prefix, static_cast<int>(tag)));
+    keys[Key(prefix, static_cast<int>(tag))] = tag;
+    return table.AddRecord(&record, 0);
+  };
+  for (LONG tag = 0; tag < 200; tag += 2) ASSERT_TRUE(add(tag));
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{73, 27}));
+  ExpectPlacedInKeyOrder(table, keys);
+
+  // Inserted into the first block until it is full, then once more: it splits, and every record
+  // after moves on.
+  ASSERT_TRUE(add(1));
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{74, 27}));
+  ExpectPlacedInKeyOrder(table, keys);
+  ASSERT_TRUE(add(3));
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{38, 37, 27}));
+  ExpectPlacedInKeyOrder(table, keys);
+  // The middle block emptied record by record, and removed by the write of the last delete.
+  for (int i = 0; i < 37; ++i) {
+    keys.erase(Key("N", static_cast<int>(TagOf(CTableCursor(&table, 39)))));
+    ASSERT_TRUE(table.DeleteRecord(39));
+    if (i == 20) ExpectPlacedInKeyOrder(table, keys);
+  }
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{38, 27}));
+  ExpectPlacedInKeyOrder(table, keys);
+  // A split whose insert fails is taken back.
+  for (LONG tag = 1000; table.GetFirstBlock()->GetCount() < table.GetSlots(); ++tag) ASSERT_TRUE(add(tag, "M"));
+  ExpectPlacedInKeyOrder(table, keys);
+  TestRecord refused(kNames, 9999, Key("M", 0));
+  refused.failStore = true;
+  EXPECT_FALSE(table.AddRecord(&refused, 0));
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{74, 27}));
+  ExpectPlacedInKeyOrder(table, keys);
+  // A block emptied in memory, and the blocks read anew from the file.
+  ASSERT_TRUE(table.SplitBlock(table.GetFirstBlock()));
+  FRecordBlock* middle = table.GetBlockAt(1);
+  while (middle->GetCount() > 0) {
+    ExpectPlacedInKeyOrder(table, keys);
+    keys.erase(Key("N", static_cast<int>(TagOf(CTableCursor(&table, 38)))));
+    middle->RemoveRecordAt(middle->AddressRecord(0));
+  }
+  ASSERT_EQ(table.BlockCounts(), (std::vector<int>{37, 0, 27}));
+  ExpectPlacedInKeyOrder(table, keys);
+  {
+    FBlockedFile file(&table);
+    ASSERT_TRUE(file.OpenWithHeader());
+    ASSERT_TRUE(table.WriteBlocks(&file));
+    file.Close();
+  }
+  TestTable loaded(kNames, folder.Path());
+  ASSERT_TRUE(loaded.LoadFromFile());
+  ExpectPlacedInKeyOrder(loaded, keys);
 }
 
 TEST(TableCursorTest, WriteRemovesEmptyBlocksExceptTheLast) {
