@@ -81,11 +81,6 @@ struct SavedCoverage {
   QRect area;                        // device pixels gathered
   std::vector<std::uint64_t> blocks;  // row << 32 | block
   std::vector<std::uint8_t> cells;    // 16 a block
-  // Each block's first pixel counted from the area's top left on a target of pitch pixels a
-  // row (the one the band was gathered for): a placement on such a target finds each block's
-  // pixels by one add.
-  int pitch = 0;
-  std::vector<std::ptrdiff_t> offsets;
 };
 
 // Coverage bytes over the area being gathered, with the columns touched per row and the
@@ -101,8 +96,7 @@ class CoverageMask {
   // The same, blended straight into a 32-bit image without clip, cell by covered cell, only
   // within visible (device pixels).
   void CompositeInto(QImage& image, ARGB colour, const QRect& visible) const;
-  // The blocks' offsets for a target of pitch pixels a row.
-  void Save(SavedCoverage& saved, int pitch) const;
+  void Save(SavedCoverage& saved) const;
   // The saved coverage over area, the saved area moved.
   void Load(const SavedCoverage& saved, const QRect& area, double half);
 
@@ -294,16 +288,13 @@ void CoverageMask::ForEachBlock(Visit&& visit) const {
   }
 }
 
-void CoverageMask::Save(SavedCoverage& saved, int pitch) const {
+void CoverageMask::Save(SavedCoverage& saved) const {
   saved.area = area_;
   saved.blocks.clear();
   saved.cells.clear();
-  saved.pitch = pitch;
-  saved.offsets.clear();
   const int width = area_.width();
   ForEachBlock([&](std::size_t row, int block, const std::uint8_t* cells) {
     saved.blocks.push_back(static_cast<std::uint64_t>(row) << 32 | static_cast<std::uint32_t>(block));
-    saved.offsets.push_back(static_cast<std::ptrdiff_t>(row) * pitch + block * kBlock);
     const std::size_t at = saved.cells.size();
     saved.cells.resize(at + kBlock, 0);
     std::memcpy(saved.cells.data() + at, cells, static_cast<std::size_t>(std::min(kBlock, width - block * kBlock)));
@@ -377,27 +368,21 @@ inline void BlendCells(std::uint32_t* target, const std::uint8_t* cells, const s
       return _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
                            static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
     };
-    // A bit for each four of cells that holds coverage, all four found by one compare: a thin
-    // track leaves about half of a block's fours bare.
-    auto covered = [](const std::uint8_t* block) {
-      const __m128i bare = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)), _mm_setzero_si128());
-      return ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(bare))) & 0xFu;
-    };
     if (!second) {
-      for (unsigned fours = covered(cells); fours != 0; fours &= fours - 1) {
-        const int part = 4 * __builtin_ctz(fours);
+      for (int part = 0; part < kBlock; part += 4) {
         std::uint32_t four;
         std::memcpy(&four, cells + part, sizeof four);
+        if (four == 0) continue;
         auto* const at = reinterpret_cast<__m128i*>(target + part);
         _mm_storeu_si128(at, LayOverFour(_mm_loadu_si128(at), shadesOf(four)));
       }
       return;
     }
-    for (unsigned fours = covered(cells) | covered(second); fours != 0; fours &= fours - 1) {
-      const int part = 4 * __builtin_ctz(fours);
+    for (int part = 0; part < kBlock; part += 4) {
       std::uint32_t four, again;
       std::memcpy(&four, cells + part, sizeof four);
       std::memcpy(&again, second + part, sizeof again);
+      if ((four | again) == 0) continue;
       // An empty four's shades are 0, which would leave the pixels as they were: where the two
       // placements do not meet, one blend does.
       auto* const at = reinterpret_cast<__m128i*>(target + part);
@@ -532,8 +517,7 @@ struct KeptBand {
   SavedCoverage coverage;
 
   std::size_t Bytes() const {
-    return points.size() * sizeof(QPointF) + coverage.blocks.size() * (sizeof(std::uint64_t) + sizeof(std::ptrdiff_t)) +
-           coverage.cells.size();
+    return points.size() * sizeof(QPointF) + coverage.blocks.size() * sizeof(std::uint64_t) + coverage.cells.size();
   }
   bool Repeats(std::uint64_t othersHash, const QPointF* others, int count, bool othersClosed, double othersHalf,
                const GpPen& pen) const {
@@ -707,130 +691,13 @@ inline void FetchAhead(const uchar* p) {
 #endif
 }
 
-// The lines of a block's first and last pixel asked for ahead.
-[[gnu::always_inline]] inline void PrefetchPixels(const std::uint32_t* first) {
-#if defined(__x86_64__)
-  asm volatile("prefetcht0 (%0)\n\tprefetcht0 60(%0)" : : "r"(first));
-#else
-  __builtin_prefetch(first);
-  __builtin_prefetch(first + 15);
-#endif
-}
-
-// A whole block and the one over it, if any: a call of its own keeps the merging loops' values
-// in registers.
-[[gnu::noinline]] void BlendWhole(std::uint32_t* target, const std::uint8_t* cells, const std::uint8_t* over,
-                                  const std::uint32_t* shades) {
-  BlendBlock(target, cells, over, shades, 0, 15);
-}
-
-// A block shown only in part: its columns from..to blended, away from the hot loops, the fours
-// wholly within them four pixels at a time.
-[[gnu::noinline]] void BlendPart(std::uint32_t* target, const std::uint8_t* cells, const std::uint32_t* shades, int from, int to) {
-#if defined(__SSE2__)
-  const int wholeFrom = (from + 3) / 4 * 4, wholeEnd = (to + 1) / 4 * 4;
-  if (wholeFrom < wholeEnd) {
-    if (from < wholeFrom) BlendCells(target, cells, shades, from, wholeFrom - 1);
-    for (int part = wholeFrom; part < wholeEnd; part += 4) {
-      std::uint32_t four;
-      std::memcpy(&four, cells + part, sizeof four);
-      if (four == 0) continue;
-      const __m128i colours =
-          _mm_set_epi32(static_cast<int>(shades[four >> 24]), static_cast<int>(shades[(four >> 16) & 0xFF]),
-                        static_cast<int>(shades[(four >> 8) & 0xFF]), static_cast<int>(shades[four & 0xFF]));
-      auto* const at = reinterpret_cast<__m128i*>(target + part);
-      _mm_storeu_si128(at, LayOverFour(_mm_loadu_si128(at), colours));
-    }
-    if (wholeEnd <= to) BlendCells(target, cells, shades, wholeEnd, to);
-    return;
-  }
-#endif
-  BlendCells(target, cells, shades, from, to);
-}
-
-// BlendSaved on the target the band was gathered for: each block's pixels are its offset from
-// the placement's first pixel. The rows shown are found once for each placement and a block's
-// columns by one compare; the two placements' blocks are merged by row and block.
-void BlendShown(QImage& image, const std::uint32_t* shades, const SavedCoverage& saved, const QRect& gathered,
-                const QRect& visible, const int* again) {
-  constexpr int kBlock = 16;
-  const std::uint64_t* const blocks = saved.blocks.data();
-  const std::ptrdiff_t* const offsets = saved.offsets.data();
-  auto cells = [&](std::size_t i) { return saved.cells.data() + i * kBlock; };
-  // The blocks of the rows a placement lower rows down shows.
-  auto rowsShown = [&](int lower, std::size_t& from, std::size_t& end) {
-    auto row = [&](int y) { return static_cast<std::uint64_t>(std::max(y - gathered.top() - lower, 0)) << 32; };
-    from = static_cast<std::size_t>(std::lower_bound(blocks, blocks + saved.blocks.size(), row(visible.top())) - blocks);
-    end = static_cast<std::size_t>(std::lower_bound(blocks, blocks + saved.blocks.size(), row(visible.bottom() + 1)) - blocks);
-  };
-  // The blocks shown whole are from firstWhole on, wholeBlocks of them (unsigned: one compare).
-  const int showFirst = visible.left() - gathered.left(), showLast = visible.right() - gathered.left();
-  auto blocksBelow = [](int column) { return column >= 0 ? column / kBlock : -((kBlock - 1 - column) / kBlock); };  // rounded down
-  const int firstWhole = blocksBelow(showFirst + kBlock - 1);
-  const auto wholeBlocks = static_cast<std::uint32_t>(std::max(0, blocksBelow(showLast + 1) - firstWhole));
-  auto blend = [&](std::uint32_t* target, std::uint64_t key, const std::uint8_t* block, const std::uint8_t* over) {
-    const int column = static_cast<int>(key & 0xFFFFFFFFu) * kBlock;
-    if (static_cast<std::uint32_t>(static_cast<int>(key & 0xFFFFFFFFu) - firstWhole) < wholeBlocks) {
-      BlendWhole(target, block, over, shades);
-      return;
-    }
-    const int from = std::max(column, showFirst) - column, to = std::min(column + kBlock - 1, showLast) - column;
-    if (from > to) return;
-    BlendPart(target, block, shades, from, to);
-    if (over) BlendPart(target, over, shades, from, to);
-  };
-  std::uint32_t* const first = reinterpret_cast<std::uint32_t*>(image.bits() + static_cast<std::ptrdiff_t>(gathered.top()) * image.bytesPerLine()) + gathered.left();
-  std::size_t i = 0, count = 0;
-  rowsShown(0, i, count);
-  if (!again) {
-    for (; i < count; ++i) {
-      if (i + kAhead < count) {
-        PrefetchPixels(first + offsets[i + kAhead]);
-        // A band kept from an earlier stroke has left the caches too.
-        if (i % 4 == 0) FetchAhead(cells(i + kAhead));
-      }
-      blend(first + offsets[i], blocks[i], cells(i), nullptr);
-    }
-    return;
-  }
-  const int lower = *again;
-  std::uint32_t* const second = first + static_cast<std::ptrdiff_t>(lower) * saved.pitch;
-  std::size_t j = 0, secondCount = 0;
-  rowsShown(lower, j, secondCount);
-  // Row and block as one number, the second placement's rows lower by lower.
-  const std::int64_t moved = static_cast<std::int64_t>(lower) * (std::int64_t{1} << 32);
-  while (i < count && j < secondCount) {
-    if (i + kAhead < count) PrefetchPixels(first + offsets[i + kAhead]);
-    if (j + kAhead < secondCount) PrefetchPixels(second + offsets[j + kAhead]);
-    const auto at = static_cast<std::int64_t>(blocks[i]), next = static_cast<std::int64_t>(blocks[j]) + moved;
-    if (at == next) {
-      blend(first + offsets[i], blocks[i], cells(i), cells(j));
-      ++i, ++j;
-    } else if (at < next) {
-      blend(first + offsets[i], blocks[i], cells(i), nullptr);
-      ++i;
-    } else {
-      blend(second + offsets[j], blocks[j], cells(j), nullptr);
-      ++j;
-    }
-  }
-  for (; i < count; ++i) blend(first + offsets[i], blocks[i], cells(i), nullptr);
-  for (; j < secondCount; ++j) blend(second + offsets[j], blocks[j], cells(j), nullptr);
-}
-
 // The saved band blended at gathered (device pixels), only within visible, and when again is
 // set once more that many rows lower in the same pass: where the two placements meet a block,
 // its second blend follows the first while the pixels are at hand. The blocks are saved row
-// after row, so the two placements are merged as two sorted lists. A target
-// whose rows changed length since the band was gathered takes the blocks by row and column.
+// after row, so the two placements are merged as two sorted lists.
 void BlendSaved(QImage& image, const std::uint32_t* shades, const SavedCoverage& saved, const QRect& gathered,
                 const QRect& visible, const int* again) {
   const std::size_t count = saved.blocks.size();
-  if (count == 0 || visible.isEmpty()) return;
-  if (saved.pitch * 4 == image.bytesPerLine()) {
-    BlendShown(image, shades, saved, gathered, visible, again);
-    return;
-  }
   const TargetRows rows(image);
   const std::uint64_t* const blocks = saved.blocks.data();
   // Saved blocks hold no coverage past the gathered area's right edge.
@@ -1004,7 +871,7 @@ bool BandStroke::Paint(double shiftX, double shiftY, const QRect& shown, QImage*
     added.endCap = pen_.endCap;
     added.shiftX = shiftX;
     added.shiftY = shiftY;
-    mask.Save(added.coverage, image ? static_cast<int>(image->bytesPerLine() / 4) : 0);
+    mask.Save(added.coverage);
     band = &added;
   }
   // The band's area where this stroke puts it.

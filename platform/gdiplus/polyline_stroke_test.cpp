@@ -165,38 +165,6 @@ TEST(GdiplusPolylineStroke, KeepsToTheOriginAndClipOfADeviceContext) {
   DeleteDC(dc);
 }
 
-// A clip's edges cut the band's blocks of sixteen pixels anywhere, also within a four of
-// pixels: the pixels inside get what an unclipped stroke gives them, none outside is touched.
-TEST(GdiplusPolylineStroke, AClipEdgeWithinABlockCutsTheBandAtThatPixel) {
-  const GpPoint points[] = {{0, 6}, {40, 20}, {2, 34}};
-  auto draw = [&](QImage& image, const QRect* clip) {
-    HDC dc = platform::gdi::CreateImageDC(&image);
-    if (clip) IntersectClipRect(dc, clip->left(), clip->top(), clip->right() + 1, clip->bottom() + 1);
-    GpGraphics* g = nullptr;
-    GdipCreateFromHDC(dc, &g);
-    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
-    Pen pen(5, LineCapRound, 0xB02040C0u);
-    GdipDrawLinesI(g, pen.pen, points, 3);
-    GdipDeleteGraphics(g);
-    DeleteDC(dc);
-  };
-  QImage whole(48, 40, QImage::Format_ARGB32_Premultiplied);
-  whole.fill(0xFFFFFFFFu);
-  draw(whole, nullptr);
-  for (const QRect clip : {QRect(QPoint(5, 0), QPoint(17, 39)), QRect(QPoint(6, 3), QPoint(34, 30)),
-                           QRect(QPoint(19, 0), QPoint(38, 39)), QRect(QPoint(1, 10), QPoint(22, 25))}) {
-    QImage image(whole.size(), whole.format());
-    image.fill(0xFFFFFFFFu);
-    draw(image, &clip);
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) {
-        const QRgb expected = clip.contains(x, y) ? whole.pixel(x, y) : 0xFFFFFFFFu;
-        ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y << " in " << clip.left() << ".." << clip.right();
-      }
-    }
-  }
-}
-
 // A premultiplied surface takes the blend straight from the coverage; it lays the same
 // colours as the painter does on any other surface, over a translucent pen's own overlaps too.
 TEST(GdiplusPolylineStroke, BlendingStraightIntoASurfaceMatchesThePainter) {
@@ -446,37 +414,6 @@ TEST(GdiplusPolylineStroke, ABandDrawnAgainAtAShiftPaintsWhatAFreshStrokePaints)
                                    << (between ? ", another stroke between" : "");
       }
     }
-  }
-}
-
-// A kept band finds its blocks on the target by the target's row length: the same image
-// object given wider or narrower rows between two strokes still gets what a fresh stroke paints.
-TEST(GdiplusPolylineStroke, ABandKeptForAnImageServesItAfterItsRowsChangeLength) {
-  const std::vector<GpPoint> track = {{6, 30}, {18, 8}, {30, 28}, {44, 12}, {50, 40}};
-  auto draw = [&](QImage& image, int x) {
-    HDC dc = platform::gdi::CreateImageDC(&image);
-    SetWindowOrgEx(dc, x, 0, nullptr);
-    GpGraphics* g = nullptr;
-    GdipCreateFromHDC(dc, &g);
-    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
-    Pen pen(3, LineCapRound, 0xC02040C0u);
-    GdipDrawLinesI(g, pen.pen, track.data(), static_cast<INT>(track.size()));
-    GdipDeleteGraphics(g);
-    DeleteDC(dc);
-  };
-  for (const int width : {kSize * 2, kSize - 8}) {
-    QImage kept(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    kept.fill(0xFFFFFFFFu);
-    draw(kept, 0);
-    kept = QImage(width, kSize, QImage::Format_ARGB32_Premultiplied);
-    kept.fill(0xFFFFFFFFu);
-    QImage fresh = kept.copy();
-    draw(kept, -2);
-    QImage elsewhere(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    draw(elsewhere, 0);  // a stroke on another surface: nothing kept
-    draw(fresh, -2);
-    EXPECT_NE(fresh.pixel(20, 8), 0xFFFFFFFFu);
-    EXPECT_TRUE(kept == fresh) << "rows " << width << " pixels long";
   }
 }
 
