@@ -165,6 +165,38 @@ TEST(GdiplusPolylineStroke, KeepsToTheOriginAndClipOfADeviceContext) {
   DeleteDC(dc);
 }
 
+// A clip's edges cut the band's blocks of sixteen pixels anywhere, also within a four of
+// pixels: the pixels inside get what an unclipped stroke gives them, none outside is touched.
+TEST(GdiplusPolylineStroke, AClipEdgeWithinABlockCutsTheBandAtThatPixel) {
+  const GpPoint points[] = {{0, 6}, {40, 20}, {2, 34}};
+  auto draw = [&](QImage& image, const QRect* clip) {
+    HDC dc = platform::gdi::CreateImageDC(&image);
+    if (clip) IntersectClipRect(dc, clip->left(), clip->top(), clip->right() + 1, clip->bottom() + 1);
+    GpGraphics* g = nullptr;
+    GdipCreateFromHDC(dc, &g);
+    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+    Pen pen(5, LineCapRound, 0xB02040C0u);
+    GdipDrawLinesI(g, pen.pen, points, 3);
+    GdipDeleteGraphics(g);
+    DeleteDC(dc);
+  };
+  QImage whole(48, 40, QImage::Format_ARGB32_Premultiplied);
+  whole.fill(0xFFFFFFFFu);
+  draw(whole, nullptr);
+  for (const QRect clip : {QRect(QPoint(5, 0), QPoint(17, 39)), QRect(QPoint(6, 3), QPoint(34, 30)),
+                           QRect(QPoint(19, 0), QPoint(38, 39)), QRect(QPoint(1, 10), QPoint(22, 25))}) {
+    QImage image(whole.size(), whole.format());
+    image.fill(0xFFFFFFFFu);
+    draw(image, &clip);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb expected = clip.contains(x, y) ? whole.pixel(x, y) : 0xFFFFFFFFu;
+        ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y << " in " << clip.left() << ".." << clip.right();
+      }
+    }
+  }
+}
+
 // A premultiplied surface takes the blend straight from the coverage; it lays the same
 // colours as the painter does on any other surface, over a translucent pen's own overlaps too.
 TEST(GdiplusPolylineStroke, BlendingStraightIntoASurfaceMatchesThePainter) {
