@@ -88,7 +88,7 @@ FTrackPolylineFeature::~FTrackPolylineFeature() = default;
 
 int FTrackPolylineFeature::GetPointCount() const { return polyline_->GetUsed(); }
 
-FStretchScratch::FStretchScratch(int fixes) : points(std::make_unique<FTrackPolyline>(fixes, 0)) {}
+FStretchScratch::FStretchScratch(int fixes) : points(FTrackPolyline::Gathering(fixes)) {}
 
 FStretchScratch::~FStretchScratch() = default;
 

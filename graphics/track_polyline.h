@@ -9,6 +9,7 @@
 // and width. A track is filled once; a new track needs a new object.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "geo/grid_point.h"
 #include "geo/grid_rect.h"
@@ -73,6 +74,15 @@ class FTrackPolyline : public GPolyline {
   // that one long track can gather run after run and each be kept at its own size.
   FTrackPolyline(const FTrackPolyline& run, int count);
 
+  // A track that only gathers runs to be copied out (above): it writes the pixel points alone,
+  // and the copy makes its GDI+ points from them, so each fix's point is written once a
+  // drawing rather than twice.
+  static std::unique_ptr<FTrackPolyline> Gathering(int count) {
+    auto track = std::make_unique<FTrackPolyline>(count, 0);
+    track->gathering_ = true;
+    return track;
+  }
+
   // Empty again, as new: the next fix starts a run.
   void Restart();
 
@@ -103,17 +113,19 @@ class FTrackPolyline : public GPolyline {
   void DrawCurve(ROroContext* context, const void* unused, int first, int last);
 
  private:
-  // Both copies of point index (within the count), the bounds not grown: growing them point by
-  // point costs a long track more than converting its fixes.
+  // Both copies of point index (within the count; a gathering track's pixel point alone), the
+  // bounds not grown: growing them point by point costs a long track more than converting its
+  // fixes.
   void Write(int index, const FPoint& pixel) {
     points_[index] = pixel;
-    plusPoints_.Set(index, pixel);
+    if (!gathering_) plusPoints_.Set(index, pixel);
   }
   // AddClipped's other steps: outside, a run's first two points, its entry and its exit, and
   // no room left.
   int AddClippedOther(const FTrackArea& area, const POINT& point);
   void Stroke(ROroContext* context, int first, int n, bool curve);
 
+  bool gathering_ = false;
   int used_ = 0;
   LONG lastX_ = -2147483647;
   LONG lastY_ = -2147483647;
