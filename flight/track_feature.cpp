@@ -108,9 +108,6 @@ DWORD FTrackPolylineFeature::Build(CFlight* flight, DWORD first, const FTrackAre
     if (low == 0) low = number;
     high = number;
   };
-  // Fixes in the pixel of the point before them: room is kept for them as for every fix of the
-  // run, as when the stretch was sized before it was filled.
-  int samePixel = 0;
   WalkFixes(flight, first, scratch.start, [&](DWORD number, const POINT& point) {
     const int result = run.AddClipped(area, point);
     if (result == kTrackInside) {
@@ -118,7 +115,6 @@ DWORD FTrackPolylineFeature::Build(CFlight* flight, DWORD first, const FTrackAre
       fixes.push_back(number);
     } else if (result == kTrackSamePixel) {
       keep(number);
-      ++samePixel;
     } else if (result == kTrackEntered) {
       keep(number - 1);
       keep(number);
@@ -135,8 +131,7 @@ DWORD FTrackPolylineFeature::Build(CFlight* flight, DWORD first, const FTrackAre
   });
   if (low != 0) range_ = FFlightRange(low, high, flight);
   pointFixes_.assign(fixes.begin(), fixes.end());
-  polyline_ = std::make_unique<FTrackPolyline>(run, run.GetUsed() + samePixel);
-  polyline_->PointsWritten();
+  polyline_ = FTrackPolyline::StrokedCopy(run);
   return range_.GetHigh();
 }
 

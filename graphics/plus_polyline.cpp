@@ -43,6 +43,10 @@ GPolyline::GPolyline(int count, DWORD endStyles) : FPolyline(count) {
   if (plusPoints_.Allocate(GetCount(), "GPlyln:Cstr1:E001")) endStyles_ = endStyles;
 }
 
+GPolyline::GPolyline(int pixelCount, int plusCount, DWORD endStyles) : FPolyline(pixelCount) {
+  if (plusPoints_.Allocate(plusCount, "GPlyln:Cstr1:E001")) endStyles_ = endStyles;
+}
+
 GPolyline::GPolyline(const FPolyline& copy, DWORD endStyles) : FPolyline(copy) {
   if (!plusPoints_.Allocate(GetCount(), "GPlyln:Cstr2:E001")) return;
   for (int i = 0; i < GetCount(); ++i) plusPoints_.Set(i, GetPoint(i));

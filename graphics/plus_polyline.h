@@ -76,6 +76,10 @@ class GPolyline : public FPolyline {
   CString Dump(const CString& label) override;
 
  protected:
+  // pixelCount pixel points (at least one) and plusCount GDI+ points (none below one), for a
+  // polyline that is only stroked and so needs no pixel copy.
+  GPolyline(int pixelCount, int plusCount, DWORD endStyles);
+
   FPlusPoints plusPoints_;
   DWORD endStyles_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "graphics/track_polyline.h"
 
-#include <algorithm>
-
 #include "foundation/colour.h"
 #include "foundation/reporting.h"
 #include "geo/dec_two_point.h"
@@ -58,11 +56,10 @@ int FTrackPolyline::AddClippedOther(const FTrackArea& area, const POINT& point) 
   return result;
 }
 
-FTrackPolyline::FTrackPolyline(const FTrackPolyline& run, int count)
-    : GPolyline(count < run.used_ ? run.used_ : count, run.GetEndStyles()) {
-  if (GetCount() < run.used_) return;
-  std::copy_n(run.points_, run.used_, points_);
-  plusPoints_.SetAll(points_, run.used_);
+FTrackPolyline::FTrackPolyline(const FTrackPolyline& run, StrokedOnly)
+    : GPolyline(1, run.used_, run.GetEndStyles()) {
+  if (!HasPlusPoints()) return;
+  plusPoints_.SetAll(run.points_, run.used_);
   used_ = run.used_;
   lastX_ = run.lastX_;
   lastY_ = run.lastY_;

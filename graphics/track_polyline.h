@@ -70,9 +70,13 @@ class FTrackArea {
 class FTrackPolyline : public GPolyline {
  public:
   FTrackPolyline(int count, DWORD endStyles) : GPolyline(count, endStyles) {}
-  // The run's points and last fix in a track of count points (no fewer than the run uses), so
-  // that one long track can gather run after run and each be kept at its own size.
-  FTrackPolyline(const FTrackPolyline& run, int count);
+  // The run's GDI+ points and last fix at the run's own size, so that one long track can gather
+  // run after run and each be kept to be stroked. Only the GDI+ points are kept (the pixel
+  // points are one (0, 0), the bounds empty): a drawing of a long flight then writes each fix's
+  // point into one copy more, not two.
+  static std::unique_ptr<FTrackPolyline> StrokedCopy(const FTrackPolyline& run) {
+    return std::unique_ptr<FTrackPolyline>(new FTrackPolyline(run, StrokedOnly{}));
+  }
 
   // A track that only gathers runs to be copied out (above): it writes the pixel points alone,
   // and the copy makes its GDI+ points from them, so each fix's point is written once a
@@ -113,6 +117,9 @@ class FTrackPolyline : public GPolyline {
   void DrawCurve(ROroContext* context, const void* unused, int first, int last);
 
  private:
+  struct StrokedOnly {};
+  FTrackPolyline(const FTrackPolyline& run, StrokedOnly);
+
   // Both copies of point index (within the count; a gathering track's pixel point alone), the
   // bounds not grown: growing them point by point costs a long track more than converting its
   // fixes.

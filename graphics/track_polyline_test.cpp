@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/test_lists.h"
@@ -153,6 +154,32 @@ TEST_F(TrackDrawing, ACurveOfNoTensionIsTheStraightLines) {
   context.SetDC(none.dc);
   track.DrawCurve(&context, nullptr, 2, -1);  // no segment after the last point
   EXPECT_EQ(none.image.Count(kWhite), 100 * 100);
+}
+
+TEST_F(TrackDrawing, AStrokedCopyDrawsTheRunAsTheRunDoes) {
+  const auto owned = Track({{10, 10}, {50, 80}, {90, 20}, {30, 40}});
+  FTrackPolyline& run = *owned;
+  const auto copy = FTrackPolyline::StrokedCopy(run);
+  EXPECT_EQ(copy->GetUsed(), 4);
+  EXPECT_EQ(copy->GetLastGridPoint(), run.GetLastGridPoint());
+  for (const bool curve : {false, true}) {
+    for (const auto& [first, last] : {std::pair{-1, -1}, std::pair{1, 2}}) {
+      ColourDC fromRun(100, 100), fromCopy(100, 100);
+      for (auto [track, canvas] : {std::pair{&run, &fromRun}, std::pair{copy.get(), &fromCopy}}) {
+        ROroContext context(canvas->dc, &transform_);
+        context.GetPlusContext().PushPenColour(kRed);
+        curve ? track->DrawCurve(&context, nullptr, first, last) : track->DrawLines(&context, nullptr, first, last);
+      }
+      int differing = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) differing += fromRun.image.At(x, y) != fromCopy.image.At(x, y);
+      EXPECT_LT(fromRun.image.Count(kWhite), 100 * 100) << curve << " " << first;
+      EXPECT_EQ(differing, 0) << curve << " " << first;
+    }
+  }
+  FTrackPolyline empty(10, 0);
+  EXPECT_EQ(FTrackPolyline::StrokedCopy(empty)->GetUsed(), 0);
+  EXPECT_TRUE(LastBoxText().empty());
 }
 
 TEST(TrackArea, HoldsAWholeMetrePointExactlyWhenTheGridRectangleDoes) {
