@@ -34,6 +34,9 @@ class FFlightFix : public FRecord {
   // texts (a reader's fixes come by the thousand): the time has no picture, so it writes as one
   // of the duration picture does.
   FFlightFix(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds);
+  // The same fix given anew in place, as that constructor makes it (the flight's append leaves
+  // its messages, day and datum in a fix): a reader keeps one fix for its thousands of lines.
+  void SetImported(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds);
   FFlightFix(const FFlightFix&) = default;
   FFlightFix& operator=(const FFlightFix& other);
   ~FFlightFix() override = default;

@@ -31,6 +31,8 @@ class FTime : public FValue {
   ~FTime() override = default;
 
   LONG GetSeconds() const { return Seconds; }
+  // The seconds as given, the state and texts left as they are.
+  void SetSeconds(LONG seconds) { Seconds = seconds; }
   // Hours up to 24, minutes and seconds up to 59, each taken unsigned: anything else leaves
   // the time undefined and, with showMessage, shows E0420 (logged first). Returns the
   // seconds; on failure 0 when the message was shown, else the hours argument.

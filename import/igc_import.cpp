@@ -223,9 +223,9 @@ int FIgcImport::ReadFix(FIgcFix& record) {
   previousTimeDefined_ = time.IsDefined();
   const bool pressure = (flight_->GetFlightFlags() & kFlightPressureAltitudes) != 0;
   const double altitude = static_cast<double>(pressure ? record.GetPressureAltitude() : record.GetGpsAltitude());
-  // On the stack: a fix allocated per line cost a quarter of the parse. Parse leaves the time
-  // defined.
-  FFlightFix fix(flight_, position.GetLatitude(), position.GetLongitude(), altitude, time.GetSeconds());
+  // Parse leaves the time defined.
+  FFlightFix& fix = appendedFix_;
+  fix.SetImported(flight_, position.GetLatitude(), position.GetLongitude(), altitude, time.GetSeconds());
   if (pressure && !pressureSeen_) KeepWhilePressureIsZero(record, fix);
   BOOL stored = 0;
   const LONG refused = flight_->AppendFix(fix, static_cast<int>(record.GetEngineNoise()), stored);

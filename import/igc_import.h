@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/item.h"
+#include "flight/flight_fix.h"
 #include "foundation/item_list.h"
 #include "import/flight_import.h"
 
@@ -126,6 +127,8 @@ class FIgcImport : public FFlightImport {
   LONG reservedFixes_ = 0;
   // The body's record, kept from line to line so that one line's storage serves the next.
   std::unique_ptr<FIgcFix> bodyRecord_;
+  // The fix handed to the flight, given anew for each line rather than made and ended.
+  FFlightFix appendedFix_;
   // Some recorders write every second twice: a B line the same as the last one read is dropped
   // and only counted, so that a whole flight of them stays below the warning limit.
   std::string lastFixLine_;

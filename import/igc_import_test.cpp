@@ -287,13 +287,16 @@ TEST_F(IgcImport, TimeSequenceRulesOfTheFlight) {
   // step from late in the day to early in the next passes midnight.
   ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon), B(36020, kLat + 1, kLon), B(36010, kLat + 2, kLon),
                                  B(36020, kLat + 3, kLon), B(35980, kLat + 4, kLon), B(36021, kLat + 5, kLon),
-                                 B(86390, kLat + 6, kLon), B(10, kLat + 7, kLon)})),
+                                 B(86390, kLat + 6, kLon), B(10, kLat + 7, kLon), B(20, kLat + 8, kLon)})),
             kImportLastFlight);
-  ASSERT_EQ(flight->CountRecords(), 5);
+  ASSERT_EQ(flight->CountRecords(), 6);
   EXPECT_EQ(Seconds(2), 36020);
   EXPECT_EQ(Seconds(3), 36021);
   EXPECT_EQ(Seconds(4), 86390);
   EXPECT_EQ(Seconds(5), 10 + 86400);
+  // The day is the flight's, not left in the importer's fix, which is given anew for each line.
+  EXPECT_EQ(Seconds(6), 20 + 86400);
+  EXPECT_EQ(Fix(6).GetPosition().GetLatitude(), (kLat + 8) / 60000.0);
   EXPECT_EQ(importer->GetErrors(), 2);
   EXPECT_EQ(importer->GetWarnings(), 1);
   EXPECT_EQ(CountLog("Error (line 11) - E0440  Time sequence error "), 1);
