@@ -2,7 +2,11 @@
 // The 24-byte fix record, the same in memory and in the flight file: easting and northing in
 // metres, longitude and latitude in 1/60000 degree, the time in seconds (86400 and more after
 // midnight), the altitude in metres as int16, two zero bytes; all little-endian.
+#include <climits>
+#include <cmath>
+
 #include "foundation/little_endian.h"
+#include "foundation/rounded_division.h"
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
 #include "platform/core/types.h"
@@ -27,6 +31,18 @@ inline void PutFixRecordLong(BYTE* record, int offset, LONG value) {
 
 inline void PutFixRecordAltitude(BYTE* record, SHORT value) {
   PutLe16(record + kFixAltitude, static_cast<WORD>(value));
+}
+
+// A value rounded to its stored field: RoundToNearestInt's integer (half away from zero,
+// saturated at the ends of int, 0 for NaN) in fewer steps, as every fix stored rounds five values.
+// x plus 0.5 with x's sign is the sum RoundToNearestInt truncates (for a zero both give 0); a
+// sum below 2^31 either way truncates alike (from INT_MAX up to 2^31 to INT_MAX, as it saturates;
+// an unprojected fix's undefined grid coordinate, -2147483647, stays on this way), and NaN,
+// infinities and the ends take its way.
+inline LONG RoundFixField(double x) {
+  const double away = x + std::copysign(0.5, x);
+  if (std::fabs(away) < 2147483648.0) return static_cast<LONG>(away);
+  return RoundToNearestInt(x);
 }
 
 // A record's fields as numbers: what WriteFixRecord stores and ReadFixRecord gives back.

@@ -121,11 +121,12 @@ LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
   if (gpsDatum_ != kDatumWgs84) fix.ConvertDatum(gpsDatum_);
   // Rounded once: the record is written from the fields and the block's bounds widened by them.
   const FFixFields fields = fix.GetFixFields();
-  BYTE record[kFixRecordLength];
-  WriteFixRecord(record, fields);
-  auto* block = static_cast<FFlightBlock*>(AppendRecordBytes(record));
+  auto* block = static_cast<FFlightBlock*>(AppendRecordSlot());
   stored = block != nullptr;
-  if (block) block->IncludeFix(fields);
+  if (block) {
+    WriteFixRecord(block->GetLastRecord(), fields);
+    block->IncludeFix(fields);
+  }
   if (noise >= 0) {
     if (!engineNoise_) engineNoise_ = MakeOrNull<FEngineNoise>(this);
     if (engineNoise_) engineNoise_->Append(noise);

@@ -5,7 +5,6 @@
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
-#include "foundation/rounded_division.h"
 #include "messages/application.h"
 #include "messages/trace.h"
 
@@ -82,12 +81,12 @@ BOOL FFlightFix::IsSameFix(const FFlightFix& other) const {
 
 FFixFields FFlightFix::GetFixFields() const {
   FFixFields fields;
-  fields.easting = RoundToNearestInt(gridPoint_.GetX());
-  fields.northing = RoundToNearestInt(gridPoint_.GetY());
-  fields.longitude = RoundToNearestInt(position_.GetLongitude() * kFixUnitsPerDegree);
-  fields.latitude = RoundToNearestInt(position_.GetLatitude() * kFixUnitsPerDegree);
+  fields.easting = RoundFixField(gridPoint_.GetX());
+  fields.northing = RoundFixField(gridPoint_.GetY());
+  fields.longitude = RoundFixField(position_.GetLongitude() * kFixUnitsPerDegree);
+  fields.latitude = RoundFixField(position_.GetLatitude() * kFixUnitsPerDegree);
   fields.time = time_.GetSeconds();
-  fields.altitude = static_cast<SHORT>(RoundToNearestInt(std::clamp(altitude_, -32768.0, 32767.0)));
+  fields.altitude = static_cast<SHORT>(RoundFixField(std::clamp(altitude_, -32768.0, 32767.0)));
   return fields;
 }
 

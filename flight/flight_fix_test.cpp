@@ -1,9 +1,13 @@
 // The 24-byte fix record as a flight stores it, and fixes read back from it.
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
 
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/test_flights.h"
+#include "foundation/rounded_division.h"
 
 namespace {
 
@@ -17,6 +21,32 @@ SHORT Altitude(const BYTE* record) {
   SHORT value;
   std::memcpy(&value, record + kFixAltitude, 2);
   return value;
+}
+
+// The record's rounding is the system's: half away from zero, saturated, 0 for NaN.
+TEST(FixFieldRounding, GivesTheSystemsRoundingForEveryValue) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    LONG rounded;
+  } kCases[] = {{0.0, 0},           {-0.0, 0},          {0.49999999999999994, 1}, {-0.49999999999999994, -1},
+                {0.5, 1},           {-0.5, -1},         {2.5, 3},                 {-2.5, -3},
+                {1.4999999, 1},     {-1.4999999, -1},   {3135000.4, 3135000},     {-2147483647.0, -2147483647},
+                {2147483646.5, INT_MAX}, {2147483647.4, INT_MAX}, {-2147483647.5, INT_MIN}, {-2147483647.4, -2147483647}, {1e300, INT_MAX}, {-1e300, INT_MIN},
+                {kInf, INT_MAX},    {-kInf, INT_MIN},   {std::nan(""), 0}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(RoundFixField(c.value), c.rounded) << c.value;
+    EXPECT_EQ(RoundFixField(c.value), RoundToNearestInt(c.value)) << c.value;
+  }
+  // Every quarter step around zero and a million values spread over and past the int range.
+  for (int quarter = -4000; quarter <= 4000; ++quarter)
+    ASSERT_EQ(RoundFixField(quarter / 4.0), RoundToNearestInt(quarter / 4.0)) << quarter / 4.0;
+  std::mt19937_64 random(151);
+  std::uniform_real_distribution<double> spread(-3e9, 3e9);
+  for (int i = 0; i < 1000000; ++i) {
+    const double value = spread(random) / std::pow(10.0, static_cast<double>(i % 10));
+    ASSERT_EQ(RoundFixField(value), RoundToNearestInt(value)) << value;
+  }
 }
 
 TEST_F(FlightTest, FixRecordsRoundHalfAwayFromZeroAndClampTheAltitude) {

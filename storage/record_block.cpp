@@ -216,11 +216,16 @@ BOOL FRecordBlock::AppendRecord(FRecord* record) {
 }
 
 BOOL FRecordBlock::AppendBytes(const BYTE* bytes) {
-  BYTE* at = bytes ? GetFreeSlot() : nullptr;
+  BYTE* at = bytes ? TakeFreeSlot() : nullptr;
   if (!at) return 0;
   std::memcpy(at, bytes, static_cast<size_t>(GetRecordLength()));
-  CountAppended(at);
   return 1;
+}
+
+BYTE* FRecordBlock::TakeFreeSlot() {
+  BYTE* at = GetFreeSlot();
+  if (at) CountAppended(at);
+  return at;
 }
 
 int FRecordBlock::FindInsertPosition(FRecord* record) {

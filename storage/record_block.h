@@ -105,6 +105,9 @@ class FRecordBlock : public FObject {
   BOOL AppendRecord(FRecord* record);
   // The same for a record given as its stored bytes (the table's record length of them).
   BOOL AppendBytes(const BYTE* bytes);
+  // Counts in one more record at the free slot and gives it, for the caller to write the record's
+  // bytes into at once; null when the block is full or has no bytes.
+  BYTE* TakeFreeSlot();
   int InsertRecord(FFile* file, FRecord* record);
   int FindInsertPosition(FRecord* record);
   BOOL StoreRecord(FFile* file, FRecord* record, BYTE* address);

@@ -372,30 +372,38 @@ void FRecordTable::ReserveRecords(LONG records) {
 
 template <typename Append>
 FRecordBlock* FRecordTable::AppendAtEnd(const Append& append, const FRecord* record) {
-  if (blocks_.empty()) AppendNewBlock();
-  FRecordBlock* last = GetLastBlock();
-  if (!last) {
-    ReportMemory("RecTbl:LoadRec:E001", StrDescribeRecordTableFields(*this));
-    return nullptr;
-  }
-  if (!append(*last)) {
-    std::unique_ptr<FRecordBlock> block = TakeNewBlock();
-    if (!block) {
-      ReportMemory("RecTbl:LoadRec:E002", StrDescribeRecordTableFields(*this));
-      return nullptr;
-    }
-    if (!append(*block)) {
-      ReportLogic("RecTbl:LoadRec:E003", StrJoin(StrDescribeRecordTableFields(*this), StrDescribeRecord(record)));
-      return nullptr;
-    }
-    last = block.get();
-    blocks_.push_back(std::move(block));
-    ForgetRecordEnds();
+  FRecordBlock* last = blocks_.empty() ? nullptr : blocks_.back().get();
+  if (!last || !append(*last)) {
+    last = AppendInNewBlock(append, record);
+    if (!last) return nullptr;
   }
   // Counted on rather than recounted: appending is the hot path of every import.
   cursor_->CountAppended();
   assert(cursor_->GetCount() == CountRecords());
   return last;
+}
+
+template <typename Append>
+[[gnu::noinline]] FRecordBlock* FRecordTable::AppendInNewBlock(const Append& append, const FRecord* record) {
+  if (blocks_.empty()) {
+    if (!AppendNewBlock()) {
+      ReportMemory("RecTbl:LoadRec:E001", StrDescribeRecordTableFields(*this));
+      return nullptr;
+    }
+    if (append(*blocks_.back())) return blocks_.back().get();
+  }
+  std::unique_ptr<FRecordBlock> block = TakeNewBlock();
+  if (!block) {
+    ReportMemory("RecTbl:LoadRec:E002", StrDescribeRecordTableFields(*this));
+    return nullptr;
+  }
+  if (!append(*block)) {
+    ReportLogic("RecTbl:LoadRec:E003", StrJoin(StrDescribeRecordTableFields(*this), StrDescribeRecord(record)));
+    return nullptr;
+  }
+  blocks_.push_back(std::move(block));
+  ForgetRecordEnds();
+  return blocks_.back().get();
 }
 
 BOOL FRecordTable::LoadRecord(FRecord* record) {
@@ -408,6 +416,11 @@ FRecordBlock* FRecordTable::AppendRecordBytes(const BYTE* bytes) {
   lastResult_ = kResultNothing;
   if (!bytes) return nullptr;
   return AppendAtEnd([bytes](FRecordBlock& block) { return block.AppendBytes(bytes); }, nullptr);
+}
+
+FRecordBlock* FRecordTable::AppendRecordSlot() {
+  lastResult_ = kResultNothing;
+  return AppendAtEnd([](FRecordBlock& block) { return block.TakeFreeSlot() != nullptr; }, nullptr);
 }
 
 void FRecordTable::RefreshBlocks() {

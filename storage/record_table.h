@@ -124,6 +124,11 @@ class FRecordTable : public FContainer {
   // a record object, for an importer that has the bytes at hand: no record object, no virtual
   // store. The block it went into; null when none could take it (reported).
   FRecordBlock* AppendRecordBytes(const BYTE* bytes);
+  // One more record at the table's end, counted in at once, whose bytes the caller writes into
+  // the block's last record (GetLastRecord) before anything reads the table: an importer builds
+  // its record in place, with no staging copy. The block (the last, or a new one when the last is
+  // full); null when none could take it (reported).
+  FRecordBlock* AppendRecordSlot();
   // Makes at once the blocks that appending this many records with LoadRecord will fill (an
   // importer knows its file's size), so that appending allocates nothing. Their bytes are cut
   // from one allocation that the table keeps until it is deleted. The blocks not filled stay
@@ -195,6 +200,10 @@ class FRecordTable : public FContainer {
   // when the last is full; null when none could take it (reported, with the record's description).
   template <typename Append>
   FRecordBlock* AppendAtEnd(const Append& append, const FRecord* record);
+  // AppendAtEnd's way when the last block cannot take the record: kept apart so that the common
+  // case stays a few instructions.
+  template <typename Append>
+  FRecordBlock* AppendInNewBlock(const Append& append, const FRecord* record);
   // A reserved block when one is left, else a new one; none when it cannot be made.
   std::unique_ptr<FRecordBlock> TakeNewBlock();
   // Removes the record that stood at number moved before the insert that left the own cursor on
