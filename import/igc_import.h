@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/item.h"
 #include "flight/flight_fix.h"
+#include "foundation/item.h"
 #include "foundation/item_list.h"
 #include "import/flight_import.h"
 

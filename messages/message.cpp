@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/message_box.h"
 #include "messages/str_build.h"
-#include "foundation/string_list.h"
 #include "messages/string_ids.h"
 
 namespace {
