@@ -1,7 +1,5 @@
 #include "messages/application.h"
 
-#include <atomic>
-
 #include "foundation/application_palette.h"
 #include "foundation/control_vector.h"
 #include "foundation/dictionary.h"
@@ -24,28 +22,14 @@ int MsBetween(const SYSTEMTIME& from, const SYSTEMTIME& to) {
   return ms < 0 ? ms + 86400000 : ms;
 }
 
-// The application made last and not yet destroyed. A live object's address is its own, so an
-// application that stands at it is this one: the common case needs no cast across the classes.
-std::atomic<FApplication*> latestApplication{nullptr};
-
 }  // namespace
 
-FApplication* GetApplication() {
-  CWinApp* const app = AfxGetApp();
-  FApplication* const latest = latestApplication.load(std::memory_order_acquire);
-  if (app && latest && app == static_cast<CWinApp*>(latest)) return latest;
-  return dynamic_cast<FApplication*>(app);
-}
+FApplication* GetApplication() { return KeptCast<FApplication>(AfxGetApp()); }
 
 // Built before anything else runs, on the thread that runs the user interface.
-FApplication::FApplication(LPCTSTR appName) : CWinApp(appName), MainThreadId(platform::GetCurrentThreadId()) {
-  latestApplication.store(this, std::memory_order_release);
-}
+FApplication::FApplication(LPCTSTR appName) : CWinApp(appName), MainThreadId(platform::GetCurrentThreadId()) {}
 
 FApplication::~FApplication() {
-  // From here on the cast answers, as it did before.
-  FApplication* self = this;
-  latestApplication.compare_exchange_strong(self, nullptr);
   FlushLogAtExit();
   Profile.reset();
   ControlVector.reset();
