@@ -29,19 +29,30 @@ inline void LayOver(std::uint32_t& pixel, std::uint32_t colour) {
   }
 }
 
+// LayOver of a vector of premultiplied colours on as many pixels, for any vector width: a
+// channel's product and its rounding stay below 65,536, so sixteen bits a channel suffice. A
+// caller compiled for wider vectors gets it inlined at its own width (the vectors go by
+// reference: a wide one by value would change the calling convention).
+template <class Pixels>
+[[gnu::always_inline]] inline void LayOverLanes(Pixels& pixels, const Pixels& colours) {
+  typedef std::uint16_t Channels __attribute__((vector_size(sizeof(Pixels))));
+  const Pixels keep = 255 - (colours >> 24);
+  const Channels factor = reinterpret_cast<Channels>(keep | (keep << 16));
+  const Pixels low = pixels * 0 + 0x00FF00FFu;
+  Channels rb = reinterpret_cast<Channels>(pixels & low) * factor;
+  Channels ag = (reinterpret_cast<Channels>(pixels) >> 8) * factor;
+  rb = (rb + (rb >> 8) + 0x80) >> 8;
+  ag = ag + (ag >> 8) + 0x80;
+  pixels = colours + (reinterpret_cast<Pixels>(rb) | (reinterpret_cast<Pixels>(ag) & ~low));
+}
+
 #ifdef __SSE2__
-// LayOver of four premultiplied colours on four pixels. A channel's product and its rounding
-// stay below 65,536: sixteen bits a channel suffice.
+// LayOver of four premultiplied colours on four pixels.
 inline __m128i LayOverFour(__m128i pixels, __m128i colours) {
-  const __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(colours, 24));
-  const __m128i factor = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
-  const __m128i low = _mm_set1_epi32(0x00FF00FF);
-  const __m128i half = _mm_set1_epi16(0x80);
-  __m128i rb = _mm_mullo_epi16(_mm_and_si128(pixels, low), factor);
-  __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(pixels, 8), factor);
-  rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-  ag = _mm_andnot_si128(low, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
-  return _mm_add_epi32(colours, _mm_or_si128(rb, ag));
+  typedef std::uint32_t Four __attribute__((vector_size(16)));
+  auto four = reinterpret_cast<Four>(pixels);
+  LayOverLanes(four, reinterpret_cast<Four>(colours));
+  return reinterpret_cast<__m128i>(four);
 }
 #endif
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
+#include "platform/gdiplus/eight_pixel_blend.h"
 #include "platform/gdiplus/figure_coverage.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
@@ -333,6 +334,8 @@ void CoverageMask::ClearTouched() {
   bottomTouched_ = 0;
 }
 
+const bool kByEights = BlendsEightAtATime();
+
 // Covered cells of a block from..to laid over its target pixels one by one, found eight at a
 // time.
 inline void BlendCells(std::uint32_t* target, const std::uint8_t* cells, const std::uint32_t* shades, int from, int to) {
@@ -361,6 +364,10 @@ inline void BlendCells(std::uint32_t* target, const std::uint8_t* cells, const s
 [[gnu::always_inline]] inline void BlendBlock(std::uint32_t* target, const std::uint8_t* cells, const std::uint8_t* second,
                                               const std::uint32_t* shades, int from, int to) {
   constexpr int kBlock = 16;
+  if (from == 0 && to == kBlock - 1 && kByEights) {
+    BlendWholeBlockByEights(target, cells, second, shades);
+    return;
+  }
 #if defined(__SSE2__)
   if (from == 0 && to == kBlock - 1) {
     // A whole block four cells at a time, the second laid over the first while in hand.

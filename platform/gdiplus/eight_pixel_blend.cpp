@@ -1,0 +1,66 @@
+#include "platform/gdiplus/eight_pixel_blend.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "platform/gdiplus/byte_mul.h"
+
+namespace platform::gdiplus {
+
+#if defined(__x86_64__)
+namespace {
+
+typedef std::uint32_t Eight __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] inline __m256i LayOverEight(__m256i pixels, __m256i colours) {
+  auto eight = reinterpret_cast<Eight>(pixels);
+  LayOverLanes(eight, reinterpret_cast<Eight>(colours));
+  return reinterpret_cast<__m256i>(eight);
+}
+
+[[gnu::target("avx2")]] inline __m256i ShadesOfEight(std::uint64_t eight, const std::uint32_t* shades) {
+  return _mm256_setr_epi32(
+      static_cast<int>(shades[eight & 0xFF]), static_cast<int>(shades[(eight >> 8) & 0xFF]),
+      static_cast<int>(shades[(eight >> 16) & 0xFF]), static_cast<int>(shades[(eight >> 24) & 0xFF]),
+      static_cast<int>(shades[(eight >> 32) & 0xFF]), static_cast<int>(shades[(eight >> 40) & 0xFF]),
+      static_cast<int>(shades[(eight >> 48) & 0xFF]), static_cast<int>(shades[eight >> 56]));
+}
+
+}  // namespace
+
+bool BlendsEightAtATime() {
+  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
+  return has;
+}
+
+[[gnu::target("avx2")]] void BlendWholeBlockByEights(std::uint32_t* target, const std::uint8_t* cells,
+                                                      const std::uint8_t* second, const std::uint32_t* shades) {
+  for (int part = 0; part < 16; part += 8) {
+    std::uint64_t eight, again = 0;
+    std::memcpy(&eight, cells + part, sizeof eight);
+    if (second) std::memcpy(&again, second + part, sizeof again);
+    if ((eight | again) == 0) continue;
+    auto* const at = reinterpret_cast<__m256i*>(target + part);
+    __m256i pixels = _mm256_loadu_si256(at);
+    if (eight != 0) pixels = LayOverEight(pixels, ShadesOfEight(eight, shades));
+    if (again != 0) pixels = LayOverEight(pixels, ShadesOfEight(again, shades));
+    _mm256_storeu_si256(at, pixels);
+  }
+}
+
+#else
+
+bool BlendsEightAtATime() { return false; }
+
+void BlendWholeBlockByEights(std::uint32_t*, const std::uint8_t*, const std::uint8_t*, const std::uint32_t*) {
+  std::abort();  // no processor here blends eight at a time
+}
+
+#endif
+
+}  // namespace platform::gdiplus
