@@ -215,7 +215,18 @@ int FIgcFix::Parse() {
   if (!ReadAltitudeDigits<30>(line, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
   engineNoise_ = -1;
   if (importer_) {
-    if (const FItem* enl = importer_->GetFixExtensionLookups().enl) engineNoise_ = std::max<LONG>(0, ExtensionDigits(*enl));
+    const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
+    if (found.enl) {
+      // Read in place from the word that ends with the field, as ExtensionDigits would read it;
+      // anything else (a short line, a bad digit, a wide field) goes through its reporting.
+      LONG noise = -1;
+      if (found.enlEnd != 0 && found.enlEnd <= line.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + found.enlEnd - 8, 8);
+        noise = EightDigits((word & ~found.enlBefore) | (0x3030303030303030u & found.enlBefore));
+      }
+      engineNoise_ = noise >= 0 ? noise : std::max<LONG>(0, ExtensionDigits(*found.enl));
+    }
   }
   return 256;
 }
