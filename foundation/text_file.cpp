@@ -40,6 +40,9 @@ bool IsBlank(const CString& text) {
 
 // What CString::Trim leaves.
 inline std::string_view Trimmed(std::string_view text) {
+  // Nearly every line starts and ends with a character above the blank, none of them a space.
+  if (!text.empty() && static_cast<unsigned char>(text.front()) > ' ' && static_cast<unsigned char>(text.back()) > ' ')
+    return text;
   while (!text.empty() && platform::IsAsciiSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && platform::IsAsciiSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   return text;
@@ -128,7 +131,29 @@ BOOL FTextFile::ReadLine(CString& line) {
   return found;
 }
 
-BOOL FTextFile::ReadLineInPlace(std::string_view& line) {
+// The common case of a read, open with nothing put back, inline in the readers of many lines;
+// the rest lies in ReadLineAside.
+inline BOOL FTextFile::ReadLineInPlace(std::string_view& line) {
+  if (putBack_ || GetOpenMode() != kTextOpen || !lineBuffer_) return ReadLineAside(line);
+  platform::CStdioFile& handle = GetHandle();
+  std::string_view read = handle.ReadStringView(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
+  if (read.empty()) return ReadLineAside(line);
+  if (read.back() == '\n') read.remove_suffix(1);
+  line = read;
+  // Kept for a put-back where it was read (the read-ahead or the line buffer), copied out only
+  // when it is put back. A line copied into the line buffer sends the next copy to the other
+  // buffer, so a read that fails part way leaves the kept line whole.
+  lastLineRead_ = read;
+  if (read.data() == lineBuffer_.get()) lineBuffer_.swap(lastLineBuffer_);
+  lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
+  lastLineKept_ = TRUE;
+  ++lineCount_;
+  lastLineOffset_ = nextLineOffset_;
+  nextLineOffset_ += lastLineBytes_;
+  return TRUE;
+}
+
+BOOL FTextFile::ReadLineAside(std::string_view& line) {
   line = {};
   if (GetOpenMode() != kTextOpen || !lineBuffer_) return FALSE;
   if (putBack_) {
@@ -139,26 +164,11 @@ BOOL FTextFile::ReadLineInPlace(std::string_view& line) {
     nextLineOffset_ += lastLineBytes_;
     return TRUE;
   }
+  // The read found nothing.
   platform::CStdioFile& handle = GetHandle();
-  std::string_view read = handle.ReadStringView(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
-  if (read.empty()) {
-    if (handle.GetLastError().m_cause != platform::CFileException::none)
-      return ReportError(kIdsReadFailed, &handle.GetLastError());
-    return MarkEndOfFile();
-  }
-  if (read.back() == '\n') read.remove_suffix(1);
-  line = read;
-  // Kept for a put-back where it was read (the read-ahead or the line buffer), copied out only
-  // when it is put back: a copied line goes to the other buffer next time, and a read that finds
-  // nothing touches neither, so either place holds the line until the next line is read.
-  lastLineRead_ = read;
-  lineBuffer_.swap(lastLineBuffer_);
-  lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
-  lastLineKept_ = TRUE;
-  ++lineCount_;
-  lastLineOffset_ = nextLineOffset_;
-  nextLineOffset_ += lastLineBytes_;
-  return TRUE;
+  if (handle.GetLastError().m_cause != platform::CFileException::none)
+    return ReportError(kIdsReadFailed, &handle.GetLastError());
+  return MarkEndOfFile();
 }
 
 BOOL FTextFile::ReadNonBlankLineInPlace(std::string_view& line, BOOL trim) {

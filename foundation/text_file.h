@@ -102,6 +102,9 @@ class FTextFile : public FFile {
   void ForgetLastLine();
   // ReadLine's work, the line left where it was read (as ReadNonBlankLineInPlace gives it).
   BOOL ReadLineInPlace(std::string_view& line);
+  // ReadLineInPlace when the file is not open for reading, a line was put back, or the handle
+  // found nothing.
+  BOOL ReadLineAside(std::string_view& line);
 
   std::unique_ptr<char[]> lineBuffer_;
   // The characters of the last line read when they were copied, until the next line is read.
