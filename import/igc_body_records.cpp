@@ -45,7 +45,8 @@ bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && p
 // digit at once, then pairs, fours and eights combined. -1 for a non-digit.
 static_assert(std::endian::native == std::endian::little, "the first digit must be the lowest byte");
 
-inline LONG EightDigits(std::uint64_t word) {
+// Inlined into each field's read: the call would cost about as much as the work.
+[[gnu::always_inline]] inline LONG EightDigits(std::uint64_t word) {
   // A byte is a digit when its high half is 3 and adding 6 leaves it 3; a carry out of a byte
   // comes only from one that already failed.
   constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
