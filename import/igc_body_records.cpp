@@ -137,15 +137,24 @@ LONG FixDigits(std::string_view line) {
   return EightDigits(FixWord<At, N>(line));
 }
 
-// False for a time out of range, left for the time parser to judge.
-bool SetTimeOfDay(LONG h, LONG m, LONG s, FTime& time) {
-  if (h > 24 || m > 59 || s > 59) return false;
-  // Every time a fix holds (FromSeconds, FromText) has the same empty caption and picture, so
-  // only the first builds them; later ones set the seconds alone.
+// Every time a fix holds (FromSeconds, FromText) has the same empty caption and picture, so
+// only the first builds them; later ones set the seconds alone.
+[[gnu::noinline]] void SetFirstTimeOfDay(LONG h, LONG m, LONG s, FTime& time) {
   if (time.GetPicture().IsEmpty()) {
     time = FTime::FromSeconds(h * 3600 + m * 60 + s);
   } else {
     time.SetHMS(h, m, s, FALSE);
+  }
+}
+
+// False for a time out of range, left for the time parser to judge.
+[[gnu::always_inline]] inline bool SetTimeOfDay(LONG h, LONG m, LONG s, FTime& time) {
+  if (h > 24 || m > 59 || s > 59) return false;
+  // A time already set from a fix's digits (defined, state 0) takes the seconds as SetHMS would.
+  if (time.GetState() == 0 && !time.GetPicture().IsEmpty()) {
+    time.SetSeconds(h * 3600 + m * 60 + s);
+  } else {
+    SetFirstTimeOfDay(h, m, s, time);
   }
   return true;
 }
