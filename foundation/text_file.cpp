@@ -131,28 +131,6 @@ BOOL FTextFile::ReadLine(CString& line) {
   return found;
 }
 
-// The common case of a read, open with nothing put back, inline in the readers of many lines;
-// the rest lies in ReadLineAside.
-inline BOOL FTextFile::ReadLineInPlace(std::string_view& line) {
-  if (putBack_ || GetOpenMode() != kTextOpen || !lineBuffer_) return ReadLineAside(line);
-  platform::CStdioFile& handle = GetHandle();
-  std::string_view read = handle.ReadStringView(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
-  if (read.empty()) return ReadLineAside(line);
-  if (read.back() == '\n') read.remove_suffix(1);
-  line = read;
-  // Kept for a put-back where it was read (the read-ahead or the line buffer), copied out only
-  // when it is put back. A line copied into the line buffer sends the next copy to the other
-  // buffer, so a read that fails part way leaves the kept line whole.
-  lastLineRead_ = read;
-  if (read.data() == lineBuffer_.get()) lineBuffer_.swap(lastLineBuffer_);
-  lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
-  lastLineKept_ = TRUE;
-  ++lineCount_;
-  lastLineOffset_ = nextLineOffset_;
-  nextLineOffset_ += lastLineBytes_;
-  return TRUE;
-}
-
 BOOL FTextFile::ReadLineAside(std::string_view& line) {
   line = {};
   if (GetOpenMode() != kTextOpen || !lineBuffer_) return FALSE;
@@ -171,13 +149,12 @@ BOOL FTextFile::ReadLineAside(std::string_view& line) {
   return MarkEndOfFile();
 }
 
-BOOL FTextFile::ReadNonBlankLineInPlace(std::string_view& line, BOOL trim) {
-  BOOL found;
-  std::string_view trimmed;
-  do {
+BOOL FTextFile::ReadNonBlankLineOn(std::string_view& line, BOOL found, BOOL trim) {
+  std::string_view trimmed = Trimmed(line);
+  while (found && trimmed.empty()) {
     found = ReadLineInPlace(line);
     trimmed = Trimmed(line);
-  } while (found && trimmed.empty());
+  }
   if (trim) line = trimmed;
   return found;
 }
