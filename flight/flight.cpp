@@ -111,7 +111,9 @@ LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
     }
     if (time < lastFixTimeOfDay_) ++lastFixDay_;
     lastFixTimeOfDay_ = time;
-    fix.AddSeconds(static_cast<LONG>(static_cast<LONGLONG>(lastFixDay_) * kSecondsPerDay + time - given));
+    // Nothing to add on the first day, where nearly every fix lies.
+    const LONG later = static_cast<LONG>(static_cast<LONGLONG>(lastFixDay_) * kSecondsPerDay + time - given);
+    if (later != 0) fix.AddSeconds(later);
   } else {
     lastFixDay_ = given / kSecondsPerDay;
     lastFixTimeOfDay_ = given % kSecondsPerDay;

@@ -40,6 +40,9 @@ bool IsBlank(const CString& text) {
 
 // What CString::Trim leaves.
 inline std::string_view Trimmed(std::string_view text) {
+  // Nearly every line starts and ends with a character above the blank, none of them a space.
+  if (!text.empty() && static_cast<unsigned char>(text.front()) > ' ' && static_cast<unsigned char>(text.back()) > ' ')
+    return text;
   while (!text.empty() && platform::IsAsciiSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && platform::IsAsciiSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   return text;
@@ -128,7 +131,7 @@ BOOL FTextFile::ReadLine(CString& line) {
   return found;
 }
 
-BOOL FTextFile::ReadLineInPlace(std::string_view& line) {
+BOOL FTextFile::ReadLineAside(std::string_view& line) {
   line = {};
   if (GetOpenMode() != kTextOpen || !lineBuffer_) return FALSE;
   if (putBack_) {
@@ -139,35 +142,19 @@ BOOL FTextFile::ReadLineInPlace(std::string_view& line) {
     nextLineOffset_ += lastLineBytes_;
     return TRUE;
   }
+  // The read found nothing.
   platform::CStdioFile& handle = GetHandle();
-  std::string_view read = handle.ReadStringView(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
-  if (read.empty()) {
-    if (handle.GetLastError().m_cause != platform::CFileException::none)
-      return ReportError(kIdsReadFailed, &handle.GetLastError());
-    return MarkEndOfFile();
-  }
-  if (read.back() == '\n') read.remove_suffix(1);
-  line = read;
-  // Kept for a put-back where it was read (the read-ahead or the line buffer), copied out only
-  // when it is put back: a copied line goes to the other buffer next time, and a read that finds
-  // nothing touches neither, so either place holds the line until the next line is read.
-  lastLineRead_ = read;
-  lineBuffer_.swap(lastLineBuffer_);
-  lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
-  lastLineKept_ = TRUE;
-  ++lineCount_;
-  lastLineOffset_ = nextLineOffset_;
-  nextLineOffset_ += lastLineBytes_;
-  return TRUE;
+  if (handle.GetLastError().m_cause != platform::CFileException::none)
+    return ReportError(kIdsReadFailed, &handle.GetLastError());
+  return MarkEndOfFile();
 }
 
-BOOL FTextFile::ReadNonBlankLineInPlace(std::string_view& line, BOOL trim) {
-  BOOL found;
-  std::string_view trimmed;
-  do {
+BOOL FTextFile::ReadNonBlankLineOn(std::string_view& line, BOOL found, BOOL trim) {
+  std::string_view trimmed = Trimmed(line);
+  while (found && trimmed.empty()) {
     found = ReadLineInPlace(line);
     trimmed = Trimmed(line);
-  } while (found && trimmed.empty());
+  }
   if (trim) line = trimmed;
   return found;
 }

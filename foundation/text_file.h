@@ -47,7 +47,15 @@ class FTextFile : public FFile {
   // ReadNonBlankLine's line left where it was read, for a reader that copies it once. The view
   // may lie in the handle's read-ahead, which the next read refills: it holds only until the next
   // read of any kind, unread, move or close. Empty when nothing was read.
-  BOOL ReadNonBlankLineInPlace(std::string_view& line, BOOL trim);
+  // Inline for its reader of many lines: a line read that starts and ends above the blank is
+  // its own trimmed text.
+  BOOL ReadNonBlankLineInPlace(std::string_view& line, BOOL trim) {
+    const BOOL found = ReadLineInPlace(line);
+    if (found && !line.empty() && static_cast<unsigned char>(line.front()) > ' ' &&
+        static_cast<unsigned char>(line.back()) > ' ')
+      return TRUE;
+    return ReadNonBlankLineOn(line, found, trim);
+  }
   BOOL ReadNumberedRawLine(FItem& item);
   BOOL ReadTagLine(FItem& item);
   // A CSV record whose quoted field runs over several lines comes back joined by CR LF with
@@ -100,8 +108,32 @@ class FTextFile : public FFile {
   void FreeBuffers();
   // Any move of the read position drops the line kept for a put-back.
   void ForgetLastLine();
-  // ReadLine's work, the line left where it was read (as ReadNonBlankLineInPlace gives it).
-  BOOL ReadLineInPlace(std::string_view& line);
+  // ReadLine's work, the line left where it was read (as ReadNonBlankLineInPlace gives it): the
+  // common case, open with nothing put back and a line found, inline; the rest in ReadLineAside.
+  BOOL ReadLineInPlace(std::string_view& line) {
+    if (putBack_ || GetOpenMode() != kTextOpen || !lineBuffer_) return ReadLineAside(line);
+    platform::CStdioFile& handle = GetHandle();
+    std::string_view read = handle.ReadStringView(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
+    if (read.empty()) return ReadLineAside(line);
+    if (read.back() == '\n') read.remove_suffix(1);
+    line = read;
+    // Kept for a put-back where it was read (the read-ahead or the line buffer), copied out only
+    // when it is put back. A line copied into the line buffer sends the next copy to the other
+    // buffer, so a read that fails part way leaves the kept line whole.
+    lastLineRead_ = read;
+    if (read.data() == lineBuffer_.get()) lineBuffer_.swap(lastLineBuffer_);
+    lastLineBytes_ = static_cast<LONG>(handle.GetLastReadByteCount());
+    lastLineKept_ = TRUE;
+    ++lineCount_;
+    lastLineOffset_ = nextLineOffset_;
+    nextLineOffset_ += lastLineBytes_;
+    return TRUE;
+  }
+  // ReadNonBlankLineInPlace past a line read (found or not) that is blank or has blanks at its ends.
+  BOOL ReadNonBlankLineOn(std::string_view& line, BOOL found, BOOL trim);
+  // ReadLineInPlace when the file is not open for reading, a line was put back, or the handle
+  // found nothing.
+  BOOL ReadLineAside(std::string_view& line);
 
   std::unique_ptr<char[]> lineBuffer_;
   // The characters of the last line read when they were copied, until the next line is read.

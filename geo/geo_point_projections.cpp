@@ -15,9 +15,18 @@ const FProjection* FindProjection(DWORD id) { return FindProgramProjection(id); 
 
 }  // namespace
 
-FMercatorBounds::FMercatorBounds() : mercator_(FindProjection(kMercatorProjectionId)) {}
-
-BOOL FMercatorBounds::Contains(const FGeoPoint& point) const { return mercator_ && mercator_->ContainsGeoPoint(point); }
+FMercatorBounds::FMercatorBounds() {
+  const FProjection* mercator = FindProjection(kMercatorProjectionId);
+  if (!mercator) return;
+  const FGeoRect bounds = mercator->GetGeoBounds();
+  // An undefined rectangle holds no point (FGeoRect::Contains).
+  if (bounds.IsUndefined()) return;
+  defined_ = true;
+  north_ = bounds.GetFirstCorner().GetLatitude();
+  west_ = bounds.GetFirstCorner().GetLongitude();
+  south_ = bounds.GetSecondCorner().GetLatitude();
+  east_ = bounds.GetSecondCorner().GetLongitude();
+}
 
 BOOL FGeoPoint::IsInMercatorBounds() const { return FMercatorBounds().Contains(*this); }
 

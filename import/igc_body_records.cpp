@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string_view>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "flight/flight.h"
 #include "foundation/string_ids.h"
@@ -45,16 +48,27 @@ bool IsNullIsland(const FGeoPoint& point) { return point.GetLatitude() == 0 && p
 // digit at once, then pairs, fours and eights combined. -1 for a non-digit.
 static_assert(std::endian::native == std::endian::little, "the first digit must be the lowest byte");
 
-inline LONG EightDigits(std::uint64_t word) {
+// Each pair of digits as the number of its two, in the low byte of its 16 bits.
+[[gnu::always_inline]] inline std::uint64_t DigitPairs(std::uint64_t word) {
+  const std::uint64_t value = word - 0x3030303030303030u;
+  return (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FFu;
+}
+
+// The number of eight characters already known to be digits.
+[[gnu::always_inline]] inline LONG DigitsValue(std::uint64_t word) {
+  std::uint64_t value = DigitPairs(word);
+  value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFFu;
+  value = (value * 10000 + (value >> 32)) & 0xFFFFFFFFu;
+  return static_cast<LONG>(value);
+}
+
+// Inlined into each field's read: the call would cost about as much as the work.
+[[gnu::always_inline]] inline LONG EightDigits(std::uint64_t word) {
   // A byte is a digit when its high half is 3 and adding 6 leaves it 3; a carry out of a byte
   // comes only from one that already failed.
   constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
   if (((word & kHigh) | (((word + 0x0606060606060606u) & kHigh) >> 4)) != 0x3333333333333333u) return -1;
-  std::uint64_t value = word - 0x3030303030303030u;
-  value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FFu;
-  value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFFu;
-  value = (value * 10000 + (value >> 32)) & 0xFFFFFFFFu;
-  return static_cast<LONG>(value);
+  return DigitsValue(word);
 }
 
 // An extension's digits, at the columns the I record declared: the number of the n digits at
@@ -101,8 +115,9 @@ inline LONG DigitsAt(std::string_view line, size_t at, size_t n) {
 // after column 27, ends with it), the columns known, with no bound to check. -1 for a non-digit.
 constexpr size_t kFixFieldsLength = 35;
 
+// The word of the field, '0' before its digits.
 template <size_t At, size_t N>
-LONG FixDigits(std::string_view line) {
+std::uint64_t FixWord(std::string_view line) {
   static_assert(N >= 1 && N <= 8 && At + N <= kFixFieldsLength);
   std::uint64_t word;
   if constexpr (At + 8 <= kFixFieldsLength) {
@@ -114,7 +129,34 @@ LONG FixDigits(std::string_view line) {
     constexpr std::uint64_t before = ~std::uint64_t{0} >> (8 * N);
     word = (word & ~before) | (0x3030303030303030u & before);
   }
-  return EightDigits(word);
+  return word;
+}
+
+template <size_t At, size_t N>
+LONG FixDigits(std::string_view line) {
+  return EightDigits(FixWord<At, N>(line));
+}
+
+// Every time a fix holds (FromSeconds, FromText) has the same empty caption and picture, so
+// only the first builds them; later ones set the seconds alone.
+[[gnu::noinline]] void SetFirstTimeOfDay(LONG h, LONG m, LONG s, FTime& time) {
+  if (time.GetPicture().IsEmpty()) {
+    time = FTime::FromSeconds(h * 3600 + m * 60 + s);
+  } else {
+    time.SetHMS(h, m, s, FALSE);
+  }
+}
+
+// False for a time out of range, left for the time parser to judge.
+[[gnu::always_inline]] inline bool SetTimeOfDay(LONG h, LONG m, LONG s, FTime& time) {
+  if (h > 24 || m > 59 || s > 59) return false;
+  // A time already set from a fix's digits (defined, state 0) takes the seconds as SetHMS would.
+  if (time.GetState() == 0 && !time.GetPicture().IsEmpty()) {
+    time.SetSeconds(h * 3600 + m * 60 + s);
+  } else {
+    SetFirstTimeOfDay(h, m, s, time);
+  }
+  return true;
 }
 
 // Six digits of a time of day; false for anything the time parser would have to judge.
@@ -122,24 +164,14 @@ bool ReadTimeDigits(std::string_view line, FTime& time) {
   // The six digits read as one number, then cut into hours, minutes and seconds.
   const LONG hhmmss = FixDigits<1, 6>(line);
   if (hhmmss < 0) return false;
-  const LONG h = hhmmss / 10000, m = hhmmss / 100 % 100, s = hhmmss % 100;
-  if (h > 24 || m > 59 || s > 59) return false;
-  // Every time a fix holds (FromSeconds, FromText) has the same empty caption and picture, so
-  // only the first builds them; later ones set the seconds alone.
-  if (time.GetPicture().IsEmpty()) {
-    time = FTime::FromSeconds(h * 3600 + m * 60 + s);
-  } else {
-    time.SetHMS(h, m, s, FALSE);
-  }
-  return true;
+  return SetTimeOfDay(hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100, time);
 }
 
 // Degrees then thousandths of a minute, five digits (as read in one number, -1 when not digits),
 // with the hemisphere letter, in range: the same value the coordinate parser gives, rounded to
 // the thousandth.
-bool CoordinateFromDigits(LONG digits, char sense, char positive, char negative, LONG limit, double& value) {
-  if (digits < 0) return false;
-  const LONG degrees = digits / 100000, thousandths = digits % 100000;
+bool CoordinateFromParts(LONG degrees, LONG thousandths, char sense, char positive, char negative, LONG limit,
+                         double& value) {
   if (thousandths >= 60000) return false;
   if (sense != positive && sense != negative) return false;
   const LONG units = degrees * 60000 + thousandths;
@@ -147,6 +179,11 @@ bool CoordinateFromDigits(LONG digits, char sense, char positive, char negative,
   value = units / 60000.0;
   if (sense == negative) value = -value;
   return true;
+}
+
+bool CoordinateFromDigits(LONG digits, char sense, char positive, char negative, LONG limit, double& value) {
+  if (digits < 0) return false;
+  return CoordinateFromParts(digits / 100000, digits % 100000, sense, positive, negative, limit, value);
 }
 
 // The columns are fixed, so each field is read with constant widths.
@@ -167,6 +204,46 @@ bool ReadAltitudeDigits(std::string_view line, LONG& value) {
   const LONG digits = negative ? FixDigits<At + 1, 4>(line) : FixDigits<At, 5>(line);
   if (digits < 0) return false;
   value = negative ? -digits : digits;
+  return true;
+}
+
+#ifdef __SSE2__
+// Whether the sixteen characters at at are digits where the mask's bits say.
+inline bool DigitsWhere(const char* at, int mask) {
+  const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(text, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(text, _mm_set1_epi8('9' + 1)));
+  return (_mm_movemask_epi8(digits) & mask) == mask;
+}
+
+// Columns 2-14, 16-23 and 26-35 all digits: the time, both coordinates without their letters,
+// and both altitudes without a sign, as nearly every recorder writes every fix.
+inline bool FixColumnsAreDigits(std::string_view line) {
+  const char* text = line.data();
+  return DigitsWhere(text + 1, 0xDFFF) && DigitsWhere(text + 17, 0xFF3F) && DigitsWhere(text + 19, 0xC000);
+}
+#else
+inline bool FixColumnsAreDigits(std::string_view) { return false; }
+#endif
+
+// The fields of a fix whose columns are all digits (FixColumnsAreDigits), each read without a
+// check of its own: the values the readers field by field give. False, with the altitudes
+// unset, for a time or position out of range, which those readers judge.
+struct PlainAltitudes {
+  LONG pressure;
+  LONG gps;
+};
+
+bool ReadPlainFix(std::string_view line, FTime& time, FGeoPoint& position, PlainAltitudes& altitudes) {
+  // Hours, minutes, seconds and the latitude's degrees, a pair each.
+  const std::uint64_t pairs = DigitPairs(FixWord<1, 8>(line));
+  const auto pair = [pairs](int n) { return static_cast<LONG>((pairs >> (16 * n)) & 0xFF); };
+  double latitude = 0, longitude = 0;
+  const LONG east = DigitsValue(FixWord<15, 8>(line));
+  if (!CoordinateFromParts(pair(3), DigitsValue(FixWord<9, 5>(line)), line[14], 'N', 'S', 90, latitude)) return false;
+  if (!CoordinateFromParts(east / 100000, east % 100000, line[23], 'E', 'W', 180, longitude)) return false;
+  if (!SetTimeOfDay(pair(0), pair(1), pair(2), time)) return false;
+  position.SetXY(longitude, latitude);
+  altitudes = {DigitsValue(FixWord<25, 5>(line)), DigitsValue(FixWord<30, 5>(line))};
   return true;
 }
 
@@ -201,9 +278,13 @@ int FIgcFixExtensions::Parse() {
 int FIgcFix::Parse() {
   const std::string_view line = GetLine();
   if (line.size() < kFixFieldsLength) return Error(kIdsRecordTooShort, 4097);
-  if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
-  if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
-  if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
+  PlainAltitudes plain;
+  const bool isPlain = FixColumnsAreDigits(line) && ReadPlainFix(line, time_, position_, plain);
+  if (!isPlain) {
+    if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
+    if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
+    if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
+  }
   if (importer_ && position_.IsDefined()) {
     // Called only for a file that declares them: most have neither.
     const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
@@ -211,11 +292,27 @@ int FIgcFix::Parse() {
   }
   if (!mercatorBounds_.Contains(position_)) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
   if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
-  if (!ReadAltitudeDigits<25>(line, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
-  if (!ReadAltitudeDigits<30>(line, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
+  if (isPlain) {
+    pressureAltitude_ = plain.pressure;
+    gpsAltitude_ = plain.gps;
+  } else {
+    if (!ReadAltitudeDigits<25>(line, pressureAltitude_)) pressureAltitude_ = IgcRoundedNumber(Cols(26, 30));
+    if (!ReadAltitudeDigits<30>(line, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
+  }
   engineNoise_ = -1;
   if (importer_) {
-    if (const FItem* enl = importer_->GetFixExtensionLookups().enl) engineNoise_ = std::max<LONG>(0, ExtensionDigits(*enl));
+    const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
+    if (found.enl) {
+      // Read in place from the word that ends with the field, as ExtensionDigits would read it;
+      // anything else (a short line, a bad digit, a wide field) goes through its reporting.
+      LONG noise = -1;
+      if (found.enlEnd != 0 && found.enlEnd <= line.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + found.enlEnd - 8, 8);
+        noise = EightDigits((word & ~found.enlBefore) | (0x3030303030303030u & found.enlBefore));
+      }
+      engineNoise_ = noise >= 0 ? noise : std::max<LONG>(0, ExtensionDigits(*found.enl));
+    }
   }
   return 256;
 }

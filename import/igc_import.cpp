@@ -89,6 +89,20 @@ const FItem* FIgcImport::FindFixExtension(const char* code) const {
   return match;
 }
 
+void FIgcImport::FindFixExtensionLookups() const {
+  fixLookups_ = {true, FindFixExtension("ENL"), FindFixExtension("LAD"), FindFixExtension("LOD")};
+  if (const FItem* enl = fixLookups_.enl) {
+    const int start = enl->GetId() & 0xFFFF;
+    const int finish = enl->GetId() >> 16;
+    const int width = finish - start + 1;
+    // The I record declares extensions from column 36 on, so the word never starts before the line.
+    if (start >= 1 && width >= 1 && width <= 8 && finish >= 8) {
+      fixLookups_.enlEnd = static_cast<std::size_t>(finish);
+      fixLookups_.enlBefore = ~std::uint64_t{0} >> (8 * width);
+    }
+  }
+}
+
 int FIgcImport::Import(CFlight* flight) {
   platform::SettleVectorState();  // every fix's digits and divisions are SSE work
   SetFlight(flight);
@@ -207,11 +221,10 @@ int FIgcImport::ReadFix(FIgcFix& record) {
   const int status = record.Parse();
   if (status != kRecordOk) return status;
   const std::string_view line = record.GetLine();
-  if (line == lastFixLine_) {
+  if (lastFixLine_.Repeats(line)) {
     ++repeatedFixes_;
     return status;
   }
-  lastFixLine_.assign(line);
   const FGeoPoint& position = record.GetPosition();
   const FTime& time = record.GetTime();
   if (position.GetLatitude() == previousLatitude_ && position.GetLongitude() == previousLongitude_ &&

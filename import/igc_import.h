@@ -3,15 +3,17 @@
 // order, then the body: fixes, the declared task, logbook lines and date restarts. What its
 // record readers share lives here: the records put back for re-reading, the fix extensions of
 // the I record and the declared points.
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "flight/flight_fix.h"
 #include "foundation/item.h"
 #include "foundation/item_list.h"
 #include "import/flight_import.h"
+#include "import/repeated_line.h"
 
 class FFlightFix;
 class FIgcFix;
@@ -77,10 +79,13 @@ class FIgcImport : public FFlightImport {
     const FItem* enl = nullptr;
     const FItem* lad = nullptr;
     const FItem* lod = nullptr;
+    // The ENL field as the word of eight characters that ends with it: the length of line it
+    // needs and the mask of the bytes before the field. 0 when the field is not read that way.
+    std::size_t enlEnd = 0;
+    std::uint64_t enlBefore = 0;
   };
   const FixExtensionLookups& GetFixExtensionLookups() const {
-    if (!fixLookups_.valid)
-      fixLookups_ = {true, FindFixExtension("ENL"), FindFixExtension("LAD"), FindFixExtension("LOD")};
+    if (!fixLookups_.valid) FindFixExtensionLookups();
     return fixLookups_;
   }
   DWORD GetTaskOption() const { return taskOption_; }
@@ -88,6 +93,7 @@ class FIgcImport : public FFlightImport {
   const FIgcTaskPoint& GetDeclaredPoint(int i) const { return *declaredPoints_[static_cast<size_t>(i)]; }
 
  private:
+  void FindFixExtensionLookups() const;
   // Reads one record of a declaration that must be a C line (take-off or landing): 256 when
   // it was one, 4096 at the end of the file, a limit status, or -4 with the record put back.
   int ReadDeclarationEnd(FTextFile* file);
@@ -131,6 +137,6 @@ class FIgcImport : public FFlightImport {
   FFlightFix appendedFix_;
   // Some recorders write every second twice: a B line the same as the last one read is dropped
   // and only counted, so that a whole flight of them stays below the warning limit.
-  std::string lastFixLine_;
+  FRepeatedLine lastFixLine_;
   LONG repeatedFixes_ = 0;
 };

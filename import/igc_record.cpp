@@ -44,9 +44,11 @@ bool IsAscii(std::string_view text) {
     const auto load = [&text](size_t at) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
     };
-    __m128i high = _mm_setzero_si128();
-    for (size_t i = 0; i + 16 < text.size(); i += 16) high = _mm_or_si128(high, load(i));
-    high = _mm_or_si128(high, load(text.size() - 16));
+    // Two loads a round: a fix line with extensions is some sixty characters.
+    __m128i high = load(text.size() - 16);
+    size_t i = 0;
+    for (; i + 32 <= text.size(); i += 32) high = _mm_or_si128(high, _mm_or_si128(load(i), load(i + 16)));
+    if (i + 16 < text.size()) high = _mm_or_si128(high, load(i));
     return _mm_movemask_epi8(high) == 0;
   }
 #endif

@@ -397,7 +397,7 @@ TEST_F(IgcRecords, ANonAsciiByteAnywhereInALongLineIsReadAsWindows1252) {
 TEST_F(IgcRecords, ANonAsciiByteIsFoundAtEveryPlaceOfTheLine) {
   const std::string path = std::string(app.GetLogPath().str()) + ".igc";
   std::vector<std::string> lines;
-  for (size_t length : {9, 15, 16, 17, 24, 31, 32, 33, 48, 50}) {
+  for (size_t length : {9, 15, 16, 17, 24, 31, 32, 33, 48, 50, 64, 65, 81}) {
     for (size_t at = 1; at < length; ++at) {
       std::string line = "L" + std::string(length - 1, 'x');
       line[at] = '\xE9';
