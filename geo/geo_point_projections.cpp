@@ -16,19 +16,14 @@ const FProjection* FindProjection(DWORD id) { return FindProgramProjection(id); 
 }  // namespace
 
 FMercatorBounds::FMercatorBounds() {
-  const FProjection* mercator = FindProjection(kMercatorProjectionId);
-  if (!mercator) return;
-  const FGeoRect bounds = mercator->GetGeoBounds();
-  // An undefined rectangle holds no point (FGeoRect::Contains).
-  if (bounds.IsUndefined()) return;
-  defined_ = true;
-  north_ = bounds.GetFirstCorner().GetLatitude();
-  west_ = bounds.GetFirstCorner().GetLongitude();
-  south_ = bounds.GetSecondCorner().GetLatitude();
-  east_ = bounds.GetSecondCorner().GetLongitude();
+  // Taken once: the projection list does not change after start-up.
+  if (const FProjection* mercator = FindProjection(kMercatorProjectionId)) bounds_ = mercator->GetGeoBounds();
 }
 
-BOOL FGeoPoint::IsInMercatorBounds() const { return FMercatorBounds().Contains(*this); }
+BOOL FGeoPoint::IsInMercatorBounds() const {
+  const FProjection* mercator = FindProjection(kMercatorProjectionId);
+  return mercator && mercator->ContainsGeoPoint(*this);
+}
 
 void FGeoPoint::ConvertFromDatum(DWORD datum) {
   if ((datum & 0xFFFF) != static_cast<DWORD>(kDatumOSGB36)) return;

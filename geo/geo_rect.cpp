@@ -23,14 +23,6 @@ FGeoRect::FGeoRect(const FGeoRect& a, const FGeoRect& b) {
   if (second_.GetLongitude() < first_.GetLongitude() || second_.GetLatitude() > first_.GetLatitude()) SetUndefined();
 }
 
-BOOL FGeoRect::Contains(const FGeoPoint& point) const {
-  if (IsUndefined()) return FALSE;
-  const double latitude = point.GetLatitude();
-  const double longitude = point.GetLongitude();
-  return second_.GetLatitude() <= latitude && latitude <= first_.GetLatitude() && first_.GetLongitude() <= longitude &&
-         longitude <= second_.GetLongitude();
-}
-
 BOOL FGeoRect::Contains(const FGeoRect& other) const { return Contains(other.first_) && Contains(other.second_); }
 
 FGeoPoint FGeoRect::GetCentre() const {

@@ -30,8 +30,15 @@ class FGeoRect : public FGeoTwoPoint {
   double GetHeight() const { return first_.GetLatitude() - second_.GetLatitude(); }
   BOOL IsUndefined() const { return first_.IsUndefined() || second_.IsUndefined(); }
   BOOL IsEmpty() const { return GetWidth() <= 0 || GetHeight() <= 0; }
-  // Edges and corners inside; nothing is inside an undefined rectangle.
-  BOOL Contains(const FGeoPoint& point) const;
+  // Edges and corners inside; nothing is inside an undefined rectangle. Inline: an import asks
+  // it of every fix.
+  BOOL Contains(const FGeoPoint& point) const {
+    if (IsUndefined()) return FALSE;
+    const double latitude = point.GetLatitude();
+    const double longitude = point.GetLongitude();
+    return second_.GetLatitude() <= latitude && latitude <= first_.GetLatitude() && first_.GetLongitude() <= longitude &&
+           longitude <= second_.GetLongitude();
+  }
   BOOL Contains(const FGeoRect& other) const;
 
   FGeoPoint GetCentre() const;

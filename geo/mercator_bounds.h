@@ -2,7 +2,7 @@
 // FMercatorBounds: the geographic bounds of the application's Mercator projection (id 2),
 // looked up once. The projection list is read-only after start-up, so a reader that tests
 // many points (an import) keeps one of these instead of finding the projection per point.
-#include "geo/geo_point.h"
+#include "geo/geo_rect.h"
 #include "platform/core/types.h"
 
 class FMercatorBounds {
@@ -10,17 +10,9 @@ class FMercatorBounds {
   // Finds the projection and takes its bounds; without the application or the projection
   // nothing is inside.
   FMercatorBounds();
-  // Within the bounds, edges included. Inline, as an import tests every fix.
-  BOOL Contains(const FGeoPoint& point) const {
-    const double latitude = point.GetLatitude();
-    const double longitude = point.GetLongitude();
-    return defined_ && south_ <= latitude && latitude <= north_ && west_ <= longitude && longitude <= east_;
-  }
+  // Within the bounds, edges included.
+  BOOL Contains(const FGeoPoint& point) const { return bounds_.Contains(point); }
 
  private:
-  bool defined_ = false;
-  double north_ = 0;
-  double west_ = 0;
-  double south_ = 0;
-  double east_ = 0;
+  FGeoRect bounds_;
 };

@@ -278,7 +278,7 @@ int FIgcFixExtensions::Parse() {
 int FIgcFix::Parse() {
   const std::string_view line = GetLine();
   if (line.size() < kFixFieldsLength) return Error(kIdsRecordTooShort, 4097);
-  PlainAltitudes plain;
+  PlainAltitudes plain{};
   const bool isPlain = FixColumnsAreDigits(line) && ReadPlainFix(line, time_, position_, plain);
   if (!isPlain) {
     if (!ReadTimeDigits(line, time_)) time_ = FTime::FromText(Cols(2, 7), FALSE);
