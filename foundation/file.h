@@ -9,7 +9,6 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 #include "platform/sys/file_exception.h"
-#include "platform/sys/file_status.h"
 #include "platform/sys/stdio_file.h"
 
 class FIntegerRangeList;
@@ -62,7 +61,7 @@ class FFile {
   // The length of the open file as it stands now; -1 when unknown (nothing shown).
   LONGLONG GetLength();
   // The size recorded by the last open or absolute seek.
-  LONGLONG GetStatusSize() const { return static_cast<LONGLONG>(status_.m_size); }
+  LONGLONG GetStatusSize() const { return statusSize_; }
 
   // Writes the file through to the disk; 0 after E0312.
   BOOL Flush();
@@ -99,14 +98,13 @@ class FFile {
   void SetOpenMode(int mode) { openMode_ = mode; }
 
  private:
-  BOOL RefreshStatus();
   void WriteTimingsReport();
   // A positioned read wholly within the length known: no size query. FALSE (nothing shown)
   // when it came short or failed, for the checked path to find out why.
   BOOL ReadWithinKnownLength(LONG position, void* buffer, int count);
 
   platform::CStdioFile handle_;
-  platform::CFileStatus status_;
+  LONGLONG statusSize_ = 0;
   platform::CFileException openError_;
   CString path_;
   CString description_;
