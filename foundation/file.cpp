@@ -13,6 +13,7 @@ using platform::CFileException;
 namespace {
 
 constexpr UINT kReadFlags = CFile::typeBinary | CFile::shareExclusive | CFile::modeRead;
+constexpr UINT kSourceReadFlags = CFile::typeBinary | CFile::shareDenyNone | CFile::modeRead;
 constexpr UINT kUpdateFlags = CFile::typeBinary | CFile::shareExclusive | CFile::modeReadWrite;
 constexpr UINT kCreateFlags = CFile::typeBinary | CFile::modeCreate | CFile::shareExclusive | CFile::modeReadWrite;
 
@@ -83,6 +84,10 @@ BOOL FFile::OpenWith(const CString& path, UINT flags, UINT failureId, BOOL readS
 }
 
 BOOL FFile::OpenForReading(const CString& path) { return OpenWith(path, kReadFlags, kIdsOpenFailed, TRUE); }
+
+BOOL FFile::OpenSourceForReading(const CString& path) {
+  return OpenWith(path, kSourceReadFlags, kIdsOpenFailed, TRUE);
+}
 
 BOOL FFile::OpenForUpdate(const CString& path) { return OpenWith(path, kUpdateFlags, kIdsOpenFailed, TRUE); }
 

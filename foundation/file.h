@@ -2,7 +2,7 @@
 // FFile: the system's one file class. Every failure is shown to the user as a coded message
 // naming the path (and the cause, where the system gives one) and turned into a failure
 // result: 0, or -1 for positions. Reads are strict: fewer bytes than asked is a failure.
-// Opens are binary and exclusive. The path keeps its case.
+// Opens are binary and exclusive (a source only read excepted). The path keeps its case.
 #include <memory>
 
 #include "platform/core/clock.h"
@@ -40,6 +40,9 @@ class FFile {
 
   // Each 1 on success, 0 on failure (shown). An empty path uses the stored one.
   BOOL OpenForReading(const CString& path = CString());
+  // A file the program only reads and never writes (a recorder's flight), opened without a lock
+  // against other processes; this process's own opens are still refused while it is open.
+  BOOL OpenSourceForReading(const CString& path = CString());
   BOOL OpenForUpdate(const CString& path = CString());
   BOOL Create(const CString& path = CString());
 
