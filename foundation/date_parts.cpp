@@ -1,5 +1,7 @@
 // Setting, checking and parsing the parts of a date.
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 
 #include "foundation/date.h"
 #include "foundation/date_picture.h"
@@ -9,6 +11,7 @@
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/str_search.h"
+#include "platform/core/clock.h"
 #include "platform/core/time_value.h"
 
 namespace {
@@ -20,8 +23,24 @@ CString LaidOver(const CString& base, const CString& text) {
   return base.Left(width - tail.GetLength()) + tail;
 }
 
-// From the local calendar rather than its formatted text.
-int CurrentYear() { return CTime::GetCurrentTime().GetYear(); }
+// From the local calendar rather than its formatted text, broken down once a day at most: every
+// two-digit year read widens by it (an IGC file has one to three) and each breakdown converts
+// by the time zone. The year holds until two hours before the next local midnight, ample for
+// a clock change that day; a clock set back looks it up again.
+int CurrentYear() {
+  thread_local std::int64_t from = 1;
+  thread_local std::int64_t until = 0;
+  thread_local int year = 0;
+  const std::int64_t t = CTime::GetCurrentTime().GetTime();
+  if (t >= from && t < until) return year;
+  // As CTime::GetYear gives it, 0 when the time cannot be broken down.
+  std::tm local{};
+  if (!platform::LocalTimeOf(t, &local)) local.tm_year = -1900;
+  year = local.tm_year + 1900;
+  from = t;
+  until = t + (24 - local.tm_hour) * 3600 - local.tm_min * 60 - local.tm_sec - 7200;
+  return year;
+}
 
 CString FourDigits(int year) {
   if (year < 0 || year > 9999) {

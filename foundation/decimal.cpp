@@ -20,6 +20,14 @@ void ReportPictureError(const char* site, double value, const CString& argument,
   app->ReportLogicError(site, detail);
 }
 
+// picture is the one asked for, shown in a fault's report; the value's own is used when it is empty.
+CString FormatReported(double value, const CString& picture, const CString& ownPicture) {
+  FPictureFault fault;
+  CString text = FormatByPicture(value, picture.IsEmpty() ? ownPicture : picture, &fault);
+  if (fault.site) ReportPictureError(fault.site, value, picture, fault.picture, fault.remaining, fault.text);
+  return text;
+}
+
 }  // namespace
 
 FDecimal FDecimal::FromWord(WORD value, LONG state, const CString& text, const CString& picture) {
@@ -40,10 +48,9 @@ FDecimal FDecimal::FromText(const CString& valueText, LONG state, const CString&
 
 CString FDecimal::GetString(const CString& picture) const {
   if (State < 0) return CString();
-  FPictureFault fault;
-  CString text = FormatByPicture(Value, picture.IsEmpty() ? Picture : picture, &fault);
-  if (fault.site) ReportPictureError(fault.site, Value, picture, fault.picture, fault.remaining, fault.text);
-  return text;
+  return FormatReported(Value, picture, Picture);
 }
+
+CString FDecimal::Format(double value, const CString& picture) { return FormatReported(value, picture, picture); }
 
 SHORT FDecimal::GetShort() const { return static_cast<SHORT>(static_cast<WORD>(PDecimal(Value).ToInt())); }

@@ -18,6 +18,8 @@ class FDecimal : public FValue {
   static FDecimal FromText(const CString& valueText, LONG state, const CString& text, const CString& picture);
 
   CString GetString(const CString& picture) const override;
+  // GetString of a value made with this picture, without making one.
+  static CString Format(double value, const CString& picture);
 
   // Units: the unit chosen for the units list of that name (the dictionary's units). An empty
   // name converts nothing; a name no list has is reported by the lookup and gives 0.

@@ -13,6 +13,7 @@ using platform::CFileException;
 namespace {
 
 constexpr UINT kReadFlags = CFile::typeBinary | CFile::shareExclusive | CFile::modeRead;
+constexpr UINT kSourceReadFlags = CFile::typeBinary | CFile::shareDenyNone | CFile::modeRead;
 constexpr UINT kUpdateFlags = CFile::typeBinary | CFile::shareExclusive | CFile::modeReadWrite;
 constexpr UINT kCreateFlags = CFile::typeBinary | CFile::modeCreate | CFile::shareExclusive | CFile::modeReadWrite;
 
@@ -78,16 +79,19 @@ BOOL FFile::OpenWith(const CString& path, UINT flags, UINT failureId, BOOL readS
   knownLength_ = -1;
   timed_ = IsTimingOn();
   if (!handle_.Open(path_, flags, &openError_)) return ReportError(failureId, &openError_);
-  return readStatus ? RefreshStatus() : 1;
+  if (readStatus) statusSize_ = handle_.GetLengthAtOpen();
+  return 1;
 }
 
 BOOL FFile::OpenForReading(const CString& path) { return OpenWith(path, kReadFlags, kIdsOpenFailed, TRUE); }
 
+BOOL FFile::OpenSourceForReading(const CString& path) {
+  return OpenWith(path, kSourceReadFlags, kIdsOpenFailed, TRUE);
+}
+
 BOOL FFile::OpenForUpdate(const CString& path) { return OpenWith(path, kUpdateFlags, kIdsOpenFailed, TRUE); }
 
 BOOL FFile::Create(const CString& path) { return OpenWith(path, kCreateFlags, kIdsCreateFailed, FALSE); }
-
-BOOL FFile::RefreshStatus() { return handle_.GetStatus(status_); }
 
 BOOL FFile::Read(void* buffer, int count) {
   if (count <= 0 || !buffer) return count == 0;
@@ -125,7 +129,7 @@ BOOL FFile::ReadAt(LONG position, void* buffer, int count) {
 BOOL FFile::ReadWithinKnownLength(LONG position, void* buffer, int count) {
   if (position < 0 || count <= 0 || !buffer || position + static_cast<LONGLONG>(count) > knownLength_) return FALSE;
   // What the size query of a checked seek would have recorded.
-  status_.m_size = static_cast<decltype(status_.m_size)>(knownLength_);
+  statusSize_ = knownLength_;
   if (handle_.Seek(position, CFile::begin) != position) return FALSE;
   if (timed_) StartTiming();
   const UINT done = handle_.Read(buffer, static_cast<UINT>(count));
@@ -172,7 +176,7 @@ LONGLONG FFile::Seek(LONGLONG position) {
   // positioned read of a chart's files.
   const LONGLONG size = handle_.GetLength();
   if (size == -1) return -1;
-  status_.m_size = static_cast<decltype(status_.m_size)>(size);
+  statusSize_ = size;
   knownLength_ = size;
   if (position > size) {
     ReportError(kIdsSeekOutside);

@@ -2,14 +2,13 @@
 // FFile: the system's one file class. Every failure is shown to the user as a coded message
 // naming the path (and the cause, where the system gives one) and turned into a failure
 // result: 0, or -1 for positions. Reads are strict: fewer bytes than asked is a failure.
-// Opens are binary and exclusive. The path keeps its case.
+// Opens are binary and exclusive (a source only read excepted). The path keeps its case.
 #include <memory>
 
 #include "platform/core/clock.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 #include "platform/sys/file_exception.h"
-#include "platform/sys/file_status.h"
 #include "platform/sys/stdio_file.h"
 
 class FIntegerRangeList;
@@ -41,6 +40,9 @@ class FFile {
 
   // Each 1 on success, 0 on failure (shown). An empty path uses the stored one.
   BOOL OpenForReading(const CString& path = CString());
+  // A file the program only reads and never writes (a recorder's flight), opened without a lock
+  // against other processes; this process's own opens are still refused while it is open.
+  BOOL OpenSourceForReading(const CString& path = CString());
   BOOL OpenForUpdate(const CString& path = CString());
   BOOL Create(const CString& path = CString());
 
@@ -62,7 +64,7 @@ class FFile {
   // The length of the open file as it stands now; -1 when unknown (nothing shown).
   LONGLONG GetLength();
   // The size recorded by the last open or absolute seek.
-  LONGLONG GetStatusSize() const { return static_cast<LONGLONG>(status_.m_size); }
+  LONGLONG GetStatusSize() const { return statusSize_; }
 
   // Writes the file through to the disk; 0 after E0312.
   BOOL Flush();
@@ -99,14 +101,13 @@ class FFile {
   void SetOpenMode(int mode) { openMode_ = mode; }
 
  private:
-  BOOL RefreshStatus();
   void WriteTimingsReport();
   // A positioned read wholly within the length known: no size query. FALSE (nothing shown)
   // when it came short or failed, for the checked path to find out why.
   BOOL ReadWithinKnownLength(LONG position, void* buffer, int count);
 
   platform::CStdioFile handle_;
-  platform::CFileStatus status_;
+  LONGLONG statusSize_ = 0;
   platform::CFileException openError_;
   CString path_;
   CString description_;

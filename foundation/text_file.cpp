@@ -66,11 +66,16 @@ void FTextFile::FreeBuffers() {
   writeBuffer_.reset();
 }
 
-BOOL FTextFile::OpenForReading() {
+BOOL FTextFile::OpenForReading() { return OpenToRead(platform::CFile::shareExclusive); }
+
+BOOL FTextFile::OpenSourceForReading() { return OpenToRead(platform::CFile::shareDenyNone); }
+
+BOOL FTextFile::OpenToRead(UINT share) {
   ForgetLastLine();
   nextLineOffset_ = 0;
   lastLineOffset_ = 0;
-  BOOL opened = OpenWith(CString(), kTextFlags | platform::CFile::modeRead, kIdsOpenFailed, TRUE);
+  readShare_ = share;
+  BOOL opened = OpenWith(CString(), platform::CFile::typeText | share | platform::CFile::modeRead, kIdsOpenFailed, TRUE);
   SetOpenMode(kTextOpen);
   if (!opened) return FALSE;
   if (lineBufferSize_ < kMinimumLineBufferSize) lineBufferSize_ = kMinimumLineBufferSize;
@@ -253,7 +258,7 @@ BOOL FTextFile::UnreadLine() {
     return TRUE;
   }
   Close();
-  if (!OpenForReading()) return FALSE;
+  if (!OpenToRead(readShare_)) return FALSE;
   // A failed seek has shown its message; reading from the start again would repeat lines.
   return SeekToOffset(offset) >= 0;
 }

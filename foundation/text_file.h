@@ -29,6 +29,10 @@ class FTextFile : public FFile {
 
   // Opening; each sets the text mode and reports its own failure (E0301, E0300).
   BOOL OpenForReading();
+  // A file the program only reads and never writes (a recorder's flight): no lock against other
+  // processes, so another copy of the program may read it at the same time. This process's own
+  // opens, all exclusive, are still refused while it is open.
+  BOOL OpenSourceForReading();
   // An existing file, positioned at its end; a positive size makes the write buffer.
   BOOL OpenForAppend(int writeBufferSize);
   // Creates or empties the file; a non-empty first line is written at once.
@@ -134,6 +138,7 @@ class FTextFile : public FFile {
   // ReadLineInPlace when the file is not open for reading, a line was put back, or the handle
   // found nothing.
   BOOL ReadLineAside(std::string_view& line);
+  BOOL OpenToRead(UINT share);
 
   std::unique_ptr<char[]> lineBuffer_;
   // The characters of the last line read when they were copied, until the next line is read.
@@ -141,6 +146,8 @@ class FTextFile : public FFile {
   // The last numbered line, kept so that its storage serves the next.
   CString lineText_;
   int lineBufferSize_;
+  // The sharing of the last open for reading, which a put-back that goes to the file opens again.
+  UINT readShare_ = platform::CFile::shareExclusive;
   int lineCount_ = 0;
   LONG nextLineOffset_ = 0;
   LONG lastLineOffset_ = 0;

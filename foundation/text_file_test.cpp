@@ -166,6 +166,29 @@ TEST(TextFile, UnreadTwiceRestartsAtTheFirstLine) {
   EXPECT_EQ(line.str(), "1");
 }
 
+TEST(TextFile, ASourceReadSharesItsFileWithReadersButNotWithThisProcesssExclusiveOpens) {
+  TemporaryFolder dir;
+  std::string path = dir.File("flight.txt");
+  WriteBytes(path, "1\r\n2\r\n3\r\n");
+  FTextFile first(path.c_str(), FTextFile::kStandardBufferSize);
+  FTextFile second(path.c_str(), FTextFile::kStandardBufferSize);
+  ASSERT_TRUE(first.OpenSourceForReading());
+  ASSERT_TRUE(second.OpenSourceForReading());
+  CString line;
+  ASSERT_TRUE(first.ReadLine(line));
+  ASSERT_TRUE(first.ReadLine(line));
+  // The second put-back opens the file again, shared as before, while the other reader holds it.
+  ASSERT_TRUE(first.UnreadLine());
+  ASSERT_TRUE(first.UnreadLine());
+  EXPECT_EQ(ReadAllLines(first), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(ReadAllLines(second), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_TRUE(ShownMessageBoxes().empty());
+
+  FTextFile exclusive(path.c_str(), FTextFile::kStandardBufferSize);
+  EXPECT_FALSE(exclusive.OpenForReading());
+  EXPECT_EQ(ShownMessageBoxes().size(), 1u);
+}
+
 TEST(TextFile, PutBackLineComesFromMemoryNotTheFile) {
   TemporaryFolder dir;
   std::string path = dir.File("goes.txt");

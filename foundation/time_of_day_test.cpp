@@ -50,6 +50,24 @@ TEST(Time, Pictures) {
   EXPECT_EQ(At(18429).Format24Hour().str(), "5:07:09");
 }
 
+// Pictures taken in turn, each back after another (a writer keeps the last picture's parts), with
+// blank, decimal, quoted and foreign positions, empty and extra parts.
+TEST(Time, PicturesInTurn) {
+  struct Case {
+    LONG seconds;
+    const char* picture;
+    const char* text;
+  } cases[] = {
+      {125, "22:00", "  :02"},         {-125, "22:00", "-  :02"},    {3725, "99999:90:00", "1:02:05"},
+      {125, "2220:00", "   0:02"},     {3725, "22:00", " 1:02"},     {47109, "90.0:00", "13.0:05"},
+      {-125, ":90:00", "-:02:05"},     {47109, ":90:00", "5:09"},    {47109, "90::00", "13"},
+      {3600, "x9:00", "01:00"},        {125, "9x:00", "0:02"},       {47109, "\"90:00\"", "0013"},
+      {90000, "24", "1"},              {90000, "99999:90:00", "25:00:00"}, {47109, "90:00:00:00", "13:05:09"},
+      {47109, "24:00:00", "13:05:09"}, {-3725, "99999:90:00", "-1:02:05"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(At(c.seconds).GetString(c.picture).str(), c.text) << c.seconds << " " << c.picture;
+}
+
 TEST(Time, SetHMSAndTexts) {
   FTime time;
   EXPECT_EQ(time.SetHMS(24, 0, 0, FALSE), 86400);

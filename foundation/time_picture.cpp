@@ -1,8 +1,7 @@
 // Time pictures: how FTime writes itself.
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
+#include <vector>
 
 #include "foundation/decimal.h"
 #include "foundation/string_list.h"
@@ -10,76 +9,69 @@
 
 namespace {
 
-CString Number(std::int64_t value, const CString& picture) {
-  return FDecimal(static_cast<double>(value), 0, CString(), picture).GetString(picture);
+// A picture taken apart: the join between parts and each part's digit picture (hours of a
+// "24" picture as "90", counted round the clock). A program writes many times by few pictures,
+// so each thread keeps the last one's.
+struct FTimeLayout {
+  CString picture;
+  CString join;
+  CString hours;
+  CString minutes;
+  CString seconds;
+  bool roundTheClock = false;
+};
+
+const FTimeLayout& LayoutOf(const CString& picture) {
+  thread_local FTimeLayout layout;
+  thread_local bool made = false;
+  if (made && layout.picture == picture) return layout;
+  const int at = picture.FindOneOf(":_-/");
+  const char separator = at >= 0 ? picture[at] : ':';
+  layout.join = picture.Find(' ') >= 0 ? CString(" ") + separator + " " : CString(separator);
+  thread_local std::vector<CString> fields;
+  FStringList::SplitAtCharsInto(fields, picture, CString(separator), FALSE, TRUE);
+  const auto field = [](std::size_t i) { return i < fields.size() ? fields[i] : CString(); };
+  layout.hours = field(0);
+  layout.minutes = field(1);
+  layout.seconds = field(2);
+  layout.roundTheClock = layout.hours == "24";
+  if (layout.roundTheClock) layout.hours = "90";
+  layout.picture = picture;
+  made = true;
+  return layout;
 }
 
 // The first part comes by its own picture, the others after the join text with two digits.
 void AppendPart(CString& text, std::int64_t value, const CString& picture, const CString& join) {
   if (text.IsEmpty()) {
-    text = Number(value, picture);
+    text = FDecimal::Format(static_cast<double>(value), picture);
   } else {
+    static const CString kTwoDigits("00");
     text += join;
-    text += Number(value, "00");
+    text += FDecimal::Format(static_cast<double>(value), kTwoDigits);
   }
-}
-
-// The duration picture "99999:90:00" for a time not before 0: hours left out when there are
-// none, then minutes with no leading zero, else hours in full and two-digit minutes; two-digit
-// seconds. Written directly, as every declared time of an IGC file is.
-CString DurationText(std::int64_t seconds) {
-  const std::int64_t hours = seconds / 3600;
-  const int minutes = static_cast<int>(seconds / 60 % 60);
-  const int rest = static_cast<int>(seconds % 60);
-  char text[32];
-  char* at = text;
-  if (hours > 0) {
-    const std::string digits = std::to_string(hours);
-    at = std::copy(digits.begin(), digits.end(), at);
-    *at++ = ':';
-    *at++ = static_cast<char>('0' + minutes / 10);
-  } else if (minutes >= 10) {
-    *at++ = static_cast<char>('0' + minutes / 10);
-  }
-  *at++ = static_cast<char>('0' + minutes % 10);
-  *at++ = ':';
-  *at++ = static_cast<char>('0' + rest / 10);
-  *at++ = static_cast<char>('0' + rest % 10);
-  return CString(text, static_cast<int>(at - text));
 }
 
 }  // namespace
 
 CString FTime::GetString(const CString& picture) const {
-  CString pic = !picture.IsEmpty() ? picture : !Picture.IsEmpty() ? Picture : CString(kDurationPicture);
   if (!IsDefined()) return "--:--:--";
-  if (Seconds >= 0 && pic == kDurationPicture) return DurationText(Seconds);
-
-  const int at = pic.FindOneOf(":_-/");
-  const char separator = at >= 0 ? pic[at] : ':';
-  const CString join = pic.Find(' ') >= 0 ? CString(" ") + separator + " " : CString(separator);
-  const FStringList fields = FStringList::SplitAtChar(pic, separator, TRUE);
-  CString hours = fields.GetAt(0);
-  const CString minutes = fields.GetAt(1);
-  const CString seconds = fields.GetAt(2);
+  static const CString kDuration(kDurationPicture);
+  const FTimeLayout& layout = LayoutOf(!picture.IsEmpty() ? picture : !Picture.IsEmpty() ? Picture : kDuration);
 
   std::int64_t whole = std::llabs(static_cast<std::int64_t>(Seconds));
   CString text = Seconds < 0 ? "-" : "";
   // What is not shown rounds what is.
-  if (seconds.IsEmpty()) whole += 30;
-  if (minutes.IsEmpty()) whole += 1800;
+  if (layout.seconds.IsEmpty()) whole += 30;
+  if (layout.minutes.IsEmpty()) whole += 1800;
 
-  if (!hours.IsEmpty()) {
-    std::int64_t h = whole / 3600;
-    if (hours == "24") {
-      hours = "90";
-      h %= 24;
-    }
-    text += Number(h, hours);
+  if (!layout.hours.IsEmpty()) {
+    const std::int64_t h = whole / 3600;
+    text += FDecimal::Format(static_cast<double>(layout.roundTheClock ? h % 24 : h), layout.hours);
   }
-  if (!minutes.IsEmpty()) {
-    AppendPart(text, whole / 60 - whole / 3600 * 60, minutes, join);
-    if (!seconds.IsEmpty()) AppendPart(text, whole % 60, seconds, join);
+  if (!layout.minutes.IsEmpty()) {
+    AppendPart(text, whole / 60 - whole / 3600 * 60, layout.minutes, layout.join);
+    if (!layout.seconds.IsEmpty()) AppendPart(text, whole % 60, layout.seconds, layout.join);
   }
   return text;
 }

@@ -83,7 +83,7 @@ int FEWTImport::BlockShort(int offset) const { return LittleShort(block_ + offse
 int FEWTImport::Import(CFlight* flight) {
   if (!TakeFlight(flight, kFlightPressureAltitudes)) return kImportLogicError;
   FFile file(sourcePath_);
-  if (!file.OpenForReading()) return kImportFileError;
+  if (!file.OpenSourceForReading()) return kImportFileError;
   const int result = ReadFile(file);
   file.Close();
   return result;

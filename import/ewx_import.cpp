@@ -35,7 +35,7 @@ FEwxDate::FEwxDate(const CString& headerLine) {
 int FEWXImport::Import(CFlight* flight) {
   if (!TakeFlight(flight, kFlightPressureAltitudes)) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);
-  if (!file.OpenForReading()) return kImportFileError;
+  if (!file.OpenSourceForReading()) return kImportFileError;
   SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
   int result = kImportLastFlight;
   FItem line;

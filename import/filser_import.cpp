@@ -66,7 +66,7 @@ int FFilserImport::Import(CFlight* flight) {
   if (!TakeFlight(flight, kFlightPressureAltitudes)) return kImportLogicError;
   options_ = FDwordOption("IMPORT", "Filser", 1).GetValue();
   FTextFile file(sourcePath_, kImportBufferSize);
-  if (!file.OpenForReading()) return kImportFileError;
+  if (!file.OpenSourceForReading()) return kImportFileError;
   const int result = ReadFlight(file);
   file.Close();
   return result;

@@ -142,7 +142,7 @@ FDate FGarminRecord::GetDate() {
 int FGarminImport::Import(CFlight* flight) {
   if (!TakeFlight(flight, kFlightGpsAltitudes)) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);
-  if (!file.OpenForReading()) return kImportFileError;
+  if (!file.OpenSourceForReading()) return kImportFileError;
   const int result = ReadFile(file);
   file.Close();
   return result;

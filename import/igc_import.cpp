@@ -108,7 +108,7 @@ int FIgcImport::Import(CFlight* flight) {
   SetFlight(flight);
   if (!flight_) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);
-  if (!file.OpenForReading()) return kImportFileError;
+  if (!file.OpenSourceForReading()) return kImportFileError;
   // The length read when the file was opened: asking again costs a system call each time.
   SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetStatusSize()));
   reservedFixes_ = 0;

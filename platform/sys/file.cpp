@@ -110,6 +110,8 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
     return fail(e);
   }
   fd_ = fd;
+  const bool emptied = (flags & modeCreate) && !(flags & modeNoTruncate);
+  lengthAtOpen_ = S_ISREG(st.st_mode) && !emptied ? st.st_size : 0;
   return TRUE;
 }
 

@@ -62,6 +62,9 @@ class CFile {
   LONGLONG SeekToEnd() { return Seek(0, end); }
   virtual LONGLONG GetPosition();
   virtual LONGLONG GetLength();
+  // The length found by the open's own status query (0 for what is not a regular file), so an
+  // open file need not be asked again.
+  LONGLONG GetLengthAtOpen() const { return lengthAtOpen_; }
   virtual BOOL SetLength(LONGLONG length);
   // Writes what the system holds for the file through to the disk.
   virtual BOOL Flush();
@@ -97,6 +100,7 @@ class CFile {
  private:
   int fd_ = -1;
   UINT flags_ = 0;
+  LONGLONG lengthAtOpen_ = 0;
   CString path_;
   CFileException lastError_;
 };

@@ -17,7 +17,11 @@ BOOL CStdioFile::Open(const char* path, UINT flags, CFileException* error) {
   aheadPos_ = aheadEnd_ = 0;
   lastReadBytes_ = 0;
   text_ = (flags & typeBinary) == 0;
-  return CFile::Open(path, flags, error);
+  unreadOfOpenLength_ = -1;
+  if (!CFile::Open(path, flags, error)) return FALSE;
+  // A length of 0 may be a file the system makes as it is read (/proc): read to its end.
+  unreadOfOpenLength_ = GetLengthAtOpen() > 0 ? GetLengthAtOpen() : -1;
+  return TRUE;
 }
 
 void CStdioFile::BeforeHandleAccess() {
@@ -25,6 +29,7 @@ void CStdioFile::BeforeHandleAccess() {
   if (aheadEnd_ > aheadPos_ && Handle() >= 0)
     ::lseek(Handle(), -static_cast<off_t>(aheadEnd_ - aheadPos_), SEEK_CUR);
   aheadPos_ = aheadEnd_ = 0;
+  unreadOfOpenLength_ = -1;
 }
 
 bool CStdioFile::FillAhead() {
@@ -36,15 +41,20 @@ bool CStdioFile::FillAhead() {
   // Left unfilled: every opened file would otherwise clear the 16 KB before its first read.
   if (!ahead_) ahead_ = std::make_unique_for_overwrite<char[]>(kReadAhead);
   aheadPos_ = aheadEnd_ = 0;
+  if (unreadOfOpenLength_ == 0) return false;
+  const std::size_t want = unreadOfOpenLength_ > 0 && static_cast<std::size_t>(unreadOfOpenLength_) < kReadAhead
+                               ? static_cast<std::size_t>(unreadOfOpenLength_)
+                               : kReadAhead;
   ssize_t n;
   do {
-    n = ::read(Handle(), ahead_.get(), kReadAhead);
+    n = ::read(Handle(), ahead_.get(), want);
   } while (n < 0 && errno == EINTR);
   if (n < 0) {
     Fail(errno);
     return false;
   }
   aheadEnd_ = static_cast<std::size_t>(n);
+  if (unreadOfOpenLength_ > 0) unreadOfOpenLength_ = n < unreadOfOpenLength_ ? unreadOfOpenLength_ - n : 0;
   return n > 0;
 }
 

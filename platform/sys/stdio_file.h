@@ -2,6 +2,8 @@
 // CStdioFile: a CFile with line reading and writing. Opened without typeBinary it is in text
 // mode: WriteString writes each "\n" as CR LF (a CR is never touched), and reading takes CR LF
 // as one "\n" while a lone CR stays. Read and Write stay handle-level and untranslated.
+// Reading from the start ends at the length the file had when opened (as read then, without a
+// further read to find the end): what another writer adds after the open is not read.
 #include <memory>
 #include <string_view>
 
@@ -50,6 +52,9 @@ class CStdioFile : public CFile {
   std::unique_ptr<char[]> ahead_;
   std::size_t aheadPos_ = 0;
   std::size_t aheadEnd_ = 0;
+  // What is left of the length the file had at its open while the handle has only been read
+  // ahead from its start; -1 once it was used otherwise (the end is then found by a read of 0).
+  LONGLONG unreadOfOpenLength_ = -1;
   UINT lastReadBytes_ = 0;
 };
 

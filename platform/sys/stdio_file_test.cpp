@@ -91,6 +91,41 @@ TEST(CStdioFile, CrLfAcrossTheReadAheadStaysOneLineEnd) {
   EXPECT_EQ(lines[1].first, "z\r");  // a CR at the very end is a lone CR
 }
 
+TEST(CStdioFile, ReadingFromTheStartEndsAtTheLengthAtTheOpen) {
+  platform::testing::TemporaryFolder dir;
+  std::string path = dir.File("grown.txt");
+  // Longer than one read-ahead, so the end is found on the second.
+  const std::string first = std::string(20000, 'a') + "\n";
+  WriteBytes(path, first);
+  CStdioFile file;
+  ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone | CFile::typeText));
+  EXPECT_EQ(file.GetLengthAtOpen(), static_cast<LONGLONG>(first.size()));
+  {
+    CFile writer;
+    ASSERT_TRUE(writer.Open(path.c_str(), CFile::modeWrite | CFile::shareDenyNone));
+    writer.SeekToEnd();
+    ASSERT_TRUE(writer.Write("more\n", 5));
+  }
+  CString line;
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_EQ(line.GetLength(), 20000);
+  EXPECT_FALSE(file.ReadString(line));
+  // Once the handle is moved the end is found by reading again.
+  EXPECT_EQ(file.Seek(20001, CFile::begin), 20001);
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_EQ(line, "more");
+}
+
+TEST(CStdioFile, AFileWithoutALengthIsReadToItsEnd) {
+  // The system makes the file as it is read and gives it no length.
+  CStdioFile file;
+  ASSERT_TRUE(file.Open("/proc/self/status", CFile::modeRead | CFile::shareDenyNone | CFile::typeText));
+  EXPECT_EQ(file.GetLengthAtOpen(), 0);
+  CString line;
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_TRUE(line.Find("Name:") == 0) << line.str();
+}
+
 TEST(CStdioFile, HandleOperationsSeeTheReadersPosition) {
   platform::testing::TemporaryFolder dir;
   std::string path = dir.File("pos.txt");
