@@ -22,21 +22,34 @@ struct LabelHash {
 
 }  // namespace
 
-CString ImportLabelled(const CString& label, const CString& value) {
+void AppendImportLabelled(CString& text, const CString& label, const CString& value) {
   static std::mutex guard;
   static std::unordered_map<std::string, CString, LabelHash, std::equal_to<>> labels;
-  CString line;
   {
     const std::lock_guard<std::mutex> lock(guard);
-    if (const auto found = labels.find(label.view()); found != labels.end()) line = found->second;
+    if (const auto found = labels.find(label.view()); found != labels.end() && !found->second.IsEmpty()) {
+      text += found->second;
+      text += value;
+      return;
+    }
   }
-  if (line.IsEmpty()) {
-    // The padded label alone: StrLabelled puts the value after it as it stands.
-    line = StrLabelled(label, CString(), true);
+  // The padded label alone: StrLabelled puts the value after it as it stands.
+  const CString padded = StrLabelled(label, CString(), true);
+  if (!padded.IsEmpty()) {
     const std::lock_guard<std::mutex> lock(guard);
-    if (labels.size() < kMostLabels) labels.emplace(label.str(), line);
+    if (labels.size() < kMostLabels) labels.emplace(label.str(), padded);
   }
-  line += value;
+  text += padded;
+  text += value;
+}
+
+void AppendImportLabelledFromId(CString& text, UINT labelId, const CString& value) {
+  AppendImportLabelled(text, StrLoad(labelId), value);
+}
+
+CString ImportLabelled(const CString& label, const CString& value) {
+  CString line;
+  AppendImportLabelled(line, label, value);
   return line;
 }
 

@@ -8,3 +8,6 @@
 CString ImportLabelled(const CString& label, const CString& value);
 // The same with the label of the string id.
 CString ImportLabelledFromId(UINT labelId, const CString& value);
+// The same appended to text, without a line made on the way.
+void AppendImportLabelled(CString& text, const CString& label, const CString& value);
+void AppendImportLabelledFromId(CString& text, UINT labelId, const CString& value);
