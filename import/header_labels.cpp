@@ -1,7 +1,6 @@
 #include "import/header_labels.h"
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,22 +22,16 @@ struct LabelHash {
 }  // namespace
 
 void AppendImportLabelled(CString& text, const CString& label, const CString& value) {
-  static std::mutex guard;
-  static std::unordered_map<std::string, CString, LabelHash, std::equal_to<>> labels;
-  {
-    const std::lock_guard<std::mutex> lock(guard);
-    if (const auto found = labels.find(label.view()); found != labels.end() && !found->second.IsEmpty()) {
-      text += found->second;
-      text += value;
-      return;
-    }
+  // Each thread its own: an import asks for a label once a header line, with no lock to take.
+  thread_local std::unordered_map<std::string, CString, LabelHash, std::equal_to<>> labels;
+  if (const auto found = labels.find(label.view()); found != labels.end()) {
+    text += found->second;
+    text += value;
+    return;
   }
   // The padded label alone: StrLabelled puts the value after it as it stands.
   const CString padded = StrLabelled(label, CString(), true);
-  if (!padded.IsEmpty()) {
-    const std::lock_guard<std::mutex> lock(guard);
-    if (labels.size() < kMostLabels) labels.emplace(label.str(), padded);
-  }
+  if (labels.size() < kMostLabels) labels.emplace(label.str(), padded);
   text += padded;
   text += value;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The labelled lines of an imported flight's header text: StrLabelled's title-cased, padded
-// label, worked out once per label text for the whole program (every import writes the same few).
+// label, worked out once per label text in each thread (every import writes the same few).
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
