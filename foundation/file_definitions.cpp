@@ -70,7 +70,20 @@ WORD FFileDefinitions::GetOldestVersion(int id) const { return GetDefinitionWord
 
 WORD FFileDefinitions::GetCurrentVersion(int id) const { return GetDefinitionWord(id, 4); }
 
-LONG FFileDefinitions::GetBlockSize(int id) const { return GetDefinitionInteger(id, 5, -1); }
+// Every flight made asks for its table's block size: the last one read is kept beside the
+// definition it was read from.
+LONG FFileDefinitions::GetBlockSize(int id) const {
+  thread_local CString readFrom;
+  thread_local LONG read = 0;
+  thread_local bool any = false;
+  const CString text = GetDefinition(id);
+  if (!any || text != readFrom) {
+    read = GetDefinitionInteger(id, 5, -1);
+    readFrom = text;
+    any = true;
+  }
+  return read;
+}
 
 int FFileDefinitions::FindByExtension(const CString& extension) const {
   const FItemList& types = GetDefinitions();

@@ -28,7 +28,17 @@ FTimeStamp::FTimeStamp() {
   Time = ClockReading(now);
 }
 
-CString FTimeStamp::NowText() { return FormatTime64(platform::CurrentTime(), kTextFormat); }
+// Every import stamps its flight with this text: within the same second it is the last one made.
+CString FTimeStamp::NowText() {
+  thread_local LONGLONG madeAt = -1;
+  thread_local CString made;
+  const LONGLONG now = platform::CurrentTime();
+  if (now != madeAt || made.IsEmpty()) {
+    made = FormatTime64(now, kTextFormat);
+    madeAt = now;
+  }
+  return made;
+}
 
 FTimeStamp FTimeStamp::FromText(const CString& text) {
   const FStringList words = FStringList::SplitAt(text, kWhiteSpace, FALSE);

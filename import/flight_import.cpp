@@ -132,6 +132,23 @@ const FDatumList& FFlightImport::Datums() {
   return datums;
 }
 
+namespace {
+
+// Nearly every file names the same datum: its line is kept beside the name it was made for.
+const CString& SourceDatumLine(const CString& datumName) {
+  thread_local CString madeFor;
+  thread_local CString made;
+  thread_local bool any = false;
+  if (!any || datumName != madeFor) {
+    made = FMessage::WithArgument(kIdsSourceDatum, datumName).GetText();
+    madeFor = datumName;
+    any = true;
+  }
+  return made;
+}
+
+}  // namespace
+
 int FFlightImport::CheckSourceDatum(const CString& datumName) {
   const FDatumList& datums = Datums();
   LONG code = 0;
@@ -150,7 +167,7 @@ int FFlightImport::CheckSourceDatum(const CString& datumName) {
     }
   }
   if (flight_) flight_->SetGpsDatum(static_cast<WORD>(code));
-  StrAppendWithBlank(headerText_, FMessage::WithArgument(kIdsSourceDatum, datumName).GetText());
+  StrAppendWithBlank(headerText_, SourceDatumLine(datumName));
   if (chosen) {
     const FItem* taken = datums.FindById(code);
     StrAppendWithBlank(headerText_,

@@ -1,7 +1,6 @@
 #include "import/header_labels.h"
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,21 +21,28 @@ struct LabelHash {
 
 }  // namespace
 
+void AppendImportLabelled(CString& text, const CString& label, const CString& value) {
+  // Each thread its own: an import asks for a label once a header line, with no lock to take.
+  thread_local std::unordered_map<std::string, CString, LabelHash, std::equal_to<>> labels;
+  if (const auto found = labels.find(label.view()); found != labels.end()) {
+    text += found->second;
+    text += value;
+    return;
+  }
+  // The padded label alone: StrLabelled puts the value after it as it stands.
+  const CString padded = StrLabelled(label, CString(), true);
+  if (labels.size() < kMostLabels) labels.emplace(label.str(), padded);
+  text += padded;
+  text += value;
+}
+
+void AppendImportLabelledFromId(CString& text, UINT labelId, const CString& value) {
+  AppendImportLabelled(text, StrLoad(labelId), value);
+}
+
 CString ImportLabelled(const CString& label, const CString& value) {
-  static std::mutex guard;
-  static std::unordered_map<std::string, CString, LabelHash, std::equal_to<>> labels;
   CString line;
-  {
-    const std::lock_guard<std::mutex> lock(guard);
-    if (const auto found = labels.find(label.view()); found != labels.end()) line = found->second;
-  }
-  if (line.IsEmpty()) {
-    // The padded label alone: StrLabelled puts the value after it as it stands.
-    line = StrLabelled(label, CString(), true);
-    const std::lock_guard<std::mutex> lock(guard);
-    if (labels.size() < kMostLabels) labels.emplace(label.str(), line);
-  }
-  line += value;
+  AppendImportLabelled(line, label, value);
   return line;
 }
 

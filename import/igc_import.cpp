@@ -28,6 +28,9 @@
 
 namespace {
 
+// A flight's header text: source, stamp, recorder and a dozen H lines come to a few hundred bytes.
+constexpr int kHeaderTextRoom = 1024;
+
 // What a header reader returns when its line could not be read: 4096 at the end of the file, a
 // limit as it came; 0 when a record was read.
 int HeaderReadFailure(int letter) {
@@ -135,9 +138,13 @@ int FIgcImport::PrepareImport(FTextFile* file) {
   taskOption_ = FDwordOption("IMPORT", "IgcTask", 2).GetValue();
   declaredPoints_.clear();
   SetFlightSource(file->GetPath());
-  StrAppendLine(headerText_, ImportLabelledFromId(kIdsHeaderSource, file->GetPath()));
+  // Room for the header lines of most files at once, not grown line by line.
+  headerText_.Preallocate(kHeaderTextRoom);
+  AppendImportLabelledFromId(headerText_, kIdsHeaderSource, file->GetPath());
+  headerText_ += "\r\n";
   // The flight's own stamp of its import: one clock reading for both.
-  StrAppendLine(headerText_, ImportLabelledFromId(kIdsHeaderImported, flight_->GetAuditTimeStamp()));
+  AppendImportLabelledFromId(headerText_, kIdsHeaderImported, flight_->GetAuditTimeStamp());
+  headerText_ += "\r\n";
   return 0;
 }
 

@@ -177,7 +177,8 @@ CString& FIgcRecord::HeaderText() { return importer_->HeaderText(); }
 
 void FIgcRecord::AddHeaderLine(const CString& label, const CString& value) {
   if (!importer_) return;
-  StrAppendWithBlank(HeaderText(), ImportLabelled(label, CString()));
+  AppendImportLabelled(HeaderText(), label, CString());
+  HeaderText() += ' ';
   StrAppendLine(HeaderText(), value);
 }
 
@@ -200,7 +201,8 @@ void FIgcRecorderID::AddToHeaderText() {
   value += ' ';
   StrAppendWithBlank(value, Cols(5, 9));
   value += ColsFrom(10);
-  StrAppendLine(HeaderText(), ImportLabelledFromId(kIdsFlightRecorder, value));
+  AppendImportLabelledFromId(HeaderText(), kIdsFlightRecorder, value);
+  HeaderText() += "\r\n";
 }
 
 CString FIgcHeader::GetHeaderName(std::string_view code) {

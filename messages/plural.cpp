@@ -18,7 +18,20 @@ CString StrPlural(const CString& noun) {
   return noun + "s";
 }
 
-CString StrPluralFromId(UINT nounId) { return StrPlural(StrLoad(nounId)); }
+// Every item list names its items with one plural: the last one made is kept beside the word it
+// was made from.
+CString StrPluralFromId(UINT nounId) {
+  thread_local CString madeFrom;
+  thread_local CString made;
+  thread_local bool any = false;
+  const CString noun = StrLoad(nounId);
+  if (!any || noun != madeFrom) {
+    made = StrPlural(noun);
+    madeFrom = noun;
+    any = true;
+  }
+  return made;
+}
 
 CString StrPluralFromIds(UINT firstId, UINT secondId) {
   CString words = StrLoad(firstId);

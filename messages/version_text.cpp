@@ -30,6 +30,13 @@ const CString& TitledVersionWord() {
   return titled;
 }
 
+CString FormatNumberedVersion(CString text, const CString& word, int major, int minor, int build) {
+  StrAppendSeparated(text, word, ' ');
+  std::string numbers = std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(build);
+  StrAppendSeparated(text, CString(std::move(numbers)), ' ');
+  return text;
+}
+
 }  // namespace
 
 CString FormatVersionText(const CString& name, int major, int minor, int build) {
@@ -37,9 +44,20 @@ CString FormatVersionText(const CString& name, int major, int minor, int build) 
   if (text.IsEmpty()) {
     if (FApplication* app = GetApplication()) text = app->GetAppName();
   }
-  StrAppendSeparated(text, TitledVersionWord(), ' ');
-  std::string numbers = std::to_string(major < 0 ? kMajor : major) + '.' + std::to_string(minor < 0 ? kMinor : minor) +
-                        '.' + std::to_string(build < 0 ? kBuild : build);
-  StrAppendSeparated(text, CString(std::move(numbers)), ' ');
-  return text;
+  // Every import stamps its flight with the program's own text: kept beside the name and word it
+  // was made from.
+  if (name.IsEmpty() && major < 0 && minor < 0 && build < 0) {
+    thread_local CString madeName;
+    thread_local CString madeWord;
+    thread_local CString made;
+    const CString& word = TitledVersionWord();
+    if (made.IsEmpty() || text != madeName || word != madeWord) {
+      madeName = text;
+      madeWord = word;
+      made = FormatNumberedVersion(text, word, kMajor, kMinor, kBuild);
+    }
+    return made;
+  }
+  return FormatNumberedVersion(text, TitledVersionWord(), major < 0 ? kMajor : major, minor < 0 ? kMinor : minor,
+                               build < 0 ? kBuild : build);
 }
