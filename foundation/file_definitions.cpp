@@ -1,5 +1,6 @@
 #include "foundation/file_definitions.h"
 
+#include "foundation/last_made.h"
 #include "messages/application.h"
 
 namespace {
@@ -73,16 +74,8 @@ WORD FFileDefinitions::GetCurrentVersion(int id) const { return GetDefinitionWor
 // Every flight made asks for its table's block size: the last one read is kept beside the
 // definition it was read from.
 LONG FFileDefinitions::GetBlockSize(int id) const {
-  thread_local CString readFrom;
-  thread_local LONG read = 0;
-  thread_local bool any = false;
-  const CString text = GetDefinition(id);
-  if (!any || text != readFrom) {
-    read = GetDefinitionInteger(id, 5, -1);
-    readFrom = text;
-    any = true;
-  }
-  return read;
+  thread_local FLastMade<CString, LONG> read;
+  return read.Get(GetDefinition(id), [&] { return GetDefinitionInteger(id, 5, -1); });
 }
 
 int FFileDefinitions::FindByExtension(const CString& extension) const {

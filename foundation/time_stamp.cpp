@@ -1,6 +1,7 @@
 #include "foundation/time_stamp.h"
 
 #include "foundation/clock_text.h"
+#include "foundation/last_made.h"
 #include "foundation/string_list.h"
 #include "messages/str_build.h"
 #include "platform/core/clock.h"
@@ -30,14 +31,9 @@ FTimeStamp::FTimeStamp() {
 
 // Every import stamps its flight with this text: within the same second it is the last one made.
 CString FTimeStamp::NowText() {
-  thread_local LONGLONG madeAt = -1;
-  thread_local CString made;
+  thread_local FLastMade<LONGLONG, CString> made;
   const LONGLONG now = platform::CurrentTime();
-  if (now != madeAt || made.IsEmpty()) {
-    made = FormatTime64(now, kTextFormat);
-    madeAt = now;
-  }
-  return made;
+  return made.Get(now, [now] { return FormatTime64(now, kTextFormat); });
 }
 
 FTimeStamp FTimeStamp::FromText(const CString& text) {

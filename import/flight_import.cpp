@@ -5,6 +5,7 @@
 #include "foundation/dword_option.h"
 #include "foundation/file_definitions.h"
 #include "foundation/item.h"
+#include "foundation/last_made.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/paths.h"
 #include "foundation/string_option.h"
@@ -136,15 +137,8 @@ namespace {
 
 // Nearly every file names the same datum: its line is kept beside the name it was made for.
 const CString& SourceDatumLine(const CString& datumName) {
-  thread_local CString madeFor;
-  thread_local CString made;
-  thread_local bool any = false;
-  if (!any || datumName != madeFor) {
-    made = FMessage::WithArgument(kIdsSourceDatum, datumName).GetText();
-    madeFor = datumName;
-    any = true;
-  }
-  return made;
+  thread_local FLastMade<CString, CString> line;
+  return line.Get(datumName, [&] { return FMessage::WithArgument(kIdsSourceDatum, datumName).GetText(); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "messages/plural.h"
 
+#include "foundation/last_made.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_search.h"
@@ -21,16 +22,9 @@ CString StrPlural(const CString& noun) {
 // Every item list names its items with one plural: the last one made is kept beside the word it
 // was made from.
 CString StrPluralFromId(UINT nounId) {
-  thread_local CString madeFrom;
-  thread_local CString made;
-  thread_local bool any = false;
+  thread_local FLastMade<CString, CString> plural;
   const CString noun = StrLoad(nounId);
-  if (!any || noun != madeFrom) {
-    made = StrPlural(noun);
-    madeFrom = noun;
-    any = true;
-  }
-  return made;
+  return plural.Get(noun, [&] { return StrPlural(noun); });
 }
 
 CString StrPluralFromIds(UINT firstId, UINT secondId) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/last_made.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
@@ -47,16 +48,9 @@ CString FormatVersionText(const CString& name, int major, int minor, int build) 
   // Every import stamps its flight with the program's own text: kept beside the name and word it
   // was made from.
   if (name.IsEmpty() && major < 0 && minor < 0 && build < 0) {
-    thread_local CString madeName;
-    thread_local CString madeWord;
-    thread_local CString made;
+    thread_local FLastMade<std::pair<CString, CString>, CString> own;
     const CString& word = TitledVersionWord();
-    if (made.IsEmpty() || text != madeName || word != madeWord) {
-      madeName = text;
-      madeWord = word;
-      made = FormatNumberedVersion(text, word, kMajor, kMinor, kBuild);
-    }
-    return made;
+    return own.Get({text, word}, [&] { return FormatNumberedVersion(text, word, kMajor, kMinor, kBuild); });
   }
   return FormatNumberedVersion(text, TitledVersionWord(), major < 0 ? kMajor : major, minor < 0 ? kMinor : minor,
                                build < 0 ? kBuild : build);
