@@ -11,14 +11,21 @@ namespace {
 
 FTime At(LONG seconds) { return FTime::FromSeconds(seconds); }
 
+struct PictureCase {
+  LONG seconds;
+  const char* picture;
+  const char* text;
+};
+
+template <std::size_t N>
+void ExpectPictures(const PictureCase (&cases)[N]) {
+  for (const auto& c : cases) EXPECT_EQ(At(c.seconds).GetString(c.picture).str(), c.text) << c.seconds << " " << c.picture;
+}
+
 }  // namespace
 
 TEST(Time, Pictures) {
-  struct Case {
-    LONG seconds;
-    const char* picture;
-    const char* text;
-  } cases[] = {
+  const PictureCase cases[] = {
       {0, "99999:90:00", "0:00"},
       {125, "99999:90:00", "2:05"},
       {600, "99999:90:00", "10:00"},
@@ -41,7 +48,7 @@ TEST(Time, Pictures) {
       {-2147483647 - 1, "99999:90:00", "-596523:14:08"},  // widened, never cut
       {2147483647, "99999:90:00", "596523:14:07"},
   };
-  for (const auto& c : cases) EXPECT_EQ(At(c.seconds).GetString(c.picture).str(), c.text) << c.seconds << " " << c.picture;
+  ExpectPictures(cases);
 
   EXPECT_EQ(FTime().GetString("").str(), "--:--:--");
   // The own picture, else the duration picture.
@@ -53,11 +60,7 @@ TEST(Time, Pictures) {
 // Pictures taken in turn, each back after another (a writer keeps the last picture's parts), with
 // blank, decimal, quoted and foreign positions, empty and extra parts.
 TEST(Time, PicturesInTurn) {
-  struct Case {
-    LONG seconds;
-    const char* picture;
-    const char* text;
-  } cases[] = {
+  const PictureCase cases[] = {
       {125, "22:00", "  :02"},         {-125, "22:00", "-  :02"},    {3725, "99999:90:00", "1:02:05"},
       {125, "2220:00", "   0:02"},     {3725, "22:00", " 1:02"},     {47109, "90.0:00", "13.0:05"},
       {-125, ":90:00", "-:02:05"},     {47109, ":90:00", "5:09"},    {47109, "90::00", "13"},
@@ -65,7 +68,7 @@ TEST(Time, PicturesInTurn) {
       {90000, "24", "1"},              {90000, "99999:90:00", "25:00:00"}, {47109, "90:00:00:00", "13:05:09"},
       {47109, "24:00:00", "13:05:09"}, {-3725, "99999:90:00", "-1:02:05"},
   };
-  for (const auto& c : cases) EXPECT_EQ(At(c.seconds).GetString(c.picture).str(), c.text) << c.seconds << " " << c.picture;
+  ExpectPictures(cases);
 }
 
 TEST(Time, SetHMSAndTexts) {
