@@ -215,13 +215,6 @@ BOOL FRecordBlock::AppendRecord(FRecord* record) {
   return 1;
 }
 
-BOOL FRecordBlock::AppendBytes(const BYTE* bytes) {
-  BYTE* at = bytes ? TakeFreeSlot() : nullptr;
-  if (!at) return 0;
-  std::memcpy(at, bytes, static_cast<size_t>(GetRecordLength()));
-  return 1;
-}
-
 BYTE* FRecordBlock::TakeFreeSlot() {
   BYTE* at = GetFreeSlot();
   if (at) CountAppended(at);

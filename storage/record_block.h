@@ -103,8 +103,6 @@ class FRecordBlock : public FObject {
   // Appends the record after the last one (StoreFixed writes it); false when the block is full or
   // has no bytes.
   BOOL AppendRecord(FRecord* record);
-  // The same for a record given as its stored bytes (the table's record length of them).
-  BOOL AppendBytes(const BYTE* bytes);
   // Counts in one more record at the free slot and gives it, for the caller to write the record's
   // bytes into at once; null when the block is full or has no bytes.
   BYTE* TakeFreeSlot();

@@ -412,12 +412,6 @@ BOOL FRecordTable::LoadRecord(FRecord* record) {
   return AppendAtEnd([record](FRecordBlock& block) { return block.AppendRecord(record); }, record) != nullptr;
 }
 
-FRecordBlock* FRecordTable::AppendRecordBytes(const BYTE* bytes) {
-  lastResult_ = kResultNothing;
-  if (!bytes) return nullptr;
-  return AppendAtEnd([bytes](FRecordBlock& block) { return block.AppendBytes(bytes); }, nullptr);
-}
-
 FRecordBlock* FRecordTable::AppendRecordSlot() {
   lastResult_ = kResultNothing;
   return AppendAtEnd([](FRecordBlock& block) { return block.TakeFreeSlot() != nullptr; }, nullptr);

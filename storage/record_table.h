@@ -120,10 +120,6 @@ class FRecordTable : public FContainer {
   // every append has succeeded. On failure the blocks in memory are as they were before.
   BOOL WriteBlocks(FBlockedFile* file);
   BOOL LoadRecord(FRecord* record);
-  // Appends a record given as its stored bytes (the record length of them), as LoadRecord appends
-  // a record object, for an importer that has the bytes at hand: no record object, no virtual
-  // store. The block it went into; null when none could take it (reported).
-  FRecordBlock* AppendRecordBytes(const BYTE* bytes);
   // One more record at the table's end, counted in at once, whose bytes the caller writes into
   // the block's last record (GetLastRecord) before anything reads the table: an importer builds
   // its record in place, with no staging copy. The block (the last, or a new one when the last is

@@ -61,7 +61,7 @@ TEST(RecordTableReserveTest, AppendsFillTheReservedBlocksAndTheRestIsReleased) {
   EXPECT_EQ(table.GetBlockCount(), 4);
 }
 
-TEST(RecordTableReserveTest, RecordsGivenAsBytesFillTheBlocksAsRecordObjectsDo) {
+TEST(RecordTableReserveTest, RecordsWrittenIntoSlotsFillTheBlocksAsRecordObjectsDo) {
   StartedApplication started;
   TemporaryFolder folder;
   // Keyed by date, so that each block's high key must follow its last record.
@@ -75,13 +75,13 @@ TEST(RecordTableReserveTest, RecordsGivenAsBytesFillTheBlocksAsRecordObjectsDo) 
     TestRecord record(kDates, tag, date);
     ASSERT_TRUE(objects.LoadRecord(&record));
     record.StoreFixed(stored.data());
-    const FRecordBlock* block = bytes.AppendRecordBytes(stored.data());
+    FRecordBlock* block = bytes.AppendRecordSlot();
     ASSERT_EQ(block, bytes.GetLastBlock()) << tag;
+    std::memcpy(block->GetLastRecord(), stored.data(), stored.size());
     EXPECT_EQ(TagAt(*block, block->GetCount() - 1), tag);
     // Asked between appends, the high key is the record just appended.
     EXPECT_EQ(block->GetHighKey(), CString(date)) << tag;
   }
-  EXPECT_EQ(bytes.AppendRecordBytes(nullptr), nullptr);
   ASSERT_EQ(bytes.GetBlockCount(), 3);
   ASSERT_EQ(bytes.CountRecords(), total);
   for (int b = 0; b < 3; ++b) {
