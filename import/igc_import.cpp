@@ -181,12 +181,16 @@ int FIgcImport::ReadRecorderId(FTextFile* file) {
 int FIgcImport::ReadBody(FTextFile* file) {
   if (!bodyRecord_) bodyRecord_ = std::make_unique<FIgcFix>(this);
   FIgcFix& record = *bodyRecord_;
-  const int letter = record.ReadNext(file);
+  // A run of fixes is read here rather than one call a fix: a flight's body is nearly all fixes,
+  // and the way back to the caller cost about as much as a fix's own bookkeeping.
+  int letter;
+  while ((letter = record.ReadNext(file)) == 'B') {
+    if (reservedFixes_ == 0) ReserveFixes(file, record);
+    const int status = ReadFix(record);
+    if (status == kRecordEndOfFile || status == kRecordHeaderEndOfFile || IsLimit(status)) return status;
+  }
   if (letter == kRecordEndOfFile || IsLimit(letter)) return letter;
   switch (letter) {
-    case 'B':
-      if (reservedFixes_ == 0) ReserveFixes(file, record);
-      return ReadFix(record);
     case 'C':
       return ReadTask(file, record);
     case 'D':
