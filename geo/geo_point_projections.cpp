@@ -1,6 +1,7 @@
 // What of FGeoPoint needs the application's projection list, and the Mercator bounds.
 #include "geo/geo_formats.h"
 #include "geo/geo_point.h"
+#include "geo/geo_rect.h"
 #include "geo/mercator_bounds.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
@@ -17,7 +18,15 @@ const FProjection* FindProjection(DWORD id) { return FindProgramProjection(id); 
 
 FMercatorBounds::FMercatorBounds() {
   // Taken once: the projection list does not change after start-up.
-  if (const FProjection* mercator = FindProjection(kMercatorProjectionId)) bounds_ = mercator->GetGeoBounds();
+  const FProjection* mercator = FindProjection(kMercatorProjectionId);
+  if (!mercator) return;
+  const FGeoRect bounds = mercator->GetGeoBounds();
+  if (bounds.IsUndefined()) return;
+  // The first corner is the north-west one, as the rectangle's own test takes it.
+  north_ = bounds.GetFirstCorner().GetLatitude();
+  west_ = bounds.GetFirstCorner().GetLongitude();
+  south_ = bounds.GetSecondCorner().GetLatitude();
+  east_ = bounds.GetSecondCorner().GetLongitude();
 }
 
 BOOL FGeoPoint::IsInMercatorBounds() const {

@@ -278,6 +278,8 @@ int FIgcFixExtensions::Parse() {
 int FIgcFix::Parse() {
   const std::string_view line = GetLine();
   if (line.size() < kFixFieldsLength) return Error(kIdsRecordTooShort, 4097);
+  // Found once for the import; most files declare none of these.
+  const FIgcImport::FixExtensionLookups* found = importer_ ? &importer_->GetFixExtensionLookups() : nullptr;
   PlainAltitudes plain{};
   const bool isPlain = FixColumnsAreDigits(line) && ReadPlainFix(line, time_, position_, plain);
   if (!isPlain) {
@@ -285,11 +287,7 @@ int FIgcFix::Parse() {
     if (!time_.IsDefined()) return Error(kIdsInvalidTimeOfDay, 4097);
     if (!ReadPositionDigits(line, position_)) position_ = ParseIgcPosition(Cols(8, 15), Cols(16, 24));
   }
-  if (importer_ && position_.IsDefined()) {
-    // Called only for a file that declares them: most have neither.
-    const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
-    if (found.lad || found.lod) AddDecimalPlaces();
-  }
+  if (found && (found->lad || found->lod) && position_.IsDefined()) AddDecimalPlaces();
   if (!mercatorBounds_.Contains(position_)) return Warning(kIdsOutsideRange, 4100, StrLoad(kIdsCoordinates));
   if (IsNullIsland(position_) && line[24] != 'A') return importer_ ? importer_->CountSkippedFix() : 258;
   if (isPlain) {
@@ -300,19 +298,16 @@ int FIgcFix::Parse() {
     if (!ReadAltitudeDigits<30>(line, gpsAltitude_)) gpsAltitude_ = IgcRoundedNumber(Cols(31, 35));
   }
   engineNoise_ = -1;
-  if (importer_) {
-    const FIgcImport::FixExtensionLookups& found = importer_->GetFixExtensionLookups();
-    if (found.enl) {
-      // Read in place from the word that ends with the field, as ExtensionDigits would read it;
-      // anything else (a short line, a bad digit, a wide field) goes through its reporting.
-      LONG noise = -1;
-      if (found.enlEnd != 0 && found.enlEnd <= line.size()) {
-        std::uint64_t word;
-        std::memcpy(&word, line.data() + found.enlEnd - 8, 8);
-        noise = EightDigits((word & ~found.enlBefore) | (0x3030303030303030u & found.enlBefore));
-      }
-      engineNoise_ = noise >= 0 ? noise : std::max<LONG>(0, ExtensionDigits(*found.enl));
+  if (found && found->enl) {
+    // Read in place from the word that ends with the field, as ExtensionDigits would read it;
+    // anything else (a short line, a bad digit, a wide field) goes through its reporting.
+    LONG noise = -1;
+    if (found->enlEnd != 0 && found->enlEnd <= line.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, line.data() + found->enlEnd - 8, 8);
+      noise = EightDigits((word & ~found->enlBefore) | (0x3030303030303030u & found->enlBefore));
     }
+    engineNoise_ = noise >= 0 ? noise : std::max<LONG>(0, ExtensionDigits(*found->enl));
   }
   return 256;
 }
