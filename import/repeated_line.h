@@ -53,14 +53,16 @@ class FRepeatedLine {
   }
 
   void Keep(std::string_view line) {
-    size_ = line.size();
-    if (!InPlace(size_)) {
+    // The size from the line, not the member: the copies' stores would make it be read again.
+    const std::size_t size = line.size();
+    size_ = size;
+    if (!InPlace(size)) {
       long_.assign(line);
       return;
     }
     const char* text = line.data();
-    for (std::size_t at = 0; at + kChunk < size_; at += kChunk) CopyChunk(short_ + at, text + at);
-    CopyChunk(short_ + size_ - kChunk, text + size_ - kChunk);
+    for (std::size_t at = 0; at + kChunk < size; at += kChunk) CopyChunk(short_ + at, text + at);
+    CopyChunk(short_ + size - kChunk, text + size - kChunk);
   }
 
   std::size_t size_ = 0;
