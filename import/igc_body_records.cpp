@@ -365,16 +365,13 @@ CString FIgcTaskID::GetTaskText() const {
 
 void FIgcTaskID::AddToHeaderText() {
   if (!importer_) return;
-  CString label = StrLoad(kIdsDeclaration);
-  StrAppendWordFromId(label, kIdsIgcHeaderDate);
   CString value = declarationDate_.FormatDayMonthYear('/');
   value += ' ';
-  StrAppendWithBlank(value, ImportLabelledFromId(kIdsTime, CString()));
+  value += ImportPaddedLabelFromId(kIdsTime);
+  value += ' ';
   value += declarationTime_.GetString(CString());
-  AddHeaderLine(label, value);
-  label = StrLoad(kIdsDeclared);
-  StrAppendWordFromId(label, kIdsIgcRecordTask);
-  AddHeaderLine(label, GetTaskText());
+  AddPaddedHeaderLine(ImportPaddedLabelFromIds(kIdsDeclaration, kIdsIgcHeaderDate), value.view());
+  AddPaddedHeaderLine(ImportPaddedLabelFromIds(kIdsDeclared, kIdsIgcRecordTask), GetTaskText().view());
 }
 
 int FIgcTaskPoint::Parse() {

@@ -25,11 +25,11 @@ int FIgcImport::ReadHeaders(FTextFile* file) {
     if (letter == kRecordErrorLimit || letter == kRecordWarningLimit) return letter;
     switch (letter) {
       case 'H': {
-        const std::string_view code = FIgcHeader::CodeOf(record.GetItem().GetNameRef());
+        const std::string_view code = FIgcHeader::CodeOf(record.GetLine());
         for (unsigned i = 0; i < std::size(kExpectedHeaders); ++i) {
           if (FIgcHeader::IsCode(code, kExpectedHeaders[i])) seen |= 1u << i;
         }
-        const int status = ReadHeaderLine(record.GetItem());
+        const int status = ReadHeaderLine(record);
         if (status == kRecordCancelled) return status;
         break;
       }
@@ -67,10 +67,17 @@ int FIgcImport::ReadHeaders(FTextFile* file) {
 }
 
 int FIgcImport::ReadHeaderLine(const FItem& line) {
-  const std::string_view code = FIgcHeader::CodeOf(line.GetNameRef());
+  FIgcRecord record(this, 'H');
+  record.SetItem(line);
+  return ReadHeaderLine(record);
+}
+
+int FIgcImport::ReadHeaderLine(const FIgcRecord& line) {
+  // Each header record sees the line where the record read lies, without a copy.
+  const std::string_view code = FIgcHeader::CodeOf(line.GetLine());
   if (code == "DTE") {
     FIgcDateRecord date(this);
-    date.SetItem(line);
+    date.ViewLineOf(line);
     if (date.Parse() != kRecordOk) return kRecordError;
     flight_->SetDate(date.GetDate());
     date.AddToHeaderText();
@@ -78,22 +85,22 @@ int FIgcImport::ReadHeaderLine(const FItem& line) {
   }
   if (code == "FXA") {
     FIgcAccuracy accuracy(this);
-    accuracy.SetItem(line);
+    accuracy.ViewLineOf(line);
     if (accuracy.Parse() != kRecordOk) {
-      return ReportWarning(line, kIdsHeaderNotNumeric, kRecordError, accuracy.GetOwnHeaderName());
+      return ReportWarning(line.GetItem(), kIdsHeaderNotNumeric, kRecordError, accuracy.GetOwnHeaderName());
     }
     accuracy.AddToHeaderText();
     return kRecordOk;
   }
   if (code == "DTM") {
     FIgcDatum datum(this);
-    datum.SetItem(line);
+    datum.ViewLineOf(line);
     if (datum.Parse() != kRecordOk) return kRecordError;
     if (!datum.GetDatumName().IsEmpty()) return CheckSourceDatum(datum.GetDatumName());
     return CheckSourceDatumCode(datum.GetDatumCode());
   }
   FIgcTaggedHeader header(this);
-  header.SetItem(line);
+  header.ViewLineOf(line);
   header.Parse();
   header.AddToHeaderText();
   return kRecordOk;

@@ -52,6 +52,7 @@ class FIgcImport : public FFlightImport {
   int ReadHeaders(FTextFile* file);
   // One H line by its code: the date, the fix accuracy, the datum or a tagged header.
   int ReadHeaderLine(const FItem& line);
+  int ReadHeaderLine(const FIgcRecord& line);
   int ReadBody(FTextFile* file);
   int ReadFix(FIgcFix& record);
   // At the first fix: the flight's record blocks for the fixes the rest of the file can hold.

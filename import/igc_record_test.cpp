@@ -67,7 +67,9 @@ TEST_F(IgcRecords, TaggedHeadersTakeTheirLabelFromNameTextOrCode) {
     const char* header;
     int warnings;
   };
-  for (const Case& c : {Case{"HFPLTPILOT:A PILOT", "Pilot:  A PILOT\r\n", 0},
+  for (const Case& c : {// Nothing past an unknown code: labelled by the code, with no value.
+                        Case{"HFXYZ", "Xyz:  \r\n", 1},
+                        Case{"HFPLTPILOT:A PILOT", "Pilot:  A PILOT\r\n", 0},
                         Case{"HFXYZNAME:abc", "Name:  abc\r\n", 0},
                         Case{"HFPLTSmith", "Pilot:  Smith\r\n", 1},
                         Case{"HFXYZ:value", "Xyz:  value\r\n", 0},
