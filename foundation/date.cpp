@@ -1,5 +1,6 @@
 #include "foundation/date.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/clock_text.h"
@@ -177,6 +178,13 @@ CString FDate::FormatYearMonthDay(char separator) const {
 }
 
 CString FDate::FormatDayMonthYear(char separator) const {
+  // Stored digits and a separator that is no digit join as they stand, as each import writes its
+  // dates; anything else goes through the separated join.
+  if (std::all_of(Digits, Digits + 8, [](char c) { return platform::IsAsciiDigit(static_cast<unsigned char>(c)); }) &&
+      separator != kStrNoSeparator && !platform::IsAsciiDigit(static_cast<unsigned char>(separator))) {
+    const char text[] = {Digits[6], Digits[7], separator, Digits[4], Digits[5], separator, Digits[2], Digits[3]};
+    return CString(text, 8);
+  }
   CString text = GetDayText(FALSE);
   StrAppendSeparated(text, GetMonthText(FALSE), separator);
   return StrAppendSeparated(text, GetShortYearText(), separator);

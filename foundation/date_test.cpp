@@ -9,6 +9,7 @@
 
 #include "foundation/date_picture.h"
 #include "foundation/test_clock.h"
+#include "messages/str_build.h"
 #include "messages/test_log.h"
 #include "platform/core/clock.h"
 #include "platform/core/time_value.h"
@@ -70,6 +71,10 @@ TEST_F(Date, Formatting) {
 
   EXPECT_EQ(date.FormatYearMonthDay('-').str(), "2016-05-09");
   EXPECT_EQ(date.FormatDayMonthYear('/').str(), "09/05/16");
+  // No separator, and a digit that stands in for one only where neither side has it.
+  EXPECT_EQ(date.FormatDayMonthYear(kStrNoSeparator).str(), "090516");
+  EXPECT_EQ(date.FormatDayMonthYear('0').str(), "0905016");
+  EXPECT_EQ(FDate().FormatDayMonthYear('.').str(), "00.00.00");
   EXPECT_EQ(date.FormatAmerican().str(), "05/09/16");
   EXPECT_EQ(date.GetShortDigits().str(), "160509");
   EXPECT_EQ(date.GetDayText(TRUE).str(), "9");

@@ -87,6 +87,9 @@ TEST(Time, SetHMSAndTexts) {
   EXPECT_EQ(FTime::FromText("130509", FALSE).GetSeconds(), 47109);
   EXPECT_FALSE(FTime::FromText("13:75:09", TRUE).IsDefined());
   EXPECT_EQ(FTime::FromText("130509", FALSE).GetPicture().str(), "99999:90:00");
+  // A pair that is not two digits is read as a decimal, a missing one as 0.
+  EXPECT_EQ(FTime::FromText(" 90509", FALSE).GetSeconds(), 32709);
+  EXPECT_EQ(FTime::FromText("1305", FALSE).GetSeconds(), 47100);
 
   struct Clock {
     const char* text;

@@ -74,6 +74,19 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 LONG IgcRoundedNumber(const CString& text) {
+  // A field is nearly always plain digits, whose number needs no double.
+  const std::string_view digits = text.view();
+  if (!digits.empty() && digits.size() <= 9) {
+    LONG value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') {
+        value = -1;
+        break;
+      }
+      value = value * 10 + (c - '0');
+    }
+    if (value >= 0) return value;
+  }
   // The file's decimal point whatever the locale.
   const double value = platform::ParseDouble(StrTrimmed(text).view());
   return std::isfinite(value) && std::fabs(value) < 2e9 ? std::lround(value) : 0;
