@@ -74,8 +74,10 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 LONG IgcRoundedNumber(const CString& text) {
-  // A field is nearly always plain digits, whose number needs no double.
-  const std::string_view digits = text.view();
+  // A field is nearly always plain digits, at most signed, whose number needs no double.
+  std::string_view digits = text.view();
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (negative) digits.remove_prefix(1);
   if (!digits.empty() && digits.size() <= 9) {
     LONG value = 0;
     for (const char c : digits) {
@@ -85,7 +87,7 @@ LONG IgcRoundedNumber(const CString& text) {
       }
       value = value * 10 + (c - '0');
     }
-    if (value >= 0) return value;
+    if (value >= 0) return negative ? -value : value;
   }
   // The file's decimal point whatever the locale.
   const double value = platform::ParseDouble(StrTrimmed(text).view());

@@ -430,6 +430,8 @@ TEST_F(IgcRecords, RoundedNumbersReadTheFilesDecimalPoint) {
   EXPECT_EQ(IgcRoundedNumber("abc"), 0);
   // Plain digits read directly, beyond nine of them as a decimal again.
   EXPECT_EQ(IgcRoundedNumber("007"), 7);
+  EXPECT_EQ(IgcRoundedNumber("-2"), -2);
+  EXPECT_EQ(IgcRoundedNumber("-"), 0);
   EXPECT_EQ(IgcRoundedNumber("1234567890"), 1234567890);
 }
 
