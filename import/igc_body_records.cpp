@@ -365,12 +365,15 @@ CString FIgcTaskID::GetTaskText() const {
 
 void FIgcTaskID::AddToHeaderText() {
   if (!importer_) return;
-  CString value = declarationDate_.FormatDayMonthYear('/');
-  value += ' ';
-  value += ImportPaddedLabelFromId(kIdsTime);
-  value += ' ';
-  value += declarationTime_.GetString(CString());
-  AddPaddedHeaderLine(ImportPaddedLabelFromIds(kIdsDeclaration, kIdsIgcHeaderDate), value.view());
+  // Written into the header text part by part: the value alone would outgrow a short string.
+  CString& text = HeaderText();
+  text += ImportPaddedLabelFromIds(kIdsDeclaration, kIdsIgcHeaderDate);
+  text += ' ';
+  text += declarationDate_.FormatDayMonthYear('/');
+  text += ' ';
+  text += ImportPaddedLabelFromId(kIdsTime);
+  text += ' ';
+  StrAppendLine(text, declarationTime_.GetString(CString()));
   AddPaddedHeaderLine(ImportPaddedLabelFromIds(kIdsDeclared, kIdsIgcRecordTask), GetTaskText().view());
 }
 

@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -12,6 +14,11 @@ namespace {
 
 // The headers every recorder writes; one missing is warned of once the header block has ended.
 constexpr std::string_view kExpectedHeaders[] = {"DTE", "FXA", "PLT", "GTY", "GID", "DTM"};
+constexpr auto kExpectedCodes = [] {
+  std::array<std::uint32_t, std::size(kExpectedHeaders)> codes{};
+  for (size_t i = 0; i < codes.size(); ++i) codes[i] = FIgcHeader::PackedCode(kExpectedHeaders[i]);
+  return codes;
+}();
 
 }  // namespace
 
@@ -25,9 +32,9 @@ int FIgcImport::ReadHeaders(FTextFile* file) {
     if (letter == kRecordErrorLimit || letter == kRecordWarningLimit) return letter;
     switch (letter) {
       case 'H': {
-        const std::string_view code = FIgcHeader::CodeOf(record.GetLine());
-        for (unsigned i = 0; i < std::size(kExpectedHeaders); ++i) {
-          if (FIgcHeader::IsCode(code, kExpectedHeaders[i])) seen |= 1u << i;
+        const std::uint32_t code = FIgcHeader::PackedCode(FIgcHeader::CodeOf(record.GetLine()));
+        for (unsigned i = 0; i < kExpectedCodes.size(); ++i) {
+          if (code == kExpectedCodes[i]) seen |= 1u << i;
         }
         const int status = ReadHeaderLine(record);
         if (status == kRecordCancelled) return status;

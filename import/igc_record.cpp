@@ -247,13 +247,16 @@ void FIgcRecorderID::AddToHeaderText() {
 
 UINT FIgcHeader::GetHeaderNameId(std::string_view code) {
   static constexpr struct {
-    std::string_view code;
+    std::uint32_t code;
     UINT id;
-  } kNames[] = {{"DTE", kIdsIgcHeaderDate}, {"FXA", kIdsIgcHeaderAccuracy}, {"PLT", kIdsHeaderPilot},
-                {"GTY", kIdsHeaderGliderType},             {"GID", kIdsHeaderGliderNumber},                  {"DTM", kIdsIgcHeaderDatum},
-                {"CID", kIdsHeaderCompetition},             {"CCL", kIdsHeaderClass},                  {"GPS", kIdsIgcHeaderType}};
+  } kNames[] = {{PackedCode("DTE"), kIdsIgcHeaderDate},     {PackedCode("FXA"), kIdsIgcHeaderAccuracy},
+                {PackedCode("PLT"), kIdsHeaderPilot},       {PackedCode("GTY"), kIdsHeaderGliderType},
+                {PackedCode("GID"), kIdsHeaderGliderNumber}, {PackedCode("DTM"), kIdsIgcHeaderDatum},
+                {PackedCode("CID"), kIdsHeaderCompetition}, {PackedCode("CCL"), kIdsHeaderClass},
+                {PackedCode("GPS"), kIdsIgcHeaderType}};
+  const std::uint32_t packed = PackedCode(code);
   for (const auto& name : kNames) {
-    if (IsCode(code, name.code)) return name.id;
+    if (packed == name.code) return name.id;
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 // the letter and parses its fields by fixed columns counted from 1 at the letter of the trimmed line. Every message goes through the
 // importer's ReportError and ReportWarning, so it counts toward the limits; a parser never
 // stops the import, the importer decides from the status.
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/date.h"
@@ -105,10 +106,12 @@ class FIgcHeader : public FIgcRecord {
   // The string id of a known header's name; 0 for another code.
   static UINT GetHeaderNameId(std::string_view code);
   CString GetOwnHeaderName() const { return GetHeaderName(CodeOf(GetLine())); }
-  // Whether a header's code is the three letters given: compared in place, as each H line is
-  // compared with every known code (the library's compare is a call each time).
-  static bool IsCode(std::string_view code, std::string_view known) {
-    return code.size() == 3 && known.size() == 3 && code[0] == known[0] && code[1] == known[1] && code[2] == known[2];
+  // A header's three-letter code as one number, 0 for a code of another length: each H line is
+  // compared with every known code, so each comparison is one of numbers.
+  static constexpr std::uint32_t PackedCode(std::string_view code) {
+    if (code.size() != 3) return 0;
+    const auto at = [code](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])); };
+    return at(0) | at(1) << 8 | at(2) << 16;
   }
   // Cols 3 to 5 of an H line, as far as the line reaches: a view into the line.
   static std::string_view CodeOf(std::string_view line) {
