@@ -189,6 +189,23 @@ TEST_F(Date, SixDigitDatesTakeTheCenturyOfTheirTwoDigitYear) {
   }
 }
 
+TEST_F(Date, TwoDigitYearsWidenByTheLocalYearUntilItsLastHour) {
+  const auto widened = [](std::int64_t utcSeconds) {
+    platform::SetFixedClock(utcSeconds * 1000);
+    FDate date;
+    date.SetFromDayMonthShortYear(5, 7, 27);
+    return date.GetYearText(FALSE).str();
+  };
+  // Two hours east: 21:30 UTC on 31 December is the local year's last half hour.
+  constexpr std::int64_t kLastHalfHour = 1483219800;
+  EXPECT_EQ(widened(messages_testing::kFixedNow / 1000), "1927");
+  EXPECT_EQ(widened(kLastHalfHour - 86400), "1927");
+  EXPECT_EQ(widened(kLastHalfHour), "1927");
+  EXPECT_EQ(widened(kLastHalfHour + 3600), "2027");
+  // Set back, the clock is in the earlier year again.
+  EXPECT_EQ(widened(kLastHalfHour - 3600), "1927");
+}
+
 TEST_F(Date, PartsThatAreNotDigitsFailTheDate) {
   // A refused month leaves "00", which the month check reports.
   struct Case {
