@@ -236,13 +236,19 @@ CString FIgcRecorderID::GetManufacturerName(std::string_view code) {
 
 void FIgcRecorderID::AddToHeaderText() {
   if (!importer_) return;
-  const std::string_view line = GetItem().GetNameRef().view();
-  CString value = GetManufacturerName(line.size() > 1 ? line.substr(1, 3) : std::string_view());
-  value += ' ';
-  StrAppendWithBlank(value, Cols(5, 9));
-  value += ColsFrom(10);
-  AppendImportLabelledFromId(HeaderText(), kIdsFlightRecorder, value);
-  HeaderText() += "\r\n";
+  // The maker, the recorder's serial and the rest, written into the header text part by part:
+  // the value alone would outgrow a short string.
+  const std::string_view line = GetLine();
+  CString& text = HeaderText();
+  text += ImportPaddedLabelFromId(kIdsFlightRecorder);
+  text += GetManufacturerName(line.size() > 1 ? line.substr(1, 3) : std::string_view());
+  text += ' ';
+  const std::string_view serial = ColsView(5, 9);
+  text.Append(serial.data(), static_cast<int>(serial.size()));
+  text += ' ';
+  const std::string_view rest = ColsFromView(10);
+  text.Append(rest.data(), static_cast<int>(rest.size()));
+  text += "\r\n";
 }
 
 UINT FIgcHeader::GetHeaderNameId(std::string_view code) {
