@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/date_picture.h"
@@ -187,6 +188,25 @@ TEST_F(Date, SixDigitDatesTakeTheCenturyOfTheirTwoDigitYear) {
     EXPECT_EQ(date.SetFromDayMonthShortYear(c.day, c.month, c.year), c.message) << c.day << "/" << c.month << "/" << c.year;
     EXPECT_EQ(date.GetDigits().str(), c.digits) << c.day << "/" << c.month << "/" << c.year;
   }
+}
+
+TEST_F(Date, CopiesTakeTheDigitsAndTheItem) {
+  FDate date = FDate::FromNumbers(29, 2, 2016);
+  date.SetName("leap");
+  const FDate copy(date);
+  FDate assigned = FDate::FromNumbers(1, 1, 2000);
+  assigned = date;
+  for (const FDate* made : std::initializer_list<const FDate*>{&copy, &assigned}) {
+    EXPECT_EQ(made->GetDigits().str(), "20160229");
+    EXPECT_EQ(made->GetName(), "leap");
+  }
+  const FDate& same = date;
+  date = same;
+  EXPECT_EQ(date.GetDigits().str(), "20160229");
+  // The undefined date stays undefined, and clears a defined one.
+  assigned = FDate();
+  EXPECT_FALSE(assigned.IsDefined());
+  EXPECT_FALSE(FDate(FDate()).IsDefined());
 }
 
 TEST_F(Date, TwoDigitYearsWidenByTheLocalYearUntilItsLastHour) {
