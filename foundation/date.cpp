@@ -192,7 +192,8 @@ CString FDate::FormatYearMonthDay(char separator) const {
 CString FDate::FormatDayMonthYear(char separator) const {
   // Stored digits and a separator that is no digit join as they stand, as each import writes its
   // dates; anything else goes through the separated join.
-  if (AllDigits(Digits) && separator != kStrNoSeparator && !platform::IsAsciiDigit(static_cast<unsigned char>(separator))) {
+  if (AllDigits(Digits) && separator != kStrNoSeparator &&
+      !platform::IsAsciiDigit(static_cast<unsigned char>(separator))) {
     const char text[] = {Digits[6], Digits[7], separator, Digits[4], Digits[5], separator, Digits[2], Digits[3]};
     return CString(text, 8);
   }

@@ -42,7 +42,8 @@ int CurrentYear() {
   from = t;
   // Without a breakdown, a day at most.
   const std::int64_t daysAfterToday = broken ? (IsLeapYear(year) ? 366 : 365) - 1 - local.tm_yday : 1;
-  const std::int64_t toYearEnd = (24 - local.tm_hour) * 3600 - local.tm_min * 60 - local.tm_sec + daysAfterToday * 86400;
+  const std::int64_t toYearEnd =
+      (24 - local.tm_hour) * 3600 - local.tm_min * 60 - local.tm_sec + daysAfterToday * 86400;
   until = t + toYearEnd - 86400 - 7200;
   return year;
 }
