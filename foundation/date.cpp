@@ -1,5 +1,6 @@
 #include "foundation/date.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/clock_text.h"
@@ -43,6 +44,10 @@ FDate FromSplit(const CString& text, char separator, int dayAt, int monthAt, int
   return FDate::FromParts(parts.GetAt(dayAt), parts.GetAt(monthAt), parts.GetAt(yearAt));
 }
 
+bool AllDigits(const char* digits) {
+  return std::all_of(digits, digits + 8, [](char c) { return platform::IsAsciiDigit(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
 
 BOOL IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -51,16 +56,24 @@ FDate::FDate() { Clear(); }
 
 FDate::FDate(const FDate& other) : FItem(other) {
   Clear();
-  SetFromParts(other.GetDayText(FALSE), other.GetMonthText(FALSE), other.GetYearText(FALSE), FALSE);
+  SetFromPartsOf(other);
 }
 
 FDate& FDate::operator=(const FDate& other) {
-  const CString day = other.GetDayText(FALSE);
-  const CString month = other.GetMonthText(FALSE);
-  const CString year = other.GetYearText(FALSE);
+  // The item's part leaves the digits as they are, even in an assignment to itself.
   FItem::operator=(other);
-  SetFromParts(day, month, year, FALSE);
+  SetFromPartsOf(other);
   return *this;
+}
+
+void FDate::SetFromPartsOf(const FDate& other) {
+  if (!AllDigits(other.Digits)) {
+    SetFromParts(other.GetDayText(FALSE), other.GetMonthText(FALSE), other.GetYearText(FALSE), FALSE);
+    return;
+  }
+  // As SetFromParts takes digit parts: all zeros clear the date unchecked, others are checked.
+  std::memmove(Digits, other.Digits, 8);
+  if (!CompareToZeroDate() && Validate() != 0) Clear();
 }
 
 FDate FDate::FromParts(const CString& day, const CString& month, const CString& year) {
@@ -177,6 +190,13 @@ CString FDate::FormatYearMonthDay(char separator) const {
 }
 
 CString FDate::FormatDayMonthYear(char separator) const {
+  // Stored digits and a separator that is no digit join as they stand, as each import writes its
+  // dates; anything else goes through the separated join.
+  if (AllDigits(Digits) && separator != kStrNoSeparator &&
+      !platform::IsAsciiDigit(static_cast<unsigned char>(separator))) {
+    const char text[] = {Digits[6], Digits[7], separator, Digits[4], Digits[5], separator, Digits[2], Digits[3]};
+    return CString(text, 8);
+  }
   CString text = GetDayText(FALSE);
   StrAppendSeparated(text, GetMonthText(FALSE), separator);
   return StrAppendSeparated(text, GetShortYearText(), separator);

@@ -107,6 +107,8 @@ class FDate : public FItem {
   BOOL SetTwoDigits(const CString& text, int expectedLength, int offset, LONG notNumeric, LONG wrongLength);
   // Each part padded, a short year given its century: the first refusal's message, or 0.
   UINT SetPartsOneByOne(const CString& day, const CString& month, const CString& year);
+  // SetFromParts with the other's parts, read in place when they are digits (every date copied).
+  void SetFromPartsOf(const FDate& other);
 
   char Digits[8];
 };

@@ -23,10 +23,11 @@ CString LaidOver(const CString& base, const CString& text) {
   return base.Left(width - tail.GetLength()) + tail;
 }
 
-// From the local calendar rather than its formatted text, broken down once a day at most: every
+// From the local calendar rather than its formatted text, broken down once a year at most: every
 // two-digit year read widens by it (an IGC file has one to three) and each breakdown converts
-// by the time zone. The year holds until two hours before the next local midnight, ample for
-// a clock change that day; a clock set back looks it up again.
+// by the time zone. The year holds until a day and two hours before the local year's end, more
+// than the clock changes on the way can move it (a breakdown at the end of each day would leave
+// the last hours of every day to break down at each call); a clock set back looks it up again.
 int CurrentYear() {
   thread_local std::int64_t from = 1;
   thread_local std::int64_t until = 0;
@@ -35,10 +36,15 @@ int CurrentYear() {
   if (t >= from && t < until) return year;
   // As CTime::GetYear gives it, 0 when the time cannot be broken down.
   std::tm local{};
-  if (!platform::LocalTimeOf(t, &local)) local.tm_year = -1900;
+  const bool broken = platform::LocalTimeOf(t, &local);
+  if (!broken) local.tm_year = -1900;
   year = local.tm_year + 1900;
   from = t;
-  until = t + (24 - local.tm_hour) * 3600 - local.tm_min * 60 - local.tm_sec - 7200;
+  // Without a breakdown, a day at most.
+  const std::int64_t daysAfterToday = broken ? (IsLeapYear(year) ? 366 : 365) - 1 - local.tm_yday : 1;
+  const std::int64_t toYearEnd =
+      (24 - local.tm_hour) * 3600 - local.tm_min * 60 - local.tm_sec + daysAfterToday * 86400;
+  until = t + toYearEnd - 86400 - 7200;
   return year;
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/date_picture.h"
 #include "foundation/test_clock.h"
+#include "messages/str_build.h"
 #include "messages/test_log.h"
 #include "platform/core/clock.h"
 #include "platform/core/time_value.h"
@@ -70,6 +72,10 @@ TEST_F(Date, Formatting) {
 
   EXPECT_EQ(date.FormatYearMonthDay('-').str(), "2016-05-09");
   EXPECT_EQ(date.FormatDayMonthYear('/').str(), "09/05/16");
+  // No separator, and a digit that stands in for one only where neither side has it.
+  EXPECT_EQ(date.FormatDayMonthYear(kStrNoSeparator).str(), "090516");
+  EXPECT_EQ(date.FormatDayMonthYear('0').str(), "0905016");
+  EXPECT_EQ(FDate().FormatDayMonthYear('.').str(), "00.00.00");
   EXPECT_EQ(date.FormatAmerican().str(), "05/09/16");
   EXPECT_EQ(date.GetShortDigits().str(), "160509");
   EXPECT_EQ(date.GetDayText(TRUE).str(), "9");
@@ -182,6 +188,42 @@ TEST_F(Date, SixDigitDatesTakeTheCenturyOfTheirTwoDigitYear) {
     EXPECT_EQ(date.SetFromDayMonthShortYear(c.day, c.month, c.year), c.message) << c.day << "/" << c.month << "/" << c.year;
     EXPECT_EQ(date.GetDigits().str(), c.digits) << c.day << "/" << c.month << "/" << c.year;
   }
+}
+
+TEST_F(Date, CopiesTakeTheDigitsAndTheItem) {
+  FDate date = FDate::FromNumbers(29, 2, 2016);
+  date.SetName("leap");
+  const FDate copy(date);
+  FDate assigned = FDate::FromNumbers(1, 1, 2000);
+  assigned = date;
+  for (const FDate* made : std::initializer_list<const FDate*>{&copy, &assigned}) {
+    EXPECT_EQ(made->GetDigits().str(), "20160229");
+    EXPECT_EQ(made->GetName(), "leap");
+  }
+  const FDate& same = date;
+  date = same;
+  EXPECT_EQ(date.GetDigits().str(), "20160229");
+  // The undefined date stays undefined, and clears a defined one.
+  assigned = FDate();
+  EXPECT_FALSE(assigned.IsDefined());
+  EXPECT_FALSE(FDate(FDate()).IsDefined());
+}
+
+TEST_F(Date, TwoDigitYearsWidenByTheLocalYearUntilItsLastHour) {
+  const auto widened = [](std::int64_t utcSeconds) {
+    platform::SetFixedClock(utcSeconds * 1000);
+    FDate date;
+    date.SetFromDayMonthShortYear(5, 7, 27);
+    return date.GetYearText(FALSE).str();
+  };
+  // Two hours east: 21:30 UTC on 31 December is the local year's last half hour.
+  constexpr std::int64_t kLastHalfHour = 1483219800;
+  EXPECT_EQ(widened(messages_testing::kFixedNow / 1000), "1927");
+  EXPECT_EQ(widened(kLastHalfHour - 86400), "1927");
+  EXPECT_EQ(widened(kLastHalfHour), "1927");
+  EXPECT_EQ(widened(kLastHalfHour + 3600), "2027");
+  // Set back, the clock is in the earlier year again.
+  EXPECT_EQ(widened(kLastHalfHour - 3600), "1927");
 }
 
 TEST_F(Date, PartsThatAreNotDigitsFailTheDate) {

@@ -17,7 +17,15 @@ namespace {
 // Seconds arithmetic wraps at 32 bits as the stored fields do, rather than overflowing.
 LONG Wrapped(std::int64_t value) { return static_cast<LONG>(static_cast<std::uint32_t>(value)); }
 
-int PairAt(const CString& text, int first) { return PDecimal::FromText(text.Mid(first, 2)).ToInt(); }
+int PairAt(const CString& text, int first) {
+  // Two digits, as nearly every time read from a file gives, are their number as they stand.
+  if (first >= 0 && first + 2 <= text.GetLength()) {
+    const unsigned char tens = static_cast<unsigned char>(text.GetString()[first]);
+    const unsigned char ones = static_cast<unsigned char>(text.GetString()[first + 1]);
+    if (platform::IsAsciiDigit(tens) && platform::IsAsciiDigit(ones)) return (tens - '0') * 10 + (ones - '0');
+  }
+  return PDecimal::FromText(text.Mid(first, 2)).ToInt();
+}
 
 }  // namespace
 

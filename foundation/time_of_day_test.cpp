@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
@@ -57,6 +60,18 @@ TEST(Time, Pictures) {
   EXPECT_EQ(At(18429).Format24Hour().str(), "5:07:09");
 }
 
+// From an hour up the duration picture is written directly: the same text the layout gives for
+// the same picture with another separator.
+TEST(Time, DurationPictureFromAnHourUp) {
+  for (const LONG seconds : {3599, 3600, 3601, 3661, 35999, 36000, 86399, 86400, 359999, 360000,
+                             359999999, 360000000, 2147483647}) {
+    std::string dashed = At(seconds).GetString("99999-90-00").str();
+    std::replace(dashed.begin(), dashed.end(), '-', ':');
+    EXPECT_EQ(At(seconds).GetString("99999:90:00").str(), dashed) << seconds;
+    EXPECT_EQ(At(seconds).GetString("").str(), dashed) << seconds;
+  }
+}
+
 // Pictures taken in turn, each back after another (a writer keeps the last picture's parts), with
 // blank, decimal, quoted and foreign positions, empty and extra parts.
 TEST(Time, PicturesInTurn) {
@@ -87,6 +102,9 @@ TEST(Time, SetHMSAndTexts) {
   EXPECT_EQ(FTime::FromText("130509", FALSE).GetSeconds(), 47109);
   EXPECT_FALSE(FTime::FromText("13:75:09", TRUE).IsDefined());
   EXPECT_EQ(FTime::FromText("130509", FALSE).GetPicture().str(), "99999:90:00");
+  // A pair that is not two digits is read as a decimal, a missing one as 0.
+  EXPECT_EQ(FTime::FromText(" 90509", FALSE).GetSeconds(), 32709);
+  EXPECT_EQ(FTime::FromText("1305", FALSE).GetSeconds(), 47100);
 
   struct Clock {
     const char* text;

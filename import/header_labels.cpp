@@ -1,5 +1,6 @@
 #include "import/header_labels.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,23 +22,38 @@ struct LabelHash {
 
 }  // namespace
 
-void AppendImportLabelled(CString& text, const CString& label, const CString& value) {
+const CString& ImportPaddedLabel(std::string_view label) {
   // Each thread its own: an import asks for a label once a header line, with no lock to take.
   thread_local std::unordered_map<std::string, CString, LabelHash, std::equal_to<>> labels;
-  if (const auto found = labels.find(label.view()); found != labels.end()) {
-    text += found->second;
-    text += value;
-    return;
-  }
+  thread_local CString uncached;
+  if (const auto found = labels.find(label); found != labels.end()) return found->second;
   // The padded label alone: StrLabelled puts the value after it as it stands.
-  const CString padded = StrLabelled(label, CString(), true);
-  if (labels.size() < kMostLabels) labels.emplace(label.str(), padded);
-  text += padded;
+  CString padded = StrLabelled(CString(label), CString(), true);
+  if (labels.size() < kMostLabels) return labels.emplace(std::string(label), std::move(padded)).first->second;
+  uncached = std::move(padded);
+  return uncached;
+}
+
+const CString& ImportPaddedLabelFromIds(UINT first, UINT second) {
+  // A single id is kept under itself, a pair under both.
+  thread_local std::unordered_map<std::uint64_t, CString> labels;
+  const std::uint64_t key = (std::uint64_t{first} << 32) | second;
+  if (const auto found = labels.find(key); found != labels.end()) return found->second;
+  CString label = StrLoad(first);
+  StrAppendWordFromId(label, second);
+  return labels.emplace(key, ImportPaddedLabel(label.view())).first->second;
+}
+
+const CString& ImportPaddedLabelFromId(UINT labelId) { return ImportPaddedLabelFromIds(0, labelId); }
+
+void AppendImportLabelled(CString& text, const CString& label, const CString& value) {
+  text += ImportPaddedLabel(label.view());
   text += value;
 }
 
 void AppendImportLabelledFromId(CString& text, UINT labelId, const CString& value) {
-  AppendImportLabelled(text, StrLoad(labelId), value);
+  text += ImportPaddedLabelFromId(labelId);
+  text += value;
 }
 
 CString ImportLabelled(const CString& label, const CString& value) {
@@ -46,4 +62,8 @@ CString ImportLabelled(const CString& label, const CString& value) {
   return line;
 }
 
-CString ImportLabelledFromId(UINT labelId, const CString& value) { return ImportLabelled(StrLoad(labelId), value); }
+CString ImportLabelledFromId(UINT labelId, const CString& value) {
+  CString line;
+  AppendImportLabelledFromId(line, labelId, value);
+  return line;
+}

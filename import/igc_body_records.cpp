@@ -360,16 +360,16 @@ CString FIgcTaskID::GetTaskText() const {
 
 void FIgcTaskID::AddToHeaderText() {
   if (!importer_) return;
-  CString label = StrLoad(kIdsDeclaration);
-  StrAppendWordFromId(label, kIdsIgcHeaderDate);
-  CString value = declarationDate_.FormatDayMonthYear('/');
-  value += ' ';
-  StrAppendWithBlank(value, ImportLabelledFromId(kIdsTime, CString()));
-  value += declarationTime_.GetString(CString());
-  AddHeaderLine(label, value);
-  label = StrLoad(kIdsDeclared);
-  StrAppendWordFromId(label, kIdsIgcRecordTask);
-  AddHeaderLine(label, GetTaskText());
+  // Written into the header text part by part: the value alone would outgrow a short string.
+  CString& text = HeaderText();
+  text += ImportPaddedLabelFromIds(kIdsDeclaration, kIdsIgcHeaderDate);
+  text += ' ';
+  text += declarationDate_.FormatDayMonthYear('/');
+  text += ' ';
+  text += ImportPaddedLabelFromId(kIdsTime);
+  text += ' ';
+  StrAppendLine(text, declarationTime_.GetString(CString()));
+  AddPaddedHeaderLine(ImportPaddedLabelFromIds(kIdsDeclared, kIdsIgcRecordTask), GetTaskText().view());
 }
 
 int FIgcTaskPoint::Parse() {

@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -12,6 +14,11 @@ namespace {
 
 // The headers every recorder writes; one missing is warned of once the header block has ended.
 constexpr std::string_view kExpectedHeaders[] = {"DTE", "FXA", "PLT", "GTY", "GID", "DTM"};
+constexpr auto kExpectedCodes = [] {
+  std::array<std::uint32_t, std::size(kExpectedHeaders)> codes{};
+  for (size_t i = 0; i < codes.size(); ++i) codes[i] = FIgcHeader::PackedCode(kExpectedHeaders[i]);
+  return codes;
+}();
 
 }  // namespace
 
@@ -25,11 +32,11 @@ int FIgcImport::ReadHeaders(FTextFile* file) {
     if (letter == kRecordErrorLimit || letter == kRecordWarningLimit) return letter;
     switch (letter) {
       case 'H': {
-        const std::string_view code = FIgcHeader::CodeOf(record.GetItem().GetNameRef());
-        for (unsigned i = 0; i < std::size(kExpectedHeaders); ++i) {
-          if (FIgcHeader::IsCode(code, kExpectedHeaders[i])) seen |= 1u << i;
+        const std::uint32_t code = FIgcHeader::PackedCode(FIgcHeader::CodeOf(record.GetLine()));
+        for (unsigned i = 0; i < kExpectedCodes.size(); ++i) {
+          if (code == kExpectedCodes[i]) seen |= 1u << i;
         }
-        const int status = ReadHeaderLine(record.GetItem());
+        const int status = ReadHeaderLine(record);
         if (status == kRecordCancelled) return status;
         break;
       }
@@ -67,10 +74,17 @@ int FIgcImport::ReadHeaders(FTextFile* file) {
 }
 
 int FIgcImport::ReadHeaderLine(const FItem& line) {
-  const std::string_view code = FIgcHeader::CodeOf(line.GetNameRef());
+  FIgcRecord record(this, 'H');
+  record.SetItem(line);
+  return ReadHeaderLine(record);
+}
+
+int FIgcImport::ReadHeaderLine(const FIgcRecord& line) {
+  // Each header record sees the line where the record read lies, without a copy.
+  const std::string_view code = FIgcHeader::CodeOf(line.GetLine());
   if (code == "DTE") {
     FIgcDateRecord date(this);
-    date.SetItem(line);
+    date.ViewLineOf(line);
     if (date.Parse() != kRecordOk) return kRecordError;
     flight_->SetDate(date.GetDate());
     date.AddToHeaderText();
@@ -78,22 +92,22 @@ int FIgcImport::ReadHeaderLine(const FItem& line) {
   }
   if (code == "FXA") {
     FIgcAccuracy accuracy(this);
-    accuracy.SetItem(line);
+    accuracy.ViewLineOf(line);
     if (accuracy.Parse() != kRecordOk) {
-      return ReportWarning(line, kIdsHeaderNotNumeric, kRecordError, accuracy.GetOwnHeaderName());
+      return ReportWarning(line.GetItem(), kIdsHeaderNotNumeric, kRecordError, accuracy.GetOwnHeaderName());
     }
     accuracy.AddToHeaderText();
     return kRecordOk;
   }
   if (code == "DTM") {
     FIgcDatum datum(this);
-    datum.SetItem(line);
+    datum.ViewLineOf(line);
     if (datum.Parse() != kRecordOk) return kRecordError;
     if (!datum.GetDatumName().IsEmpty()) return CheckSourceDatum(datum.GetDatumName());
     return CheckSourceDatumCode(datum.GetDatumCode());
   }
   FIgcTaggedHeader header(this);
-  header.SetItem(line);
+  header.ViewLineOf(line);
   header.Parse();
   header.AddToHeaderText();
   return kRecordOk;

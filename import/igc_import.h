@@ -52,6 +52,7 @@ class FIgcImport : public FFlightImport {
   int ReadHeaders(FTextFile* file);
   // One H line by its code: the date, the fix accuracy, the datum or a tagged header.
   int ReadHeaderLine(const FItem& line);
+  int ReadHeaderLine(const FIgcRecord& line);
   // The next record of the body, or a run of fixes up to the next record that is not one: the
   // status of the last record read.
   int ReadBody(FTextFile* file);

@@ -74,6 +74,21 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 LONG IgcRoundedNumber(const CString& text) {
+  // A field is nearly always plain digits, at most signed, whose number needs no double.
+  std::string_view digits = text.view();
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (negative) digits.remove_prefix(1);
+  if (!digits.empty() && digits.size() <= 9) {
+    LONG value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') {
+        value = -1;
+        break;
+      }
+      value = value * 10 + (c - '0');
+    }
+    if (value >= 0) return negative ? -value : value;
+  }
   // The file's decimal point whatever the locale.
   const double value = platform::ParseDouble(StrTrimmed(text).view());
   return std::isfinite(value) && std::fabs(value) < 2e9 ? std::lround(value) : 0;
@@ -105,6 +120,12 @@ const FItem& FIgcRecord::GetItem() const {
 void FIgcRecord::SetItem(const FItem& item) {
   item_ = item;
   UseItemLine();
+}
+
+void FIgcRecord::ViewLineOf(const FIgcRecord& other) {
+  line_ = other.line_;
+  lineNumber_ = other.lineNumber_;
+  itemCurrent_ = false;
 }
 
 void FIgcRecord::UseItemLine() {
@@ -161,9 +182,18 @@ void FIgcRecord::PutBack() const {
   if (importer_) importer_->PutBack(GetItem());
 }
 
-CString FIgcRecord::Cols(int first, int last) const { return GetItem().GetNameRef().Mid(first - 1, last - first + 1); }
+std::string_view FIgcRecord::ColsView(int first, int last) const {
+  // As CString::Mid(first - 1, last - first + 1) cuts the line.
+  const size_t from = first > 1 ? static_cast<size_t>(first - 1) : 0;
+  const int count = last - first + 1;
+  if (from >= line_.size() || count <= 0) return std::string_view();
+  return line_.substr(from, static_cast<size_t>(count));
+}
 
-CString FIgcRecord::ColsFrom(int first) const { return GetItem().GetNameRef().Mid(first - 1); }
+std::string_view FIgcRecord::ColsFromView(int first) const {
+  const size_t from = first > 1 ? static_cast<size_t>(first - 1) : 0;
+  return from < line_.size() ? line_.substr(from) : std::string_view();
+}
 
 int FIgcRecord::Error(UINT messageId, int result, const CString& argument) {
   return importer_ ? importer_->ReportError(GetItem(), messageId, result, argument) : result;
@@ -175,11 +205,21 @@ int FIgcRecord::Warning(UINT messageId, int result, const CString& argument) {
 
 CString& FIgcRecord::HeaderText() { return importer_->HeaderText(); }
 
-void FIgcRecord::AddHeaderLine(const CString& label, const CString& value) {
+void FIgcRecord::AddPaddedHeaderLine(const CString& paddedLabel, std::string_view value) {
   if (!importer_) return;
-  AppendImportLabelled(HeaderText(), label, CString());
-  HeaderText() += ' ';
-  StrAppendLine(HeaderText(), value);
+  CString& text = HeaderText();
+  text += paddedLabel;
+  text += ' ';
+  text.Append(value.data(), static_cast<int>(value.size()));
+  text += "\r\n";
+}
+
+void FIgcRecord::AddHeaderLine(std::string_view label, std::string_view value) {
+  AddPaddedHeaderLine(ImportPaddedLabel(label), value);
+}
+
+void FIgcRecord::AddHeaderLineFromId(UINT labelId, std::string_view value) {
+  AddPaddedHeaderLine(ImportPaddedLabelFromId(labelId), value);
 }
 
 CString FIgcRecorderID::GetManufacturerName(std::string_view code) {
@@ -196,30 +236,45 @@ CString FIgcRecorderID::GetManufacturerName(std::string_view code) {
 
 void FIgcRecorderID::AddToHeaderText() {
   if (!importer_) return;
-  const std::string_view line = GetItem().GetNameRef().view();
-  CString value = GetManufacturerName(line.size() > 1 ? line.substr(1, 3) : std::string_view());
-  value += ' ';
-  StrAppendWithBlank(value, Cols(5, 9));
-  value += ColsFrom(10);
-  AppendImportLabelledFromId(HeaderText(), kIdsFlightRecorder, value);
-  HeaderText() += "\r\n";
+  // The maker, the recorder's serial and the rest, written into the header text part by part:
+  // the value alone would outgrow a short string.
+  const std::string_view line = GetLine();
+  CString& text = HeaderText();
+  text += ImportPaddedLabelFromId(kIdsFlightRecorder);
+  text += GetManufacturerName(line.size() > 1 ? line.substr(1, 3) : std::string_view());
+  text += ' ';
+  const std::string_view serial = ColsView(5, 9);
+  text.Append(serial.data(), static_cast<int>(serial.size()));
+  text += ' ';
+  const std::string_view rest = ColsFromView(10);
+  text.Append(rest.data(), static_cast<int>(rest.size()));
+  text += "\r\n";
+}
+
+UINT FIgcHeader::GetHeaderNameId(std::string_view code) {
+  static constexpr struct {
+    std::uint32_t code;
+    UINT id;
+  } kNames[] = {{PackedCode("DTE"), kIdsIgcHeaderDate},     {PackedCode("FXA"), kIdsIgcHeaderAccuracy},
+                {PackedCode("PLT"), kIdsHeaderPilot},       {PackedCode("GTY"), kIdsHeaderGliderType},
+                {PackedCode("GID"), kIdsHeaderGliderNumber}, {PackedCode("DTM"), kIdsIgcHeaderDatum},
+                {PackedCode("CID"), kIdsHeaderCompetition}, {PackedCode("CCL"), kIdsHeaderClass},
+                {PackedCode("GPS"), kIdsIgcHeaderType}};
+  const std::uint32_t packed = PackedCode(code);
+  for (const auto& name : kNames) {
+    if (packed == name.code) return name.id;
+  }
+  return 0;
 }
 
 CString FIgcHeader::GetHeaderName(std::string_view code) {
-  static constexpr struct {
-    std::string_view code;
-    UINT id;
-  } kNames[] = {{"DTE", kIdsIgcHeaderDate}, {"FXA", kIdsIgcHeaderAccuracy}, {"PLT", kIdsHeaderPilot},
-                {"GTY", kIdsHeaderGliderType},             {"GID", kIdsHeaderGliderNumber},                  {"DTM", kIdsIgcHeaderDatum},
-                {"CID", kIdsHeaderCompetition},             {"CCL", kIdsHeaderClass},                  {"GPS", kIdsIgcHeaderType}};
-  for (const auto& name : kNames) {
-    if (IsCode(code, name.code)) return StrLoad(name.id);
-  }
-  return CString();
+  const UINT id = GetHeaderNameId(code);
+  return id != 0 ? StrLoad(id) : CString();
 }
 
 int FIgcTaggedHeader::Parse() {
-  colon_ = GetItem().GetNameRef().Find(':');
+  const size_t colon = GetLine().find(':');
+  colon_ = colon == std::string_view::npos ? -1 : static_cast<int>(colon);
   if (colon_ < 0) {
     colon_ = 4;
     Warning(kIdsHeaderNoText, 0, GetOwnHeaderName());
@@ -228,10 +283,17 @@ int FIgcTaggedHeader::Parse() {
 }
 
 void FIgcTaggedHeader::AddToHeaderText() {
-  CString label = GetOwnHeaderName();
-  if (label.IsEmpty()) label = Cols(6, colon_);
-  if (label.IsEmpty()) label = Cols(3, 5);
-  AddHeaderLine(label, StrTrimmed(GetItem().GetNameRef().Mid(colon_ + 1)));
+  const std::string_view value = StrTrimmedView(ColsFromView(colon_ + 2));
+  // A known header's name, unless the table has no text for it (its padded label is then the
+  // single blank of an empty label): the line's own tag, else its code.
+  const UINT nameId = GetHeaderNameId(CodeOf(GetLine()));
+  if (nameId != 0 && ImportPaddedLabelFromId(nameId).GetLength() > 1) {
+    AddHeaderLineFromId(nameId, value);
+    return;
+  }
+  std::string_view label = ColsView(6, colon_);
+  if (label.empty()) label = ColsView(3, 5);
+  AddHeaderLine(label, value);
 }
 
 int FIgcDatum::Parse() {
@@ -245,7 +307,7 @@ int FIgcDatum::Parse() {
   // Later editions of the format name the datum without a code: "HFDTMGPSDATUM:WGS84".
   CString tag = Cols(6, colon_);
   if (colon_ > 5 && tag.MakeUpper() == "GPSDATUM") {
-    CString name = StrTrimmed(GetItem().GetNameRef().Mid(colon_ + 1));
+    CString name(StrTrimmedView(ColsFromView(colon_ + 2)));
     CString plain = name;
     plain.MakeUpper();
     for (char c : {'-', ' ', '_'}) plain.Remove(c);
@@ -279,12 +341,12 @@ UINT FIgcDate::SetFromText(const CString& text) {
 
 int FIgcDateRecord::Parse() {
   // Newer recorders write "HFDTEDATE:ddmmyy,nn".
-  const CString digits = Cols(6, 10) == "DATE:" ? Cols(11, 16) : Cols(6, 11);
+  const CString digits = ColsView(6, 10) == "DATE:" ? Cols(11, 16) : Cols(6, 11);
   if (date_.SetFromText(digits) != 0) return Error(kIdsInvalidDate, 4097);
   return 256;
 }
 
-void FIgcDateRecord::AddToHeaderText() { AddHeaderLine(StrLoad(kIdsIgcHeaderDate), date_.FormatDayMonthYear('/')); }
+void FIgcDateRecord::AddToHeaderText() { AddHeaderLineFromId(kIdsIgcHeaderDate, date_.FormatDayMonthYear('/').view()); }
 
 int FIgcAccuracy::Parse() {
   const CString digits = Cols(6, 8);
@@ -298,5 +360,5 @@ void FIgcAccuracy::AddToHeaderText() {
   CString value(std::to_string(accuracy_));
   StrAppendWithBlank(value, CString());
   value += StrLoad(kIdsMetresWord);
-  AddHeaderLine(StrLoad(kIdsIgcHeaderAccuracy), value);
+  AddHeaderLineFromId(kIdsIgcHeaderAccuracy, value.view());
 }

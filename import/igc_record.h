@@ -4,6 +4,7 @@
 // the letter and parses its fields by fixed columns counted from 1 at the letter of the trimmed line. Every message goes through the
 // importer's ReportError and ReportWarning, so it counts toward the limits; a parser never
 // stops the import, the importer decides from the status.
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/date.h"
@@ -50,18 +51,27 @@ class FIgcRecord : public FObject {
   // The line and its number as an item, copied from the line on the first asking.
   const FItem& GetItem() const;
   void SetItem(const FItem& item);
+  // Takes the other record's line and number as a view, valid while that line is: a header
+  // read from the record just read needs no copy of it.
+  void ViewLineOf(const FIgcRecord& other);
   // Puts the line back on the importer for the next ReadNext.
   void PutBack() const;
   char GetTypeLetter() const { return typeLetter_; }
   // Cols first to last; what lies past the end of the line is left out.
-  CString Cols(int first, int last) const;
-  CString ColsFrom(int first) const;
+  CString Cols(int first, int last) const { return CString(ColsView(first, last)); }
+  CString ColsFrom(int first) const { return CString(ColsFromView(first)); }
+  // The same as views into the line (see GetLine).
+  std::string_view ColsView(int first, int last) const;
+  std::string_view ColsFromView(int first) const;
 
  protected:
   int Error(UINT messageId, int result, const CString& argument = CString());
   int Warning(UINT messageId, int result, const CString& argument = CString());
   // Appends a labelled line: the title-cased label, its colon and blank, a blank, the value.
-  void AddHeaderLine(const CString& label, const CString& value);
+  void AddHeaderLine(std::string_view label, std::string_view value);
+  void AddHeaderLineFromId(UINT labelId, std::string_view value);
+  // The same with the label already padded (header_labels.h).
+  void AddPaddedHeaderLine(const CString& paddedLabel, std::string_view value);
   CString& HeaderText();
 
   FIgcImport* importer_ = nullptr;
@@ -93,16 +103,19 @@ class FIgcHeader : public FIgcRecord {
   // The fields; 256 when they read.
   virtual int Parse() { return 256; }
   static CString GetHeaderName(std::string_view code);
-  CString GetOwnHeaderName() const { return GetHeaderName(CodeOf(GetItem().GetNameRef())); }
-  // Whether a header's code is the three letters given: compared in place, as each H line is
-  // compared with every known code (the library's compare is a call each time).
-  static bool IsCode(std::string_view code, std::string_view known) {
-    return code.size() == 3 && known.size() == 3 && code[0] == known[0] && code[1] == known[1] && code[2] == known[2];
+  // The string id of a known header's name; 0 for another code.
+  static UINT GetHeaderNameId(std::string_view code);
+  CString GetOwnHeaderName() const { return GetHeaderName(CodeOf(GetLine())); }
+  // A header's three-letter code as one number, 0 for a code of another length: each H line is
+  // compared with every known code, so each comparison is one of numbers.
+  static constexpr std::uint32_t PackedCode(std::string_view code) {
+    if (code.size() != 3) return 0;
+    const auto at = [code](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])); };
+    return at(0) | at(1) << 8 | at(2) << 16;
   }
   // Cols 3 to 5 of an H line, as far as the line reaches: a view into the line.
-  static std::string_view CodeOf(const CString& line) {
-    const std::string_view text = line.view();
-    return text.size() > 2 ? text.substr(2, 3) : std::string_view();
+  static std::string_view CodeOf(std::string_view line) {
+    return line.size() > 2 ? line.substr(2, 3) : std::string_view();
   }
 };
 

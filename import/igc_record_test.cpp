@@ -67,7 +67,9 @@ TEST_F(IgcRecords, TaggedHeadersTakeTheirLabelFromNameTextOrCode) {
     const char* header;
     int warnings;
   };
-  for (const Case& c : {Case{"HFPLTPILOT:A PILOT", "Pilot:  A PILOT\r\n", 0},
+  for (const Case& c : {// Nothing past an unknown code: labelled by the code, with no value.
+                        Case{"HFXYZ", "Xyz:  \r\n", 1},
+                        Case{"HFPLTPILOT:A PILOT", "Pilot:  A PILOT\r\n", 0},
                         Case{"HFXYZNAME:abc", "Name:  abc\r\n", 0},
                         Case{"HFPLTSmith", "Pilot:  Smith\r\n", 1},
                         Case{"HFXYZ:value", "Xyz:  value\r\n", 0},
@@ -426,6 +428,11 @@ TEST_F(IgcRecords, RoundedNumbersReadTheFilesDecimalPoint) {
   EXPECT_EQ(IgcRoundedNumber(" 12.5 "), 13);
   EXPECT_EQ(IgcRoundedNumber("-0.4"), 0);
   EXPECT_EQ(IgcRoundedNumber("abc"), 0);
+  // Plain digits read directly, beyond nine of them as a decimal again.
+  EXPECT_EQ(IgcRoundedNumber("007"), 7);
+  EXPECT_EQ(IgcRoundedNumber("-2"), -2);
+  EXPECT_EQ(IgcRoundedNumber("-"), 0);
+  EXPECT_EQ(IgcRoundedNumber("1234567890"), 1234567890);
 }
 
 TEST_F(IgcRecords, ShortFileNames) {

@@ -1,8 +1,10 @@
 #include "messages/str_build.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
+#include "foundation/last_made.h"
 #include "foundation/point.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
@@ -219,7 +221,12 @@ CString StrJoin(const CString& t1, const CString& t2, const CString& t3, const C
   return result;
 }
 
-CString StrJoinIds(UINT id1, UINT id2, UINT id3) { return StrJoin(StrLoad(id1), StrLoad(id2), StrLoad(id3)); }
+CString StrJoinIds(UINT id1, UINT id2, UINT id3) {
+  // An id's text never changes while the program runs, so the last join is kept per thread: the
+  // same few are asked for again and again (every flight's task names its drawing so).
+  thread_local FLastMade<std::array<UINT, 3>, CString> joined;
+  return joined.Get({id1, id2, id3}, [&] { return StrJoin(StrLoad(id1), StrLoad(id2), StrLoad(id3)); });
+}
 
 CString StrJoinInts(int a, int b) {
   return StrJoin(CString(platform::FormatText("%d", a)), CString(platform::FormatText("%d", b)));

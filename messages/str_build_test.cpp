@@ -102,6 +102,9 @@ TEST(StrBuild, StringTableTexts) {
   EXPECT_EQ(StrFormatId1(10339, "%2 and %1"), "End of %2 and %1");
   EXPECT_EQ(StrFormatId1(4000000000u, "x"), "");
   EXPECT_EQ(StrJoinIds(10106, 0, 10180), "null empty");
+  // Other ids in turn, and the first again: the join kept is the one asked for.
+  EXPECT_EQ(StrJoinIds(10180, 10106), "empty null");
+  EXPECT_EQ(StrJoinIds(10106, 0, 10180), "null empty");
 }
 
 TEST(StrBuild, MarkedLines) {

@@ -145,6 +145,12 @@ CString StrTrimmed(const CString& text) {
 
 CString StrTrimmedAscii(const CString& text) { return StrTrimmed(text); }
 
+std::string_view StrTrimmedView(std::string_view text) {
+  while (!text.empty() && platform::IsAsciiSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && platform::IsAsciiSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
 CString StrTrimmedRight(const CString& text) {
   CString copy(text);
   return copy.TrimRight();

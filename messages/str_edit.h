@@ -5,6 +5,8 @@
 // Copy functions take a text and return a new one. In-place functions change the text they
 // are given and return a copy of the result. A cut never splits a UTF-8 sequence: a cut
 // position inside one moves back to where it starts.
+#include <string_view>
+
 #include "platform/core/cstring.h"
 
 class FStringList;
@@ -39,6 +41,8 @@ CString StrTrimmed(const CString& text);
 CString StrTrimmedRight(const CString& text);
 // StrTrimmed by another name: white space is ASCII only throughout.
 CString StrTrimmedAscii(const CString& text);
+// StrTrimmed as a view into the text, for a part of a line read in place.
+std::string_view StrTrimmedView(std::string_view text);
 CString StrTrimLeftChar(CString& text, char c, int keep);
 CString StrTrimChars(CString& text, const CString& set);
 

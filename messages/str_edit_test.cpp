@@ -94,6 +94,10 @@ TEST(StrEdit, TrimmingAndEnclosures) {
   CString angles("< t >");
   EXPECT_EQ(StrStripAngleBrackets(angles), "t");
   EXPECT_EQ(StrTrimmedRight(" a "), " a");
+  // The view trims as the copy does: ASCII white space only, at both ends.
+  for (const char* text : {"", " ", "\t\r\n", " a b ", "\va\f", "\xC2\xA0x\xC2\xA0", "x"}) {
+    EXPECT_EQ(CString(StrTrimmedView(text)), StrTrimmed(text)) << text;
+  }
 }
 
 TEST(StrEdit, FilteringAndCase) {

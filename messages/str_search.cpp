@@ -174,7 +174,13 @@ bool StrConsistsOf(const CString& text, const CString& set) {
 }
 
 bool StrIsLetters(const CString& text) { return StrConsistsOf(text, kLetters); }
-bool StrIsDigits(const CString& text) { return StrConsistsOf(text, kDigits); }
+bool StrIsDigits(const CString& text) {
+  // StrConsistsOf(text, kDigits) without a set built for each call: every field of a file read
+  // by fixed columns is checked here.
+  return !text.IsEmpty() && std::all_of(text.view().begin(), text.view().end(), [](char c) {
+    return platform::IsAsciiDigit(static_cast<unsigned char>(c));
+  });
+}
 bool StrIsAlphanumeric(const CString& text) { return StrConsistsOf(text, kAlphanumerics); }
 
 bool StrIsWhiteSpace(const CString& text) {
