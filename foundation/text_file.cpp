@@ -14,6 +14,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
+#include "platform/sys/line_end.h"
 #include "storage/string_ids.h"
 
 namespace {
@@ -129,19 +130,22 @@ BOOL FTextFile::CloseWithWarning(UINT stringId) {
 
 BOOL FTextFile::ReadLine(CString& line) {
   std::string_view text;
-  const BOOL found = ReadLineInPlace(text);
+  bool plain;
+  const BOOL found = ReadLineInPlace(text, plain);
   // Into the line's own storage: a reader of many lines allocates once.
   line.Empty();
   line.Append(text.data(), static_cast<int>(text.size()));
   return found;
 }
 
-BOOL FTextFile::ReadLineAside(std::string_view& line) {
+BOOL FTextFile::ReadLineAside(std::string_view& line, bool& plain) {
   line = {};
+  plain = true;
   if (GetOpenMode() != kTextOpen || !lineBuffer_) return FALSE;
   if (putBack_) {
     putBack_ = FALSE;
     line = lastLine_.view();
+    platform::FindLineEnd(line.data(), line.size(), plain);
     ++lineCount_;
     lastLineOffset_ = nextLineOffset_;
     nextLineOffset_ += lastLineBytes_;
@@ -154,10 +158,10 @@ BOOL FTextFile::ReadLineAside(std::string_view& line) {
   return MarkEndOfFile();
 }
 
-BOOL FTextFile::ReadNonBlankLineOn(std::string_view& line, BOOL found, BOOL trim) {
+BOOL FTextFile::ReadNonBlankLineOn(std::string_view& line, BOOL found, BOOL trim, bool& plain) {
   std::string_view trimmed = Trimmed(line);
   while (found && trimmed.empty()) {
-    found = ReadLineInPlace(line);
+    found = ReadLineInPlace(line, plain);
     trimmed = Trimmed(line);
   }
   if (trim) line = trimmed;
@@ -166,7 +170,8 @@ BOOL FTextFile::ReadNonBlankLineOn(std::string_view& line, BOOL found, BOOL trim
 
 BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
   std::string_view text;
-  const BOOL found = ReadNonBlankLineInPlace(text, trim);
+  bool plain;
+  const BOOL found = ReadNonBlankLineInPlace(text, trim, plain);
   line.Empty();
   line.Append(text.data(), static_cast<int>(text.size()));
   return found;
@@ -175,7 +180,8 @@ BOOL FTextFile::ReadNonBlankLine(CString& line, BOOL trim) {
 BOOL FTextFile::ReadNumberedLine(FItem& item, BOOL trim) {
   const int before = lineCount_;
   std::string_view text;
-  const BOOL found = ReadNonBlankLineInPlace(text, trim);
+  bool plain;
+  const BOOL found = ReadNonBlankLineInPlace(text, trim, plain);
   item.SetId(found ? lineCount_ : before);
   lineText_.Empty();
   lineText_.Append(text.data(), static_cast<int>(text.size()));

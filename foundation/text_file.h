@@ -51,14 +51,16 @@ class FTextFile : public FFile {
   // ReadNonBlankLine's line left where it was read, for a reader that copies it once. The view
   // may lie in the handle's read-ahead, which the next read refills: it holds only until the next
   // read of any kind, unread, move or close. Empty when nothing was read.
-  // Inline for its reader of many lines: a line read that starts and ends above the blank is
-  // its own trimmed text.
-  BOOL ReadNonBlankLineInPlace(std::string_view& line, BOOL trim) {
-    const BOOL found = ReadLineInPlace(line);
+  // plain tells whether the line is plain ASCII (every byte below 0x80), found in the pass that
+  // found its end. Inline for its reader of many lines (forced: grown by the handle's inline
+  // read, it would otherwise be a call of its own): a line read that starts and ends above the
+  // blank is its own trimmed text.
+  [[gnu::always_inline]] BOOL ReadNonBlankLineInPlace(std::string_view& line, BOOL trim, bool& plain) {
+    const BOOL found = ReadLineInPlace(line, plain);
     if (found && !line.empty() && static_cast<unsigned char>(line.front()) > ' ' &&
         static_cast<unsigned char>(line.back()) > ' ')
       return TRUE;
-    return ReadNonBlankLineOn(line, found, trim);
+    return ReadNonBlankLineOn(line, found, trim, plain);
   }
   BOOL ReadNumberedRawLine(FItem& item);
   BOOL ReadTagLine(FItem& item);
@@ -113,12 +115,13 @@ class FTextFile : public FFile {
   // Any move of the read position drops the line kept for a put-back.
   void ForgetLastLine();
   // ReadLine's work, the line left where it was read (as ReadNonBlankLineInPlace gives it): the
-  // common case, open with nothing put back and a line found, inline; the rest in ReadLineAside.
-  BOOL ReadLineInPlace(std::string_view& line) {
-    if (putBack_ || GetOpenMode() != kTextOpen || !lineBuffer_) return ReadLineAside(line);
+  // common case, open with nothing put back and a line found, inline (forced, as above); the rest
+  // in ReadLineAside.
+  [[gnu::always_inline]] BOOL ReadLineInPlace(std::string_view& line, bool& plain) {
+    if (putBack_ || GetOpenMode() != kTextOpen || !lineBuffer_) return ReadLineAside(line, plain);
     platform::CStdioFile& handle = GetHandle();
-    std::string_view read = handle.ReadStringView(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1));
-    if (read.empty()) return ReadLineAside(line);
+    std::string_view read = handle.ReadStringView(lineBuffer_.get(), static_cast<UINT>(lineBufferSize_ - 1), plain);
+    if (read.empty()) return ReadLineAside(line, plain);
     if (read.back() == '\n') read.remove_suffix(1);
     line = read;
     // Kept for a put-back where it was read (the read-ahead or the line buffer), copied out only
@@ -134,10 +137,10 @@ class FTextFile : public FFile {
     return TRUE;
   }
   // ReadNonBlankLineInPlace past a line read (found or not) that is blank or has blanks at its ends.
-  BOOL ReadNonBlankLineOn(std::string_view& line, BOOL found, BOOL trim);
+  BOOL ReadNonBlankLineOn(std::string_view& line, BOOL found, BOOL trim, bool& plain);
   // ReadLineInPlace when the file is not open for reading, a line was put back, or the handle
   // found nothing.
-  BOOL ReadLineAside(std::string_view& line);
+  BOOL ReadLineAside(std::string_view& line, bool& plain);
   BOOL OpenToRead(UINT share);
 
   std::unique_ptr<char[]> lineBuffer_;

@@ -119,35 +119,41 @@ TEST(TextFile, LfAndCrLfFilesReadAndUnreadAlike) {
 
 // Lines seen where they were read, some across the read-ahead's refills, with the file's size
 // asked between (which gives the read-ahead back): each next line, and each line put back and
-// read again, is whole.
+// read again, is whole, and told plain ASCII or not (some end in a byte above 0x7F).
 TEST(TextFile, LinesReadInPlaceAndPutBackAcrossTheReadAhead) {
   std::vector<std::string> lines;
   std::string text;
   for (int i = 0; text.size() < 50000; ++i) {
     lines.push_back(std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'a' + i % 26));
+    if (i % 5 == 0) lines.back() += '\xE9';
     text += lines.back() + (i % 2 ? "\r\n" : "\n");
   }
+  const auto plainOf = [](const std::string& line) { return line.find('\xE9') == std::string::npos; };
   TemporaryFolder dir;
   const std::string path = dir.File("many.txt");
   WriteBytes(path, text);
   FTextFile file(path.c_str(), FTextFile::kStandardBufferSize);
   ASSERT_TRUE(file.OpenForReading());
   std::string_view line;
+  bool plain = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    ASSERT_TRUE(file.ReadNonBlankLineInPlace(line, FALSE));
+    ASSERT_TRUE(file.ReadNonBlankLineInPlace(line, FALSE, plain));
     ASSERT_EQ(line, lines[i]);
+    ASSERT_EQ(plain, plainOf(lines[i]));
     if (i % 3 == 0) {
       ASSERT_EQ(file.GetLength(), static_cast<LONGLONG>(text.size()));
     }
     if (i % 2 == 0) continue;
     ASSERT_TRUE(file.UnreadLine());
-    ASSERT_TRUE(file.ReadNonBlankLineInPlace(line, FALSE));
+    ASSERT_TRUE(file.ReadNonBlankLineInPlace(line, FALSE, plain));
     ASSERT_EQ(line, lines[i]);
+    ASSERT_EQ(plain, plainOf(lines[i]));
   }
-  EXPECT_FALSE(file.ReadNonBlankLineInPlace(line, FALSE));
+  EXPECT_FALSE(file.ReadNonBlankLineInPlace(line, FALSE, plain));
   ASSERT_TRUE(file.UnreadLine());
-  ASSERT_TRUE(file.ReadNonBlankLineInPlace(line, FALSE));
+  ASSERT_TRUE(file.ReadNonBlankLineInPlace(line, FALSE, plain));
   EXPECT_EQ(line, lines.back());
+  EXPECT_EQ(plain, plainOf(lines.back()));
   EXPECT_TRUE(BoxTexts().empty());
 }
 

@@ -124,9 +124,7 @@ int FFlightImport::CountSkippedFix() {
   return kRecordSkippedFix;
 }
 
-void FFlightImport::SendFilePosition(LONG position) {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, position);
-}
+void FFlightImport::SendFilePositionTo(CWnd* main, LONG position) { main->SendMessage(WM_PROGRESS_SET, 0, position); }
 
 const FDatumList& FFlightImport::Datums() {
   static const FDatumList datums;

@@ -1,14 +1,10 @@
 #include "import/igc_record.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "flight/flight.h"
 #include "flight/string_ids.h"
@@ -34,41 +30,6 @@ int IgcLetterIndex(const char* letters, char c) {
     if (letters[i] == c) return i;
   }
   return -1;
-}
-
-// Every line of a long flight passes here: sixteen bytes at a time where the processor has SSE2
-// (every x86-64 does), the last sixteen taken in one load that overlaps those already seen.
-bool IsAscii(std::string_view text) {
-#ifdef __SSE2__
-  if (text.size() >= 16) {
-    const auto load = [&text](size_t at) {
-      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    };
-    // Two loads a round: a fix line with extensions is some sixty characters.
-    __m128i high = load(text.size() - 16);
-    size_t i = 0;
-    for (; i + 32 <= text.size(); i += 32) high = _mm_or_si128(high, _mm_or_si128(load(i), load(i + 16)));
-    if (i + 16 < text.size()) high = _mm_or_si128(high, load(i));
-    return _mm_movemask_epi8(high) == 0;
-  }
-#endif
-  // Eight bytes at a time.
-  std::uint64_t high = 0;
-  size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    high |= word;
-  }
-  if (i < text.size() && text.size() >= 8) {
-    // The last eight bytes in one word, overlapping those already taken.
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + text.size() - 8, 8);
-    high |= word;
-  } else {
-    for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
-  }
-  return (high & 0x8080808080808080u) == 0;
 }
 
 }  // namespace
@@ -143,13 +104,14 @@ int FIgcRecord::ReadNext(FTextFile* file) {
     UseItemLine();
   } else {
     const int before = file->GetLineCount();
-    const BOOL found = file->ReadNonBlankLineInPlace(line_, TRUE);
+    bool plain;
+    const BOOL found = file->ReadNonBlankLineInPlace(line_, TRUE, plain);
     lineNumber_ = found ? file->GetLineCount() : before;
     // Left where the file read it until a message or a put-back needs the item.
     itemCurrent_ = false;
     if (!found) return 257;
     // Plain ASCII, as recorders nearly always write, is UTF-8 as it stands.
-    if (!IsAscii(line_)) {
+    if (!plain) {
       item_.Assign(lineNumber_, line_);
       item_.SetName(StrFromOutside(item_.GetNameRef()));
       UseItemLine();

@@ -94,6 +94,8 @@ class CFile {
   BOOL Fail(int osError);
   LONGLONG FailPosition(int osError);
   void ClearError() { lastError_.Clear(); }
+  // Every failure sets an OS error code (never -1), so that code alone tells a cleared state.
+  bool IsErrorClear() const { return lastError_.m_lOsError == -1; }
   int Handle() const { return fd_; }
   UINT Flags() const { return flags_; }
 

@@ -122,28 +122,17 @@ char* CStdioFile::ReadString(char* buffer, UINT max) {
   return GetLastError().m_cause == CFileException::none ? buffer : nullptr;
 }
 
-std::string_view CStdioFile::ReadStringView(char* buffer, UINT max) {
+std::string_view CStdioFile::ReadStringViewAside(char* buffer, UINT max, bool& plain) {
   ClearError();
   lastReadBytes_ = 0;
-  // FillAhead asked only when all was taken: nearly every line lies in what was read ahead.
+  plain = true;
   if (!buffer || max < 2 || (aheadPos_ == aheadEnd_ && !FillAhead())) return {};
-  // A line whose end lies in the read-ahead is given where it lies; a CR LF becomes its "\n" in
-  // place, among bytes already taken.
-  char* from = ahead_.get() + aheadPos_;
-  const std::size_t room = max - 1;
-  const std::size_t span = std::min(room, aheadEnd_ - aheadPos_);
-  if (auto* lf = static_cast<char*>(std::memchr(from, '\n', span))) {
-    const std::size_t count = static_cast<std::size_t>(lf - from) + 1;
-    aheadPos_ += count;
-    lastReadBytes_ = static_cast<UINT>(count);
-    if (text_ && count >= 2 && lf[-1] == '\r') {
-      lf[-1] = '\n';
-      return {from, count - 1};
-    }
-    return {from, count};
-  }
-  const std::size_t n = CopyLine(buffer, room);
+  std::string_view line;
+  if (TakeLineAhead(max, line, plain)) return line;
+  const std::size_t n = CopyLine(buffer, max - 1);
   if (n == 0 || GetLastError().m_cause != CFileException::none) return {};
+  // A copied line holds a "\n" at most at its end.
+  FindLineEnd(buffer, n, plain);
   return {buffer, n};
 }
 

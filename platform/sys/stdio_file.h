@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/sys/file.h"
+#include "platform/sys/line_end.h"
 
 namespace platform {
 
@@ -28,7 +29,18 @@ class CStdioFile : public CFile {
   // next read refills it, so the view holds until the next read (one that finds nothing, or any
   // other use of the handle, leaves it whole) and at most until the file is closed or destroyed.
   // Empty at the end of the file or on failure (see GetLastError); max is at least 2.
-  std::string_view ReadStringView(char* buffer, UINT max);
+  // plain tells whether the line is plain ASCII (every byte below 0x80), found in the same pass
+  // as its end. Inline for readers of many lines: the common case, a line whose end lies in the
+  // read-ahead with no failure left from before, is given here; ReadStringViewAside does the rest.
+  [[gnu::always_inline]] std::string_view ReadStringView(char* buffer, UINT max, bool& plain) {
+    std::string_view line;
+    if (aheadPos_ < aheadEnd_ && buffer && max >= 2 && IsErrorClear() && TakeLineAhead(max, line, plain)) return line;
+    return ReadStringViewAside(buffer, max, plain);
+  }
+  std::string_view ReadStringView(char* buffer, UINT max) {
+    bool plain;
+    return ReadStringView(buffer, max, plain);
+  }
   BOOL WriteString(const char* text);
 
   // The bytes the last ReadString took from the file (a CR LF counts 2).
@@ -39,6 +51,25 @@ class CStdioFile : public CFile {
   void BeforeHandleAccess() override;
 
  private:
+  // The next line given where it lies, when its end is among the bytes read ahead and within
+  // max - 1 of them; a CR LF becomes its "\n" in place, among bytes already taken. Forced inline,
+  // as the search grown inside it would otherwise make it a call of its own.
+  [[gnu::always_inline]] bool TakeLineAhead(UINT max, std::string_view& line, bool& plain) {
+    char* from = ahead_.get() + aheadPos_;
+    const std::size_t left = aheadEnd_ - aheadPos_;
+    const std::size_t span = max - 1 < left ? max - 1 : left;
+    const std::size_t end = FindLineEnd(from, span, plain);
+    if (end == span) return false;
+    aheadPos_ += end + 1;
+    lastReadBytes_ = static_cast<UINT>(end + 1);
+    const bool crLf = text_ && end > 0 && from[end - 1] == '\r';
+    if (crLf) from[end - 1] = '\n';
+    line = {from, crLf ? end : end + 1};
+    return true;
+  }
+  // ReadStringView's general path: the error cleared, the read-ahead filled when all was taken,
+  // and a line that does not end in the read-ahead (or the buffer's room) copied.
+  std::string_view ReadStringViewAside(char* buffer, UINT max, bool& plain);
   // Reads ahead when all was taken: false at the end of the file or on failure.
   bool FillAhead();
   // ReadString's work: at most room characters copied, then a NUL; gives the count copied.
