@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-
 #include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
@@ -58,18 +55,6 @@ TEST(Time, Pictures) {
   EXPECT_EQ(FTime(47109, 0, "", "24-00").GetString("").str(), "13-05");
   EXPECT_EQ(FTime(125, 0, "", "").GetString("").str(), "2:05");
   EXPECT_EQ(At(18429).Format24Hour().str(), "5:07:09");
-}
-
-// From an hour up the duration picture is written directly: the same text the layout gives for
-// the same picture with another separator.
-TEST(Time, DurationPictureFromAnHourUp) {
-  for (const LONG seconds : {3599, 3600, 3601, 3661, 35999, 36000, 86399, 86400, 359999, 360000,
-                             359999999, 360000000, 2147483647}) {
-    std::string dashed = At(seconds).GetString("99999-90-00").str();
-    std::replace(dashed.begin(), dashed.end(), '-', ':');
-    EXPECT_EQ(At(seconds).GetString("99999:90:00").str(), dashed) << seconds;
-    EXPECT_EQ(At(seconds).GetString("").str(), dashed) << seconds;
-  }
 }
 
 // Pictures taken in turn, each back after another (a writer keeps the last picture's parts), with

@@ -1,5 +1,4 @@
 // Time pictures: how FTime writes itself.
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -53,33 +52,12 @@ void AppendPart(CString& text, std::int64_t value, const CString& picture, const
   }
 }
 
-// The hours the duration picture's five digits hold.
-constexpr LONG kMostPlainHours = 100000;
-
-// "h:mm:ss" for a time of at least an hour, as the duration picture writes it.
-CString PlainHours(LONG seconds) {
-  char text[16];
-  char* end = std::to_chars(text, text + 8, seconds / 3600).ptr;
-  const auto twoDigits = [&end](LONG value) {
-    *end++ = ':';
-    *end++ = static_cast<char>('0' + value / 10);
-    *end++ = static_cast<char>('0' + value % 10);
-  };
-  twoDigits(seconds / 60 % 60);
-  twoDigits(seconds % 60);
-  return CString(text, static_cast<int>(end - text));
-}
-
 }  // namespace
 
 CString FTime::GetString(const CString& picture) const {
   if (!IsDefined()) return "--:--:--";
   static const CString kDuration(kDurationPicture);
-  const CString& chosen = !picture.IsEmpty() ? picture : !Picture.IsEmpty() ? Picture : kDuration;
-  // The duration picture of an hour or more (every time read from a file has it) writes the
-  // hours as they are, then minutes and seconds in two digits: no layout or digit picture needed.
-  if (Seconds >= 3600 && Seconds < kMostPlainHours * 3600 && chosen == kDuration) return PlainHours(Seconds);
-  const FTimeLayout& layout = LayoutOf(chosen);
+  const FTimeLayout& layout = LayoutOf(!picture.IsEmpty() ? picture : !Picture.IsEmpty() ? Picture : kDuration);
 
   std::int64_t whole = std::llabs(static_cast<std::int64_t>(Seconds));
   CString text = Seconds < 0 ? "-" : "";
