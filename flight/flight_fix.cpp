@@ -80,9 +80,14 @@ BOOL FFlightFix::IsSameFix(const FFlightFix& other) const {
 }
 
 FFixFields FFlightFix::GetFixFields() const {
+  // An importer's fix has no grid point yet: its undefined coordinate is what the rounding gives
+  // back, found by one comparison.
+  const auto grid = [](double x) {
+    return x == kUndefinedDecCoordinate ? static_cast<LONG>(kUndefinedDecCoordinate) : RoundFixField(x);
+  };
   FFixFields fields;
-  fields.easting = RoundFixField(gridPoint_.GetX());
-  fields.northing = RoundFixField(gridPoint_.GetY());
+  fields.easting = grid(gridPoint_.GetX());
+  fields.northing = grid(gridPoint_.GetY());
   fields.longitude = RoundFixField(position_.GetLongitude() * kFixUnitsPerDegree);
   fields.latitude = RoundFixField(position_.GetLatitude() * kFixUnitsPerDegree);
   fields.time = time_.GetSeconds();
