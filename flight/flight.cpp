@@ -94,8 +94,9 @@ LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
   const LONG given = fix.GetFixTime().GetSeconds();
   if (fix.GetFixTime().IsDefined() && lastFixTimeDefined_) {
     // Recorders give times of day; a fix after midnight is stored a day later. The new time is
-    // compared with the last fix's time of day (a defined time is never negative).
-    const LONG time = given % kSecondsPerDay;
+    // compared with the last fix's time of day (a defined time is never negative). A recorder's
+    // time is nearly always within its day: no division for it.
+    const LONG time = given < kSecondsPerDay ? given : given % kSecondsPerDay;
     if (time == lastFixTimeOfDay_) {
       fix.SetDuplicateMessage(kIdsDuplicateTimestamp);
       return static_cast<LONG>(kIdsDuplicateTimestamp);
