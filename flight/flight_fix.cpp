@@ -1,7 +1,5 @@
 #include "flight/flight_fix.h"
 
-#include <algorithm>
-
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
@@ -77,22 +75,6 @@ double FFlightFix::GetAltitude(int flags) const {
 
 BOOL FFlightFix::IsSameFix(const FFlightFix& other) const {
   return flight_ == other.flight_ && GetRecordNumber() == other.GetRecordNumber();
-}
-
-FFixFields FFlightFix::GetFixFields() const {
-  // An importer's fix has no grid point yet: its undefined coordinate is what the rounding gives
-  // back, found by one comparison.
-  const auto grid = [](double x) {
-    return x == kUndefinedDecCoordinate ? static_cast<LONG>(kUndefinedDecCoordinate) : RoundFixField(x);
-  };
-  FFixFields fields;
-  fields.easting = grid(gridPoint_.GetX());
-  fields.northing = grid(gridPoint_.GetY());
-  fields.longitude = RoundFixField(position_.GetLongitude() * kFixUnitsPerDegree);
-  fields.latitude = RoundFixField(position_.GetLatitude() * kFixUnitsPerDegree);
-  fields.time = time_.GetSeconds();
-  fields.altitude = static_cast<SHORT>(RoundFixField(std::clamp(altitude_, -32768.0, 32767.0)));
-  return fields;
 }
 
 BYTE* FFlightFix::WriteRecord(BYTE* buffer) const {

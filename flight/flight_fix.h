@@ -1,6 +1,8 @@
 #pragma once
 // FFlightFix: one fix of a flight as an object, read from a fix record or made by an importer,
 // and written back into a 24-byte record (fix_record.h) when the flight stores it.
+#include <algorithm>
+
 #include "flight/fix_record.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
@@ -79,3 +81,20 @@ class FFlightFix : public FRecord {
   double altitude_ = 0;
   FTime time_;
 };
+
+// Inline, as the flight's append takes the fields of every imported fix.
+inline FFixFields FFlightFix::GetFixFields() const {
+  // An importer's fix has no grid point yet: its undefined coordinate is what the rounding gives
+  // back, found by one comparison.
+  const auto grid = [](double x) {
+    return x == kUndefinedDecCoordinate ? static_cast<LONG>(kUndefinedDecCoordinate) : RoundFixField(x);
+  };
+  FFixFields fields;
+  fields.easting = grid(gridPoint_.GetX());
+  fields.northing = grid(gridPoint_.GetY());
+  fields.longitude = RoundFixField(position_.GetLongitude() * kFixUnitsPerDegree);
+  fields.latitude = RoundFixField(position_.GetLatitude() * kFixUnitsPerDegree);
+  fields.time = time_.GetSeconds();
+  fields.altitude = static_cast<SHORT>(RoundFixField(std::clamp(altitude_, -32768.0, 32767.0)));
+  return fields;
+}
