@@ -83,7 +83,7 @@ class FFlightFix : public FRecord {
 };
 
 // Inline, as the flight's append takes the fields of every imported fix.
-inline FFixFields FFlightFix::GetFixFields() const {
+[[gnu::always_inline]] inline FFixFields FFlightFix::GetFixFields() const {
   // An importer's fix has no grid point yet: its undefined coordinate is what the rounding gives
   // back, found by one comparison.
   const auto grid = [](double x) {

@@ -121,6 +121,12 @@ LONG FRecordBlock::GetNextPosition() const {
   return FRecordBlockHeader(bytes_).GetPosition();
 }
 
+void FRecordBlock::SetCount(int count) {
+  count_ = static_cast<SHORT>(count);
+  if (table_) table_->ForgetRecordEnds();
+  if (bytes_) Put16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
+}
+
 BOOL FRecordBlock::Read(FFile* file) {
   if (!file || !bytes_ || position_ < 0) return 0;
   if (!file->ReadAt(position_, bytes_, static_cast<int>(GetByteLength()))) return 0;

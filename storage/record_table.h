@@ -127,6 +127,9 @@ class FRecordTable : public FContainer {
   // its record in place, with no staging copy. The block (the last, or a new one when the last is
   // full); null when none could take it (reported).
   FRecordBlock* AppendRecordSlot();
+  // AppendRecordSlot's way when the last block has a free slot; null, and no slot taken, when
+  // there is no last block or it is full.
+  FRecordBlock* TakeSlotInLastBlock();
   // Makes at once the blocks that appending this many records with LoadRecord will fill (an
   // importer knows its file's size), so that appending allocates nothing. Their bytes are cut
   // from one allocation that the table keeps until it is deleted. The blocks not filled stay
@@ -252,20 +255,17 @@ class FRecordTable : public FContainer {
 // The slot's way inline, as AppendAtEnd takes it: every fix an importer reads comes through here.
 inline LONG FRecordBlock::GetRecordLength() const { return table_ ? table_->GetRecordLength() : 0; }
 
-inline void FRecordBlock::SetCount(int count) {
-  count_ = static_cast<SHORT>(count);
-  if (table_) table_->ForgetRecordEnds();
-  if (bytes_) PutLe16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
-}
-
 inline BYTE* FRecordBlock::GetFreeSlot() const {
   // A block with bytes has its table: without one there is no record length to make them for.
   if (!bytes_ || count_ >= slots_) return nullptr;
-  return bytes_ + FRecordBlockHeader::kStoredLength + count_ * GetRecordLength();
+  return bytes_ + FRecordBlockHeader::kStoredLength + count_ * table_->GetRecordLength();
 }
 
 inline void FRecordBlock::CountAppended(BYTE* at) {
-  SetCount(count_ + 1);
+  // SetCount's work, for a block that has bytes and so its table.
+  ++count_;
+  table_->ForgetRecordEnds();
+  PutLe16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count_));
   // What Refresh gives, for a block that only grew at its end, without AddressRecord's checks
   // again on every append.
   firstRecord_ = bytes_ + FRecordBlockHeader::kStoredLength;
@@ -279,11 +279,16 @@ inline BYTE* FRecordBlock::TakeFreeSlot() {
   return at;
 }
 
-inline FRecordBlock* FRecordTable::AppendRecordSlot() {
+inline FRecordBlock* FRecordTable::TakeSlotInLastBlock() {
   lastResult_ = kResultNothing;
   FRecordBlock* last = blocks_.empty() ? nullptr : blocks_.back().get();
-  if (!last || !last->TakeFreeSlot()) return AppendSlotInNewBlock();
+  if (!last || !last->TakeFreeSlot()) return nullptr;
   cursor_->CountAppended();
   assert(cursor_->GetCount() == CountRecords());
   return last;
+}
+
+inline FRecordBlock* FRecordTable::AppendRecordSlot() {
+  if (FRecordBlock* last = TakeSlotInLastBlock()) return last;
+  return AppendSlotInNewBlock();
 }
