@@ -2,7 +2,6 @@
 // FFlightBlock: a record block of a flight's fixes that keeps the bounds of their geographic and
 // grid coordinates and their altitude range, so that bounds and proximity searches need not
 // touch the records.
-#include <algorithm>
 #include <limits>
 
 #include "flight/fix_record.h"
@@ -37,8 +36,8 @@ class FFlightBlock : public FRecordBlock {
     // A stored longitude or latitude is never the undefined coordinate (at most 35,792 degrees).
     geoBounds_.Take(fix.longitude, fix.latitude);
     IncludeGridPoint(fix.easting, fix.northing);
-    lowAltitude_ = std::min<LONG>(lowAltitude_, fix.altitude);
-    highAltitude_ = std::max<LONG>(highAltitude_, fix.altitude);
+    if (fix.altitude < lowAltitude_) lowAltitude_ = fix.altitude;
+    if (fix.altitude > highAltitude_) highAltitude_ = fix.altitude;
   }
   // The time of the last record; an empty block is a logic error and gives the undefined time.
   FTime GetEndTime() const;

@@ -2,7 +2,6 @@
 // The least and greatest stored coordinates of a flight block's fixes (1/60000 degree, or grid
 // units): the block's rectangles are made from them when asked for, so that appending a fix
 // compares four integers rather than widening a rectangle of points.
-#include <algorithm>
 #include <limits>
 
 #include "platform/core/types.h"
@@ -12,11 +11,12 @@ class FStoredBounds {
   // Empty bounds hold the greatest low and the least high, so that the first value taken
   // replaces both without a test of its own on every append.
   bool IsEmpty() const { return lowX_ > highX_; }
+  // A bound is written only when it moves: a track widens a few of them a fix.
   void Take(LONG x, LONG y) {
-    lowX_ = std::min(lowX_, x);
-    highX_ = std::max(highX_, x);
-    lowY_ = std::min(lowY_, y);
-    highY_ = std::max(highY_, y);
+    if (x < lowX_) lowX_ = x;
+    if (x > highX_) highX_ = x;
+    if (y < lowY_) lowY_ = y;
+    if (y > highY_) highY_ = y;
   }
   void Forget() { *this = FStoredBounds(); }
 
