@@ -38,7 +38,20 @@ class FFlightFix : public FRecord {
   FFlightFix(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds);
   // The same fix given anew in place, as that constructor makes it (the flight's append leaves
   // its messages, day and datum in a fix): a reader keeps one fix for its thousands of lines.
-  void SetImported(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds);
+  // Inline, as a reader calls it for every fix.
+  void SetImported(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds) {
+    // Field by field (assigning fresh parts cost four times the fix itself): an importer's fix
+    // never gets a grid point, nor an id, name or text in its point or time, so what the append
+    // changed is all there is to set again.
+    SetRecordNumber(0);
+    SetDuplicateMessage(0);
+    SetSequenceMessage(0);
+    flight_ = flight;
+    position_.SetXY(longitude, latitude);
+    altitude_ = altitude;
+    time_.SetSeconds(seconds);
+    time_.SetState(0);
+  }
   FFlightFix(const FFlightFix&) = default;
   FFlightFix& operator=(const FFlightFix& other);
   ~FFlightFix() override = default;
