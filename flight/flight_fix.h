@@ -97,14 +97,15 @@ class FFlightFix : public FRecord {
 
 // Inline, as the flight's append takes the fields of every imported fix.
 [[gnu::always_inline]] inline FFixFields FFlightFix::GetFixFields() const {
-  // An importer's fix has no grid point yet: its undefined coordinate is what the rounding gives
-  // back, found by one comparison.
-  const auto grid = [](double x) {
-    return x == kUndefinedDecCoordinate ? static_cast<LONG>(kUndefinedDecCoordinate) : RoundFixField(x);
-  };
   FFixFields fields;
-  fields.easting = grid(gridPoint_.GetX());
-  fields.northing = grid(gridPoint_.GetY());
+  // An importer's fix has no grid point yet: its undefined coordinates are what the rounding
+  // gives back, found by one test of the point.
+  if (gridPoint_.GetX() == kUndefinedDecCoordinate && gridPoint_.GetY() == kUndefinedDecCoordinate) {
+    fields.easting = fields.northing = static_cast<LONG>(kUndefinedDecCoordinate);
+  } else {
+    fields.easting = RoundFixField(gridPoint_.GetX());
+    fields.northing = RoundFixField(gridPoint_.GetY());
+  }
   fields.longitude = RoundFixField(position_.GetLongitude() * kFixUnitsPerDegree);
   fields.latitude = RoundFixField(position_.GetLatitude() * kFixUnitsPerDegree);
   fields.time = time_.GetSeconds();
