@@ -260,6 +260,7 @@ class CFlight : public FRecordTable, public FChartedFlight {
   [[gnu::noinline]] LONG AppendFixInGeneral(FFlightFix& fix, int noise, BOOL& stored);
   // The fix's record written into the block's last slot, just taken, and the block's bounds.
   void WriteFix(FFlightBlock& block, const FFlightFix& fix);
+  // The noise beside the fix, its list made with the first.
   [[gnu::noinline]] void AppendEngineNoise(int noise);
   int AuditLength(FBuffer* buffer, const FFieldList* format, int depth);
   // Writes (an FFieldWriter) or reads (an FFieldReader) the audit fields.
