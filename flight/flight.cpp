@@ -88,14 +88,42 @@ CFlight::AddResult CFlight::AddFix(std::unique_ptr<FFlightFix> fix, int noise) {
   return result;
 }
 
+[[gnu::always_inline]] inline void CFlight::WriteFix(FFlightBlock& block, const FFlightFix& fix) {
+  // Rounded once: the record is written from the fields and the block's bounds widened by them.
+  const FFixFields fields = fix.GetFixFields();
+  WriteFixRecord(block.GetLastRecord(), fields);
+  block.IncludeFix(fields);
+}
+
 LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
+  // Nearly every imported fix is later than the last on the same first day, in WGS84, with room
+  // in the last block: that way is kept free of calls. Any other fix, and every check that can
+  // refuse one, is AppendFixInGeneral's.
+  const FTime& time = fix.GetFixTime();
+  const LONG given = time.GetSeconds();
+  if (!time.IsDefined() || !lastFixTimeDefined_ || lastFixDay_ != 0 || given <= lastFixTimeOfDay_ ||
+      given >= kSecondsPerDay || gpsDatum_ != kDatumWgs84)
+    return AppendFixInGeneral(fix, noise, stored);
+  auto* block = static_cast<FFlightBlock*>(TakeSlotInLastBlock());
+  if (!block) return AppendFixInGeneral(fix, noise, stored);
+  fix.SetFlight(this);
+  lastFixTimeOfDay_ = given;
+  WriteFix(*block, fix);
+  stored = 1;
+  if (noise >= 0) AppendEngineNoise(noise);
+  modifiedFlags_ |= kModifiedFixData;
+  return 0;
+}
+
+LONG CFlight::AppendFixInGeneral(FFlightFix& fix, int noise, BOOL& stored) {
   stored = 0;
   fix.SetFlight(this);
   const LONG given = fix.GetFixTime().GetSeconds();
   if (fix.GetFixTime().IsDefined() && lastFixTimeDefined_) {
     // Recorders give times of day; a fix after midnight is stored a day later. The new time is
-    // compared with the last fix's time of day (a defined time is never negative).
-    const LONG time = given % kSecondsPerDay;
+    // compared with the last fix's time of day (a defined time is never negative). A recorder's
+    // time is nearly always within its day: no division for it.
+    const LONG time = given < kSecondsPerDay ? given : given % kSecondsPerDay;
     if (time == lastFixTimeOfDay_) {
       fix.SetDuplicateMessage(kIdsDuplicateTimestamp);
       return static_cast<LONG>(kIdsDuplicateTimestamp);
@@ -121,20 +149,17 @@ LONG CFlight::AppendFix(FFlightFix& fix, int noise, BOOL& stored) {
   // A stored time past the largest is undefined, and the next fix is not compared with it.
   lastFixTimeDefined_ = fix.GetFixTime().IsDefined();
   if (gpsDatum_ != kDatumWgs84) fix.ConvertDatum(gpsDatum_);
-  // Rounded once: the record is written from the fields and the block's bounds widened by them.
-  const FFixFields fields = fix.GetFixFields();
   auto* block = static_cast<FFlightBlock*>(AppendRecordSlot());
   stored = block != nullptr;
-  if (block) {
-    WriteFixRecord(block->GetLastRecord(), fields);
-    block->IncludeFix(fields);
-  }
-  if (noise >= 0) {
-    if (!engineNoise_) engineNoise_ = MakeOrNull<FEngineNoise>(this);
-    if (engineNoise_) engineNoise_->Append(noise);
-  }
+  if (block) WriteFix(*block, fix);
+  if (noise >= 0) AppendEngineNoise(noise);
   modifiedFlags_ |= kModifiedFixData;
   return 0;
+}
+
+void CFlight::AppendEngineNoise(int noise) {
+  if (!engineNoise_) engineNoise_ = MakeOrNull<FEngineNoise>(this);
+  if (engineNoise_) engineNoise_->Append(noise);
 }
 
 FRecordBlock* CFlight::MakeBlock(const FRecordBlock* templateBlock, LONG position) {

@@ -19,6 +19,7 @@ class FBuffer;
 class FColourList;
 class FEngineNoise;
 class FFieldList;
+class FFlightBlock;
 class FFlightDocument;
 class FFlightFile;
 class FFlightFix;
@@ -255,6 +256,12 @@ class CFlight : public FRecordTable, public FChartedFlight {
   FEngineNoise* GetEngineNoise() const { return engineNoise_.get(); }
 
  private:
+  // AppendFix of any fix: the time checks, the midnight passed and the datum converted.
+  [[gnu::noinline]] LONG AppendFixInGeneral(FFlightFix& fix, int noise, BOOL& stored);
+  // The fix's record written into the block's last slot, just taken, and the block's bounds.
+  void WriteFix(FFlightBlock& block, const FFlightFix& fix);
+  // The noise beside the fix, its list made with the first.
+  [[gnu::noinline]] void AppendEngineNoise(int noise);
   int AuditLength(FBuffer* buffer, const FFieldList* format, int depth);
   // Writes (an FFieldWriter) or reads (an FFieldReader) the audit fields.
   template <class Io>

@@ -10,19 +10,14 @@
 #include "geo/geometry_constants.h"
 #include "geo/projection.h"
 
-namespace {
-
-constexpr LONG kNoBlockAltitude = static_cast<LONG>(0x80000000u);
-
-}  // namespace
-
 FFlightBlock::FFlightBlock(CFlight* flight, const FRecordBlock* templateBlock, LONG position)
     : FRecordBlock(flight, templateBlock, position) {}
 
 void FFlightBlock::ResetBounds() {
   geoBounds_.Forget();
   gridBounds_.Forget();
-  lowAltitude_ = highAltitude_ = kNoBlockAltitude;
+  lowAltitude_ = kNoLowAltitude;
+  highAltitude_ = kNoHighAltitude;
 }
 
 FGeoRect FFlightBlock::GetGeoRect() const {
@@ -43,19 +38,6 @@ void FFlightBlock::IncludeRecord(int i) {
     if (const BYTE* record = AddressRecord(i)) IncludeFix(ReadFixRecord(record));
 }
 
-void FFlightBlock::IncludeFix(const FFixFields& fix) {
-  // A stored longitude or latitude is never the undefined coordinate (at most 35,792 degrees).
-  geoBounds_.Take(fix.longitude, fix.latitude);
-  IncludeGridPoint(fix.easting, fix.northing);
-  if (lowAltitude_ == kNoBlockAltitude || fix.altitude < lowAltitude_) lowAltitude_ = fix.altitude;
-  if (highAltitude_ == kNoBlockAltitude || fix.altitude > highAltitude_) highAltitude_ = fix.altitude;
-}
-
-void FFlightBlock::IncludeGridPoint(LONG easting, LONG northing) {
-  if (IsUndefinedDecCoordinate(easting) || IsUndefinedDecCoordinate(northing)) return;
-  gridBounds_.Take(easting, northing);
-}
-
 void FFlightBlock::ComputeBounds() {
   ResetBounds();
   for (int i = 0; i < GetCount(); ++i) IncludeRecord(i);
@@ -72,7 +54,7 @@ FTime FFlightBlock::GetEndTime() const {
 
 FAltitudeRange FFlightBlock::GetAltitudeRange(int flags) const {
   FAltitudeRange range;
-  if (lowAltitude_ == kNoBlockAltitude) return range;
+  if (lowAltitude_ > highAltitude_) return range;
   const auto convert = [this, flags](LONG altitude) {
     double value = altitude;
     if ((flags & kAltitudeWithOffset) && GetFlight()) value += GetFlight()->GetAltitudeOffset();

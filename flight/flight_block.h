@@ -2,11 +2,14 @@
 // FFlightBlock: a record block of a flight's fixes that keeps the bounds of their geographic and
 // grid coordinates and their altitude range, so that bounds and proximity searches need not
 // touch the records.
+#include <limits>
+
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/stored_bounds.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_rect.h"
+#include "geo/geometry_constants.h"
 #include "geo/grid_rect.h"
 #include "storage/record_block.h"
 
@@ -27,8 +30,15 @@ class FFlightBlock : public FRecordBlock {
   virtual void ComputeBounds();
   // Takes in the record at slot i.
   void IncludeRecord(int i);
-  // Takes in a fix just appended, from the fields its record was written from.
-  void IncludeFix(const FFixFields& fix);
+  // Takes in a fix just appended, from the fields its record was written from. Inline, as every
+  // imported fix comes through it.
+  void IncludeFix(const FFixFields& fix) {
+    // A stored longitude or latitude is never the undefined coordinate (at most 35,792 degrees).
+    geoBounds_.Take(fix.longitude, fix.latitude);
+    IncludeGridPoint(fix.easting, fix.northing);
+    if (fix.altitude < lowAltitude_) lowAltitude_ = fix.altitude;
+    if (fix.altitude > highAltitude_) highAltitude_ = fix.altitude;
+  }
   // The time of the last record; an empty block is a logic error and gives the undefined time.
   FTime GetEndTime() const;
   // flags 1: with the flight's altitude offset; 2: in feet. Rounded half away from zero.
@@ -40,13 +50,22 @@ class FFlightBlock : public FRecordBlock {
 
  private:
   void ResetBounds();
-  // An unprojected fix's undefined grid point is left out.
-  void IncludeGridPoint(LONG easting, LONG northing);
+  // An unprojected fix's undefined grid point is left out (IsUndefinedDecCoordinate of the
+  // integers, compared as integers).
+  void IncludeGridPoint(LONG easting, LONG northing) {
+    constexpr auto kUndefined = static_cast<LONG>(kUndefinedDecCoordinate);
+    if (easting <= kUndefined || northing <= kUndefined) return;
+    gridBounds_.Take(easting, northing);
+  }
 
   // Longitude and latitude.
   FStoredBounds geoBounds_;
   // Easting and northing.
   FStoredBounds gridBounds_;
-  LONG lowAltitude_ = static_cast<LONG>(0x80000000u);
-  LONG highAltitude_ = static_cast<LONG>(0x80000000u);
+  // Without a fix the least altitude is above the greatest, so that the first fix replaces both
+  // without a test of its own.
+  static constexpr LONG kNoLowAltitude = std::numeric_limits<LONG>::max();
+  static constexpr LONG kNoHighAltitude = std::numeric_limits<LONG>::min();
+  LONG lowAltitude_ = kNoLowAltitude;
+  LONG highAltitude_ = kNoHighAltitude;
 };

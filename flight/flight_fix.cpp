@@ -1,7 +1,5 @@
 #include "flight/flight_fix.h"
 
-#include <algorithm>
-
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
@@ -35,20 +33,6 @@ FFlightFix::FFlightFix(CFlight* flight, const FGeoPoint& position, double altitu
 FFlightFix::FFlightFix(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds)
     : flight_(flight), position_(latitude, longitude), altitude_(altitude), time_(seconds, 0, CString(), CString()) {}
 
-void FFlightFix::SetImported(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds) {
-  // Field by field (assigning fresh parts cost four times the fix itself): an importer's fix never
-  // gets a grid point, nor an id, name or text in its point or time, so what the append changed
-  // is all there is to set again.
-  SetRecordNumber(0);
-  SetDuplicateMessage(0);
-  SetSequenceMessage(0);
-  flight_ = flight;
-  position_.SetXY(longitude, latitude);
-  altitude_ = altitude;
-  time_.SetSeconds(seconds);
-  time_.SetState(0);
-}
-
 FFlightFix& FFlightFix::operator=(const FFlightFix& other) {
   if (this != &other) {
     FRecord::operator=(other);
@@ -77,17 +61,6 @@ double FFlightFix::GetAltitude(int flags) const {
 
 BOOL FFlightFix::IsSameFix(const FFlightFix& other) const {
   return flight_ == other.flight_ && GetRecordNumber() == other.GetRecordNumber();
-}
-
-FFixFields FFlightFix::GetFixFields() const {
-  FFixFields fields;
-  fields.easting = RoundFixField(gridPoint_.GetX());
-  fields.northing = RoundFixField(gridPoint_.GetY());
-  fields.longitude = RoundFixField(position_.GetLongitude() * kFixUnitsPerDegree);
-  fields.latitude = RoundFixField(position_.GetLatitude() * kFixUnitsPerDegree);
-  fields.time = time_.GetSeconds();
-  fields.altitude = static_cast<SHORT>(RoundFixField(std::clamp(altitude_, -32768.0, 32767.0)));
-  return fields;
 }
 
 BYTE* FFlightFix::WriteRecord(BYTE* buffer) const {

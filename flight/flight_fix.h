@@ -1,6 +1,8 @@
 #pragma once
 // FFlightFix: one fix of a flight as an object, read from a fix record or made by an importer,
 // and written back into a 24-byte record (fix_record.h) when the flight stores it.
+#include <algorithm>
+
 #include "flight/fix_record.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
@@ -36,7 +38,20 @@ class FFlightFix : public FRecord {
   FFlightFix(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds);
   // The same fix given anew in place, as that constructor makes it (the flight's append leaves
   // its messages, day and datum in a fix): a reader keeps one fix for its thousands of lines.
-  void SetImported(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds);
+  // Inline, as a reader calls it for every fix.
+  void SetImported(CFlight* flight, double latitude, double longitude, double altitude, LONG seconds) {
+    // Field by field (assigning fresh parts cost four times the fix itself): an importer's fix
+    // never gets a grid point, nor an id, name or text in its point or time, so what the append
+    // changed is all there is to set again.
+    SetRecordNumber(0);
+    SetDuplicateMessage(0);
+    SetSequenceMessage(0);
+    flight_ = flight;
+    position_.SetXY(longitude, latitude);
+    altitude_ = altitude;
+    time_.SetSeconds(seconds);
+    time_.SetState(0);
+  }
   FFlightFix(const FFlightFix&) = default;
   FFlightFix& operator=(const FFlightFix& other);
   ~FFlightFix() override = default;
@@ -79,3 +94,21 @@ class FFlightFix : public FRecord {
   double altitude_ = 0;
   FTime time_;
 };
+
+// Inline, as the flight's append takes the fields of every imported fix.
+[[gnu::always_inline]] inline FFixFields FFlightFix::GetFixFields() const {
+  FFixFields fields;
+  // An importer's fix has no grid point yet: its undefined coordinates are what the rounding
+  // gives back, found by one test of the point.
+  if (gridPoint_.GetX() == kUndefinedDecCoordinate && gridPoint_.GetY() == kUndefinedDecCoordinate) {
+    fields.easting = fields.northing = static_cast<LONG>(kUndefinedDecCoordinate);
+  } else {
+    fields.easting = RoundFixField(gridPoint_.GetX());
+    fields.northing = RoundFixField(gridPoint_.GetY());
+  }
+  fields.longitude = RoundFixField(position_.GetLongitude() * kFixUnitsPerDegree);
+  fields.latitude = RoundFixField(position_.GetLatitude() * kFixUnitsPerDegree);
+  fields.time = time_.GetSeconds();
+  fields.altitude = static_cast<SHORT>(RoundFixField(std::clamp(altitude_, -32768.0, 32767.0)));
+  return fields;
+}

@@ -117,6 +117,34 @@ TEST_F(FlightTest, TheHundredAndSeventyFirstFixOpensASecondBlockWithItsOwnBounds
   EXPECT_DOUBLE_EQ(flight.GetBoundingGeoRect().GetFirstCorner().GetLatitude(), 52);
 }
 
+TEST_F(FlightTest, ABlockBoundsItsFixesAndLeavesOutAnUnprojectedGrid) {
+  CFlight flight;
+  const FFlightBlock empty(&flight, nullptr, -1);
+  EXPECT_TRUE(empty.GetGeoRect().IsUndefined());
+  EXPECT_TRUE(empty.GetGridRect().IsUndefined());
+  EXPECT_TRUE(empty.GetAltitudeRange(0).IsUndefined());
+
+  // Imported fixes: no grid point. The first fix alone is both ends of every bound.
+  ASSERT_TRUE(flight.AddFix(MakeFix(flight, 10, -12.6, 52.5, -1.25)).stored);
+  auto* block = static_cast<FFlightBlock*>(flight.GetBlockAt(0));
+  const auto check = [&](double west, double east, double south, double north, LONG low, LONG high) {
+    const FGeoRect geo = block->GetGeoRect();
+    EXPECT_DOUBLE_EQ(geo.GetFirstCorner().GetLatitude(), north);
+    EXPECT_DOUBLE_EQ(geo.GetFirstCorner().GetLongitude(), west);
+    EXPECT_DOUBLE_EQ(geo.GetSecondCorner().GetLatitude(), south);
+    EXPECT_DOUBLE_EQ(geo.GetSecondCorner().GetLongitude(), east);
+    EXPECT_TRUE(block->GetGridRect().IsUndefined());
+    EXPECT_EQ(block->GetAltitudeRange(0).GetLowAltitude(), low);
+    EXPECT_EQ(block->GetAltitudeRange(0).GetHighAltitude(), high);
+  };
+  check(-1.25, -1.25, 52.5, 52.5, -13, -13);
+  ASSERT_TRUE(flight.AddFix(MakeFix(flight, 20, 40000, 51.75, 2)).stored);  // clamped to 32767
+  ASSERT_TRUE(flight.AddFix(MakeFix(flight, 30, 310.5, 53, -3)).stored);
+  check(-3, 2, 51.75, 53, -13, 32767);
+  block->ComputeBounds();  // from the records: the same
+  check(-3, 2, 51.75, 53, -13, 32767);
+}
+
 TEST_F(FlightTest, AFlightWithoutFixesHasNoRangeAndTheLowestAltitude) {
   CFlight flight("/data/Flights/Day1.fli");
   const FFlightRange range = flight.GetFixRange();

@@ -70,8 +70,6 @@ FRecordBlock::FRecordBlock(FRecordTable* table, const FRecordBlock* templateBloc
   Refresh();
 }
 
-LONG FRecordBlock::GetRecordLength() const { return table_ ? table_->GetRecordLength() : 0; }
-
 LONG FRecordBlock::GetByteLength() const { return FRecordBlockHeader::kStoredLength + slots_ * GetRecordLength(); }
 
 BYTE* FRecordBlock::AddressRecord(int i) const {
@@ -192,33 +190,12 @@ void FRecordBlock::Restore(const Saved& saved) {
   Refresh();
 }
 
-BYTE* FRecordBlock::GetFreeSlot() const {
-  // A block with bytes has its table: without one there is no record length to make them for.
-  if (!bytes_ || count_ >= slots_) return nullptr;
-  return bytes_ + FRecordBlockHeader::kStoredLength + count_ * GetRecordLength();
-}
-
-void FRecordBlock::CountAppended(BYTE* at) {
-  SetCount(count_ + 1);
-  // What Refresh gives, for a block that only grew at its end, without AddressRecord's checks
-  // again on every append.
-  firstRecord_ = bytes_ + FRecordBlockHeader::kStoredLength;
-  lastRecord_ = at;
-  written_ = 0;
-}
-
 BOOL FRecordBlock::AppendRecord(FRecord* record) {
   BYTE* at = record ? GetFreeSlot() : nullptr;
   if (!at) return 0;
   record->StoreFixed(at);
   CountAppended(at);
   return 1;
-}
-
-BYTE* FRecordBlock::TakeFreeSlot() {
-  BYTE* at = GetFreeSlot();
-  if (at) CountAppended(at);
-  return at;
 }
 
 int FRecordBlock::FindInsertPosition(FRecord* record) {

@@ -412,9 +412,12 @@ BOOL FRecordTable::LoadRecord(FRecord* record) {
   return AppendAtEnd([record](FRecordBlock& block) { return block.AppendRecord(record); }, record) != nullptr;
 }
 
-FRecordBlock* FRecordTable::AppendRecordSlot() {
-  lastResult_ = kResultNothing;
-  return AppendAtEnd([](FRecordBlock& block) { return block.TakeFreeSlot() != nullptr; }, nullptr);
+FRecordBlock* FRecordTable::AppendSlotInNewBlock() {
+  FRecordBlock* block = AppendInNewBlock([](FRecordBlock& next) { return next.TakeFreeSlot() != nullptr; }, nullptr);
+  if (!block) return nullptr;
+  cursor_->CountAppended();
+  assert(cursor_->GetCount() == CountRecords());
+  return block;
 }
 
 void FRecordTable::RefreshBlocks() {

@@ -3,10 +3,12 @@
 // and written to a blocked file; FRecord: the base of the records that go into one. The
 // flight, the waypoints and the logbook are such tables; their subclasses give the key code,
 // the default high key, the block class and the records.
+#include <cassert>
 #include <memory>
 #include <vector>
 
 #include "foundation/container.h"
+#include "foundation/little_endian.h"
 #include "storage/record_block.h"
 #include "storage/record_slabs.h"
 #include "storage/table_cursor.h"
@@ -125,6 +127,9 @@ class FRecordTable : public FContainer {
   // its record in place, with no staging copy. The block (the last, or a new one when the last is
   // full); null when none could take it (reported).
   FRecordBlock* AppendRecordSlot();
+  // AppendRecordSlot's way when the last block has a free slot; null, and no slot taken, when
+  // there is no last block or it is full.
+  FRecordBlock* TakeSlotInLastBlock();
   // Makes at once the blocks that appending this many records with LoadRecord will fill (an
   // importer knows its file's size), so that appending allocates nothing. Their bytes are cut
   // from one allocation that the table keeps until it is deleted. The blocks not filled stay
@@ -200,6 +205,8 @@ class FRecordTable : public FContainer {
   // case stays a few instructions.
   template <typename Append>
   FRecordBlock* AppendInNewBlock(const Append& append, const FRecord* record);
+  // AppendRecordSlot's way when the last block is full or there is none.
+  [[gnu::noinline]] FRecordBlock* AppendSlotInNewBlock();
   // A reserved block when one is left, else a new one; none when it cannot be made.
   std::unique_ptr<FRecordBlock> TakeNewBlock();
   // Removes the record that stood at number moved before the insert that left the own cursor on
@@ -244,3 +251,44 @@ class FRecordTable : public FContainer {
   bool keepFile_ = false;
   std::unique_ptr<FBlockedFile> keptFile_;
 };
+
+// The slot's way inline, as AppendAtEnd takes it: every fix an importer reads comes through here.
+inline LONG FRecordBlock::GetRecordLength() const { return table_ ? table_->GetRecordLength() : 0; }
+
+inline BYTE* FRecordBlock::GetFreeSlot() const {
+  // A block with bytes has its table: without one there is no record length to make them for.
+  if (!bytes_ || count_ >= slots_) return nullptr;
+  return bytes_ + FRecordBlockHeader::kStoredLength + count_ * table_->GetRecordLength();
+}
+
+inline void FRecordBlock::CountAppended(BYTE* at) {
+  // SetCount's work, for a block that has bytes and so its table.
+  ++count_;
+  table_->ForgetRecordEnds();
+  PutLe16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count_));
+  // What Refresh gives, for a block that only grew at its end, without AddressRecord's checks
+  // again on every append.
+  firstRecord_ = bytes_ + FRecordBlockHeader::kStoredLength;
+  lastRecord_ = at;
+  written_ = 0;
+}
+
+inline BYTE* FRecordBlock::TakeFreeSlot() {
+  BYTE* at = GetFreeSlot();
+  if (at) CountAppended(at);
+  return at;
+}
+
+inline FRecordBlock* FRecordTable::TakeSlotInLastBlock() {
+  lastResult_ = kResultNothing;
+  FRecordBlock* last = blocks_.empty() ? nullptr : blocks_.back().get();
+  if (!last || !last->TakeFreeSlot()) return nullptr;
+  cursor_->CountAppended();
+  assert(cursor_->GetCount() == CountRecords());
+  return last;
+}
+
+inline FRecordBlock* FRecordTable::AppendRecordSlot() {
+  if (FRecordBlock* last = TakeSlotInLastBlock()) return last;
+  return AppendSlotInNewBlock();
+}
