@@ -1,7 +1,7 @@
 #pragma once
 // The progress display of the main frame's status bar, driven from long file operations: BEGIN
-// pushes an entry (caption's string id, number of steps), STEP advances it, END pops it. BEGIN
-// and STEP are sent; END is posted where it must arrive after everything sent before it.
+// pushes an entry (caption's string id, number of steps), STEP advances it, SET places it, END
+// pops it. BEGIN, STEP and SET are sent; END is posted where it must arrive after everything sent before it.
 // Nothing happens while the application has no main window.
 #include "messages/private_messages.h"
 #include "platform/core/types.h"
@@ -13,6 +13,11 @@ inline void SendProgressBegin(UINT captionId, LPARAM steps) {
 
 inline void SendProgressStep(LPARAM steps) {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_STEP, 0, steps);
+}
+
+// Sets the position outright: a reader sends its file position after each line.
+inline void SendProgressSet(LPARAM position) {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, position);
 }
 
 inline void SendProgressEnd() {

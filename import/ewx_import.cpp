@@ -57,7 +57,7 @@ int FEWXImport::Import(CFlight* flight) {
         break;
       }
       ReadFix(FItem(line.GetId(), StrFromOutside(line.GetName())));
-      SendFilePosition(file.GetNextLineOffset());
+      SendProgressSet(file.GetNextLineOffset());
     }
   }
   if (result == kImportLastFlight) flight->SetImportSource(sourcePath_);

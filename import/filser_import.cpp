@@ -58,7 +58,7 @@ int FFilserImport::ReadRecord(FTextFile& file, FFilserRecord& record) {
   FItem line;
   if (!file.ReadNumberedLine(line, TRUE)) return kFilserEndOfFile;
   const int kind = record.Classify(FItem(line.GetId(), StrFromOutside(line.GetName())));
-  SendFilePosition(file.GetNextLineOffset());
+  SendProgressSet(file.GetNextLineOffset());
   return kind;
 }
 

@@ -124,8 +124,6 @@ int FFlightImport::CountSkippedFix() {
   return kRecordSkippedFix;
 }
 
-void FFlightImport::SendFilePositionTo(CWnd* main, LONG position) { main->SendMessage(WM_PROGRESS_SET, 0, position); }
-
 const FDatumList& FFlightImport::Datums() {
   static const FDatumList datums;
   return datums;

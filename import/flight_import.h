@@ -17,9 +17,6 @@
 #include "storage/file_type_list.h"
 
 class CFlight;
-class CWnd;
-// The platform's (platform/mfc/win_app.h), declared here for SendFilePosition alone.
-CWnd* AfxGetMainWnd();
 class FFlightImport;
 class FItem;
 
@@ -130,12 +127,6 @@ class FFlightImport : public FObject {
   int ReportError(const FItem& record, UINT messageId, int result, const CString& argument = CString());
   int ReportWarning(const FItem& record, UINT messageId, int result, const CString& argument = CString());
   int CountSkippedFix();
-  // WM_PROGRESS_SET to the main window with the file position after the line just read. The
-  // window is asked for each time (one may come after the import starts); inline, as nearly
-  // every line of a batch import finds none.
-  static void SendFilePosition(LONG position) {
-    if (CWnd* main = AfxGetMainWnd()) SendFilePositionTo(main, position);
-  }
   // 256, or 4102 when the user cancels the datum choice.
   int CheckSourceDatum(const CString& datumName);
   int CheckSourceDatumCode(LONG datumCode);
@@ -158,7 +149,6 @@ class FFlightImport : public FObject {
  protected:
   // Shows the source datum dialog; the chosen code or kNoDatumChosen.
   virtual WORD AskSourceDatum(const CString& datumName);
-  static void SendFilePositionTo(CWnd* main, LONG position);
   bool IsCountAtLimit(int count, long long limit) const;
   long long ErrorLimit() const;
   long long WarningLimit() const;

@@ -78,7 +78,7 @@ int FGarminRecord::ReadNext() {
   if (!file_->ReadNumberedLine(item_, TRUE)) return state_ = kRecordEndOfFile;
   item_ = FItem(item_.GetId(), StrFromOutside(item_.GetName()));
   SplitWords(item_.GetNameRef(), *this);
-  FFlightImport::SendFilePosition(file_->GetNextLineOffset());
+  SendProgressSet(file_->GetNextLineOffset());
   const CString first = GetHead();
   return state_ = first.IsEmpty() ? 0 : static_cast<unsigned char>(first[0]);
 }

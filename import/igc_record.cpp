@@ -8,6 +8,7 @@
 
 #include "flight/flight.h"
 #include "flight/string_ids.h"
+#include "foundation/main_window_progress.h"
 #include "foundation/text_file.h"
 #include "import/header_labels.h"
 #include "import/igc_import.h"
@@ -117,7 +118,7 @@ int FIgcRecord::ReadNext(FTextFile* file) {
       UseItemLine();
     }
   }
-  FFlightImport::SendFilePosition(file->GetNextLineOffset());
+  SendProgressSet(file->GetNextLineOffset());
   return GetRecordLetter();
 }
 
