@@ -377,10 +377,7 @@ FRecordBlock* FRecordTable::AppendAtEnd(const Append& append, const FRecord* rec
     last = AppendInNewBlock(append, record);
     if (!last) return nullptr;
   }
-  // Counted on rather than recounted: appending is the hot path of every import.
-  cursor_->CountAppended();
-  assert(cursor_->GetCount() == CountRecords());
-  return last;
+  return CountedIn(last);
 }
 
 template <typename Append>
@@ -414,10 +411,7 @@ BOOL FRecordTable::LoadRecord(FRecord* record) {
 
 FRecordBlock* FRecordTable::AppendSlotInNewBlock() {
   FRecordBlock* block = AppendInNewBlock([](FRecordBlock& next) { return next.TakeFreeSlot() != nullptr; }, nullptr);
-  if (!block) return nullptr;
-  cursor_->CountAppended();
-  assert(cursor_->GetCount() == CountRecords());
-  return block;
+  return block ? CountedIn(block) : nullptr;
 }
 
 void FRecordTable::RefreshBlocks() {

@@ -207,6 +207,13 @@ class FRecordTable : public FContainer {
   FRecordBlock* AppendInNewBlock(const Append& append, const FRecord* record);
   // AppendRecordSlot's way when the last block is full or there is none.
   [[gnu::noinline]] FRecordBlock* AppendSlotInNewBlock();
+  // The own cursor told of the record just appended in block, counted on rather than recounted
+  // (appending is the hot path of every import); gives the block.
+  FRecordBlock* CountedIn(FRecordBlock* block) {
+    cursor_->CountAppended();
+    assert(cursor_->GetCount() == CountRecords());
+    return block;
+  }
   // A reserved block when one is left, else a new one; none when it cannot be made.
   std::unique_ptr<FRecordBlock> TakeNewBlock();
   // Removes the record that stood at number moved before the insert that left the own cursor on
@@ -283,9 +290,7 @@ inline FRecordBlock* FRecordTable::TakeSlotInLastBlock() {
   lastResult_ = kResultNothing;
   FRecordBlock* last = blocks_.empty() ? nullptr : blocks_.back().get();
   if (!last || !last->TakeFreeSlot()) return nullptr;
-  cursor_->CountAppended();
-  assert(cursor_->GetCount() == CountRecords());
-  return last;
+  return CountedIn(last);
 }
 
 inline FRecordBlock* FRecordTable::AppendRecordSlot() {
