@@ -1,5 +1,6 @@
 #include "flight/flight.h"
 
+#include <algorithm>
 #include <new>
 
 #include "airspace/transit_analysis.h"
@@ -155,6 +156,17 @@ LONG CFlight::AppendFixInGeneral(FFlightFix& fix, int noise, BOOL& stored) {
   if (noise >= 0) AppendEngineNoise(noise);
   modifiedFlags_ |= kModifiedFixData;
   return 0;
+}
+
+void CFlight::ZeroAltitudesAfter(LONG kept) {
+  LONG before = 0;
+  for (int i = 0; i < GetBlockCount(); ++i) {
+    auto* block = static_cast<FFlightBlock*>(GetBlockAt(i));
+    const LONG count = block->GetCount();
+    if (before + count > kept) block->ZeroAltitudesFrom(static_cast<int>(std::max<LONG>(kept - before, 0)));
+    before += count;
+  }
+  if (before > kept) modifiedFlags_ |= kModifiedFixData;
 }
 
 void CFlight::AppendEngineNoise(int noise) {

@@ -78,6 +78,9 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // AddFix of a fix the caller keeps (an importer's, made on the stack for each line): the
   // message id of a refused fix (10366 or 10367), else 0 with stored set to the table's answer.
   LONG AppendFix(FFlightFix& fix, int noise, BOOL& stored);
+  // Every fix after the first `kept` at altitude 0, the blocks' altitude ranges with them: an
+  // importer that stored the GPS altitudes while the pressure altitudes read 0 gives them back.
+  void ZeroAltitudesAfter(LONG kept);
 
   // The record table.
   WORD GetKeyCode() const override { return kFlightBlockType; }

@@ -44,6 +44,19 @@ void FFlightBlock::ComputeBounds() {
   SendProgressStep(GetCount());
 }
 
+void FFlightBlock::ZeroAltitudesFrom(int slot) {
+  lowAltitude_ = kNoLowAltitude;
+  highAltitude_ = kNoHighAltitude;
+  for (int i = 0; i < GetCount(); ++i) {
+    BYTE* record = AddressRecord(i);
+    if (i >= slot) PutFixRecordAltitude(record, 0);
+    const LONG altitude = FixRecordAltitude(record);
+    lowAltitude_ = std::min(lowAltitude_, altitude);
+    highAltitude_ = std::max(highAltitude_, altitude);
+  }
+  ClearWritten();
+}
+
 FTime FFlightBlock::GetEndTime() const {
   if (GetCount() == 0) {
     ReportLogic("FliBlk:EndTim:E001", Describe());

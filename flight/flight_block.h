@@ -39,6 +39,8 @@ class FFlightBlock : public FRecordBlock {
     if (fix.altitude < lowAltitude_) lowAltitude_ = fix.altitude;
     if (fix.altitude > highAltitude_) highAltitude_ = fix.altitude;
   }
+  // The records from slot on at altitude 0, the block's altitude range taken anew.
+  void ZeroAltitudesFrom(int slot);
   // The time of the last record; an empty block is a logic error and gives the undefined time.
   FTime GetEndTime() const;
   // flags 1: with the flight's altitude offset; 2: in feet. Rounded half away from zero.

@@ -56,6 +56,8 @@ class FFlightFix : public FRecord {
   FFlightFix& operator=(const FFlightFix& other);
   ~FFlightFix() override = default;
 
+  // An importer's fix whose altitude is settled after it was given.
+  void SetAltitude(double altitude) { altitude_ = altitude; }
   CFlight* GetFlight() const { return flight_; }
   void SetFlight(CFlight* flight) { flight_ = flight; }
   // flags: kAltitudeWithOffset adds the flight's altitude offset, then kAltitudeInFeet converts.

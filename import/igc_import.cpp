@@ -165,7 +165,11 @@ int FIgcImport::ReadRecords(FTextFile* file) {
       UseGpsWhenPressureIsMissing();
       return 0;
     }
-    if (IsLimit(status)) return LimitResult(status);
+    if (IsLimit(status)) {
+      // Cut short, the flight keeps the pressure altitudes as read.
+      ZeroTheRunsAltitudes();
+      return LimitResult(status);
+    }
   }
 }
 
@@ -205,7 +209,7 @@ int FIgcImport::ReadBody(FTextFile* file) {
       if (record.Cols(3, 5) == "DTE") {
         if (ReadHeaderLine(record.GetItem()) == kRecordOk) {
           flight_->RemoveAllFixes();
-          zeroPressureFixes_.clear();
+          zeroPressure_ = {};
           pressureSeen_ = false;
           return ReportWarning(record.GetItem(), kIdsDateRestartsFlight, kRecordOk,
                                flight_->GetDate().FormatDayMonthYear('/'));
@@ -250,7 +254,7 @@ int FIgcImport::ReadFix(FIgcFix& record) {
   // Parse leaves the time defined.
   FFlightFix& fix = appendedFix_;
   fix.SetImported(flight_, position.GetLatitude(), position.GetLongitude(), altitude, time.GetSeconds());
-  if (pressure && !pressureSeen_) KeepWhilePressureIsZero(record, fix);
+  if (pressure && !pressureSeen_) fix.SetAltitude(static_cast<double>(AltitudeWhilePressureIsZero(record)));
   BOOL stored = 0;
   const LONG refused = flight_->AppendFix(fix, static_cast<int>(record.GetEngineNoise()), stored);
   if (refused == static_cast<LONG>(kIdsDuplicateTimestamp)) {

@@ -100,12 +100,15 @@ class FIgcImport : public FFlightImport {
   // Reads one record of a declaration that must be a C line (take-off or landing): 256 when
   // it was one, 4096 at the end of the file, a limit status, or -4 with the record put back.
   int ReadDeclarationEnd(FTextFile* file);
-  // While every fix handed to the flight has pressure altitude 0, what a rebuild with the GPS
-  // altitudes needs; once one has another pressure altitude, nothing.
-  void KeepWhilePressureIsZero(const FIgcFix& record, const FFlightFix& fix);
+  // The altitude a fix is stored with while every fix before it had pressure altitude 0: its GPS
+  // altitude while its pressure altitude is 0 too, as the flight will want them if no fix has
+  // another; at the first that has, the fixes before it go back to 0 and its pressure is taken.
+  LONG AltitudeWhilePressureIsZero(const FIgcFix& record);
   // A recorder without a pressure sensor writes 0: when every fix has it and the GPS altitudes
-  // vary, the flight is rebuilt on them, with one warning.
+  // vary, the flight keeps them, with one warning; else the fixes go back to 0.
   void UseGpsWhenPressureIsMissing();
+  // The fixes stored with their GPS altitudes while the pressure read 0 back at 0.
+  void ZeroTheRunsAltitudes();
   // Appends the declared points' waypoints to the flight's task.
   void AddDeclaredPoints();
 
@@ -120,18 +123,18 @@ class FIgcImport : public FFlightImport {
   DWORD taskOption_ = 0;
   std::deque<FItem> pending_;
   std::vector<std::unique_ptr<FIgcTaskPoint>> declaredPoints_;
-  // Plain values: a list of them grows and is read without copying names and texts.
-  struct ZeroPressureFix {
-    double latitude;
-    double longitude;
-    LONG gpsAltitude;
-    LONG seconds;
-    bool timeDefined;
-    int noise;
+  // The fixes read since the flight was empty while every one had pressure altitude 0: stored
+  // with their GPS altitudes, so that a flight of them needs no second pass.
+  struct ZeroPressureRun {
+    bool started = false;
+    // The flight's fixes before the run.
+    LONG from = 0;
+    LONG firstGpsAltitude = 0;
+    bool gpsVaries = false;
+    FItem firstLine;
   };
-  std::vector<ZeroPressureFix> zeroPressureFixes_;
+  ZeroPressureRun zeroPressure_;
   bool pressureSeen_ = false;
-  FItem firstZeroPressureLine_;
   // Fixes the flight's blocks were reserved for; 0 until the first fix.
   LONG reservedFixes_ = 0;
   // The body's record, kept from line to line so that one line's storage serves the next.

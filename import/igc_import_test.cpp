@@ -13,6 +13,7 @@
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight_block.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/dword_option.h"
@@ -226,6 +227,45 @@ TEST_F(IgcImport, APressureAltitudeOfZeroInEveryFixGivesTheGpsAltitudes) {
     EXPECT_EQ(Fix(1).GetAltitude(0), c.firstAltitude);
     EXPECT_EQ(importer->GetWarnings(), 0);
   }
+}
+
+TEST_F(IgcImport, FixesReadWithoutPressureAltitudeKeepItWhenTheFlightDoesNot) {
+  // 400 fixes fill three blocks with pressure altitude 0 and GPS altitudes that vary.
+  std::vector<std::string> zeros;
+  for (int i = 0; i < 400; ++i) zeros.push_back(B(36000 + 4 * i, kLat + i, kLon, 0, 100 + i));
+  FDwordOption("IMPORT", "ErrorLimit", 50).SetValue(2);
+  struct Case {
+    const char* name;
+    std::vector<std::string> after;
+    int result;
+    LONG fixes;
+    LONG highest;
+  };
+  for (const Case& c :
+       {Case{"a pressure altitude at last", {B(40000, kLat, kLon, 800, 900)}, kImportLastFlight, 401, 800},
+        Case{"the error limit", {"Z1", "Z2", "Z3"}, kImportErrorLimit, 400, 0}}) {
+    ASSERT_EQ(Run(With(With(Headers(), zeros), c.after)), c.result) << c.name;
+    ASSERT_EQ(flight->CountRecords(), c.fixes) << c.name;
+    EXPECT_EQ(flight->GetFlightFlags() & (kFlightPressureAltitudes | kFlightGpsAltitudes), kFlightPressureAltitudes)
+        << c.name;
+    for (LONG n : {1, 170, 171, 400}) EXPECT_EQ(Fix(n).GetAltitude(0), 0) << c.name << " " << n;
+    EXPECT_EQ(Fix(c.fixes).GetAltitude(0), c.highest) << c.name;
+    // The blocks' altitude ranges are the fixes' as stored.
+    for (int i = 0; i < flight->GetBlockCount(); ++i) {
+      const FAltitudeRange range = static_cast<const FFlightBlock*>(flight->GetBlockAt(i))->GetAltitudeRange(0);
+      EXPECT_EQ(range.GetLowAltitude(), 0) << c.name << " " << i;
+      EXPECT_EQ(range.GetHighAltitude(), i + 1 == flight->GetBlockCount() ? c.highest : 0) << c.name << " " << i;
+    }
+    EXPECT_EQ(CountLog("W1192"), 0) << c.name;
+  }
+
+  // A date restart forgets the fixes before it, with their pressure altitudes.
+  ASSERT_EQ(Run(With(Headers(), {B(36000, kLat, kLon, 500, 520), "HFDTE170516", B(100, kLat, kLon, 0, 120),
+                                 B(104, kLat + 1, kLon, 0, 140)})),
+            kImportLastFlight);
+  EXPECT_EQ(flight->GetFlightFlags() & (kFlightPressureAltitudes | kFlightGpsAltitudes), kFlightGpsAltitudes);
+  EXPECT_EQ(Fix(2).GetAltitude(0), 140);
+  EXPECT_EQ(CountLog("Warning (line 11) - W1192"), 1);
 }
 
 TEST_F(IgcImport, TheFileEndingInItsHeadersHasNoFlight) {
