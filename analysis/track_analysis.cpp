@@ -271,7 +271,8 @@ void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverage
 // Within tight, fast turning a fix keeps the previous fix's classified direction when its raw
 // direction flips.
 void FTrackAnalysis::ClassifyDirections(const PassColumns& pass) {
-  for (LONG row = 0; row < analysis_.GetRowCount(); ++row) {
+  const LONG rows = analysis_.GetRowCount();
+  for (LONG row = 0; row < rows; ++row) {
     const LONG prev = row > 0 ? row - 1 : 0;
     const WORD flags = analysis_.GetWord(row, pass.flags);
     const WORD before = analysis_.GetWord(prev, pass.flags);
@@ -399,9 +400,10 @@ void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const std::vector<RowInterval> intervals = GetRowIntervals(half);
   // Each row is read once: the windows overlap about ten rows deep. Full-turn time and radius
   // side by side, summed as one pair.
+  const LONG rows = calculation_.GetRowCount();
   std::vector<Pair> values;
   values.reserve(intervals.size());
-  for (LONG row = 0; row < calculation_.GetRowCount(); ++row)
+  for (LONG row = 0; row < rows; ++row)
     values.push_back(Pair{calculation_.GetDecimal(row, pass.fullTurn), calculation_.GetDecimal(row, pass.radius)});
   const Pair* const value = values.data();
   const auto store = [&](LONG row, Pair sums, double weights) {
@@ -409,7 +411,6 @@ void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
     calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(sums[1], weights, kNoWeight));
   };
   RowLoop loop(true);
-  const LONG rows = calculation_.GetRowCount();
   for (LONG row = 0; row < rows; row += 2) {
     Pair sumsA{0, 0}, sumsB{0, 0};
     double weightsA = 0, weightsB = 0;
