@@ -488,7 +488,12 @@ void FTrackAnalysis::DoInterpolation() {
     const auto small = [](const FGridCircle& circle) {
       return circle.GetRadius() >= 0 && circle.GetRadius() <= kMostCurveRadius;
     };
+    // The circle of the last row's next row, which is this row's own: worked out once where two
+    // curved gaps meet.
+    std::optional<FGridCircle> nextCircle;
     for (LONG row = 0; to.NextBefore(range_.GetHigh()); ++row) {
+      std::optional<FGridCircle> ownCircle;
+      ownCircle.swap(nextCircle);
       const FGridPoint start = from.GetGridPoint();
       const FGridPoint end = to.GetGridPoint();
       const int gap = to.SecondsSince(from);
@@ -503,8 +508,8 @@ void FTrackAnalysis::DoInterpolation() {
       std::unique_ptr<FGridPolyline> curve;
       // Only a gap between turning rows is curved: the rows' circles are looked up for it alone.
       if (gap > 1 && !far && (bothRight || bothLeft || opposite)) {
-        const FGridCircle fromCircle = GetTurnCircleOfRow(row);
-        const FGridCircle toCircle = GetTurnCircleOfRow(row + 1);
+        const FGridCircle& fromCircle = ownCircle ? *ownCircle : ownCircle.emplace(GetTurnCircleOfRow(row));
+        const FGridCircle& toCircle = nextCircle.emplace(GetTurnCircleOfRow(row + 1));
         if (fromCircle.IsDefined() && toCircle.IsDefined() && (small(fromCircle) || small(toCircle))) {
           if (opposite) {
             curve = MakeSmoothCurve(room, from, fromCircle, to, toCircle);
