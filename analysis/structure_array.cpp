@@ -48,11 +48,6 @@ const Kind kWord{2, "StrctArry:AddrWrd:E001", "StrctArry:AddrWrd:E002", "StrctAr
 const Kind kGridPoint{16, "StrctArry:AddrGpnt:E001", "StrctArry:AddrGpnt:E002", "StrctArry:SetAt5:E001",
                       "StrctArry:GetGpnt:E001"};
 
-struct StoredPoint {
-  double x;
-  double y;
-};
-
 }  // namespace
 
 FStructureArray::FStructureArray(const CString& name, LONG rowSize) : rowSize_(rowSize), arrayName_(name) {}
@@ -87,8 +82,6 @@ BOOL FStructureArray::SetRowCount(LONG rows) {
   }
   return Allocate(rowSize_, rows, CString());
 }
-
-LONG FStructureArray::GetRowCount() const { return rowSize_ > 0 && GetBlock() ? GetSize() / rowSize_ : 0; }
 
 CString FStructureArray::Where(LONG row, LONG offset) const {
   return StrJoin(arrayName_, StrTraceLong(row), StrTraceLong(offset));
@@ -170,13 +163,12 @@ LONG FStructureArray::GetIntegerOutside(LONG row, LONG offset) const { return Lo
 BOOL FStructureArray::SetWordOutside(LONG row, LONG offset, WORD value) { return Store(row, offset, value, kWord); }
 WORD FStructureArray::GetWordOutside(LONG row, LONG offset) const { return Load<WORD>(row, offset, kWord); }
 
-BOOL FStructureArray::SetGridPointAt(LONG row, LONG offset, const FGridPoint& point) {
+BOOL FStructureArray::SetGridPointOutside(LONG row, LONG offset, const FGridPoint& point) {
   return Store(row, offset, StoredPoint{point.GetX(), point.GetY()}, kGridPoint);
 }
 
-FGridPoint FStructureArray::GetGridPoint(LONG row, LONG offset) const {
-  const BYTE* at = CellInside(row, offset, kGridPoint.width);
-  if (!at) at = AddressFor(kGridPoint.getSite, row, offset, kGridPoint);
+FGridPoint FStructureArray::GetGridPointOutside(LONG row, LONG offset) const {
+  const BYTE* at = AddressFor(kGridPoint.getSite, row, offset, kGridPoint);
   if (!at) return FGridPoint();
   StoredPoint point;
   std::memcpy(&point, at, sizeof point);
@@ -197,7 +189,7 @@ WORD FStructureArray::TestFlags(LONG row, LONG offset, WORD mask) const {
 
 BOOL FStructureArray::HasFlags(LONG row, LONG offset, WORD mask) const { return TestFlags(row, offset, mask) == mask; }
 
-BOOL FStructureArray::SetFlagAt(LONG row, LONG offset, WORD bits) {
+BOOL FStructureArray::SetFlagOutside(LONG row, LONG offset, WORD bits) {
   return SetWordAt(row, offset, static_cast<WORD>(GetWord(row, offset) | bits));
 }
 

@@ -32,7 +32,7 @@ class FStructureArray : public FVirtual {
   BOOL SetRowCount(LONG rows);
   LONG GetRowSize() const { return rowSize_; }
   // Whole rows of the block; 0 without a positive row size.
-  LONG GetRowCount() const;
+  LONG GetRowCount() const { return rowSize_ > 0 && GetBlock() ? GetSize() / rowSize_ : 0; }
   CString GetDisplayName() const override { return arrayName_; }
 
   // Addresses; none (the row test reported) outside the array.
@@ -68,8 +68,13 @@ class FStructureArray : public FVirtual {
     WORD value;
     return Take(row, offset, value) ? value : GetWordOutside(row, offset);
   }
-  BOOL SetGridPointAt(LONG row, LONG offset, const FGridPoint& point);
-  FGridPoint GetGridPoint(LONG row, LONG offset) const;
+  BOOL SetGridPointAt(LONG row, LONG offset, const FGridPoint& point) {
+    return Put(row, offset, StoredPoint{point.GetX(), point.GetY()}) || SetGridPointOutside(row, offset, point);
+  }
+  FGridPoint GetGridPoint(LONG row, LONG offset) const {
+    StoredPoint point;
+    return Take(row, offset, point) ? FGridPoint(point.x, point.y) : GetGridPointOutside(row, offset);
+  }
   BOOL SetFloat(LONG row, LONG offset, float value) { return SetFloatAt(row, offset, value); }
 
   // The integer as seconds, with the duration picture.
@@ -78,7 +83,12 @@ class FStructureArray : public FVirtual {
   FGridCircle GetGridCircle(LONG row, LONG radiusOffset, LONG centreOffset) const;
   WORD TestFlags(LONG row, LONG offset, WORD mask) const;
   BOOL HasFlags(LONG row, LONG offset, WORD mask) const;
-  BOOL SetFlagAt(LONG row, LONG offset, WORD bits);
+  // The per-fix loops set flags on every row: a cell inside is done here, in the caller.
+  BOOL SetFlagAt(LONG row, LONG offset, WORD bits) {
+    WORD value;
+    return (Take(row, offset, value) && Put(row, offset, static_cast<WORD>(value | bits))) ||
+           SetFlagOutside(row, offset, bits);
+  }
   BOOL SetFlagOn(LONG first, LONG last, LONG offset, WORD bits);
   BOOL SetDecimalRange(LONG first, LONG last, LONG offset, double value);
   BOOL SetAllGridPoints(LONG offset, const FGridPoint& point);
@@ -112,6 +122,11 @@ class FStructureArray : public FVirtual {
       return block + position;
     return nullptr;
   }
+  // A grid point's cell: its x and y.
+  struct StoredPoint {
+    double x;
+    double y;
+  };
   // Values are copied byte-wise: rows carry no alignment.
   template <typename T>
   bool Put(LONG row, LONG offset, T value) {
@@ -134,6 +149,9 @@ class FStructureArray : public FVirtual {
   LONG GetIntegerOutside(LONG row, LONG offset) const;
   BOOL SetWordOutside(LONG row, LONG offset, WORD value);
   WORD GetWordOutside(LONG row, LONG offset) const;
+  BOOL SetFlagOutside(LONG row, LONG offset, WORD bits);
+  BOOL SetGridPointOutside(LONG row, LONG offset, const FGridPoint& point);
+  FGridPoint GetGridPointOutside(LONG row, LONG offset) const;
   // The address of the kind's bytes at (row, offset); null outside, the row test reported when
   // asked.
   BYTE* Address(LONG row, LONG offset, const Kind& kind, bool report) const;

@@ -271,7 +271,8 @@ void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverage
 // Within tight, fast turning a fix keeps the previous fix's classified direction when its raw
 // direction flips.
 void FTrackAnalysis::ClassifyDirections(const PassColumns& pass) {
-  for (LONG row = 0; row < analysis_.GetRowCount(); ++row) {
+  const LONG rows = analysis_.GetRowCount();
+  for (LONG row = 0; row < rows; ++row) {
     const LONG prev = row > 0 ? row - 1 : 0;
     const WORD flags = analysis_.GetWord(row, pass.flags);
     const WORD before = analysis_.GetWord(prev, pass.flags);
@@ -399,9 +400,10 @@ void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
   const std::vector<RowInterval> intervals = GetRowIntervals(half);
   // Each row is read once: the windows overlap about ten rows deep. Full-turn time and radius
   // side by side, summed as one pair.
+  const LONG rows = calculation_.GetRowCount();
   std::vector<Pair> values;
   values.reserve(intervals.size());
-  for (LONG row = 0; row < calculation_.GetRowCount(); ++row)
+  for (LONG row = 0; row < rows; ++row)
     values.push_back(Pair{calculation_.GetDecimal(row, pass.fullTurn), calculation_.GetDecimal(row, pass.radius)});
   const Pair* const value = values.data();
   const auto store = [&](LONG row, Pair sums, double weights) {
@@ -409,7 +411,6 @@ void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
     calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(sums[1], weights, kNoWeight));
   };
   RowLoop loop(true);
-  const LONG rows = calculation_.GetRowCount();
   for (LONG row = 0; row < rows; row += 2) {
     Pair sumsA{0, 0}, sumsB{0, 0};
     double weightsA = 0, weightsB = 0;
@@ -487,7 +488,12 @@ void FTrackAnalysis::DoInterpolation() {
     const auto small = [](const FGridCircle& circle) {
       return circle.GetRadius() >= 0 && circle.GetRadius() <= kMostCurveRadius;
     };
+    // The circle of the last row's next row, which is this row's own: worked out once where two
+    // curved gaps meet.
+    std::optional<FGridCircle> nextCircle;
     for (LONG row = 0; to.NextBefore(range_.GetHigh()); ++row) {
+      std::optional<FGridCircle> ownCircle;
+      ownCircle.swap(nextCircle);
       const FGridPoint start = from.GetGridPoint();
       const FGridPoint end = to.GetGridPoint();
       const int gap = to.SecondsSince(from);
@@ -502,8 +508,8 @@ void FTrackAnalysis::DoInterpolation() {
       std::unique_ptr<FGridPolyline> curve;
       // Only a gap between turning rows is curved: the rows' circles are looked up for it alone.
       if (gap > 1 && !far && (bothRight || bothLeft || opposite)) {
-        const FGridCircle fromCircle = GetTurnCircleOfRow(row);
-        const FGridCircle toCircle = GetTurnCircleOfRow(row + 1);
+        const FGridCircle& fromCircle = ownCircle ? *ownCircle : ownCircle.emplace(GetTurnCircleOfRow(row));
+        const FGridCircle& toCircle = nextCircle.emplace(GetTurnCircleOfRow(row + 1));
         if (fromCircle.IsDefined() && toCircle.IsDefined() && (small(fromCircle) || small(toCircle))) {
           if (opposite) {
             curve = MakeSmoothCurve(room, from, fromCircle, to, toCircle);

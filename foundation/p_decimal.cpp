@@ -26,9 +26,7 @@ PDecimal PDecimal::Rounded(double value, double step) { return PDecimal(PDecimal
 int PDecimal::RoundToInt(double value) { return RoundToNearestInt(value); }
 
 double PDecimal::DivideBy(double divisor, double limit) const {
-  if (Value == 0) return 0;
-  if (divisor != 0) return Value / divisor;
-  return Value > 0 ? limit : -limit;
+  return SafeDivide(Value, divisor, limit);
 }
 
 double PDecimal::RoundToMultiple(double step) const {

@@ -36,8 +36,6 @@ DWORD RoundedUnsignedDivision(DWORD a, DWORD b, BOOL truncate) {
   return static_cast<DWORD>(numerator / b);
 }
 
-double SafeDivide(double a, double b, double limit) { return PDecimal(a).DivideBy(b, limit); }
-
 double MulDivDouble(double a, double b, double c) { return SafeDivide(a * b, c, kDivisionLimit); }
 
 int MulDivRounded(int a, double b, double c) { return RoundToNearestInt(MulDivDouble(a, b, c)); }

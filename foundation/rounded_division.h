@@ -22,8 +22,13 @@ inline int RoundToNearestInt(double x) {
 LONG RoundedIntegerDivision(LONG a, LONG b, BOOL truncate);
 LONGLONG RoundedDivision64(LONGLONG a, LONGLONG b, BOOL truncate);
 DWORD RoundedUnsignedDivision(DWORD a, DWORD b, BOOL truncate);
-// a / b; 0 for a = 0; +limit or -limit by a's sign for b = 0.
-double SafeDivide(double a, double b, double limit);
+// a / b; 0 for a = 0; +limit or -limit by a's sign for b = 0. Inline: the analyses divide
+// several times a fix.
+inline double SafeDivide(double a, double b, double limit) {
+  if (a == 0) return 0;
+  if (b != 0) return a / b;
+  return a > 0 ? limit : -limit;
+}
 double MulDivDouble(double a, double b, double c);  // a × b ÷ c, guarded as SafeDivide
 int MulDivRounded(int a, double b, double c);       // rounded half away from zero
 int MulDivPercent(int a, double b);                 // a × b ÷ 100, rounded
