@@ -23,6 +23,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
+#include "shell/main_frame_test_support.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(TransitDialogTest, CancelClosesAnOpenTransitView) {
   CFlight& flight = Fly(Line(100, 100));
   flight.MakeTransitAnalysis();
   main_.reset();
-  FrameStandIn frame;
+  MainFrameStandIn frame;
   platform::testing::RecordingWindow view(frame.m_hWnd, 0, WS_CHILD);
   view.SetHandler([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
     return message == WM_QUERY_FRAME_KIND ? 6 : ::DefWindowProc(window, message, wParam, lParam);

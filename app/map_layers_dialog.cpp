@@ -1,10 +1,12 @@
 #include "app/map_layers_dialog.h"
 
+#include "airspace/airspace_detail_dialog.h"
 #include "app/skorvelan_doc.h"
+#include "flight/flight_detail_dialog.h"
 #include "foundation/reporting.h"
 #include "foundation/window_helpers.h"
+#include "map/backdrop_detail_dialog.h"
 #include "map/map_document.h"
-#include "map/profile_dialogs.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
@@ -13,7 +15,9 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "shell/tool_manager.h"
+#include "tasks/task_detail_dialog.h"
 #include "ui/option_controls.h"
+#include "waypoints/waypoint_detail_dialog.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
+#include "flight/flight_detail_dialog.h"
 #include "foundation/colour.h"
 #include "foundation/flags_item.h"
 #include "map/dynamic_layers.h"
-#include "map/profile_dialogs.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"

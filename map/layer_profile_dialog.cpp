@@ -1,5 +1,7 @@
 #include "map/layer_profile_dialog.h"
 
+#include "foundation/csv_list.h"
+#include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/private_messages.h"
@@ -23,6 +25,11 @@ void FLayerProfileDialog::AddPart(UINT buttonId, UINT comboId, FVectorSampleComb
 
 FIntegerList FLayerProfileDialog::GetPlaceholders() const {
   return FIntegerList::FromValues(kTopLeftPlaceholder, kBottomRightPlaceholder);
+}
+
+BOOL FLayerProfileDialog::LoadList(int index, const char* list, BOOL nested) {
+  const FStringList texts = nested ? FStringList(FNestedCSVList(list, FALSE, TRUE)) : FStringList(FCSVList(list, TRUE));
+  return GetCombo(index)->LoadSampleItems(GetComboId(index), this, texts, GetPlaceholders());
 }
 
 int FLayerProfileDialog::FindPart(UINT buttonId) const {

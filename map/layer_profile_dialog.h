@@ -15,7 +15,15 @@ class FLayerProfileDialog : public FDialog {
  public:
   // The part a button's combo edits: a position of the style value, or the filter.
   static constexpr int kFilterPart = -1;
+  // The ids the profile templates share.
   static constexpr UINT kColourButton = 10312;
+  static constexpr UINT kLineButton = 10311;
+  static constexpr UINT kStyleButton = 9045;
+  static constexpr UINT kFilterButton = 3;
+  static constexpr UINT kColourCombo = 1338;
+  static constexpr UINT kLineCombo = 1340;
+  static constexpr UINT kStyleCombo = 1350;
+  static constexpr UINT kFilterCombo = 1343;
   static constexpr int kCancelButton = 2;
   static constexpr UINT kTopLeftPlaceholder = 1341;
   static constexpr UINT kBottomRightPlaceholder = 1339;
@@ -47,6 +55,8 @@ class FLayerProfileDialog : public FDialog {
   // After Save stored the values, before the dialog ends.
   virtual void OnSaved() {}
   FIntegerList GetPlaceholders() const;
+  // Loads the part's combo with the list's entries, nested ones bracketed.
+  BOOL LoadList(int index, const char* list, BOOL nested);
   FVectorSampleCombo* GetCombo(int index) const { return parts_[static_cast<std::size_t>(index)].combo; }
   UINT GetComboId(int index) const { return parts_[static_cast<std::size_t>(index)].comboId; }
 

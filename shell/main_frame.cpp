@@ -1,7 +1,5 @@
 #include "shell/main_frame.h"
 
-#include <algorithm>
-
 #include "foundation/window_helpers.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
@@ -12,18 +10,6 @@
 #include "shell/frame_messages.h"
 #include "shell/posted_flight.h"
 #include "shell/status_bar.h"
-
-namespace {
-
-// The MDI client (the frame's pane), else its top child, else the frame itself.
-HWND ClientOf(HWND frame) {
-  if (!frame) return nullptr;
-  if (HWND pane = ::GetDlgItem(frame, AFX_IDW_PANE_FIRST)) return pane;
-  HWND top = ::GetTopWindow(frame);
-  return top ? top : frame;
-}
-
-}  // namespace
 
 FMainFrame::FMainFrame() = default;
 
@@ -40,16 +26,7 @@ void FMainFrame::SetToolBar(CWnd* toolBar) { toolBar_.reset(toolBar); }
 
 void FMainFrame::SetStatusBar(FStatusBar* statusBar) { statusBar_.reset(statusBar); }
 
-CWnd* FMainFrame::FindChildByKind(int kind) const {
-  if (kind == 0) return nullptr;
-  for (POSITION pos = windowList_.GetHeadPosition(); pos;) {
-    CWnd* window = FWndList::WindowOf(windowList_.GetNext(pos));
-    if (window && window->m_hWnd &&
-        static_cast<int>(::SendMessage(window->m_hWnd, WM_QUERY_WINDOW_KIND, 0, 0)) == kind)
-      return window;
-  }
-  return nullptr;
-}
+CWnd* FMainFrame::FindChildByKind(int kind) const { return windowList_.FindByKind(kind); }
 
 void FMainFrame::BroadcastHint(LPARAM hint, CObject* hintObject) {
   const LPARAM object = reinterpret_cast<LPARAM>(hintObject);
@@ -168,32 +145,6 @@ BOOL FMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
 }
 
 FMainFrame* GetMainFrame() { return dynamic_cast<FMainFrame*>(AfxGetMainWnd()); }
-
-int ScreenMarginOf(HWND frame) {
-  const LONG width = GetClientRectOrUndefined(ClientOf(frame)).Size().x;
-  if (width >= 1024) return 30;
-  if (width < 800) return 10;
-  return 20;
-}
-
-FRect ScreenWorkRectOf(HWND frame) {
-  const LONG margin = ScreenMarginOf(frame);
-  return FRect(margin, margin, ::GetSystemMetrics(SM_CXSCREEN) - margin,
-               ::GetSystemMetrics(SM_CYSCREEN) - margin - 20);
-}
-
-FRect DialogAreaOf(HWND frame) {
-  const HWND client = ClientOf(frame);
-  FRect area = GetClientRectOrUndefined(client);
-  if (area.IsUndefined()) area = FRect(0, 0, 0, 0);
-  area.right = std::clamp<LONG>(area.right, 800, 1024);
-  area.bottom = std::clamp<LONG>(area.bottom, 600, 648);
-  area.Inflate(-ScreenMarginOf(frame));
-  const FRect screen = GetWindowRectOrUndefined(client);
-  if (!screen.IsUndefined()) area.CentreOnRect(screen);
-  area.MoveInside(ScreenWorkRectOf(frame));
-  return area;
-}
 
 int VerticalSideOfPoint(const POINT& point) {
   const CWnd* main = AfxGetMainWnd();

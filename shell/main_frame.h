@@ -12,11 +12,13 @@
 #include "foundation/dword_list.h"
 #include "foundation/rect.h"
 #include "platform/mfc/frame_wnd.h"
+#include "ui/dialog_area.h"
+#include "ui/dialog_host.h"
 #include "ui/window_lists.h"
 
 class FStatusBar;
 
-class FMainFrame : public CMDIFrameWnd {
+class FMainFrame : public CMDIFrameWnd, public FDialogHost {
  public:
   // The title and window-class pairs of the product's windows.
   enum { kMapPair, kBarographPair, kPanelPair, kRecorderPair, kAirspacePair, kPairCount };
@@ -46,8 +48,8 @@ class FMainFrame : public CMDIFrameWnd {
   FStatusBar* GetStatusBar() const { return statusBar_.get(); }
 
   // Registered modeless dialogs, in registration order (not owned).
-  void RegisterWindow(CWnd* window) { windowList_.AddWindow(window); }
-  BOOL UnregisterWindow(CWnd* window) { return windowList_.RemoveWindow(window); }
+  void RegisterWindow(CWnd* window) override { windowList_.AddWindow(window); }
+  BOOL UnregisterWindow(CWnd* window) override { return windowList_.RemoveWindow(window); }
   const FWndList& GetWindowList() const { return windowList_; }
   // The first registered window whose answer to WM_QUERY_WINDOW_KIND equals kind; none for 0.
   CWnd* FindChildByKind(int kind) const;
@@ -88,7 +90,7 @@ class FMainFrame : public CMDIFrameWnd {
   const FDWORDList& GetProgressStack() const { return progressStack_; }
 
   // The last WM_ACTIVATEAPP state.
-  BOOL IsApplicationActive() const { return applicationActive_; }
+  BOOL IsApplicationActive() const override { return applicationActive_; }
 
   // The MDI client's area that no docked frame covers along the right, left or bottom edge;
   // the whole client when an edge cannot be settled.
@@ -96,7 +98,7 @@ class FMainFrame : public CMDIFrameWnd {
   int GetScreenMargin() const;
   FRect GetScreenWorkRect() const;
   // The screen rectangle on which dialogs are centred.
-  virtual FRect GetDialogArea() const;
+  FRect GetDialogArea() const override;
 
   // The base layout, then WM_REALIGN to each docking frame and WM_FRAME_LAYOUT_CHANGED to
   // every window below the frame.
@@ -126,15 +128,6 @@ class FMainFrame : public CMDIFrameWnd {
 // The application's main window as the main frame; none when it is another kind of window.
 FMainFrame* GetMainFrame();
 
-// The frame's area computations, also for a main window that is not an FMainFrame. The client
-// window is the frame's pane (the MDI client), else its top child, else the frame itself. The margin is 30 pixels
-// when that client is at least 1024 wide, 10 when narrower than 800, else 20.
-int ScreenMarginOf(HWND frame);
-// The screen shrunk by the margin, and by 20 pixels more at the bottom.
-FRect ScreenWorkRectOf(HWND frame);
-// The client's rectangle with its right edge held to 800..1024 and its bottom to 600..648,
-// shrunk by the margin, centred on the client's screen rectangle and moved onto the work area.
-FRect DialogAreaOf(HWND frame);
 // 2 when the point lies below the middle of the main window's dialog area, else 8: dialogs
 // opened for a clicked point open on the other side.
 int VerticalSideOfPoint(const POINT& point);

@@ -30,7 +30,8 @@
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
-#include "shell/main_frame.h"
+#include "ui/dialog_area.h"
+#include "ui/dialog_host.h"
 #include "ui/string_ids.h"
 
 namespace {
@@ -60,7 +61,7 @@ FDialog::FDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent ? p
 FDialog::~FDialog() {
   // A modeless dialog deleted by its owner never reaches PostNcDestroy: it must not stay listed.
   if (modeless_) {
-    if (FMainFrame* frame = GetMainFrame()) frame->UnregisterWindow(this);
+    if (FDialogHost* host = GetDialogHost()) host->UnregisterWindow(this);
   }
   // The wrappers' windows are children of this one; destroy it first so each wrapper sees its
   // window go and no wrapper outlives its dialog.
@@ -75,11 +76,11 @@ FDialog::~FDialog() {
 
 BOOL FDialog::CreateModeless(CWnd* parent, UINT templateId) {
   modeless_ = 1;
-  FMainFrame* frame = windowKind_ != 0 ? GetMainFrame() : nullptr;
-  if (frame) frame->RegisterWindow(this);
+  FDialogHost* host = windowKind_ != 0 ? GetDialogHost() : nullptr;
+  if (host) host->RegisterWindow(this);
   const BOOL created = Create(templateId, parent);
   // A dialog that never came to be must not stay in the list.
-  if (!created && frame) frame->UnregisterWindow(this);
+  if (!created && host) host->UnregisterWindow(this);
   return created;
 }
 
@@ -237,9 +238,8 @@ BOOL FDialog::DestroyWindow() {
 
 void FDialog::PostNcDestroy() {
   if (!modeless_) return;
-  FMainFrame* frame = GetMainFrame();
   // Whatever its kind now, a gone dialog must not stay in the list.
-  if (frame) frame->UnregisterWindow(this);
+  if (FDialogHost* host = GetDialogHost()) host->UnregisterWindow(this);
   if (windowKind_ != 0) {
     auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     FApplication* app = GetApplication();
@@ -349,14 +349,14 @@ void FDialog::DisableItem(int id) {
 }
 
 FRect FDialog::GetMainDialogArea() {
-  FMainFrame* frame = GetMainFrame();
-  return frame ? frame->GetDialogArea() : DialogAreaOf(Handle(AfxGetMainWnd()));
+  FDialogHost* host = GetDialogHost();
+  return host ? host->GetDialogArea() : DialogAreaOf(Handle(AfxGetMainWnd()));
 }
 
 void FDialog::UpdateViewsOnHitTest() {
-  FMainFrame* frame = GetMainFrame();
+  FDialogHost* host = GetDialogHost();
   FApplication* app = GetApplication();
-  if (HasOverlappedStyle(frame) && frame->IsApplicationActive() && app) {
+  if (host && HasOverlappedStyle(AfxGetMainWnd()) && host->IsApplicationActive() && app) {
     if (CDocument* document = app->GetActiveDocument()) document->UpdateAllViews(nullptr, 0, nullptr);
   }
 }

@@ -1,6 +1,7 @@
 #include "ui/window_lists.h"
 
 #include "foundation/window_helpers.h"
+#include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/focus.h"
 #include "ui/window.h"
@@ -16,6 +17,17 @@ CWnd* FWndList::FindById(int id) const {
   for (POSITION pos = GetHeadPosition(); pos;) {
     CWnd* window = WindowOf(GetNext(pos));
     if (window && window->m_hWnd && GetControlIdOrZero(window->m_hWnd) == id) return window;
+  }
+  return nullptr;
+}
+
+CWnd* FWndList::FindByKind(int kind) const {
+  if (kind == 0) return nullptr;
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    CWnd* window = WindowOf(GetNext(pos));
+    if (window && window->m_hWnd &&
+        static_cast<int>(::SendMessage(window->m_hWnd, WM_QUERY_WINDOW_KIND, 0, 0)) == kind)
+      return window;
   }
   return nullptr;
 }

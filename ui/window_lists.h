@@ -15,6 +15,8 @@ class FWndList : public FMFCList {
   // The list's own element as a window.
   static CWnd* WindowOf(void* element);
   CWnd* FindById(int id) const;
+  // The first window whose answer to WM_QUERY_WINDOW_KIND equals kind; none for 0.
+  CWnd* FindByKind(int kind) const;
   void SendToAll(UINT message, WPARAM wParam, LPARAM lParam) const;
   void PostToAll(UINT message, WPARAM wParam, LPARAM lParam) const;
   // Hides every window but the first, which is shown and, with focus set, focused.

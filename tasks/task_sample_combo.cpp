@@ -1,4 +1,4 @@
-#include "map/task_sample_combo.h"
+#include "tasks/task_sample_combo.h"
 
 #include "foundation/colour.h"
 #include "foundation/string_option.h"

@@ -1,7 +1,7 @@
 // The five presentation profile dialogs on their own templates: the templates' places, the
 // items each combo offers, what opening selects, what Save writes and posts, and the backdrop,
 // waypoint and flight samples.
-#include "map/profile_dialogs.h"
+#include "airspace/airspace_detail_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,11 @@
 
 #include "foundation/colour.h"
 #include "foundation/colour_pair.h"
+#include "flight/flight_detail_dialog.h"
 #include "foundation/item_set.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
+#include "map/backdrop_detail_dialog.h"
 #include "map/colour_pair_lists.h"
 #include "map/map_sample.h"
 #include "map/sample_look.h"
@@ -28,7 +30,9 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog_template.h"
+#include "tasks/task_detail_dialog.h"
 #include "ui/ui_test_support.h"
+#include "waypoints/waypoint_detail_dialog.h"
 
 namespace profile_dialogs_test {
 

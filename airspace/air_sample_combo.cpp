@@ -1,4 +1,4 @@
-#include "map/air_sample_combo.h"
+#include "airspace/air_sample_combo.h"
 
 #include "airspace/airspace_sample_layer.h"
 #include "graphics/oro_context.h"

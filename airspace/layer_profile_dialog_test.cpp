@@ -13,7 +13,7 @@
 
 #include "foundation/string_list.h"
 #include "graphics/graphics_test_support.h"
-#include "map/air_sample_combo.h"
+#include "airspace/air_sample_combo.h"
 #include "map/test_map_window.h"
 #include "messages/private_messages.h"
 #include "platform/testing/dialog_recorder.h"

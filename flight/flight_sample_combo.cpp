@@ -1,4 +1,4 @@
-#include "map/flight_sample_combo.h"
+#include "flight/flight_sample_combo.h"
 
 #include "flight/flight_sample_layer.h"
 #include "graphics/oro_context.h"

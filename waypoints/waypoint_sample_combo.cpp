@@ -1,4 +1,4 @@
-#include "map/waypoint_sample_combo.h"
+#include "waypoints/waypoint_sample_combo.h"
 
 #include "foundation/colour.h"
 #include "graphics/oro_context.h"
