@@ -1,6 +1,7 @@
 // Splitting texts into string lists, and lists into new lists.
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,28 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// The first separator at or after from; the text's length when none.
-std::size_t FindSeparator(std::string_view text, std::size_t from, const CString& separators, bool asciiSeparators) {
-  if (asciiSeparators) {
-    const std::size_t at = text.find_first_of(separators.view(), from);
-    return at == std::string_view::npos ? text.size() : at;
+// ASCII separators as a set of bytes: a reader splits every line, and one look-up a character
+// is far cheaper than searching the separators for each.
+class AsciiSet {
+ public:
+  explicit AsciiSet(std::string_view members) {
+    for (char c : members) bits_[static_cast<unsigned char>(c) >> 6] |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+  }
+  bool Contains(char c) const {
+    const auto byte = static_cast<unsigned char>(c);
+    return ((bits_[byte >> 6] >> (byte & 63)) & 1) != 0;
+  }
+
+ private:
+  std::uint64_t bits_[4] = {};
+};
+
+// The first separator at or after from; the text's length when none. The set is that of the
+// separators when they are all ASCII.
+std::size_t FindSeparator(std::string_view text, std::size_t from, const CString& separators, const AsciiSet* ascii) {
+  if (ascii) {
+    while (from < text.size() && !ascii->Contains(text[from])) ++from;
+    return from;
   }
   return from + static_cast<std::size_t>(StrFindFirstOf(CString(text.substr(from)), separators));
 }
@@ -63,7 +81,8 @@ void TrimEnds(std::string& text) {
 template <class Take>
 void SplitParts(std::string_view source, const CString& separators, bool keepNumbers, bool trim, Take&& take) {
   const std::string_view text = trim ? Trimmed(source) : source;  // the right end stays trimmed from here on
-  const bool asciiSeparators = IsAscii(separators.view());
+  const AsciiSet asciiSet(separators.view());
+  const AsciiSet* ascii = IsAscii(separators.view()) ? &asciiSet : nullptr;
   const bool quotesRead = separators.Find('"') < 0;
   auto isSeparatorAt = [&](std::size_t i) {
     return separators.view().find(str_units::At(text, static_cast<int>(i))) != std::string_view::npos;
@@ -88,7 +107,7 @@ void SplitParts(std::string_view source, const CString& separators, bool keepNum
       }
       // Two quotes in a row: what follows up to the separator is the (empty) field.
     }
-    const std::size_t separator = FindSeparator(text, at, separators, asciiSeparators);
+    const std::size_t separator = FindSeparator(text, at, separators, ascii);
     if (keepNumbers && separator < text.size() && KeepsNumberWhole(text, separator)) {
       part.append(text, at, separator + 1 - at);
       at = separator + 1;
