@@ -12,6 +12,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/string_ids.h"
+#include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/shape_commands.h"
@@ -74,12 +75,21 @@ void FAirspaceZone::ForEachLabelCandidate(const std::function<void(const FGridPo
   std::vector<FGridPoint> halves;
   FGridLine previous, current;
   {
+    // The outline's last line, unless an arc follows it, is the closing corner's first side:
+    // its command and pen are kept, and only that one line is made.
     FCommandCursor cursor(&GetCommands());
+    const FCommand* lastLine = nullptr;
+    FGridPoint lastPen;
     while (cursor.Next()) {
       const LONG type = cursor.GetCurrentType();
-      if (IsLineCommandType(type)) previous = cursor.GetCurrentLine();
-      else if (IsArcCommandType(type)) previous = FGridLine();
+      if (IsLineCommandType(type)) {
+        lastLine = cursor.GetCurrentCommand();
+        lastPen = cursor.GetPenPoint();
+      } else if (IsArcCommandType(type)) {
+        lastLine = nullptr;
+      }
     }
+    if (lastLine) previous = lastLine->GetLine(lastPen);
   }
   FCommandCursor cursor(&GetCommands());
   while (cursor.Next()) {
