@@ -63,9 +63,12 @@ void FAirspace::BuildHierarchy() {
   hierarchy_.RemoveAll();
   std::vector<CString> names;
   std::unordered_set<std::string> seen;
+  // A zone's group name is made from its title's words again each time: it is asked once and
+  // kept for the references made below.
+  std::unordered_map<const FAirspaceEntity*, CString> groupNames;
   ForEachTopLevel([&](FAirspaceEntity& entity) {
     if (!IsGroupedType(entity)) return;
-    const CString name = entity.GetGroupName(FALSE);
+    const CString& name = groupNames.try_emplace(&entity, entity.GetGroupName(FALSE)).first->second;
     if (!name.IsEmpty() && seen.insert(name.str()).second) names.push_back(name);
   });
   const std::unordered_set<std::string> parents = FindParents(names);
@@ -142,7 +145,8 @@ void FAirspace::BuildHierarchy() {
   BOOL failed = FALSE;
   ForEachTopLevel([&](FAirspaceEntity& entity) {
     if (failed || !(IsGroupedType(entity) || entity.HasType(airspace_types::kAtz))) return;
-    const CString name = entity.GetGroupName(FALSE);
+    const auto kept = groupNames.find(&entity);
+    const CString name = kept != groupNames.end() ? kept->second : entity.GetGroupName(FALSE);
     if (name.IsEmpty()) return;
     if (const auto found = byName.find(name.str()); found != byName.end()) {
       found->second->AddReference(&entity);

@@ -12,6 +12,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/string_ids.h"
+#include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/shape_commands.h"
@@ -44,11 +45,10 @@ struct PointHash {
   }
 };
 
-// The point on the bisector of the corner's two sides, inside the turn.
-FGridPoint CornerCandidate(const FGridLine& previous, const FGridLine& current, double distance) {
-  const double angle = BisectAngles(previous.GetAngle(), current.GetAngle());
-  const FGridPoint corner = previous.GetEndPoint();
-  return FGridPoint(corner.GetX() + distance * std::cos(angle), corner.GetY() + distance * std::sin(angle));
+// The point on the bisector of the corner's two sides (BisectAngles of their angles), inside
+// the turn.
+FGridPoint CornerCandidate(const FGridPoint& corner, double bisector, double distance) {
+  return FGridPoint(corner.GetX() + distance * std::cos(bisector), corner.GetY() + distance * std::sin(bisector));
 }
 
 }  // namespace
@@ -74,19 +74,37 @@ void FAirspaceZone::ForEachLabelCandidate(const std::function<void(const FGridPo
   std::vector<FGridPoint> halves;
   FGridLine previous, current;
   {
+    // The outline's last line, unless an arc follows it, is the closing corner's first side:
+    // its command and pen are kept, and only that one line is made.
     FCommandCursor cursor(&GetCommands());
+    const FCommand* lastLine = nullptr;
+    FGridPoint lastPen;
     while (cursor.Next()) {
       const LONG type = cursor.GetCurrentType();
-      if (IsLineCommandType(type)) previous = cursor.GetCurrentLine();
-      else if (IsArcCommandType(type)) previous = FGridLine();
+      if (IsLineCommandType(type)) {
+        lastLine = cursor.GetCurrentCommand();
+        lastPen = cursor.GetPenPoint();
+      } else if (IsArcCommandType(type)) {
+        lastLine = nullptr;
+      }
     }
+    if (lastLine) previous = lastLine->GetLine(lastPen);
   }
   FCommandCursor cursor(&GetCommands());
+  // The angle of the previous side when the last corner worked it out: each side's angle is
+  // needed at the corners before and after it.
+  double previousAngle = 0;
+  bool previousAngleKnown = false;
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
     FGridPoint candidate;
     if (IsLineCommandType(type)) {
-      (IsDefined(previous) ? current : previous) = cursor.GetCurrentLine();
+      if (IsDefined(previous)) {
+        current = cursor.GetCurrentLine();
+      } else {
+        previous = cursor.GetCurrentLine();
+        previousAngleKnown = false;
+      }
     } else if (type == kDrawCircle) {
       candidate = cursor.GetCurrentCircle().GetCentre();
     } else if (IsArcCommandType(type)) {
@@ -104,17 +122,24 @@ void FAirspaceZone::ForEachLabelCandidate(const std::function<void(const FGridPo
         if (last != halves.rend()) candidate = *last;
       }
       previous = current = FGridLine();
+      previousAngleKnown = false;
     }
     if (IsDefined(previous) && IsDefined(current)) {
-      const double turn = previous.GetAngleBetweenLines(current);
+      const double fromAngle = previousAngleKnown ? previousAngle : previous.GetAngle();
+      const double toAngle = current.GetAngle();
+      const double turn = FGridLine::AngleBetweenLineAngles(fromAngle, toAngle);
       double distance = turn < kSixthPi ? kSharperCornerDistance : turn < kQuarterPi ? kSharpCornerDistance : kCornerDistance;
       distance = std::min(distance, std::min(previous.GetLength(), current.GetLength()));
+      const FGridPoint corner = previous.GetEndPoint();
+      const double bisector = BisectAngles(fromAngle, toAngle);
       while (distance < kSearchLimit) {
-        candidate = CornerCandidate(previous, current, distance);
+        candidate = CornerCandidate(corner, bisector, distance);
         if (!airspace->HasOutlineNear(candidate, kOutlineClearance)) break;
         distance += kSearchStep;
       }
       previous = current;
+      previousAngle = toAngle;
+      previousAngleKnown = true;
       current = FGridLine();
     }
     if (candidate.IsDefined()) offer(candidate);

@@ -1,11 +1,11 @@
 #include "airspace_formats/openair_entity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <new>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -15,6 +15,7 @@
 #include "airspace/string_ids.h"
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
+#include "airspace_formats/openair_coordinate.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/string_ids.h"
@@ -41,8 +42,6 @@
 
 namespace {
 
-// Degrees, minutes and seconds split at blanks, the sense letter last.
-constexpr int kCoordinateFormat = 1 | 4 | 8;
 // Ids of the OpenAir class words (openair_vocabulary.cpp).
 constexpr LONG kClassGP = 13;
 constexpr LONG kVariableDirection = 3;
@@ -73,66 +72,28 @@ CString TokenNotRecognized(const CString& what, const CString& token) {
 }
 
 // The record's tokens without the empty ones a blank before a comma or an equals sign leaves
-// ("DB 52:07:57 N 013:25:08 E , ...", "V X = ..."), read in place: the k-th, empty past the end.
-const CString& WordAt(const FOpenAirItem& item, int k) {
+// ("DB 52:07:57 N 013:25:08 E , ...", "V X = ..."), read in place: the k-th and the N - 1 after
+// it, in one walk, empty past the end.
+template <int N>
+std::array<const CString*, N> WordsAt(const FOpenAirItem& item, int k) {
   static const CString kNone;
+  std::array<const CString*, N> words;
+  words.fill(&kNone);
   const FStringList& tokens = item.GetTokens();
-  for (POSITION pos = tokens.GetHeadPosition(); pos && k >= 0;) {
+  int found = 0;
+  for (POSITION pos = tokens.GetHeadPosition(); pos && found < N;) {
     const CString& token = tokens.GetNext(pos);
     if (token.IsEmpty()) continue;
-    if (k-- == 0) return token;
+    if (k > 0) {
+      --k;
+      continue;
+    }
+    words[static_cast<std::size_t>(found++)] = &token;
   }
-  return kNone;
+  return words;
 }
 
-// A coordinate's number with its parts split by blanks: "52:10:30" as written, and the forms
-// without colons that real files use, "521030", "0012030" and "5210.5" (degrees, minutes, and
-// from six digits on seconds, the last part with its fraction).
-CString CoordinateText(const CString& number) {
-  CString text = number;
-  const int point = text.Find('.');
-  const int whole = point < 0 ? text.GetLength() : point;
-  if (text.Find(':') < 0 && whole >= 4 && StrIsDigits(text.Left(whole))) {
-    // Degrees take what the minutes (and from six digits on, the seconds) leave.
-    const int seconds = whole >= 6 ? 2 : 0;
-    const int degrees = whole - 2 - seconds;
-    text = text.Left(degrees) + " " + text.Mid(degrees, 2) + (seconds ? " " + text.Mid(degrees + 2) : text.Mid(degrees + 2));
-  }
-  text.Replace(':', ' ');
-  return text;
-}
-
-// Whether the second of the blank-separated words, the minutes, reads as 60.
-bool MinutesReadSixty(std::string_view text) {
-  const std::size_t gap = text.find(' ', text.find_first_not_of(' '));
-  const std::size_t start = text.find_first_not_of(' ', gap);
-  if (start == std::string_view::npos) return false;
-  const std::string_view minutes = text.substr(start, text.find(' ', start) - start);
-  // Most minutes have no 6, which any way of writing 60 has: they are not read as numbers.
-  return minutes.find('6') != std::string_view::npos && StrIsNumeric(CString(minutes), false) &&
-         platform::ParseDouble(minutes) == 60;
-}
-
-// Minutes of 60 without seconds are the next degree ("50 60 00" is 51 0 0); with seconds the
-// parser refuses them, as it refuses minutes and seconds above 60 (60 seconds it reads as the
-// next minute).
-CString CarrySixtyMinutes(const CString& text) {
-  // Nearly all coordinates have neither: they go unsplit.
-  if (text.Find('"') < 0 && !MinutesReadSixty(text.view())) return text;
-  const FStringList parts = FStringList::SplitAt(text, " ", FALSE);
-  const auto numberAt = [&](int index) {
-    const CString part = parts.GetAt(index);
-    return StrIsNumeric(part, false) ? platform::ParseDouble(part.view()) : -1.0;
-  };
-  const CString seconds = parts.GetAt(2);
-  if (parts.GetCount() <= 3 && StrIsDigits(parts.GetAt(0)) && parts.GetAt(0).GetLength() <= 3 && numberAt(1) == 60 &&
-      (seconds.IsEmpty() || numberAt(2) == 0)) {
-    CString carried;
-    carried.Format("%d 0", static_cast<int>(platform::ParseDouble(parts.GetAt(0).view())) + 1);
-    return seconds.IsEmpty() ? carried : carried + " 0";
-  }
-  return text;
-}
+const CString& WordAt(const FOpenAirItem& item, int k) { return *WordsAt<1>(item, k)[0]; }
 
 // The point the distance in metres away along the bearing in degrees from true north, on the
 // sphere of the chart's projections.
@@ -336,19 +297,16 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
 }
 
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status, BOOL* unreadable) const {
-  const CString latitudeNumber = CoordinateText(WordAt(item, k));
-  const CString longitudeNumber = CoordinateText(WordAt(item, k + 2));
-  const FGeoCoordinate latitude = FGeoCoordinate::ParseLatitude(
-      CarrySixtyMinutes(latitudeNumber) + WordAt(item, k + 1), kCoordinateFormat);
+  const std::array<const CString*, 4> words = WordsAt<4>(item, k);
+  const FGeoCoordinate latitude = ReadOpenAirCoordinate(*words[0], *words[1], true);
   if (latitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), latitudeNumber + WordAt(item, k + 1)).GetText());
+    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), OpenAirCoordinateText(*words[0]) + *words[1]).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
-  const FGeoCoordinate longitude = FGeoCoordinate::ParseLongitude(
-      CarrySixtyMinutes(longitudeNumber) + WordAt(item, k + 3), kCoordinateFormat);
+  const FGeoCoordinate longitude = ReadOpenAirCoordinate(*words[2], *words[3], false);
   if (longitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), longitudeNumber + WordAt(item, k + 3)).GetText());
+    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), OpenAirCoordinateText(*words[2]) + *words[3]).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }

@@ -41,7 +41,7 @@ LONG FOpenAirItem::Classify(const CString& separators) {
     tokens_.ResplitAtChars(Name, separators, FALSE, TRUE);
   else
     tokens_.ResplitAtChars(WithoutInlineComment(Name), separators, FALSE, TRUE);
-  if (owner_) type_ = owner_->FindRecordType(GetText());
+  if (owner_ && !tokens_.IsEmpty()) type_ = owner_->FindRecordType(tokens_.CStringList::GetHead());
   return type_;
 }
 

@@ -1,5 +1,6 @@
 #include "airspace_formats/openair_vocabulary.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string_view>
@@ -86,11 +87,23 @@ FOpenAirKeywords::FOpenAirKeywords()
   recordTypes_.AddCopiesOf(FOpenAirAttributes());
   recordTypes_.AddCopiesOf(FOpenAirCommands());
   recordTypes_.AddCopiesOf(FOpenAirGraphics());
+  for (POSITION pos = recordTypes_.GetHeadPosition(); pos;) {
+    const auto* item = static_cast<const FItem*>(recordTypes_.ElementAt(recordTypes_.GetNext(pos)));
+    upperRecordTypes_.emplace_back(platform::ToUpperText(item->GetNameRef().view()), item->GetId());
+  }
 }
 
 LONG FOpenAirKeywords::FindRecordType(const CString& keyword) const {
   if (keyword.IsEmpty()) return 0;
-  return recordTypes_.FindIdByName(keyword, FALSE);
+  // The keywords are ASCII, so a text equals one ignoring case exactly when it has its length
+  // and its bytes up to ASCII case: no byte of a longer UTF-8 character folds onto theirs.
+  const std::string_view text = keyword.view();
+  for (const auto& [name, id] : upperRecordTypes_) {
+    if (name.size() == text.size() &&
+        std::equal(name.begin(), name.end(), text.begin(), [](char upper, char c) { return upper == platform::AsciiToUpper(c); }))
+      return id;
+  }
+  return 0;
 }
 
 CString OpenAirLevelText(const FStringList& words, const FOpenAirQualifiers& qualifiers, BOOL& unitMissing) {

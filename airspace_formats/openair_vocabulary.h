@@ -7,6 +7,10 @@
 // the record-type list (attributes, then commands, then graphics: ids 4 to 16), the other
 // three vocabularies, and the word lists that drop comments ("VOR,radius,border") and name
 // words ("LO").
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "foundation/csv_list.h"
 #include "foundation/item_list.h"
 
@@ -76,6 +80,8 @@ class FOpenAirKeywords {
 
  private:
   FItemList recordTypes_;
+  // The same keywords upper-cased, in order, with their ids: every line's first word is sought.
+  std::vector<std::pair<std::string, LONG>> upperRecordTypes_;
   FOpenAirVariables variables_;
   FOpenAirClasses classes_;
   FOpenAirQualifiers qualifiers_;

@@ -1,6 +1,7 @@
 // Splitting texts into string lists, and lists into new lists.
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,28 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// The first separator at or after from; the text's length when none.
-std::size_t FindSeparator(std::string_view text, std::size_t from, const CString& separators, bool asciiSeparators) {
-  if (asciiSeparators) {
-    const std::size_t at = text.find_first_of(separators.view(), from);
-    return at == std::string_view::npos ? text.size() : at;
+// ASCII separators as a set of bytes: a reader splits every line, and one look-up a character
+// is far cheaper than searching the separators for each.
+class AsciiSet {
+ public:
+  explicit AsciiSet(std::string_view members) {
+    for (char c : members) bits_[static_cast<unsigned char>(c) >> 6] |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+  }
+  bool Contains(char c) const {
+    const auto byte = static_cast<unsigned char>(c);
+    return ((bits_[byte >> 6] >> (byte & 63)) & 1) != 0;
+  }
+
+ private:
+  std::uint64_t bits_[4] = {};
+};
+
+// The first separator at or after from; the text's length when none. The set is that of the
+// separators when they are all ASCII.
+std::size_t FindSeparator(std::string_view text, std::size_t from, const CString& separators, const AsciiSet* ascii) {
+  if (ascii) {
+    while (from < text.size() && !ascii->Contains(text[from])) ++from;
+    return from;
   }
   return from + static_cast<std::size_t>(StrFindFirstOf(CString(text.substr(from)), separators));
 }
@@ -51,19 +69,20 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-void TrimEnds(std::string& text) {
-  const std::string_view kept = Trimmed(text);
-  if (kept.size() == text.size()) return;
-  text.erase(0, static_cast<std::size_t>(kept.data() - text.data()));
-  text.resize(kept.size());
+// The length of the separator at the index: one byte for an ASCII one.
+std::size_t SeparatorLength(std::string_view text, std::size_t at) {
+  if (static_cast<unsigned char>(text[at]) < 0x80) return 1;
+  return static_cast<std::size_t>(str_units::Length(text, static_cast<int>(at)));
 }
 
-// The general splitter's walk: each part goes to take, as a text it may keep or leave; one
-// buffer serves every part, so a long line costs no allocation per part beyond the list's own.
+// The general splitter's walk: each part goes to take, as a text it may keep or leave. A part
+// is handed as it stands in the text; only a quoted one, or one whose number is kept whole
+// across a separator, is put together in a buffer, one for every part.
 template <class Take>
 void SplitParts(std::string_view source, const CString& separators, bool keepNumbers, bool trim, Take&& take) {
   const std::string_view text = trim ? Trimmed(source) : source;  // the right end stays trimmed from here on
-  const bool asciiSeparators = IsAscii(separators.view());
+  const AsciiSet asciiSet(separators.view());
+  const AsciiSet* ascii = IsAscii(separators.view()) ? &asciiSet : nullptr;
   const bool quotesRead = separators.Find('"') < 0;
   auto isSeparatorAt = [&](std::size_t i) {
     return separators.view().find(str_units::At(text, static_cast<int>(i))) != std::string_view::npos;
@@ -81,26 +100,28 @@ void SplitParts(std::string_view source, const CString& separators, bool keepNum
       const std::string piece = TakeQuotedPiece(text, at, true);
       if (!piece.empty()) {
         part += piece;
-        take(part);
+        take(std::string_view(part));
         part.clear();
-        if (at < text.size() && isSeparatorAt(at)) at += static_cast<std::size_t>(str_units::Length(text, static_cast<int>(at)));
+        if (at < text.size() && isSeparatorAt(at)) at += SeparatorLength(text, at);
         continue;  // the rest is not trimmed: a blank before a quote makes an ordinary field
       }
       // Two quotes in a row: what follows up to the separator is the (empty) field.
     }
-    const std::size_t separator = FindSeparator(text, at, separators, asciiSeparators);
+    const std::size_t separator = FindSeparator(text, at, separators, ascii);
     if (keepNumbers && separator < text.size() && KeepsNumberWhole(text, separator)) {
       part.append(text, at, separator + 1 - at);
       at = separator + 1;
       skipBlanks(at);
       continue;
     }
-    part.append(text, at, separator - at);
-    if (trim) TrimEnds(part);
-    take(part);
+    std::string_view whole = text.substr(at, separator - at);
+    if (!part.empty()) {
+      part.append(whole);
+      whole = part;
+    }
+    take(trim ? Trimmed(whole) : whole);
     part.clear();
-    at = separator < text.size() ? separator + static_cast<std::size_t>(str_units::Length(text, static_cast<int>(separator)))
-                                 : text.size();
+    at = separator < text.size() ? separator + SeparatorLength(text, separator) : text.size();
     skipBlanks(at);
   }
 }
@@ -108,7 +129,7 @@ void SplitParts(std::string_view source, const CString& separators, bool keepNum
 }  // namespace
 
 void FStringList::SplitAtChars(const CString& source, const CString& separators, BOOL keepNumbers, BOOL trim) {
-  SplitParts(source.view(), separators, keepNumbers, trim, [this](const std::string& part) { AddTail(CString(part)); });
+  SplitParts(source.view(), separators, keepNumbers, trim, [this](std::string_view part) { AddTail(CString(part)); });
 }
 
 void FStringList::ResplitAtChars(const CString& text, const CString& separators, BOOL keepNumbers, BOOL trim) {
@@ -117,7 +138,7 @@ void FStringList::ResplitAtChars(const CString& text, const CString& separators,
   for (POSITION p = GetHeadPosition(); p;) assert(&GetNext(p) != &text);
 #endif
   POSITION next = GetHeadPosition();
-  SplitParts(text.view(), separators, keepNumbers, trim, [&](const std::string& part) {
+  SplitParts(text.view(), separators, keepNumbers, trim, [&](std::string_view part) {
     if (!next) {
       AddTail(CString(part));
       return;
@@ -135,7 +156,7 @@ void FStringList::ResplitAtChars(const CString& text, const CString& separators,
 void FStringList::SplitAtCharsInto(std::vector<CString>& parts, const CString& text, const CString& separators,
                                    BOOL keepNumbers, BOOL trim) {
   parts.clear();
-  SplitParts(text.view(), separators, keepNumbers, trim, [&parts](const std::string& part) { parts.emplace_back(part); });
+  SplitParts(text.view(), separators, keepNumbers, trim, [&parts](std::string_view part) { parts.emplace_back(part); });
 }
 
 FStringList FStringList::SplitAtChar(const CString& text, char separator, BOOL trim) {

@@ -50,7 +50,12 @@ double FGridLine::GetAngleBetween(const FDecLine& other) const {
 
 double FGridLine::GetAngleBetweenLines(const FDecLine& other) const {
   if (!HasBothEnds() || !other.HasBothEnds()) return 0;
-  const double a = std::fabs(GetAngleBetween(other));
+  return AngleBetweenLineAngles(GetAngle(), other.GetAngle());
+}
+
+double FGridLine::AngleBetweenLineAngles(double angle, double otherAngle) {
+  const double d = std::fabs(angle - otherAngle);
+  const double a = std::fabs(d < kTwoPi - d ? d : kTwoPi - d);
   return std::fmin(a, std::fabs(kPi - a));
 }
 

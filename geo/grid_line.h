@@ -57,6 +57,9 @@ class FGridLine : public FDecLine {
   double GetAngleBetween(const FDecLine& other) const;
   // 0 .. pi/2 between the lines whatever their directions.
   double GetAngleBetweenLines(const FDecLine& other) const;
+  // The same of two lines with both ends given by their angles (GetAngle), for a walk that
+  // keeps each side's angle for the next corner.
+  static double AngleBetweenLineAngles(double angle, double otherAngle);
   // The pair of sides the line runs towards: 9, 12, 6 or 3; 0 when an end is undefined.
   int GetExitSides() const;
 
