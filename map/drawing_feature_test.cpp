@@ -14,7 +14,6 @@
 
 #include "drawing/command_cursor.h"
 #include "drawing/drawing_entity.h"
-#include "drawing/test_commands.h"
 #include "drawing/test_drawings.h"
 #include "foundation/mutex_lock.h"
 #include "graphics/graphics_test_support.h"
@@ -23,6 +22,7 @@
 #include "map/drawing_label.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
+#include "map/test_drawing_document.h"
 #include "platform/gdi/object_table.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/worker_thread.h"
