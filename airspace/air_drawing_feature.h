@@ -2,7 +2,7 @@
 // FAirDrawingFeature: a drawing child of a NOTAM (its circle, coordinates or reference) on the
 // airspace layer. A reference drawing shows the outline of the entity it refers to, and nothing
 // without one.
-#include "drawing/drawing_feature.h"
+#include "map/drawing_feature.h"
 
 class FAirspaceEntity;
 

@@ -2,7 +2,7 @@
 // The airspace's own label features and the builders the entities use for their label
 // commands: a parachute jump zone's label turns into the chute symbol while the layer shades,
 // and a NOTAM's label shows, when highlighted, the short name of the NOTAM zone.
-#include "drawing/drawing_label.h"
+#include "map/drawing_label.h"
 
 class FCommand;
 class FDrawingEntity;

@@ -9,6 +9,7 @@
 
 #include "drawing/entity_list.h"
 #include "drawing/test_drawings.h"
+#include "map/test_drawing_document.h"
 #include "ui/notam_paragraph_styles.h"
 #include "ui/paragraph.h"
 

@@ -2,7 +2,7 @@
 // FSegmentFeature: an airway segment on the airspace layer: its lines in white over a wide
 // translucent blue, and its cross-sections as dotted lines. While the filter holds "waypoints"
 // segments are not drawn.
-#include "drawing/drawing_feature.h"
+#include "map/drawing_feature.h"
 
 class FSegmentFeature : public FDrawingFeature {
  public:

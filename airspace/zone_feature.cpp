@@ -13,12 +13,12 @@
 #include "airspace/segment_feature.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
-#include "drawing/drawing_label.h"
 #include "drawing/entity_list.h"
 #include "foundation/rect.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
+#include "map/drawing_label.h"
 
 namespace {
 constexpr COLORREF kSelectionBand = RGB(88, 88, 168);

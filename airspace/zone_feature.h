@@ -2,7 +2,7 @@
 // FZoneFeature: an airspace zone's boundary on the airspace layer. It draws the zone's outer
 // and inner lines in the layer's passes, and when selected a band along the inside of the
 // outline. A hidden zone, or one the normal drawing skips, is neither drawn nor hit.
-#include "drawing/drawing_feature.h"
+#include "map/drawing_feature.h"
 
 class FAirspaceEntity;
 

@@ -7,8 +7,8 @@
 
 #include "drawing/command.h"
 #include "drawing/command_list.h"
-#include "drawing/test_commands.h"
 #include "drawing/test_outlines.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

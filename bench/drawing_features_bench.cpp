@@ -11,9 +11,9 @@
 
 #include "bench/bench_checks.h"
 #include "drawing/drawing_entity.h"
-#include "drawing/drawing_feature.h"
 #include "graphics/oro_context.h"
 #include "graphics/region.h"
+#include "map/drawing_feature.h"
 #include "map/oro_layer.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"

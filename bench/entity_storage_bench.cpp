@@ -8,6 +8,7 @@
 #include "drawing/test_drawings.h"
 #include "foundation/file_definitions.h"
 #include "foundation/import_status.h"
+#include "map/test_drawing_document.h"
 #include "platform/testing/program_folder.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "drawing/test_commands.h"
 #include "drawing/test_zones.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_polyline.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
-// Helpers of the drawing tests: a started application (GDI+ too) whose active document knows the
-// command keywords, buffers over given bytes, and a reader that picks the command class by
-// the type code at the position (as the entity's block reader will).
+// Helpers of the drawing tests: buffers over given bytes, records written alone or built from
+// their parts, and a reader that picks the command class by the type code at the position (as
+// the entity's block reader will). The started application whose document knows the command
+// keywords is a map document's (map/test_drawing_document.h).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,36 +19,6 @@
 #include "drawing/text_command.h"
 #include "foundation/block_buffer.h"
 #include "foundation/test_block_files.h"
-#include "map/map_document.h"
-
-// A map document with its fixed tables (command names, scales, label heights) but without the
-// backdrop vocabulary, text styles, font lists and map shapes: the drawing code reads none of
-// those, and making the fonts and shapes is most of a new document's cost. Tests that measure text give
-// the label fonts they measure with.
-class DrawingDocument : public ROroDocument {
- protected:
-  void BuildBackdropVocabulary() override {}
-  BOOL BuildTextStyles() override { return TRUE; }
-  void ReportFonts() override {}
-
- public:
-  void BuildSymbolShapes() override {}
-};
-
-// GDI+ is started, as the program starts it: a text's label image lives in a GDI+ bitmap.
-class DrawingApplication : public StartedApplication {
- public:
-  DrawingApplication() {
-    app.StartGdiPlus();
-    document.OnNewDocument();
-    app.SetDefaultDocument(&document);
-  }
-  ~DrawingApplication() {
-    app.SetDefaultDocument(nullptr);
-    app.ShutdownGdiPlus();
-  }
-  DrawingDocument document;
-};
 
 inline std::unique_ptr<FBuffer> BufferOf(const std::vector<BYTE>& bytes) {
   auto buffer = std::make_unique<FBuffer>(static_cast<int>(bytes.size()));

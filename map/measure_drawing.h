@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "drawing/drawing_entity.h"
-#include "drawing/drawing_feature.h"
+#include "map/drawing_feature.h"
 
 class FSymbolFeature;
 

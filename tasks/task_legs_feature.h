@@ -6,7 +6,7 @@
 // decide whether the pointer is at the point the new-task dialog edits.
 #include <memory>
 
-#include "drawing/drawing_feature.h"
+#include "map/drawing_feature.h"
 #include "map/symbol_feature.h"
 
 class FTask;

@@ -4,8 +4,8 @@
 // symbol at the pointer. The band owns its drawing; its anchor line never changes.
 #include <memory>
 
-#include "drawing/drawing_feature.h"
 #include "geo/grid_line.h"
+#include "map/drawing_feature.h"
 
 class FTaskStretchDrawing : public FDrawingFeature {
  public:

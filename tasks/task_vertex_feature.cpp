@@ -1,10 +1,10 @@
 #include "tasks/task_vertex_feature.h"
 
-#include "drawing/drawing_feature.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
+#include "map/drawing_feature.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "tasks/task.h"

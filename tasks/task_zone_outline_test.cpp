@@ -8,12 +8,12 @@
 
 #include "drawing/command.h"
 #include "drawing/draw_command_names.h"
-#include "drawing/test_commands.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
 #include "geo/projection.h"
 #include "graphics/oro_context.h"
+#include "map/test_drawing_document.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/window_snapshot.h"
 #include "tasks/task.h"

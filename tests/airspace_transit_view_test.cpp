@@ -13,7 +13,6 @@
 
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_inspect_dialog.h"
-#include "drawing/drawing_feature.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
 #include "airspace/transit_view.h"
@@ -23,6 +22,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "geo/geo_point.h"
+#include "map/drawing_feature.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/message_pump.h"

@@ -15,9 +15,9 @@
 #include <random>
 #include <vector>
 
-#include "drawing/test_commands.h"
 #include "drawing/test_zones.h"
 #include "geo/grid_polyline.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "drawing/test_drawings.h"
 #include "foundation/file_definitions.h"
 #include "geo/grid_polyline.h"
+#include "map/test_drawing_document.h"
 #include "messages/private_messages.h"
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "drawing/drawing_entity.h"
-#include "drawing/test_commands.h"
 #include "foundation/ularge_list.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

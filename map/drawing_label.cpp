@@ -1,4 +1,4 @@
-#include "drawing/drawing_label.h"
+#include "map/drawing_label.h"
 
 #include <cmath>
 

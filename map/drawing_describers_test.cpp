@@ -4,8 +4,8 @@
 
 #include "drawing/command_list.h"
 #include "drawing/drawing_entity.h"
-#include "drawing/test_commands.h"
 #include "geo/grid_point.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
-#include "drawing/drawing_feature.h"
-#include "drawing/drawing_label.h"
 #include "drawing/drawings.h"
+#include "map/drawing_feature.h"
+#include "map/drawing_label.h"
 #include "map/oro_layer.h"
 
 void FDrawingEntity::AddFeaturesToLayer(ROroLayer* layer) {

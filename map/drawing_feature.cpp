@@ -1,4 +1,4 @@
-#include "drawing/drawing_feature.h"
+#include "map/drawing_feature.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // copies and vertex values.
 #include <gtest/gtest.h>
 
-#include "drawing/test_commands.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

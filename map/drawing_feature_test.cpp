@@ -1,6 +1,6 @@
 // Drawing entities shown on a map layer: their outline features and labels drawn on a map
 // context over a recording DC (pixels at interior points and the DC's log).
-#include "drawing/drawing_feature.h"
+#include "map/drawing_feature.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,15 @@
 
 #include "drawing/command_cursor.h"
 #include "drawing/drawing_entity.h"
-#include "drawing/drawing_label.h"
-#include "drawing/test_commands.h"
 #include "drawing/test_drawings.h"
 #include "foundation/mutex_lock.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "graphics/region.h"
+#include "map/drawing_label.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
+#include "map/test_drawing_document.h"
 #include "platform/gdi/object_table.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/worker_thread.h"

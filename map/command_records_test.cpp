@@ -6,8 +6,8 @@
 #include <random>
 
 #include "drawing/command_record.h"
-#include "drawing/test_commands.h"
 #include "graphics/alpha_image.h"
+#include "map/test_drawing_document.h"
 #include "platform/testing/run_tool.h"
 #include "platform/testing/temporary_folder.h"
 

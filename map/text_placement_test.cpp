@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "drawing/drawing_entity.h"
-#include "drawing/test_commands.h"
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

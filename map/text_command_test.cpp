@@ -2,9 +2,9 @@
 // image that cannot be read is dropped.
 #include <gtest/gtest.h>
 
-#include "drawing/test_commands.h"
 #include "foundation/little_endian.h"
 #include "graphics/alpha_image.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "drawing/test_drawings.h"
 #include "foundation/ularge.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "drawing/command_cursor.h"
-#include "drawing/test_commands.h"
 #include "drawing/test_outlines.h"
 #include "geo/grid_polyline.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "drawing/draw_command_names.h"
-#include "drawing/test_commands.h"
 #include "drawing/test_outlines.h"
 #include "foundation/mutex_lock.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

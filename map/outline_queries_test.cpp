@@ -13,6 +13,7 @@
 #include "drawing/test_zones.h"
 #include "foundation/mutex_lock.h"
 #include "geo/gridpoint_list.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "drawing/test_drawings.h"
 #include "foundation/import_status.h"
+#include "map/test_drawing_document.h"
 
 namespace {
 
