@@ -18,6 +18,7 @@
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/testing/headless_application.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ std::unique_ptr<FDrawingEntity> MakeRoundZone(const FGridPoint& centre, double r
 class MapCanvas {
  public:
   MapCanvas() {
+    // Run alone, a benchmark here is the process's first to draw text.
+    platform::testing::EnsureHeadlessApplication();
     app_.StartGdiPlus();
     display_ = ::CreateDC("DISPLAY", nullptr, nullptr, nullptr);
     dc_.Attach(::CreateCompatibleDC(display_));
