@@ -53,9 +53,26 @@ bool BlendsEightAtATime() {
   }
 }
 
+[[gnu::target("avx2")]] void LayOverRunByEights(std::uint32_t* pixels, int count, std::uint32_t colour) {
+  const std::uint32_t alpha = colour >> 24;
+  int i = 0;
+  if (alpha != 0 && alpha != 255) {
+    const __m256i colours = _mm256_set1_epi32(static_cast<int>(colour));
+    for (; i + 8 <= count; i += 8) {
+      auto* const at = reinterpret_cast<__m256i*>(pixels + i);
+      _mm256_storeu_si256(at, LayOverEight(_mm256_loadu_si256(at), colours));
+    }
+  }
+  LayOverRun(pixels + i, count - i, colour);
+}
+
 #else
 
 bool BlendsEightAtATime() { return false; }
+
+void LayOverRunByEights(std::uint32_t*, int, std::uint32_t) {
+  std::abort();  // no processor here blends eight at a time
+}
 
 void BlendWholeBlockByEights(std::uint32_t*, const std::uint8_t*, const std::uint8_t*, const std::uint32_t*) {
   std::abort();  // no processor here blends eight at a time

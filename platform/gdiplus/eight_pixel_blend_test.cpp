@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
 
@@ -48,6 +49,22 @@ TEST(EightPixelBlend, LaysEachPixelAsLayOverDoes) {
     }
     BlendWholeBlockByEights(pixels, cells, both ? second : nullptr, shades);
     for (int i = 0; i < 16; ++i) ASSERT_EQ(pixels[i], expected[i]) << "round " << round << " pixel " << i;
+  }
+}
+
+// A run under one colour, clear to solid, of every length up to a few eights past the first.
+TEST(EightPixelBlend, LaysARunAsLayOverDoes) {
+  if (!BlendsEightAtATime()) GTEST_SKIP() << "this processor has no AVX2";
+  std::mt19937 random(20261216);
+  for (const std::uint32_t colour : {0x00000000u, 0x01010000u, 0x6C50305Au, 0xFE102030u, 0xFFC07090u}) {
+    for (int length = 0; length <= 27; ++length) {
+      std::vector<std::uint32_t> run(static_cast<std::size_t>(length)), expected;
+      for (std::uint32_t& pixel : run) pixel = Premultiplied(random);
+      expected = run;
+      for (std::uint32_t& pixel : expected) LayOver(pixel, colour);
+      platform::gdiplus::LayOverRunByEights(run.data(), length, colour);
+      EXPECT_EQ(run, expected) << std::hex << colour << std::dec << " length " << length;
+    }
   }
 }
 

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
+#include "platform/gdiplus/eight_pixel_blend.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
 
 namespace platform::gdiplus {
 namespace {
+
+const bool kByEights = BlendsEightAtATime();
 
 bool InRange(QRgb c, ARGB low, ARGB high) {
   return qRed(c) >= qRed(low) && qRed(c) <= qRed(high) && qGreen(c) >= qGreen(low) && qGreen(c) <= qGreen(high) &&
@@ -190,7 +193,11 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
         if (from >= to) continue;
         if (run.value != lastIn) lastIn = run.value, lastOut = Remapped(run.value, remap);
         auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
-        LayOverRun(out + from, to - from, lastOut);
+        if (kByEights) {
+          LayOverRunByEights(out + from, to - from, lastOut);
+        } else {
+          LayOverRun(out + from, to - from, lastOut);
+        }
       }
     });
   }
