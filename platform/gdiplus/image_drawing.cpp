@@ -185,6 +185,9 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
     const WhiteRuns& runs = RunsOf(pixels, source, opaqueSource);
     return PaintPixelsOn(graphics, device, [&](QImage& surface, const QRect& part) {
       QRgb lastIn = 0xffffffffu, lastOut = 0;
+      // The rows found once: a mask has tens of thousands of runs.
+      uchar* const bits = surface.bits();
+      const qsizetype stride = surface.bytesPerLine();
       for (const WhiteRuns::Run& run : runs.runs) {
         const int y = device.top() + run.y;
         if (y < part.top() || y > part.bottom()) continue;
@@ -192,7 +195,7 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
         const int to = std::min(device.left() + run.x + run.length, part.right() + 1);
         if (from >= to) continue;
         if (run.value != lastIn) lastIn = run.value, lastOut = Remapped(run.value, remap);
-        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(bits + stride * y);
         if (kByEights) {
           LayOverRunByEights(out + from, to - from, lastOut);
         } else {
