@@ -72,14 +72,13 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
   }
 }
 
-void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int times) const {
-  const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage_.runs;
-  if (runs.empty()) return;
-  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
-  const std::uint32_t* shown =
-      platform::gdi::CoverageShades(qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32());
-  uchar* bits = target.bits();
-  const qsizetype stride = target.bytesPerLine();
+namespace {
+
+// The runs laid over the target within part, each pixel's colour laid times over by lay.
+template <class Lay>
+void LayRuns(const platform::gdi::CoverageRuns& coverage, uchar* bits, qsizetype stride, const QRect& part,
+             const std::uint32_t* shown, Lay&& lay) {
+  const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage.runs;
   // The runs lie a row apart on a target far larger than the caches: each one's pixels are
   // asked for a few runs ahead, so that laying them does not wait on memory.
   constexpr std::size_t kAhead = 32;
@@ -99,9 +98,34 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int 
     const int to = std::min(run.x + run.length, part.right() + 1);
     if (from >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
-    const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - run.x);
-    for (int x = from; x < to; ++x, ++cover)
-      for (int time = 0; time < times; ++time) LayOver(out[x], shown[*cover]);
+    const std::uint8_t* cover = coverage.cover.data() + run.at + (from - run.x);
+    for (int x = from; x < to; ++x, ++cover) lay(out[x], shown[*cover]);
+  }
+}
+
+}  // namespace
+
+void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int times) const {
+  if (coverage_.runs.empty()) return;
+  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
+  const std::uint32_t* shown =
+      platform::gdi::CoverageShades(qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32());
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  // Once and twice (a one-pixel line) are laid without a loop over the times.
+  if (times == 1) {
+    LayRuns(coverage_, bits, stride, part, shown, [](std::uint32_t& pixel, std::uint32_t shade) { LayOver(pixel, shade); });
+  } else if (times == 2) {
+    LayRuns(coverage_, bits, stride, part, shown, [](std::uint32_t& pixel, std::uint32_t shade) {
+      std::uint32_t laid = pixel;
+      LayOver(laid, shade);
+      LayOver(laid, shade);
+      pixel = laid;
+    });
+  } else {
+    LayRuns(coverage_, bits, stride, part, shown, [times](std::uint32_t& pixel, std::uint32_t shade) {
+      for (int time = 0; time < times; ++time) LayOver(pixel, shade);
+    });
   }
 }
 
