@@ -10,6 +10,7 @@
 
 #include "platform/gdi/text_advances.h"
 #include "platform/gdiplus/byte_mul.h"
+#include "platform/gdiplus/eight_pixel_blend.h"
 
 namespace platform::gdi {
 namespace {
@@ -138,6 +139,8 @@ bool TextStamp::Takes(const QImage& target) {
 
 namespace {
 
+const bool kByEights = platform::gdiplus::BlendsEightAtATime();
+
 // The runs' coverage of shown laid over the target within area, the runs moved by (x, y).
 void LayRuns(const CoverageRuns& coverage, uchar* bits, qsizetype stride, const QRect& area, int x, int y,
              const std::uint32_t* shown) {
@@ -146,18 +149,14 @@ void LayRuns(const CoverageRuns& coverage, uchar* bits, qsizetype stride, const 
     if (row < area.top() || row > area.bottom()) continue;
     const int from = std::max(x + run.x, area.left());
     const int to = std::min(x + run.x + run.length, area.right() + 1);
-    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * row);
+    if (from >= to) continue;
+    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * row) + from;
     const std::uint8_t* cover = coverage.cover.data() + run.at + (from - x - run.x);
-    int column = from;
-#ifdef __SSE2__
-    for (; column + 4 <= to; column += 4, cover += 4) {
-      const __m128i colours = _mm_setr_epi32(static_cast<int>(shown[cover[0]]), static_cast<int>(shown[cover[1]]),
-                                             static_cast<int>(shown[cover[2]]), static_cast<int>(shown[cover[3]]));
-      auto* const four = reinterpret_cast<__m128i*>(out + column);
-      _mm_storeu_si128(four, platform::gdiplus::LayOverFour(_mm_loadu_si128(four), colours));
+    if (kByEights) {
+      platform::gdiplus::LayCoverageByEights(out, cover, to - from, shown);
+    } else {
+      platform::gdiplus::LayCoverage(out, cover, to - from, shown);
     }
-#endif
-    for (; column < to; ++column, ++cover) platform::gdiplus::LayOver(out[column], shown[*cover]);
   }
 }
 

@@ -53,6 +53,19 @@ bool BlendsEightAtATime() {
   }
 }
 
+[[gnu::target("avx2")]] void LayCoverageByEights(std::uint32_t* pixels, const std::uint8_t* cover, int count,
+                                                  const std::uint32_t* shades) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, cover + i, sizeof eight);
+    if (eight == 0) continue;
+    auto* const at = reinterpret_cast<__m256i*>(pixels + i);
+    _mm256_storeu_si256(at, LayOverEight(_mm256_loadu_si256(at), ShadesOfEight(eight, shades)));
+  }
+  LayCoverage(pixels + i, cover + i, count - i, shades);
+}
+
 [[gnu::target("avx2")]] void LayOverRunByEights(std::uint32_t* pixels, int count, std::uint32_t colour) {
   const std::uint32_t alpha = colour >> 24;
   int i = 0;
@@ -69,6 +82,10 @@ bool BlendsEightAtATime() {
 #else
 
 bool BlendsEightAtATime() { return false; }
+
+void LayCoverageByEights(std::uint32_t*, const std::uint8_t*, int, const std::uint32_t*) {
+  std::abort();  // no processor here blends eight at a time
+}
 
 void LayOverRunByEights(std::uint32_t*, int, std::uint32_t) {
   std::abort();  // no processor here blends eight at a time

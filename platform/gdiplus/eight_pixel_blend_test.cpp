@@ -68,4 +68,27 @@ TEST(EightPixelBlend, LaysARunAsLayOverDoes) {
   }
 }
 
+// Coverage of every length up to a few eights, with stretches of none (gaps between glyphs),
+// four and eight at a time against one pixel at a time.
+TEST(EightPixelBlend, LaysCoverageAsLayOverDoes) {
+  std::mt19937 random(20261217);
+  for (int round = 0; round < 200; ++round) {
+    std::uint32_t shades[256];
+    shades[0] = 0;
+    for (int c = 1; c < 256; ++c) shades[c] = Premultiplied(random);
+    const int length = round % 28;
+    std::vector<std::uint8_t> cover(static_cast<std::size_t>(length));
+    for (std::size_t i = 0; i < cover.size(); ++i) cover[i] = (i / 8 + round) % 3 == 0 ? 0 : static_cast<std::uint8_t>(random());
+    std::vector<std::uint32_t> pixels(cover.size());
+    for (std::uint32_t& pixel : pixels) pixel = Premultiplied(random);
+    std::vector<std::uint32_t> expected = pixels, fours = pixels, eights = pixels;
+    for (std::size_t i = 0; i < cover.size(); ++i) LayOver(expected[i], shades[cover[i]]);
+    platform::gdiplus::LayCoverage(fours.data(), cover.data(), length, shades);
+    EXPECT_EQ(fours, expected) << "round " << round;
+    if (!BlendsEightAtATime()) continue;
+    platform::gdiplus::LayCoverageByEights(eights.data(), cover.data(), length, shades);
+    EXPECT_EQ(eights, expected) << "round " << round;
+  }
+}
+
 }  // namespace
