@@ -23,12 +23,10 @@ typedef std::uint32_t Eight __attribute__((vector_size(32)));
   return reinterpret_cast<__m256i>(eight);
 }
 
+// The shades of eight coverages, gathered by one instruction.
 [[gnu::target("avx2")]] inline __m256i ShadesOfEight(std::uint64_t eight, const std::uint32_t* shades) {
-  return _mm256_setr_epi32(
-      static_cast<int>(shades[eight & 0xFF]), static_cast<int>(shades[(eight >> 8) & 0xFF]),
-      static_cast<int>(shades[(eight >> 16) & 0xFF]), static_cast<int>(shades[(eight >> 24) & 0xFF]),
-      static_cast<int>(shades[(eight >> 32) & 0xFF]), static_cast<int>(shades[(eight >> 40) & 0xFF]),
-      static_cast<int>(shades[(eight >> 48) & 0xFF]), static_cast<int>(shades[eight >> 56]));
+  const __m256i at = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+  return _mm256_i32gather_epi32(reinterpret_cast<const int*>(shades), at, 4);
 }
 
 }  // namespace
