@@ -83,16 +83,16 @@ inline __m128i FourShades(const std::uint8_t* cover, int left, const std::uint32
 }
 #endif
 
-// The runs laid over the target within part, each pixel's colour laid times over (kTimes, or
-// times when it is 0): four pixels at a time where all four lie within the part, a run being
+// The runs laid over the target within area, each pixel's colour laid times over (kTimes, or
+// times when it is 0): four pixels at a time where all four lie within the area, a run being
 // mostly a few pixels of a line's edge.
 template <int kTimes>
-void LayRuns(const platform::gdi::CoverageRuns& coverage, QImage& target, const QRect& part, const std::uint32_t* shown,
+void LayRuns(const platform::gdi::CoverageRuns& coverage, QImage& target, const QRect& area, const std::uint32_t* shown,
              int times) {
   if (kTimes != 0) times = kTimes;
   uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  const int end = std::min(part.right() + 1, target.width());
+  const int end = std::min(area.right() + 1, target.width());
   const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage.runs;
   // The runs lie a row apart on a target far larger than the caches: each one's pixels are
   // asked for a few runs ahead, so that laying them does not wait on memory.
@@ -101,16 +101,16 @@ void LayRuns(const platform::gdi::CoverageRuns& coverage, QImage& target, const 
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
       const auto& next = runs[i + kAhead];
-      if (next.y >= part.top() && next.y <= part.bottom()) {
+      if (next.y >= area.top() && next.y <= area.bottom()) {
         const uchar* line = bits + stride * next.y;
-        __builtin_prefetch(line + static_cast<std::size_t>(std::max(next.x, part.left())) * 4, 1);
-        __builtin_prefetch(line + static_cast<std::size_t>(std::min(next.x + next.length - 1, part.right())) * 4, 1);
+        __builtin_prefetch(line + static_cast<std::size_t>(std::max(next.x, area.left())) * 4, 1);
+        __builtin_prefetch(line + static_cast<std::size_t>(std::min(next.x + next.length - 1, area.right())) * 4, 1);
       }
     }
     const auto& run = runs[i];
-    if (run.y < part.top() || run.y > part.bottom()) continue;
-    int x = std::max(run.x, part.left());
-    const int to = std::min(run.x + run.length, part.right() + 1);
+    if (run.y < area.top() || run.y > area.bottom()) continue;
+    int x = std::max(run.x, area.left());
+    const int to = std::min(run.x + run.length, area.right() + 1);
     if (x >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
     const std::uint8_t* cover = coverage.cover.data() + run.at + (x - run.x);
