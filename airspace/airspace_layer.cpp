@@ -101,7 +101,8 @@ int FAirspaceLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
   context->PushFont(GetDefaultLabelFont(context));
   context->PushModifiedFlags(1, 0);
   // Every outer line under every inner line, each zone's path made once for both and kept for
-  // the next redraws of the same view.
+  // the next redraws of the same view; the zones drawn over them (traffic and parachute zones)
+  // keep theirs as well.
   {
     const FKeptPlusPaths paths(keptPaths_);
     for (int pass = 0; pass < 2; ++pass) {
@@ -109,8 +110,8 @@ int FAirspaceLayer::DrawFeatures(ROroContext* context, const FRect& pixels) {
       for (FFeatureCursor cursor(&firstPass_); cursor.Next();) cursor.GetCurrentFeature()->Draw(context, pixels);
       context->PopLineMode();
     }
+    for (FFeatureCursor cursor(&secondPass_); cursor.Next();) cursor.GetCurrentFeature()->Draw(context, pixels);
   }
-  for (FFeatureCursor cursor(&secondPass_); cursor.Next();) cursor.GetCurrentFeature()->Draw(context, pixels);
   PopLayerStyles(context);
   context->PopFlags();
   context->PopFont();

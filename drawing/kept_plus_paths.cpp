@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "drawing/command.h"
-#include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
 #include "graphics/graphics_path.h"
 #include "graphics/oro_context.h"
@@ -12,17 +11,52 @@ namespace {
 
 thread_local FKeptPlusPaths* keeping = nullptr;
 
-// What of the list's commands its path is made from.
+constexpr std::size_t kDescribed = 10;  // values a command
+
+// What of the list's commands its path is made from, command after command: its address, type
+// and flags, then its start, end, centre and radius, handed to take until it answers false.
+template <class Take>
+bool DescribeCommands(const FCommandList& list, Take&& take) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    const auto* command = static_cast<const FCommand*>(list.ElementAt(list.GetNext(pos)));
+    const FGridPoint start = command->GetStartPoint(), end = command->GetEndPoint(), centre = command->GetCentre();
+    const double described[kDescribed] = {std::bit_cast<double>(reinterpret_cast<std::uintptr_t>(command)),
+                                          static_cast<double>(command->GetType()),
+                                          static_cast<double>(command->GetFlags()),
+                                          start.GetX(),
+                                          start.GetY(),
+                                          end.GetX(),
+                                          end.GetY(),
+                                          centre.GetX(),
+                                          centre.GetY(),
+                                          command->GetRadius()};
+    if (!take(described)) return false;
+  }
+  return true;
+}
+
 void DescribeCommands(const FCommandList& list, std::vector<double>& into) {
   into.clear();
-  for (FCommandCursor cursor(&list); cursor.Next();) {
-    const FCommand* command = cursor.GetCurrentCommand();
-    const FGridPoint start = command->GetStartPoint(), end = command->GetEndPoint(), centre = command->GetCentre();
-    into.insert(into.end(), {std::bit_cast<double>(reinterpret_cast<std::uintptr_t>(command)),
-                             static_cast<double>(command->GetType()), static_cast<double>(command->GetFlags()),
-                             start.GetX(), start.GetY(), end.GetX(), end.GetY(), centre.GetX(), centre.GetY(),
-                             command->GetRadius()});
-  }
+  DescribeCommands(list, [&](const double* described) {
+    into.insert(into.end(), described, described + kDescribed);
+    return true;
+  });
+}
+
+// Whether the list's commands are still as described, compared as they are walked: the first
+// that differs ends the walk.
+bool StillDescribed(const FCommandList& list, const std::vector<double>& described) {
+  std::size_t at = 0;
+  return DescribeCommands(list,
+                          [&](const double* now) {
+                            if (at + kDescribed > described.size()) return false;
+                            for (std::size_t i = 0; i < kDescribed; ++i) {
+                              if (now[i] != described[at + i]) return false;
+                            }
+                            at += kDescribed;
+                            return true;
+                          }) &&
+         at == described.size();
 }
 
 }  // namespace
@@ -67,9 +101,7 @@ const GGraphicsPath* FKeptPlusPaths::Find(const FCommandList* list, const ROroCo
     return nullptr;
   }
   if (kept.checked != store.redraws_) {
-    thread_local std::vector<double> now;
-    DescribeCommands(*list, now);
-    if (now != kept.commands) return nullptr;
+    if (!StillDescribed(*list, kept.commands)) return nullptr;
     kept.checked = store.redraws_;
   }
   return kept.path.get();

@@ -176,7 +176,7 @@ bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, con
   auto font = CurrentFont();
   if (!font) return false;
   const QString s = ToQString(text, count);
-  const QFont qfont = font->MakeQFont();
+  const QFont qfont = ThreadQFont(font);
   const int extra = DeviceWidthOf(state_.charExtra);
   const bool updateCP = (state_.textAlign & TA_UPDATECP) != 0;
   const POINT ref = updateCP ? ToDevice(state_.position) : ToDevice(x, y);
@@ -310,7 +310,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
 int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes) {
   auto font = CurrentFont();
   if (!font || !rect || !text) return 0;
-  const QFont qfont = font->MakeQFont();
+  const QFont qfont = ThreadQFont(font);
   const QFontMetrics fm(qfont);
   const int extra = DeviceWidthOf(state_.charExtra);
   const RECT box = ToDeviceRect(*rect);

@@ -131,6 +131,24 @@ QFont RealisedFont::MakeQFont() const {
   return f;
 }
 
+QFont ThreadQFont(const std::shared_ptr<const RealisedFont>& font) {
+  struct Kept {
+    // The realisation, whose address names it only while it lives.
+    std::weak_ptr<const RealisedFont> of;
+    const RealisedFont* at = nullptr;
+    QFont made;
+  };
+  constexpr unsigned kKept = 4;
+  thread_local Kept kept[kKept];
+  thread_local unsigned next = 0;
+  for (const Kept& k : kept) {
+    if (k.at == font.get() && !k.of.expired()) return k.made;
+  }
+  Kept& k = kept[next++ % kKept];
+  k = Kept{font, font.get(), font->MakeQFont()};
+  return k.made;
+}
+
 namespace {
 
 // The realisation measured afresh, at the height of the cache's key.

@@ -13,8 +13,8 @@
 
 namespace platform::gdi {
 
-// A font at one device size. Qt fonts are rebuilt from these fields on each use, so that two
-// threads never share one Qt font object.
+// A font at one device size. Qt fonts are made from these fields for each thread (MakeQFont,
+// ThreadQFont), so that two threads never share one Qt font object.
 struct RealisedFont {
   QString family;
   int pixelSize = 0;  // em height in device pixels
@@ -28,6 +28,11 @@ struct RealisedFont {
 
   QFont MakeQFont() const;
 };
+
+// MakeQFont's font, kept by the calling thread for the last few realisations: a map draws
+// hundreds of labels a redraw in a few fonts, and a kept font also keeps what Qt found for it.
+// Each thread keeps its own, so no two threads share one.
+QFont ThreadQFont(const std::shared_ptr<const RealisedFont>& font);
 
 class Font : public GdiObject {
  public:

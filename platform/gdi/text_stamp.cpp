@@ -10,6 +10,7 @@
 
 #include "platform/gdi/text_advances.h"
 #include "platform/gdiplus/byte_mul.h"
+#include "platform/gdiplus/eight_pixel_blend.h"
 
 namespace platform::gdi {
 namespace {
@@ -51,6 +52,8 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
   QImage glyph(width, height, QImage::Format_ARGB32_Premultiplied);
   if (glyph.isNull()) return;
   const QPointF at(-left, -top - glyphs.ascent);
+  // Glyph after glyph, from the line's start on its baseline.
+  CoverageRuns glyphRuns;
   // Each glyph alone on a clear image: opaque white over nothing leaves its coverage as alpha.
   // Its runs follow the glyph before's, so that a pixel two glyphs share gets both in turn.
   for (const QGlyphRun& run : glyphs.runs) {
@@ -83,21 +86,81 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
         if ((edge && std::any_of(row, row + count, [](QRgb pixel) { return qAlpha(pixel) != 0; })) ||
             qAlpha(whole[0]) != 0 || qAlpha(whole[width - 1]) != 0)
           return;
-        const std::size_t before = coverage_.runs.size();
-        coverage_.AddRow(top + y, left + start, count, [row](int x) { return qAlpha(row[x]); });
-        for (std::size_t i = before; i < coverage_.runs.size(); ++i) {
-          const CoverageRuns::Run& added = coverage_.runs[i];
+        const std::size_t before = glyphRuns.runs.size();
+        glyphRuns.AddRow(top + y, left + start, count, [row](int x) { return qAlpha(row[x]); });
+        for (std::size_t i = before; i < glyphRuns.runs.size(); ++i) {
+          const CoverageRuns::Run& added = glyphRuns.runs[i];
           box_ |= QRect(added.x, added.y, added.length, 1);
         }
       }
     }
   }
+  Layer(glyphRuns);
   usable_ = !checked || StampsMatchTheGlyphs();
+}
+
+void TextStamp::Layer(const CoverageRuns& glyphs) {
+  if (box_.isEmpty()) return;
+  const auto width = static_cast<std::size_t>(box_.width());
+  std::vector<std::uint8_t> first(width * static_cast<std::size_t>(box_.height()), 0);
+  std::vector<bool> covered(first.size(), false);
+  for (const CoverageRuns::Run& run : glyphs.runs) {
+    const std::size_t rowAt = static_cast<std::size_t>(run.y - box_.top()) * width;
+    auto pixel = [&](int i) { return rowAt + static_cast<std::size_t>(run.x + i - box_.left()); };
+    auto cover = [&](int i) { return glyphs.cover.begin() + static_cast<std::ptrdiff_t>(run.at) + i; };
+    for (int i = 0; i < run.length;) {
+      if (!covered[pixel(i)]) {
+        covered[pixel(i)] = true;
+        first[pixel(i)] = *cover(i);
+        ++i;
+        continue;
+      }
+      // Pixels an earlier glyph covered: their blends follow the first ones.
+      const int from = i;
+      while (i < run.length && covered[pixel(i)]) ++i;
+      again_.runs.push_back(CoverageRuns::Run{run.y, run.x + from, i - from, again_.cover.size()});
+      again_.cover.insert(again_.cover.end(), cover(from), cover(i));
+    }
+  }
+  for (int y = 0; y < box_.height(); ++y) {
+    const std::uint8_t* row = first.data() + static_cast<std::size_t>(y) * width;
+    int from = 0, to = box_.width();
+    while (from < to && row[from] == 0) ++from;
+    while (to > from && row[to - 1] == 0) --to;
+    if (from == to) continue;
+    rows_.runs.push_back(CoverageRuns::Run{box_.top() + y, box_.left() + from, to - from, rows_.cover.size()});
+    rows_.cover.insert(rows_.cover.end(), row + from, row + to);
+  }
 }
 
 bool TextStamp::Takes(const QImage& target) {
   return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
 }
+
+namespace {
+
+const bool kByEights = platform::gdiplus::BlendsEightAtATime();
+
+// The runs' coverage of shown laid over the target within area, the runs moved by (x, y).
+void LayRuns(const CoverageRuns& coverage, uchar* bits, qsizetype stride, const QRect& area, int x, int y,
+             const std::uint32_t* shown) {
+  for (const CoverageRuns::Run& run : coverage.runs) {
+    const int row = y + run.y;
+    if (row < area.top() || row > area.bottom()) continue;
+    const int from = std::max(x + run.x, area.left());
+    const int to = std::min(x + run.x + run.length, area.right() + 1);
+    if (from >= to) continue;
+    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * row) + from;
+    const std::uint8_t* cover = coverage.cover.data() + run.at + (from - x - run.x);
+    if (kByEights) {
+      platform::gdiplus::LayCoverageByEights(out, cover, to - from, shown);
+    } else {
+      platform::gdiplus::LayCoverage(out, cover, to - from, shown);
+    }
+  }
+}
+
+}  // namespace
 
 void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colour) const {
   const QRect area = clip & target.rect();
@@ -105,24 +168,8 @@ void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colo
   const std::uint32_t* shown = CoverageShades(colour | 0xFF000000u);
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  for (const CoverageRuns::Run& run : coverage_.runs) {
-    const int row = y + run.y;
-    if (row < area.top() || row > area.bottom()) continue;
-    const int from = std::max(x + run.x, area.left());
-    const int to = std::min(x + run.x + run.length, area.right() + 1);
-    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * row);
-    const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - x - run.x);
-    int column = from;
-#ifdef __SSE2__
-    for (; column + 4 <= to; column += 4, cover += 4) {
-      const __m128i colours = _mm_setr_epi32(static_cast<int>(shown[cover[0]]), static_cast<int>(shown[cover[1]]),
-                                             static_cast<int>(shown[cover[2]]), static_cast<int>(shown[cover[3]]));
-      auto* const four = reinterpret_cast<__m128i*>(out + column);
-      _mm_storeu_si128(four, platform::gdiplus::LayOverFour(_mm_loadu_si128(four), colours));
-    }
-#endif
-    for (; column < to; ++column, ++cover) platform::gdiplus::LayOver(out[column], shown[*cover]);
-  }
+  LayRuns(rows_, bits, stride, area, x, y, shown);
+  LayRuns(again_, bits, stride, area, x, y, shown);
 }
 
 // Whether laying stamps over opaque pixels gives what Qt's glyph drawing gives (it could blend

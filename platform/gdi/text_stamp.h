@@ -31,10 +31,17 @@ class TextStamp {
   TextStamp(const TextGlyphRuns& glyphs, bool checked);
   static bool StampsMatchTheGlyphs();
 
+  // The glyph runs laid out as Paint lays them: every pixel's first blend in one span a row,
+  // then the blends of glyphs that share pixels, in turn.
+  void Layer(const CoverageRuns& glyphs);
+
   bool usable_ = false;
   QRect box_;  // of the runs
-  // Glyph after glyph, from the line's start on its baseline.
-  CoverageRuns coverage_;
+  // From the line's start on its baseline: a row's first blends, pixels between its glyphs
+  // taking coverage 0, which leaves the target as it is (a label's rows cost one span each
+  // rather than a run a glyph); and each later blend of a shared pixel.
+  CoverageRuns rows_;
+  CoverageRuns again_;
 };
 
 }  // namespace platform::gdi

@@ -76,4 +76,19 @@ inline void LayOverRun(std::uint32_t* pixels, int count, std::uint32_t colour) {
   for (; i < count; ++i) pixels[i] = colour + ByteMul(pixels[i], 255 - alpha);
 }
 
+// The shade of each pixel's coverage laid over count pixels (a coverage of 0 has the shade 0,
+// which leaves its pixel as it was): four at a time where the processor can.
+inline void LayCoverage(std::uint32_t* pixels, const std::uint8_t* cover, int count, const std::uint32_t* shades) {
+  int i = 0;
+#ifdef __SSE2__
+  for (; i + 4 <= count; i += 4) {
+    const __m128i colours = _mm_setr_epi32(static_cast<int>(shades[cover[i]]), static_cast<int>(shades[cover[i + 1]]),
+                                           static_cast<int>(shades[cover[i + 2]]), static_cast<int>(shades[cover[i + 3]]));
+    auto* const four = reinterpret_cast<__m128i*>(pixels + i);
+    _mm_storeu_si128(four, LayOverFour(_mm_loadu_si128(four), colours));
+  }
+#endif
+  for (; i < count; ++i) LayOver(pixels[i], shades[cover[i]]);
+}
+
 }  // namespace platform::gdiplus

@@ -23,12 +23,10 @@ typedef std::uint32_t Eight __attribute__((vector_size(32)));
   return reinterpret_cast<__m256i>(eight);
 }
 
+// The shades of eight coverages, gathered by one instruction.
 [[gnu::target("avx2")]] inline __m256i ShadesOfEight(std::uint64_t eight, const std::uint32_t* shades) {
-  return _mm256_setr_epi32(
-      static_cast<int>(shades[eight & 0xFF]), static_cast<int>(shades[(eight >> 8) & 0xFF]),
-      static_cast<int>(shades[(eight >> 16) & 0xFF]), static_cast<int>(shades[(eight >> 24) & 0xFF]),
-      static_cast<int>(shades[(eight >> 32) & 0xFF]), static_cast<int>(shades[(eight >> 40) & 0xFF]),
-      static_cast<int>(shades[(eight >> 48) & 0xFF]), static_cast<int>(shades[eight >> 56]));
+  const __m256i at = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+  return _mm256_i32gather_epi32(reinterpret_cast<const int*>(shades), at, 4);
 }
 
 }  // namespace
@@ -53,9 +51,43 @@ bool BlendsEightAtATime() {
   }
 }
 
+[[gnu::target("avx2")]] void LayCoverageByEights(std::uint32_t* pixels, const std::uint8_t* cover, int count,
+                                                  const std::uint32_t* shades) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, cover + i, sizeof eight);
+    if (eight == 0) continue;
+    auto* const at = reinterpret_cast<__m256i*>(pixels + i);
+    _mm256_storeu_si256(at, LayOverEight(_mm256_loadu_si256(at), ShadesOfEight(eight, shades)));
+  }
+  LayCoverage(pixels + i, cover + i, count - i, shades);
+}
+
+[[gnu::target("avx2")]] void LayOverRunByEights(std::uint32_t* pixels, int count, std::uint32_t colour) {
+  const std::uint32_t alpha = colour >> 24;
+  int i = 0;
+  if (alpha != 0 && alpha != 255) {
+    const __m256i colours = _mm256_set1_epi32(static_cast<int>(colour));
+    for (; i + 8 <= count; i += 8) {
+      auto* const at = reinterpret_cast<__m256i*>(pixels + i);
+      _mm256_storeu_si256(at, LayOverEight(_mm256_loadu_si256(at), colours));
+    }
+  }
+  LayOverRun(pixels + i, count - i, colour);
+}
+
 #else
 
 bool BlendsEightAtATime() { return false; }
+
+void LayCoverageByEights(std::uint32_t*, const std::uint8_t*, int, const std::uint32_t*) {
+  std::abort();  // no processor here blends eight at a time
+}
+
+void LayOverRunByEights(std::uint32_t*, int, std::uint32_t) {
+  std::abort();  // no processor here blends eight at a time
+}
 
 void BlendWholeBlockByEights(std::uint32_t*, const std::uint8_t*, const std::uint8_t*, const std::uint32_t*) {
   std::abort();  // no processor here blends eight at a time

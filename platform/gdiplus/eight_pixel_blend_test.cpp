@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
 
@@ -48,6 +49,45 @@ TEST(EightPixelBlend, LaysEachPixelAsLayOverDoes) {
     }
     BlendWholeBlockByEights(pixels, cells, both ? second : nullptr, shades);
     for (int i = 0; i < 16; ++i) ASSERT_EQ(pixels[i], expected[i]) << "round " << round << " pixel " << i;
+  }
+}
+
+// A run under one colour, clear to solid, of every length up to a few eights past the first.
+TEST(EightPixelBlend, LaysARunAsLayOverDoes) {
+  if (!BlendsEightAtATime()) GTEST_SKIP() << "this processor has no AVX2";
+  std::mt19937 random(20261216);
+  for (const std::uint32_t colour : {0x00000000u, 0x01010000u, 0x6C50305Au, 0xFE102030u, 0xFFC07090u}) {
+    for (int length = 0; length <= 27; ++length) {
+      std::vector<std::uint32_t> run(static_cast<std::size_t>(length)), expected;
+      for (std::uint32_t& pixel : run) pixel = Premultiplied(random);
+      expected = run;
+      for (std::uint32_t& pixel : expected) LayOver(pixel, colour);
+      platform::gdiplus::LayOverRunByEights(run.data(), length, colour);
+      EXPECT_EQ(run, expected) << std::hex << colour << std::dec << " length " << length;
+    }
+  }
+}
+
+// Coverage of every length up to a few eights, with stretches of none (gaps between glyphs),
+// four and eight at a time against one pixel at a time.
+TEST(EightPixelBlend, LaysCoverageAsLayOverDoes) {
+  std::mt19937 random(20261217);
+  for (int round = 0; round < 200; ++round) {
+    std::uint32_t shades[256];
+    shades[0] = 0;
+    for (int c = 1; c < 256; ++c) shades[c] = Premultiplied(random);
+    const int length = round % 28;
+    std::vector<std::uint8_t> cover(static_cast<std::size_t>(length));
+    for (std::size_t i = 0; i < cover.size(); ++i) cover[i] = (i / 8 + round) % 3 == 0 ? 0 : static_cast<std::uint8_t>(random());
+    std::vector<std::uint32_t> pixels(cover.size());
+    for (std::uint32_t& pixel : pixels) pixel = Premultiplied(random);
+    std::vector<std::uint32_t> expected = pixels, fours = pixels, eights = pixels;
+    for (std::size_t i = 0; i < cover.size(); ++i) LayOver(expected[i], shades[cover[i]]);
+    platform::gdiplus::LayCoverage(fours.data(), cover.data(), length, shades);
+    EXPECT_EQ(fours, expected) << "round " << round;
+    if (!BlendsEightAtATime()) continue;
+    platform::gdiplus::LayCoverageByEights(eights.data(), cover.data(), length, shades);
+    EXPECT_EQ(eights, expected) << "round " << round;
   }
 }
 

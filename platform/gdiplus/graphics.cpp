@@ -108,9 +108,17 @@ GpStatus GdipCreateFromHDC(HDC dc, GpGraphics** graphics) {
   made->dc = context;
   const POINT origin = context->ToDevice(0, 0);
   made->origin = QPoint(origin.x, origin.y);
-  QRegion clip;
-  for (const RECT& r : context->EffectiveClip().Rects()) clip += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  made->dcClip = clip;
+  const platform::gdi::Region& effective = context->EffectiveClip();
+  auto toQRect = [](const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); };
+  if (effective.IsRectangle()) {
+    // A map draws through a graphics made for each line and label, its clip mostly the window:
+    // one rectangle is taken as it is, without listing it.
+    made->dcClip = QRegion(toQRect(effective.Box()));
+  } else {
+    QRegion clip;
+    for (const RECT& r : effective.Rects()) clip += toQRect(r);
+    made->dcClip = clip;
+  }
   *graphics = made.release();
   return Ok;
 }

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "platform/gdiplus/byte_mul.h"
+#include "platform/gdiplus/eight_pixel_blend.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
 
 namespace platform::gdiplus {
 namespace {
+
+const bool kByEights = BlendsEightAtATime();
 
 bool InRange(QRgb c, ARGB low, ARGB high) {
   return qRed(c) >= qRed(low) && qRed(c) <= qRed(high) && qGreen(c) >= qGreen(low) && qGreen(c) <= qGreen(high) &&
@@ -182,6 +185,9 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
     const WhiteRuns& runs = RunsOf(pixels, source, opaqueSource);
     return PaintPixelsOn(graphics, device, [&](QImage& surface, const QRect& part) {
       QRgb lastIn = 0xffffffffu, lastOut = 0;
+      // The rows found once: a mask has tens of thousands of runs.
+      uchar* const bits = surface.bits();
+      const qsizetype stride = surface.bytesPerLine();
       for (const WhiteRuns::Run& run : runs.runs) {
         const int y = device.top() + run.y;
         if (y < part.top() || y > part.bottom()) continue;
@@ -189,8 +195,12 @@ std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image
         const int to = std::min(device.left() + run.x + run.length, part.right() + 1);
         if (from >= to) continue;
         if (run.value != lastIn) lastIn = run.value, lastOut = Remapped(run.value, remap);
-        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
-        LayOverRun(out + from, to - from, lastOut);
+        auto* out = reinterpret_cast<QRgb*>(bits + stride * y);
+        if (kByEights) {
+          LayOverRunByEights(out + from, to - from, lastOut);
+        } else {
+          LayOverRun(out + from, to - from, lastOut);
+        }
       }
     });
   }

@@ -72,14 +72,28 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
   }
 }
 
-void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int times) const {
-  const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage_.runs;
-  if (runs.empty()) return;
-  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
-  const std::uint32_t* shown =
-      platform::gdi::CoverageShades(qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32());
-  uchar* bits = target.bits();
+namespace {
+
+#ifdef __SSE2__
+// The shades of the next four pixels of a run with left pixels left, those past its end clear
+// (which leaves their pixels as they were).
+inline __m128i FourShades(const std::uint8_t* cover, int left, const std::uint32_t* shown) {
+  auto shade = [&](int i) { return static_cast<int>(i < left ? shown[cover[i]] : 0u); };
+  return _mm_setr_epi32(shade(0), shade(1), shade(2), shade(3));
+}
+#endif
+
+// The runs laid over the target within area, each pixel's colour laid times over (kTimes, or
+// times when it is 0): four pixels at a time where all four lie within the area, a run being
+// mostly a few pixels of a line's edge.
+template <int kTimes>
+void LayRuns(const platform::gdi::CoverageRuns& coverage, QImage& target, const QRect& area, const std::uint32_t* shown,
+             int times) {
+  if (kTimes != 0) times = kTimes;
+  uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
+  const int end = std::min(area.right() + 1, target.width());
+  const std::vector<platform::gdi::CoverageRuns::Run>& runs = coverage.runs;
   // The runs lie a row apart on a target far larger than the caches: each one's pixels are
   // asked for a few runs ahead, so that laying them does not wait on memory.
   constexpr std::size_t kAhead = 32;
@@ -87,21 +101,48 @@ void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int 
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
       const auto& next = runs[i + kAhead];
-      if (next.y >= part.top() && next.y <= part.bottom()) {
+      if (next.y >= area.top() && next.y <= area.bottom()) {
         const uchar* line = bits + stride * next.y;
-        __builtin_prefetch(line + static_cast<std::size_t>(std::max(next.x, part.left())) * 4, 1);
-        __builtin_prefetch(line + static_cast<std::size_t>(std::min(next.x + next.length - 1, part.right())) * 4, 1);
+        __builtin_prefetch(line + static_cast<std::size_t>(std::max(next.x, area.left())) * 4, 1);
+        __builtin_prefetch(line + static_cast<std::size_t>(std::min(next.x + next.length - 1, area.right())) * 4, 1);
       }
     }
     const auto& run = runs[i];
-    if (run.y < part.top() || run.y > part.bottom()) continue;
-    const int from = std::max(run.x, part.left());
-    const int to = std::min(run.x + run.length, part.right() + 1);
-    if (from >= to) continue;
+    if (run.y < area.top() || run.y > area.bottom()) continue;
+    int x = std::max(run.x, area.left());
+    const int to = std::min(run.x + run.length, area.right() + 1);
+    if (x >= to) continue;
     auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
-    const std::uint8_t* cover = coverage_.cover.data() + run.at + (from - run.x);
-    for (int x = from; x < to; ++x, ++cover)
+    const std::uint8_t* cover = coverage.cover.data() + run.at + (x - run.x);
+#ifdef __SSE2__
+    for (; x < to && x + 4 <= end; x += 4, cover += 4) {
+      const __m128i shades = FourShades(cover, to - x, shown);
+      auto* const four = reinterpret_cast<__m128i*>(out + x);
+      __m128i pixels = _mm_loadu_si128(four);
+      for (int time = 0; time < times; ++time) pixels = LayOverFour(pixels, shades);
+      _mm_storeu_si128(four, pixels);
+    }
+#endif
+    for (; x < to; ++x, ++cover) {
       for (int time = 0; time < times; ++time) LayOver(out[x], shown[*cover]);
+    }
+  }
+}
+
+}  // namespace
+
+void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int times) const {
+  if (coverage_.runs.empty()) return;
+  // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
+  const std::uint32_t* shown =
+      platform::gdi::CoverageShades(qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32());
+  // Once and twice (a one-pixel line) are laid without a loop over the times.
+  if (times == 1) {
+    LayRuns<1>(coverage_, target, part, shown, times);
+  } else if (times == 2) {
+    LayRuns<2>(coverage_, target, part, shown, times);
+  } else {
+    LayRuns<0>(coverage_, target, part, shown, times);
   }
 }
 

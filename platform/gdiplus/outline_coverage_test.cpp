@@ -88,3 +88,32 @@ TEST(OutlineCoverage, AnOutlineOffTheTargetCoversNothing) {
   coverage.Paint(image, image.rect(), kCoverageInk);
   EXPECT_TRUE(image == ClearTarget());
 }
+
+// Laid within an area of the target, once and twice (a one-pixel line's two coats) in a
+// translucent colour over a shaded target: Qt's fill clipped to the area, as many times over,
+// the pixels outside it untouched.
+TEST(OutlineCoverage, LaidWithinAnAreaGivesQtsClippedFillTimesOver) {
+  QImage shaded(kCoverageSide, kCoverageSide, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < kCoverageSide; ++y) {
+    for (int x = 0; x < kCoverageSide; ++x) shaded.setPixel(x, y, qRgb(x * 4, 255 - y * 4, (x * y) & 255));
+  }
+  constexpr ARGB kTranslucent = 0xA0F0E0D0u;
+  const QPainterPath ring = RingOf({30.3, 33.6}, 24.2, 23.1);
+  platform::gdiplus::OutlineCoverage coverage;
+  coverage.Take(ring, QTransform(), true, shaded.size(), shaded.rect());
+  for (const QRect& area : {QRect(0, 0, kCoverageSide, kCoverageSide), QRect(9, 5, 37, 50), QRect(7, 30, 3, 3)}) {
+    for (int times = 1; times <= 2; ++times) {
+      QImage expected = shaded, laid = shaded;
+      {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipRect(area);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(kTranslucent));
+        for (int time = 0; time < times; ++time) painter.drawPath(ring);
+      }
+      coverage.Paint(laid, area, kTranslucent, times);
+      EXPECT_TRUE(laid == expected) << area.x() << "," << area.y() << " times " << times;
+    }
+  }
+}
