@@ -16,6 +16,7 @@
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/testing/headless_application.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ std::vector<std::unique_ptr<FCommandList>> MakeZones(int zones, int commands) {
 }  // namespace
 
 static void BM_DrawZoneOutlines(benchmark::State& state) {
+  // Run alone, this is the process's first drawing of text.
+  platform::testing::EnsureHeadlessApplication();
   FApplication app;
   app.StartGdiPlus();
   HDC display = ::CreateDC("DISPLAY", nullptr, nullptr, nullptr);
