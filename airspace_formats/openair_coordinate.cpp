@@ -63,9 +63,13 @@ std::optional<double> ReadWholeDegreesMinutesSeconds(std::string_view number, st
       ++at;
     }
     const std::size_t start = at;
-    for (; at < number.size() && platform::IsAsciiDigit(static_cast<unsigned char>(number[at])); ++at)
+    const std::size_t widest = field == 0 ? 3u : 2u;
+    for (; at < number.size() && platform::IsAsciiDigit(static_cast<unsigned char>(number[at])); ++at) {
+      // A longer run is another form: stop before it could overflow.
+      if (at - start == widest) return std::nullopt;
       fields[field] = fields[field] * 10 + (number[at] - '0');
-    if (at == start || at - start > (field == 0 ? 3u : 2u)) return std::nullopt;
+    }
+    if (at == start) return std::nullopt;
   }
   const double limit = latitude ? 90 : 180;
   if (at != number.size() || fields[0] > limit || fields[1] >= 60 || fields[2] > 60) return std::nullopt;
