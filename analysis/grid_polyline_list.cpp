@@ -8,17 +8,32 @@
 #include "messages/object_describers.h"
 #include "messages/trace_format.h"
 
+FGridPolylineList::FGridPolylineList() { OwnsElements = FALSE; }
+
+// The nodes go before the store does: the base's destructor finds no element left to reach.
+FGridPolylineList::~FGridPolylineList() { FGridPolylineList::RemoveAll(); }
+
+int FGridPolylineList::RemoveAll() {
+  const int removed = FObjectList::RemoveAll();
+  store_.clear();
+  return removed;
+}
+
 void FGridPolylineList::AddPolyline(const FGridPolyline& polyline, const CString& name) {
-  Add(new FGridPolyline(polyline, name));
+  Add(&store_.emplace_back(polyline, name));
 }
 
 FGridPolyline& FGridPolylineList::AddPolyline(std::unique_ptr<FGridPolyline> polyline) {
-  FGridPolyline& added = *polyline;
-  Add(polyline.release());
+  FGridPolyline& added = store_.emplace_back(static_cast<FDecPolyline&&>(*polyline));
+  Add(&added);
   return added;
 }
 
-FGridPolyline& FGridPolylineList::AddEmptyPolyline() { return AddPolyline(std::make_unique<FGridPolyline>()); }
+FGridPolyline& FGridPolylineList::AddEmptyPolyline() {
+  FGridPolyline& added = store_.emplace_back();
+  Add(&added);
+  return added;
+}
 
 // The target and the counts are meant to start empty: the check is of the whole of both.
 void FGridPolylineList::Combine(FGridPolyline& target, FIntegerList& counts) const {
@@ -39,9 +54,8 @@ void FGridPolylineList::Populate(const FGridPolyline& source, const FIntegerList
   for (POSITION pos = counts.GetHeadPosition(); pos;) {
     const LONG count = FIntegerList::FromElement(ElementAt(counts.GetNext(pos)));
     sum += count;
-    auto* polyline = new FGridPolyline();
-    for (LONG k = 0; k < count && taken < source.GetCount(); ++k) polyline->AddPoint(source.GetAt(taken++), FALSE);
-    Add(polyline);
+    FGridPolyline& polyline = AddEmptyPolyline();
+    for (LONG k = 0; k < count && taken < source.GetCount(); ++k) polyline.AddPoint(source.GetAt(taken++), FALSE);
   }
   if (sum != source.GetCount())
     ReportLogic("GrdPolyLst:Pplte:E001", StrDescribePointerList(this) + " " + StrDescribeObject(&source) + " " +
