@@ -27,6 +27,7 @@
 #include "platform/win/system_metrics.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "graphics/string_ids.h"
 
 namespace {
 

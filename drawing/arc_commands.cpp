@@ -9,6 +9,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "drawing/string_ids.h"
 
 namespace {
 

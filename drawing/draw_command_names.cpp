@@ -2,6 +2,7 @@
 
 #include "messages/plural.h"
 #include "foundation/string_ids.h"
+#include "drawing/string_ids.h"
 
 FDrawCmdNames::FDrawCmdNames() {
   GetItem().SetName(StrPluralPhraseFromIds(kIdsDrawWord, kIdsCommandWord, kIdsNameWord));

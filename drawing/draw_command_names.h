@@ -4,7 +4,6 @@
 // theirs is ever read or written.
 #include "foundation/dword_list.h"
 #include "foundation/item_list.h"
-#include "drawing/string_ids.h"
 
 constexpr LONG kDrawLineto = 101;
 constexpr LONG kDrawLine = 102;

@@ -4,6 +4,7 @@
 #include "messages/plural.h"
 #include "messages/str_edit.h"
 #include "messages/trace_text.h"
+#include "foundation/string_ids.h"
 
 void FCondition::Assign(const FCondition& other) {
   if (&other == this) return;

@@ -2,7 +2,6 @@
 // FCondition: an item whose id is a word of kind (the low byte) and flags, with a text; the
 // download scripts and the XML item matcher test them. FConditionList holds them.
 #include "foundation/item_list.h"
-#include "foundation/string_ids.h"
 
 class FCondition : public FItem {
  public:

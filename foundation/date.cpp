@@ -12,6 +12,7 @@
 #include "messages/str_build.h"
 #include "messages/str_search.h"
 #include "platform/core/time_value.h"
+#include "foundation/string_ids.h"
 
 namespace {
 

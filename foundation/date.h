@@ -11,7 +11,6 @@
 // Two-digit years and short year texts take the century that puts them at most 10 years
 // after the current year (by the settable clock): in 2016 "26" is 2026 and "27" is 1927.
 #include "foundation/item.h"
-#include "foundation/string_ids.h"
 
 class CTime;
 

@@ -13,6 +13,7 @@
 #include "messages/str_search.h"
 #include "platform/core/clock.h"
 #include "platform/core/time_value.h"
+#include "foundation/string_ids.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/time_value.h"
 #include "platform/testing/modal_script.h"
+#include "foundation/string_ids.h"
 
 namespace {
 

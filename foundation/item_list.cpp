@@ -16,6 +16,7 @@
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "foundation/string_ids.h"
 
 FItemList::FItemList() { Item.SetName(StrPluralFromId(kIdsItemWord)); }
 

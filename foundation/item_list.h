@@ -6,7 +6,6 @@
 // signed except by GetMaxId, which compares them unsigned. Where an id packs two 16-bit
 // values, the high half is the second value and the low half the first.
 #include "foundation/pointer_list.h"
-#include "foundation/string_ids.h"
 
 class FBinaryFile;
 class FStringList;

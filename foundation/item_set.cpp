@@ -10,6 +10,7 @@
 #include "messages/trace.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "foundation/string_ids.h"
 
 void FItemSet::Index(FItem* item) {
   idIndex_.Insert(FVoidHash::IdKey(item->GetId()), item);

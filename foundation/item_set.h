@@ -8,7 +8,6 @@
 #include "foundation/item_list.h"
 #include "foundation/pointer_map.h"
 #include "foundation/void_hash.h"
-#include "foundation/string_ids.h"
 
 class FItemSet : public FItem {
  public:

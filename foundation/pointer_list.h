@@ -11,7 +11,6 @@
 
 #include "foundation/item.h"
 #include "platform/core/collections.h"
-#include "foundation/string_ids.h"
 
 class FBinaryFile;
 

@@ -9,6 +9,7 @@
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "platform/mfc/win_app.h"
+#include "foundation/string_ids.h"
 
 namespace {
 

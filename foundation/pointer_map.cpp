@@ -2,6 +2,7 @@
 
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
+#include "foundation/string_ids.h"
 
 FPointerMap::FPointerMap() : CMapStringToPtr(10), item_(0, StrLoad(kIdsPointerMap)) {}
 

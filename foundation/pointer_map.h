@@ -6,7 +6,6 @@
 #include "foundation/item.h"
 #include "foundation/map_walk.h"
 #include "platform/core/collections.h"
-#include "foundation/string_ids.h"
 
 class FPointerMap : public CMapStringToPtr {
  public:

@@ -8,6 +8,7 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "foundation/string_ids.h"
 
 namespace {
 

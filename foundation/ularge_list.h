@@ -5,7 +5,6 @@
 #include "foundation/dword_list.h"
 #include "foundation/list_cursor.h"
 #include "foundation/ularge.h"
-#include "foundation/string_ids.h"
 
 class FIndexRange;
 

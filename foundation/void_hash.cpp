@@ -4,6 +4,7 @@
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "foundation/string_ids.h"
 
 FVoidHash::FVoidHash() : CMapPtrToPtr(10), item_(0, StrLoad(kIdsVoidHash)) {}
 

@@ -5,7 +5,6 @@
 // (insertion order).
 #include "foundation/item.h"
 #include "platform/core/collections.h"
-#include "foundation/string_ids.h"
 
 class FVoidHash : public CMapPtrToPtr {
  public:

@@ -12,7 +12,6 @@
 #include "foundation/integer_list.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-#include "geo/string_ids.h"
 
 // The coordinate forms of exports: waypoint record columns, WinPilot and CUP files.
 constexpr int kGeoFormatSpaced = 29;

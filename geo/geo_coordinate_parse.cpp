@@ -9,6 +9,7 @@
 #include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
 #include "messages/str_edit.h"
+#include "geo/string_ids.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "graphics/draw_font.h"
 #include "messages/object_describers.h"
 #include "messages/plural.h"
+#include "graphics/string_ids.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "foundation/item_list.h"
 #include "foundation/list_cursor.h"
 #include "platform/gdi/gdi_types.h"
-#include "graphics/string_ids.h"
 
 class CFont;
 class FDrawFont;

@@ -5,7 +5,6 @@
 // stretched once into pixel points that callers read as a polygon.
 #include "foundation/object.h"
 #include "foundation/rect.h"
-#include "graphics/string_ids.h"
 
 class CDC;
 class FPolygon;

@@ -7,6 +7,7 @@
 #include "graphics/polygon.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
+#include "graphics/string_ids.h"
 
 namespace {
 

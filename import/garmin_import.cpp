@@ -15,6 +15,7 @@
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
+#include "foundation/string_ids.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
+#include "foundation/string_ids.h"
 
 namespace {
 
