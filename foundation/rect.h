@@ -8,7 +8,7 @@
 // Side flags: 1 left, 2 top, 4 right, 8 bottom, 0x10 centre; 0xC0000000 aligns outside.
 #include "foundation/integer_range.h"
 #include "foundation/point.h"
-#include "platform/win/window_types.h"
+#include "platform/core/window_handle.h"
 
 class CDC;
 class FStringList;

@@ -5,6 +5,7 @@
 // minimises when another claims its edge (the one docked last stays). Every change is told to
 // the main frame's windows by sent messages, so the map refits before the change returns.
 #include "foundation/rect.h"
+#include "platform/win/window_types.h"
 #include "shell/child_frame.h"
 #include "ui/alignment.h"
 

@@ -3,9 +3,8 @@
 // name objects of the layer; a handle is never reused while the program runs.
 #include "platform/core/types.h"
 #include "platform/gdi/gdi_types.h"
+#include "platform/core/window_handle.h"
 
-struct HWND__;
-using HWND = HWND__*;
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 struct HMENU__;
