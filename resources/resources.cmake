@@ -13,4 +13,4 @@ add_custom_command(
   DEPENDS ${resource_files} ${CMAKE_SOURCE_DIR}/cmake/embed.cmake
   COMMENT "Embedding resources"
   VERBATIM)
-target_sources(skorvelan_core PRIVATE ${generated})
+target_sources(${SKORVELAN_CORE_SOURCES} PRIVATE ${generated})
