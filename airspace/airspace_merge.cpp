@@ -12,10 +12,11 @@
 #include "foundation/paths.h"
 #include "foundation/text_file.h"
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "messages/message.h"
 #include "messages/str_edit.h"
 #include "messages/update_hints.h"
 #include "storage/path_prompts.h"
+#include "storage/string_ids.h"
 
 namespace {
 
@@ -46,10 +47,12 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   const FFlightDocument* flights = GetFlightDocument();
   // The reader is chosen before anything changes: without one the airspace stays as it was.
   const FFileDefinitions* types = GetFileDefinitions();
-  const int typeId = types ? types->FindByExtension(PathGetExtension(StrLower(path))) : 0;
+  const CString extension = PathGetExtension(StrLower(path));
+  const int typeId = types ? types->FindByExtension(extension) : 0;
   std::unique_ptr<FAirspaceMerge> reader = CreateAirspaceReader(typeId, path, this, operationId);
+  // A file of a type no reader takes is the pilot's choice, not the program's fault.
   if (!reader) {
-    GetApplication()->ReportLogicError("Air:Mge:E001", path);
+    FMessage::WithArgument(kIdsUnsupportedExtension, extension).ShowWarning();
     return 0;
   }
   // A source that cannot be opened (missing, unreadable, removed after the prompt) must not

@@ -4,6 +4,7 @@
 
 #include "airspace/airspace.h"
 #include "geo/grid_point.h"
+#include "geo/grid_rect.h"
 #include "geo/projection.h"
 
 namespace {
@@ -23,18 +24,16 @@ double GroundToGridAt(const FGridPoint& at, double metres) {
 
 bool CircleLeavesTheWorld(const FGridPoint& centre, double groundMetres) {
   if (!(groundMetres <= kLargestGroundRadius)) return true;
-  const FProjection* projection = ChartProjection();
-  if (!projection || centre.IsUndefined()) return false;
+  if (!ChartProjection() || centre.IsUndefined()) return false;
   const double radius = GroundToGridAt(centre, groundMetres);
   if (!std::isfinite(radius)) return true;
-  const double dx[] = {radius, -radius, 0, 0};
-  const double dy[] = {0, 0, radius, -radius};
-  for (int i = 0; i < 4; ++i) {
-    const FGeoPoint side = projection->GridToGeo(FGridPoint(centre.GetX() + dx[i], centre.GetY() + dy[i]));
-    if (side.IsUndefined() || !(std::fabs(side.GetLatitude()) <= 90) || !(std::fabs(side.GetLongitude()) <= 180))
-      return true;
-  }
-  return false;
+  return !InsideTheWorld(FGridRect(centre, radius));
+}
+
+bool InsideTheWorld(const FGridRect& bounds) {
+  const FProjection* projection = ChartProjection();
+  if (!projection || projection->GetGridBounds().IsUndefined()) return true;
+  return projection->GetGridBounds().ContainsRect(bounds) != 0;
 }
 
 double GridToGroundAt(const FGridPoint& at, double metres) {

@@ -95,6 +95,39 @@ std::array<const CString*, N> WordsAt(const FOpenAirItem& item, int k) {
 
 const CString& WordAt(const FOpenAirItem& item, int k) { return *WordsAt<1>(item, k)[0]; }
 
+// A hemisphere letter written against its number ("45:37:56N", "119:46.1W").
+bool HasGluedHemisphere(const CString& token) {
+  const int n = token.GetLength();
+  if (n < 2 || !platform::IsAsciiDigit(static_cast<unsigned char>(token[n - 2]))) return false;
+  const char letter = platform::AsciiToUpper(token[n - 1]);
+  return letter == 'N' || letter == 'S' || letter == 'E' || letter == 'W';
+}
+
+// The four words of a point from the k-th word on, as WordsAt counts them but with a glued
+// hemisphere letter a word of its own: "45:37:56N 13:55:08E" reads as "45:37:56 N 13:55:08 E".
+std::array<CString, 4> PointWordsAt(const FOpenAirItem& item, int k) {
+  std::array<CString, 4> words;
+  std::size_t found = 0;
+  const auto take = [&](const CString& word) {
+    if (k > 0)
+      --k;
+    else if (found < words.size())
+      words[found++] = word;
+  };
+  const FStringList& tokens = item.GetTokens();
+  for (POSITION pos = tokens.GetHeadPosition(); pos && found < words.size();) {
+    const CString& token = tokens.GetNext(pos);
+    if (token.IsEmpty()) continue;
+    if (HasGluedHemisphere(token)) {
+      take(token.Left(token.GetLength() - 1));
+      take(token.Right(1));
+    } else {
+      take(token);
+    }
+  }
+  return words;
+}
+
 // The point the distance in metres away along the bearing in degrees from true north, on the
 // sphere of the chart's projections.
 FGeoPoint PointAtBearing(const FGeoPoint& from, double bearing, double metres) {
@@ -132,29 +165,44 @@ int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
   if (!importer_ || !chart_ || !file) return 0;
   SetName(file->DescribePosition());
   FOpenAirItem item(&importer_->GetKeywords());
-  BOOL named = FALSE;
-  BOOL drawn = FALSE;
   int result = 1;
   while (ReadOutsideLine(*file, item)) {
     FOpenAirMerge::SendReadPosition(*file);
     item.Classify(FOpenAirItem::kRecordSeparators);
     if (item.IsComment()) {
       if (!item.IsIgnoredComment() && !item.GetText().IsEmpty()) pending_.AddTail(item.GetText());
-    } else if (item.IsAttribute()) {
-      // Only a class record begins the next zone: real files put label points and levels
-      // after the centre or the outline.
-      if (named && drawn && item.IsType(kOpenAirClass)) {
+      continue;
+    }
+    if (item.IsTerrain()) {
+      // A terrain outline is no airspace: it ends the zone, and its points join none.
+      if (read_) {
         file->UnreadLine();
         break;
       }
-      if (item.IsType(kOpenAirName)) {
-        item.Classify(FOpenAirItem::kNameSeparators);
-        named = TRUE;
+      // Comments before the zone's first record are its own, terrain or not.
+      FStringList comments;
+      FOpenAirMerge::SkipTerrain(*file, item, comments);
+      AddRemarks(comments);
+      continue;
+    }
+    // Every class record begins a zone: one without a name must not swallow the next.
+    if (begun_ && item.IsType(kOpenAirClass)) {
+      file->UnreadLine();
+      break;
+    }
+    if (item.IsAttribute() || item.IsCommand()) {
+      if (!read_) {
+        firstLine_ = FItem(item.GetId(), item.GetNameRef());
+        SetName(file->DescribePosition());
       }
+      read_ = TRUE;
+      if (item.IsCommand() || (item.GetType() >= kOpenAirName && item.GetType() <= kOpenAirLabelAt)) begun_ = TRUE;
+    }
+    if (item.IsAttribute()) {
+      if (item.IsType(kOpenAirName)) item.Classify(FOpenAirItem::kNameSeparators);
       if (!ParseAttribute(item, status)) result = 0;
       TakePendingIntoNotes();
     } else if (item.IsCommand()) {
-      if (!item.IsType(kOpenAirVariable)) drawn = TRUE;
       if (!ParseCommand(item, status)) result = 0;
       TakePendingIntoNotes();
     } else if (!item.IsGraphic()) {
@@ -177,6 +225,13 @@ int FOpenAirEntity::ParseAttribute(const FOpenAirItem& item, FImportStatus& stat
       if (point.IsDefined()) labelPoints_.AddPoint(point);
       return 1;
     }
+    case kOpenAirType: ParseType(item); return 1;
+    // The extended format's frequency, station, identifier and activation times: nothing the
+    // zone holds.
+    case kOpenAirFrequency:
+    case kOpenAirStation:
+    case kOpenAirIdentifier:
+    case kOpenAirActivation: return 1;
     default:
       GetApplication()->ReportLogicError("OpnAirEnty:Pse:E001", CString());
       return 0;
@@ -209,16 +264,36 @@ void FOpenAirEntity::TakePendingIntoNotes() {
 }
 
 void FOpenAirEntity::Finish(FImportStatus& status) {
+  // The extended format's type record names the zone's kind more closely than its class.
+  if (recordType_ != 0) SetType(recordType_);
   if (GetType() == 0) SetType(kTypeOther);
-  if (airwayPoints_.GetPointCount() > 0) BuildAirway(status);
+  if (airwayPoints_.GetPointCount() > 0 && !refused_) BuildAirway(status);
   // The format leaves a polygon's closing side implicit; without it the outline misses a side.
   if (!GetCommands().FindFirst(kDrawCircle)) CloseOutline();
+  if (read_ && GetTitle().IsEmpty()) NameUnnamed(status);
   MakeLabel();
   if (labelPoints_.GetPointCount() > 0) {
     for (int i = 0; i < labelPoints_.GetPointCount(); ++i) AddLabel(labelPoints_.GetAt(i));
   } else {
     MakeLabels(status);
   }
+}
+
+void FOpenAirEntity::NameUnnamed(FImportStatus& status) {
+  if (!HasContent()) {
+    status.AddLineError(firstLine_, StrLoad(kIdsZoneWithoutNameOrOutline));
+    refused_ = TRUE;
+    return;
+  }
+  const FAirspace* airspace = ChartAirspace();
+  const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
+  const FGeoPoint position = projection ? projection->GridToGeo(GetBounds().GetCentre()) : FGeoPoint();
+  const CString kind = classWord_.IsEmpty() && airspace ? airspace->GetAirspaceTypes().GetNameById(static_cast<LONG>(GetType()))
+                                                        : StrUpper(classWord_);
+  const CString name = FMessage::WithTwoArguments(kIdsUnnamedZone, kind, position.FormatDMSColons()).GetText();
+  SetName(name);
+  SetTitle(name);
+  status.AddLineWarning(firstLine_, FMessage::WithArgument(kIdsZoneWithoutName, name).GetText());
 }
 
 void FOpenAirEntity::BuildAirway(FImportStatus& status) {
@@ -245,12 +320,20 @@ void FOpenAirEntity::BuildAirway(FImportStatus& status) {
   const FAirspaceZone* zone = segment->GetZone();
   if (!zone) return;
   AddPolygon(FGridPolyline(zone->GetOutlinePolygon(), CString()));
+  // A width no chart can hold ("V W=10000") is refused at its record.
+  if (!InsideTheWorld(GetBounds())) RefuseAtWidth(status);
+}
+
+void FOpenAirEntity::RefuseAtWidth(FImportStatus& status) {
+  status.AddLineError(widthLine_, FMessage::WithArgument(kIdsFailedToProcess, widthLine_.GetNameRef().SpanExcluding(" \t=")).GetText());
+  refused_ = TRUE;
 }
 
 int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) {
   const FAirspace* airspace = ChartAirspace();
   if (!importer_ || !airspace) return 0;
   const CString word = item.GetTokens().GetAt(1);
+  if (classWord_.IsEmpty()) classWord_ = word;
   DWORD candidate = 0;
   const LONG airspaceClass = word.IsEmpty() ? 0 : airspace->GetAirspaceClasses().FindIdByName(word, FALSE);
   if (airspaceClass >= 3) {
@@ -264,10 +347,24 @@ int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) 
       notes.AddTail(FMessage::WithArgument(kIdsAppliesOnlyTo, StrPluralFromId(kIdsGliderWord)).GetText());
       SetNotes(notes);
     }
-    if (candidate == 0) status.AddLineError(item, TokenNotRecognized(StrLoad(kIdsHeaderClass), word));
+    // "UNC" and "UKN" (unclassified, unknown) are class words without a type of their own.
+    if (classWord == 0) status.AddLineError(item, TokenNotRecognized(StrLoad(kIdsHeaderClass), word));
   }
   if (GetType() == 0) SetType(candidate);
   return 1;
+}
+
+void FOpenAirEntity::ParseType(const FOpenAirItem& item) {
+  const FAirspace* airspace = ChartAirspace();
+  if (!importer_ || !airspace) return;
+  const CString& word = WordAt(item, 1);
+  if (word.IsEmpty()) return;
+  DWORD type = TypeOfClassWord(importer_->GetKeywords().FindClass(word));
+  // The airspace's own types; those from 200 on are drawings, not zones.
+  const LONG named = airspace->GetAirspaceTypes().FindIdByName(word, FALSE);
+  if (type == 0 && named > 0 && named < 200) type = static_cast<DWORD>(named);
+  // A type the airspace does not have ("GSEC", "FIR") is passed over.
+  if (type != 0) recordType_ = type;
 }
 
 int FOpenAirEntity::AnalyseName(const FOpenAirItem& item, FImportStatus& status) {
@@ -297,16 +394,16 @@ FAirspaceLevel FOpenAirEntity::ParseLevel(const FOpenAirItem& item, FImportStatu
 }
 
 FGridPoint FOpenAirEntity::ParsePoint(const FOpenAirItem& item, int k, FImportStatus& status, BOOL* unreadable) const {
-  const std::array<const CString*, 4> words = WordsAt<4>(item, k);
-  const FGeoCoordinate latitude = ReadOpenAirCoordinate(*words[0], *words[1], true);
+  const std::array<CString, 4> words = PointWordsAt(item, k);
+  const FGeoCoordinate latitude = ReadOpenAirCoordinate(words[0], words[1], true);
   if (latitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), OpenAirCoordinateText(*words[0]) + *words[1]).GetText());
+    status.AddLineError(item, FMessage::WithArgument(latitude.GetError(), OpenAirCoordinateText(words[0]) + words[1]).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
-  const FGeoCoordinate longitude = ReadOpenAirCoordinate(*words[2], *words[3], false);
+  const FGeoCoordinate longitude = ReadOpenAirCoordinate(words[2], words[3], false);
   if (longitude.GetError() != 0) {
-    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), OpenAirCoordinateText(*words[2]) + *words[3]).GetText());
+    status.AddLineError(item, FMessage::WithArgument(longitude.GetError(), OpenAirCoordinateText(words[2]) + words[3]).GetText());
     if (unreadable) *unreadable = TRUE;
     return FGridPoint();
   }
@@ -336,10 +433,14 @@ int FOpenAirEntity::ParseVariable(const FOpenAirItem& item, FImportStatus& statu
     case kVariableCentre: centre_ = ParsePoint(item, 2, status, &refused_); return 1;
     case kVariableWidth: {
       const double miles = platform::ParseDouble(WordAt(item, 2).view());
-      if (std::isfinite(miles) && miles > 0)
+      if (std::isfinite(miles) && miles > 0) {
         airwayWidth_ = miles * kMetresPerNauticalMile;
-      else
+        widthLine_ = FItem(item.GetId(), item.GetNameRef());
+        // Wider than the Earth is round: no airway, whatever its points.
+        if (airwayWidth_ > 2 * kLargestGroundRadius) RefuseAtWidth(status);
+      } else {
         status.AddLineError(item, TokenNotRecognized(StrJoinIds(kIdsVariableWord, kIdsValueWord), WordAt(item, 2)));
+      }
       return 1;
     }
     case kVariableZoom: return 1;

@@ -1,9 +1,10 @@
 #pragma once
 // FOpenAirEntity: one zone of an OpenAir file as an airspace zone. Parse reads the records from
-// the file's current line until the next zone begins (the first class record after both a
-// name and a drawing command other than a variable) or the file ends, and builds the zone's class, type, levels,
+// the file's current line until the next zone begins (a class record after any record of the
+// zone's own, or a terrain record) or the file ends, and builds the zone's class, type, levels,
 // outline (points, arcs, circles), notes and label. Every record it cannot use is a line
-// message of the import status and is skipped.
+// message of the import status and is skipped; the extended format's frequency, station,
+// identifier and activation records are passed over.
 #include "airspace/airspace_zone.h"
 #include "airspace_formats/openair_zone_name.h"
 #include "geo/gridpoint_list.h"
@@ -44,16 +45,24 @@ class FOpenAirEntity : public FAirspaceZone {
   const FGridpointList& GetLabelPoints() const { return labelPoints_; }
   // Comments after the zone's last record, for the next zone.
   FStringList& GetPendingComments() { return pending_; }
-  // A vertex or centre that is no coordinate, or a radius past half the Earth's circumference
-  // (reported at its line): the zone is not to be kept.
+  // A vertex or centre that is no coordinate, an outline leaving the projection's world, or a
+  // zone with neither name nor outline (reported at its line): the zone is not to be kept.
   BOOL IsRefused() const { return refused_; }
+  // Nothing but comments and terrain records was read: there is no zone to keep or report.
+  BOOL IsBlank() const { return !read_; }
 
  private:
   // 0 for an internal error.
   int ParseAttribute(const FOpenAirItem& item, FImportStatus& status);
   int ParseCommand(const FOpenAirItem& item, FImportStatus& status);
+  // AY: the type it names, when the airspace has it.
+  void ParseType(const FOpenAirItem& item);
   void TakePendingIntoNotes();
   void Finish(FImportStatus& status);
+  // A zone without a name is named by its class and position, or refused without an outline.
+  void NameUnnamed(FImportStatus& status);
+  // Refuses the zone at its "V W=" record: an airway no chart can hold.
+  void RefuseAtWidth(FImportStatus& status);
   // The outline of the DY points as the airway construction makes a segment's zone.
   void BuildAirway(FImportStatus& status);
   // The chart airspace as Parse found it at its start, else as the document gives it: finding
@@ -69,5 +78,11 @@ class FOpenAirEntity : public FAirspaceZone {
   FGridpointList labelPoints_;
   FGridpointList airwayPoints_;
   double airwayWidth_ = 0;  // ground metres, from "V W="
+  FItem widthLine_;         // the "V W=" record, for the airway's messages
+  FItem firstLine_;         // the zone's first record
+  CString classWord_;       // the first AC record's word
+  DWORD recordType_ = 0;    // the type an AY record names
+  BOOL begun_ = FALSE;      // a record other than the class and extended ones read
+  BOOL read_ = FALSE;       // any record of the zone read
   BOOL refused_ = FALSE;
 };

@@ -137,6 +137,13 @@ class OpenAirImport : public ChartAirspaceTest {
   }
 
   std::vector<std::string> Messages() const { return Strings(status.GetMessages()); }
+  // The messages, those of label placement left out.
+  std::vector<std::string> ReaderMessages() const {
+    std::vector<std::string> kept;
+    for (const std::string& message : Messages())
+      if (message.rfind("No labels generated", 0) != 0) kept.push_back(message);
+    return kept;
+  }
 
 
   // The level record read on its own.
@@ -179,6 +186,9 @@ TEST_F(OpenAirImport, LevelRecordsGiveLevelTexts) {
       // Decimal heights rounded to their unit.
       {"AL 1607.6ft AMSL", "1608,ALT", false}, {"AL 1607.611551ft AMSL", "1608,ALT", false},
       {"AH 3000.4 m", "3000,MAMSL", false},   {"AH FL 95.5", "96,FL", false},
+      // The level a NOTAM gives, as the level model holds it.
+      {"AH NOTAM", "NOTAM", false},           {"AL notam", "NOTAM", false},
+      {"AH 3000 AMSL", "3000,ALT", true},     {"AL MSL", "0,ALT", true},
   };
   for (const auto& c : cases) {
     const LONG before = status.GetWarnings();
@@ -199,6 +209,10 @@ TEST_F(OpenAirImport, UnreadableLevelsAreRefused) {
       {"AH FL99999999", "Warning (line 7) - unknown keyword in level '99999999,FL'"},
       {"AH 99999999999999 ft", "Warning (line 7) - unknown keyword in level '99999999999999,ALT'"},
       {"AH FL 21474837", "Warning (line 7) - unknown keyword in level '21474837,FL'"},
+      // Words without a height, and a number that is a frequency: no level, never 0 or 123 ft.
+      {"AH BCTA FT", "Warning (line 7) - unknown keyword in level 'BCTA FT'"},
+      {"AH Ask on 122.8", "Warning (line 7) - unknown keyword in level 'Ask on 122.8'"},
+      {"AL ft", "Warning (line 7) - unknown keyword in level 'ft'"},
   };
   for (const auto& c : cases) {
     status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
@@ -300,7 +314,7 @@ TEST_F(OpenAirImport, BadPointsAndRecordsAreReported) {
   auto zone = ReadZone(
       "AC D\nAN BAD\n"
       "DB 1:00:00 N 0:00:00 E, 1:10:00 N 0:10:00 E\n"
-      "DP 52:10:30N 1:07:00 W\n"
+      "DP 52:10:30 1:07:00 W\n"
       "DP 91:00:00 N 1:07:00 W\n"
       "DP 52:61:00 N 1:07:00 W\n"
       "DP 52:10:30 N 1:07:00 X\n"
@@ -568,18 +582,132 @@ TEST_F(OpenAirImport, CommentsAttachToTheAirspaceAndTheNextZone) {
   EXPECT_EQ(messages[1], "Error (line 7) - failed to process 'DC' record ");
 }
 
-TEST_F(OpenAirImport, ZonesWithoutNamesRunTogether) {
+// Every class record begins a zone: a zone without a name is named by its class and the
+// centre of its outline, and one with neither name nor outline is refused; none swallows the next.
+TEST_F(OpenAirImport, ZonesWithoutNamesEndAtTheNextClassRecord) {
   const std::string path = WriteFile("unnamed.txt",
-                                     "AC D\nDP 1:00:00 N 0:00:00 E\nAC C\nDP 1:10:00 N 0:00:00 E\n"
-                                     "AC R\nAN NAMED\nDP 1:10:00 N 0:10:00 E\nAC Q\nAN LAST\nDP 1:00:00 N 0:10:00 E\n");
+                                     "AC G\nAL GND\nAH 2000ft AMSL\nDP 1:00:00 N 0:00:00 E\nDP 1:10:00 N 0:00:00 E\n"
+                                     "DP 1:10:00 N 0:10:00 E\nDP 1:00:00 N 0:10:00 E\n"
+                                     "AC R\nAN NAMED\nAL SFC\nAH FL65\nDP 3:00:00 N 3:00:00 E\nDP 3:10:00 N 3:00:00 E\n"
+                                     "DP 3:10:00 N 3:10:00 E\n"
+                                     "AC D\nAL SFC\nAH FL50\n"
+                                     "AC Q\nV X=2:00:00 N 2:00:00 E\nDC 1\n");
   ASSERT_EQ(Import(path), 1);
-  ASSERT_EQ(Zones().size(), 2u);
-  EXPECT_EQ(Zones()[0]->GetName(), "Named");
-  EXPECT_EQ(Zones()[0]->GetStartPoint(), Grid(1.0, 0.0));
-  // The three points, then back to the first: the outline is closed.
-  EXPECT_EQ(Zones()[0]->GetBounds().GetTopRight(), Grid(Degrees(1, 10, 0), Degrees(0, 10, 0)));
-  EXPECT_EQ(Zones()[0]->GetCurrentPoint(), Grid(1.0, 0.0));
-  EXPECT_EQ(Zones()[0]->GetType(), 8u);  // the first class record's
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(zones[0]->GetName(), "G zone at 01:05:00 N 000:05:00 E");
+  EXPECT_EQ(zones[0]->GetEffectiveTop().Format(), "2000,ALT");
+  EXPECT_EQ(zones[0]->GetBounds().GetTopRight(), Grid(Degrees(1, 10, 0), Degrees(0, 10, 0)));
+  EXPECT_EQ(zones[1]->GetName(), "Named");
+  EXPECT_EQ(zones[1]->GetType(), 14u);
+  EXPECT_EQ(zones[1]->GetStartPoint(), Grid(3.0, 3.0));
+  EXPECT_EQ(zones[1]->GetBounds().GetBottomLeft(), Grid(3.0, 3.0));
+  EXPECT_EQ(zones[1]->GetEffectiveTop().Format(), "65,FL");
+  EXPECT_EQ(zones[2]->GetName(), "Q zone at 02:00:00 N 002:00:00 E");
+  EXPECT_EQ(ReaderMessages(), (std::vector<std::string>{
+                          "Warning (line 1) - zone without a name - named 'G zone at 01:05:00 N 000:05:00 E'",
+                          "Error (line 15) - zone without a name or an outline - not imported ",
+                          "Error - zone 'unnamed.txt - line: 15' not imported - its outline cannot be drawn as written",
+                          "Warning (line 18) - zone without a name - named 'Q zone at 02:00:00 N 002:00:00 E'"}));
+}
+
+// A hemisphere letter written against its number, as current flight-planning programs write
+// points: read as if it stood apart, in every record that holds a point.
+TEST_F(OpenAirImport, HemisphereLettersAgainstTheNumberAreRead) {
+  auto zone = ReadZone(
+      "AC R\nAN GLUED\nAT 45:37:56N 13:55:08E\n"
+      "DP 45:37:56N 13:55:08E\n"
+      "DP 39:36.8 N 119:46.1W\n"
+      "DP 265644.00N 0555028.50e\n"
+      "V X=45:00:00N 13:00:00E\n"
+      "DB 45:10:00N 13:00:00E, 45:00:00N 13:10:00E\n");
+  EXPECT_FALSE(zone->IsRefused());
+  EXPECT_EQ(zone->GetStartPoint(), Grid(HandCoordinate("45:37:56", "N"), HandCoordinate("13:55:08", "E")));
+  EXPECT_EQ(zone->GetLabelPoints().GetAt(0), zone->GetStartPoint());
+  std::vector<FGridPoint> ends;
+  for (POSITION pos = zone->GetCommands().GetHeadPosition(); pos;)
+    ends.push_back(static_cast<const FCommand*>(zone->GetCommands().GetNext(pos))->GetEndPoint());
+  const auto drawn = [&ends](const FGridPoint& point) { return std::find(ends.begin(), ends.end(), point) != ends.end(); };
+  EXPECT_TRUE(drawn(Grid(HandCoordinate("39:36.8", "N"), HandCoordinate("119:46.1", "W"))));
+  EXPECT_TRUE(drawn(Grid(HandCoordinate("26:56:44", "N"), HandCoordinate("55:50:28.5", "E"))));
+  EXPECT_EQ(zone->GetCentre(), Grid(45.0, 13.0));
+  const FCommand* arc = FindCommand(*zone, kDrawClockwiseArc);
+  if (!arc) arc = FindCommand(*zone, kDrawClockwiseArcto);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_EQ(arc->GetEndPoint(), Grid(45.0, Degrees(13, 10, 0)));
+  for (const std::string& message : Messages()) EXPECT_EQ(message.find("Invalid"), std::string::npos) << message;
+}
+
+// The extended format's records: AY names the zone's type where the airspace has it (over the
+// class record's), AF, AG, AI and AA are passed over without a word, and AC UNC is a class
+// word without a type.
+TEST_F(OpenAirImport, ExtendedRecordsGiveTheTypeAndArePassedOver) {
+  const struct {
+    const char* records;
+    DWORD type;
+    const char* airspaceClass;
+  } cases[] = {
+      {"AC UNC\nAY R\n", 14, ""},     {"AC UNC\nAY Q\n", 15, ""},   {"AC UNC\nAY P\n", 13, ""},
+      {"AC D\nAY TMA\n", 5, "D"},     {"AC C\nAY ctr\n", 3, "C"},   {"AC UNC\nAY ATZ\n", 33, ""},
+      {"AC UNC\nAY GSEC\n", 63, ""},  {"AC D\nAY FIR\n", 8, "D"},   {"AC UKN\n", 63, ""},
+  };
+  for (const auto& c : cases) {
+    auto zone = ReadZone(std::string(c.records) +
+                         "AN SOMEWHERE\nAF 123.500\nAG Somewhere Tower\nAI 5c4b3a21\nAA NONE\n"
+                         "DP 1:00:00 N 0:00:00 E\nDP 1:10:00 N 0:00:00 E\nDP 1:10:00 N 0:10:00 E\n");
+    EXPECT_EQ(zone->GetType(), c.type) << c.records;
+    EXPECT_EQ(Airspace().GetAirspaceClasses().GetNameById(zone->GetClass()), c.airspaceClass) << c.records;
+  }
+  EXPECT_EQ(ReaderMessages(), std::vector<std::string>{});
+}
+
+// Terrain outlines (TO, TC) are no airspace: each ends the zone before it, and its points join
+// no zone, before the first zone, between zones or at the end.
+TEST_F(OpenAirImport, TerrainRecordsEndTheZoneAndAreSkipped) {
+  const std::string path = WriteFile("terrain.txt",
+                                     "* file head\nTO LAKE\nSP 0,1,0,0,255\nDP 5:00:00 N 5:00:00 E\nDP 5:10:00 N 5:00:00 E\n"
+                                     "AC R\nAN ONE\nDP 1:00:00 N 0:00:00 E\nDP 1:10:00 N 0:00:00 E\nDP 1:10:00 N 0:10:00 E\n"
+                                     "TC HILL\nSB 0,255,0\nDP 8:00:00 S 8:00:00 W\nDP 8:10:00 S 8:00:00 W\nDP 8:10:00 S 8:10:00 W\n"
+                                     "* before two\n"
+                                     "AC D\nAN TWO\nV X=2:00:00 N 2:00:00 E\nDC 1\n"
+                                     "TO RIDGE\nDP 9:00:00 N 9:00:00 E\nDP 9:10:00 N 9:00:00 E\n");
+  ASSERT_EQ(Import(path), 1);
+  EXPECT_EQ(ZoneTitles(), (std::vector<std::string>{"One", "Two"}));
+  EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 2);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  EXPECT_EQ(zones[0]->GetBounds().GetBottomLeft(), Grid(1.0, 0.0));
+  EXPECT_EQ(zones[0]->GetBounds().GetTopRight(), Grid(Degrees(1, 10, 0), Degrees(0, 10, 0)));
+  EXPECT_EQ(Strings(zones[1]->GetRemarks()), std::vector<std::string>{"before two"});
+  EXPECT_EQ(Strings(Airspace().GetSourceNotes()), std::vector<std::string>{"file head"});
+  EXPECT_EQ(ReaderMessages(), std::vector<std::string>{});
+}
+
+// "V X=" holds until set again, from zone to zone; the arc sense "V D" is each zone's own.
+TEST_F(OpenAirImport, TheCentreHoldsAcrossZonesAndTheSenseDoesNot) {
+  const std::string path = WriteFile("centre.txt",
+                                     "AC D\nAN ONE\nV X=1:00:00 N 0:00:00 E\nV D=-\nDC 1\n"
+                                     "AC D\nAN TWO\nDP 1:05:00 N 0:00:00 E\nDB 1:05:00 N 0:00:00 E, 1:00:00 N 0:05:00 E\n"
+                                     "AC D\nAN THREE\nDA 2, 0, 90\n"
+                                     "AC D\nAN FOUR\nV X=3:00:00 N 3:00:00 E\nDC 3\n");
+  ASSERT_EQ(Import(path), 1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 4u);
+  const FGridPoint centre = Grid(1.0, 0.0);
+  const FCommand* circle = FindCommand(*zones[0], kDrawCircle);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->GetCentre(), centre);
+  // Clockwise again: the sense of zone one ended with it.
+  const FCommand* arc = FindCommand(*zones[1], kDrawClockwiseArc);
+  if (!arc) arc = FindCommand(*zones[1], kDrawClockwiseArcto);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_EQ(arc->GetCentre(), centre);
+  EXPECT_TRUE(zones[2]->HasContent());
+  EXPECT_NEAR(GroundDistance(FGeoPoint(1.0, 0.0), Airspace().GetProjection()->GridToGeo(zones[2]->GetStartPoint())),
+              2 * kNauticalMile, 0.005 * 2 * kNauticalMile);
+  const FCommand* last = FindCommand(*zones[3], kDrawCircle);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->GetCentre(), Grid(3.0, 3.0));
+  EXPECT_EQ(ReaderMessages(), std::vector<std::string>{});
 }
 
 TEST_F(OpenAirImport, FilesWithoutZonesImportNothing) {
@@ -647,21 +775,33 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
   EXPECT_EQ(titles().size(), 2u);
 }
 
+// The extension is what follows the file name's last dot; a type no reader takes is the
+// pilot's choice, refused with a warning rather than an internal error.
 TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   const std::string path = WriteFile("zones.abc", "AC D\nAN ZONE ONE\nV X=1:00:00 N 0:00:00 E\nDC 2\n");
   const int before = GetApplication()->GetLogicErrors();
   EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 0);
-  EXPECT_EQ(GetApplication()->GetLogicErrors(), before + 1);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0110  Warning - file extension 'abc' is not supported for this command"});
   EXPECT_TRUE(Zones().empty());
 
   // The reader is chosen before an import empties anything: the airspace stays as it was.
   ASSERT_EQ(Import(WriteFile("ctr.txt", "AC D\nAN LONDON CTR\nV X=1:00:00 N 0:00:00 E\nDC 2\n")), 1);
   Airspace().Rebuild();
   EXPECT_FALSE(Airspace().GetHierarchy().IsEmpty());
-  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status), 0);
+  EXPECT_EQ(Airspace().MergeFile(WriteFile("x.y.abc", "AC D\n").c_str(), FAirspace::kOperationImport, status), 0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0110  Warning - file extension 'abc' is not supported for this command"});
   EXPECT_EQ(Zones().size(), 1u);
   EXPECT_FALSE(Airspace().GetControlledZones().IsEmpty());
   EXPECT_FALSE(Airspace().GetHierarchy().IsEmpty());
+
+  // A name of two dots is read by its last extension.
+  FImportStatus dotted;
+  EXPECT_EQ(Airspace().MergeFile(WriteFile("x.y.txt", "AC D\nAN ZONE TWO\nV X=1:00:00 N 0:10:00 E\nDC 2\n").c_str(),
+                                 FAirspace::kOperationMerge, dotted),
+            1);
+  TakeBoxes();
+  EXPECT_EQ(ZoneTitles(), (std::vector<std::string>{"London CTR", "Zone Two"}));
+  EXPECT_EQ(GetApplication()->GetLogicErrors(), before);
 }
 
 TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
@@ -755,6 +895,20 @@ TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
         "Error (line 8) - failed to process 'DC' record ",
         "Error - zone 'Huger' not imported - its outline cannot be drawn as written"},
        {"Fine"}},
+      // Outlines no chart can hold: a circle of 4,614 NM about 53°24'N reaches past 85°N (its
+      // grid radius 14,330 km over a centre 7,050 km north of the equator), and airways wider
+      // than the Earth or than the world's 40,000 km; 3,000 NM there still fit.
+      {"AC D\nAN FAR NORTH\nV X=53:24:00 N 10:00:00 E\nDC 4614\nAC D\nAN WIDE\nV W=4294967295\n"
+       "DY 52:00:00 N 10:00:00 E\nDY 52:00:00 N 11:00:00 E\nAC D\nAN WIDER\nV W=10000\nDY 52:00:00 N 10:00:00 E\n"
+       "DY 52:00:00 N 11:00:00 E\nAC D\nAN LARGE\nV X=53:24:00 N 10:00:00 E\nDC 3000\n",
+       1,
+       {"Error (line 4) - failed to process 'DC' record ",
+        "Error - zone 'Far North' not imported - its outline cannot be drawn as written",
+        "Error (line 7) - failed to process 'V' record ",
+        "Error - zone 'Wide' not imported - its outline cannot be drawn as written",
+        "Error (line 12) - failed to process 'V' record ",
+        "Error - zone 'Wider' not imported - its outline cannot be drawn as written"},
+       {"Large"}},
       {"AC D\nAN LEVELS\nAH FL\nXX 1\nV X=1:00:00 N 0:00:00 E\nDC 1\nAC C\nAN NEXT\nV X=1:00:00 N 0:10:00 E\nDC 1\n", 1,
        {"Warning (line 3) - unknown keyword in level 'FL'", "Error (line 4) - record type 'XX' not recognized "},
        {"Levels", "Next"}},

@@ -25,9 +25,12 @@ class FOpenAirItem : public FItem {
   LONG GetType() const { return type_; }
   BOOL IsType(LONG type) const { return type_ == type; }
   BOOL IsComment() const { return type_ == 3; }
-  BOOL IsAttribute() const { return type_ >= 4 && type_ <= 8; }
+  // The zone's attributes, the extended format's (AY, AF, AG, AI, AA) among them.
+  BOOL IsAttribute() const { return (type_ >= 4 && type_ <= 8) || (type_ >= 17 && type_ <= 21); }
   BOOL IsCommand() const { return type_ >= 9 && type_ <= 14; }
   BOOL IsGraphic() const { return type_ >= 15 && type_ <= 16; }
+  // TO and TC: a terrain outline, no airspace.
+  BOOL IsTerrain() const { return type_ >= 22 && type_ <= 23; }
   // The first token: a comment's text, or a record's keyword.
   CString GetText() const { return tokens_.GetAt(0); }
   const FStringList& GetTokens() const { return tokens_; }

@@ -79,7 +79,8 @@ TEST(OpenAirItem, TheTypeTestsFollowTheType) {
   } cases[] = {{"* x", true, false, false, false}, {"AC R", false, true, false, false},
                {"AT 1", false, true, false, false}, {"V D=-", false, false, true, false},
                {"DY 1", false, false, true, false}, {"SB 1", false, false, false, true},
-               {"XX", false, false, false, false}};
+               {"XX", false, false, false, false},  {"AY R", false, true, false, false},
+               {"AA 0800-1600", false, true, false, false}, {"TO HILL", false, false, false, false}};
   for (const auto& c : cases) {
     item.SetName(c.line);
     item.Classify(FOpenAirItem::kRecordSeparators);
@@ -87,6 +88,7 @@ TEST(OpenAirItem, TheTypeTestsFollowTheType) {
     EXPECT_EQ(item.IsAttribute() != 0, c.attribute) << c.line;
     EXPECT_EQ(item.IsCommand() != 0, c.command) << c.line;
     EXPECT_EQ(item.IsGraphic() != 0, c.graphic) << c.line;
+    EXPECT_EQ(item.IsTerrain() != 0, c.line[0] == 'T') << c.line;
   }
   item.SetName("AN x");
   item.Classify(FOpenAirItem::kRecordSeparators);
@@ -163,7 +165,10 @@ TEST(OpenAirItem, LongAndBinaryLinesAreCutSafely) {
 
 TEST(OpenAirKeywords, VocabulariesLookUpIgnoringCase) {
   const FOpenAirKeywords keywords;
-  EXPECT_EQ(keywords.GetRecordTypes().GetCount(), 13);
+  EXPECT_EQ(keywords.GetRecordTypes().GetCount(), 20);
+  EXPECT_EQ(keywords.FindRecordType("ay"), kOpenAirType);
+  EXPECT_EQ(keywords.FindRecordType("TC"), kOpenAirTerrainClosed);
+  EXPECT_EQ(keywords.FindClass("unc"), 18);
   EXPECT_EQ(keywords.FindRecordType(""), 0);
   EXPECT_EQ(keywords.FindVariable("d"), 3);
   EXPECT_EQ(keywords.FindVariable("Z"), 6);
@@ -180,8 +185,9 @@ TEST(OpenAirKeywords, VocabulariesLookUpIgnoringCase) {
   EXPECT_EQ(keywords.GetNameDropWords().GetCount(), 1);
 }
 
-// Every line of a real OpenAir file classifies: records of the known keywords are typed, the
-// others (AR, AF radio records) are of type 0 with their keyword as text.
+// Every line of a real OpenAir file classifies: records of the known keywords (the extended
+// format's AF among them) are typed, the others (the AR radio record) are of type 0 with their
+// keyword as text.
 TEST(OpenAirItem, EveryLineOfARealFileClassifies) {
   const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt";
   if (!std::filesystem::exists(file)) FAIL() << "no sample OpenAir file at " << file;
@@ -200,13 +206,16 @@ TEST(OpenAirItem, EveryLineOfARealFileClassifies) {
     if (type == 5) ++names;
     if (type == 0) {
       ++unknown;
-      EXPECT_TRUE(item.GetText() == "AR" || item.GetText() == "AF") << item.GetId() << " " << item.GetText();
+      EXPECT_EQ(item.GetText(), "AR") << item.GetId();
+    }
+    if (item.GetText() == "AF") {
+      EXPECT_EQ(type, kOpenAirFrequency);
     }
   }
   EXPECT_GT(records, 150);
   EXPECT_GT(comments, 20);
   EXPECT_EQ(names, 26);
-  EXPECT_EQ(unknown, 2);
+  EXPECT_EQ(unknown, 1);
 }
 
 }  // namespace

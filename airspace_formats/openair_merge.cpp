@@ -4,6 +4,7 @@
 #include <new>
 
 #include "airspace/airspace.h"
+#include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_entity.h"
 #include "airspace_formats/openair_item.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+BOOL LeavesTheWorld(const FAirspaceEntity& zone) { return zone.HasContent() && !InsideTheWorld(zone.GetBounds()); }
+
 // Reads the comments before the first zone into the list; FALSE when the file ended before
 // any zone, else the first zone's line stands next.
 BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& comments, FImportStatus& status) {
@@ -28,6 +31,8 @@ BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& 
     item.Classify(FOpenAirItem::kRecordSeparators);
     if (item.IsComment()) {
       comments.AddTail(item.GetText());
+    } else if (item.IsTerrain()) {
+      FOpenAirMerge::SkipTerrain(file, item, comments);
     } else if (item.IsAttribute()) {
       file.UnreadLine();
       return TRUE;
@@ -64,17 +69,21 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   if (!found) return EndWithoutDefinitions(file, status, GetPath());
 
   FStringList carried;
-  return ReadZones(*this, file, status, [&](BOOL& refused) -> std::unique_ptr<FAirspaceEntity> {
+  // "V X=" holds until set again, across zones.
+  FGridPoint centre;
+  return ReadZones(*this, file, status, [&](FZoneVerdict& verdict) -> std::unique_ptr<FAirspaceEntity> {
     std::unique_ptr<FOpenAirEntity> zone(new (std::nothrow) FOpenAirEntity(this, carried));
     if (!zone) {
       GetApplication()->ReportMemoryError("OpnAirMge:Mge:E001", CString());
       return nullptr;
     }
+    zone->SetCentre(centre);
     const LONG before = file.GetNextLineOffset();
     // A zone that read nothing would be made again and again for the same line.
     if (!zone->Parse(&file, status) && file.GetNextLineOffset() == before) return nullptr;
     carried.TakeAll(&zone->GetPendingComments());
-    refused = zone->IsRefused();
+    centre = zone->GetCentre();
+    verdict = zone->IsBlank() ? FZoneVerdict::kPassOver : zone->IsRefused() ? FZoneVerdict::kRefuse : FZoneVerdict::kKeep;
     return zone;
   });
 }
@@ -86,8 +95,20 @@ int FOpenAirMerge::EndWithoutDefinitions(FTextFile& file, FImportStatus& status,
   return 0;
 }
 
+void FOpenAirMerge::SkipTerrain(FTextFile& file, FOpenAirItem& item, FStringList& comments) {
+  while (ReadOutsideLine(file, item)) {
+    SendReadPosition(file);
+    item.Classify(FOpenAirItem::kRecordSeparators);
+    if (item.IsAttribute()) {
+      file.UnreadLine();
+      return;
+    }
+    if (item.IsComment() && !item.IsIgnoredComment() && !item.GetText().IsEmpty()) comments.AddTail(item.GetText());
+  }
+}
+
 int FOpenAirMerge::ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStatus& status,
-                             const std::function<std::unique_ptr<FAirspaceEntity>(BOOL& refused)>& nextZone) {
+                             const std::function<std::unique_ptr<FAirspaceEntity>(FZoneVerdict& verdict)>& nextZone) {
   FAirspace* airspace = merge.GetAirspace();
   const CString countName = ZoneCountName();
   const FAirspaceIndexHold hold(airspace);
@@ -95,15 +116,17 @@ int FOpenAirMerge::ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStat
   while (file.ReadNumberedLine(next, TRUE)) {
     file.UnreadLine();
     SendReadPosition(file);
-    BOOL refused = FALSE;
-    std::unique_ptr<FAirspaceEntity> zone = nextZone(refused);
+    FZoneVerdict verdict = FZoneVerdict::kKeep;
+    std::unique_ptr<FAirspaceEntity> zone = nextZone(verdict);
     if (!zone) {
       SendProgressEnd();
       return 0;
     }
+    if (verdict == FZoneVerdict::kPassOver) continue;
     status.AddToCount(countName, 1);
-    // A polygon short of a corner or a circle past the Earth is no zone a pilot can trust.
-    if (refused) {
+    // A polygon short of a corner or a circle past the Earth is no zone a pilot can trust;
+    // nor is one whose outline the chart's projection cannot hold.
+    if (verdict == FZoneVerdict::kRefuse || LeavesTheWorld(*zone)) {
       status.AddError(FMessage::WithArgument(kIdsZoneNotImported, zone->GetQualifiedName()).GetText());
       continue;
     }

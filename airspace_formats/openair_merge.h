@@ -10,7 +10,12 @@
 #include "airspace_formats/openair_vocabulary.h"
 
 class FAirspaceEntity;
+class FOpenAirItem;
 class FTextFile;
+
+// What the airspace readers do with a zone read: keep it, refuse it (reported), or pass over
+// a zone that read nothing but comments and records of no airspace.
+enum class FZoneVerdict { kKeep, kRefuse, kPassOver };
 
 class FOpenAirMerge : public FAirspaceMerge {
  public:
@@ -34,10 +39,14 @@ class FOpenAirMerge : public FAirspaceMerge {
   // counted, its indexes held meanwhile. nextZone reads the zone whose line stands next, or
   // gives none (a zone not made, or one that read nothing) to end the reading with the wait
   // state ended and 0; at the file's end the import completes with 1. A zone that nextZone
-  // marks refused (an outline it cannot draw as written) is counted, reported with
-  // "zone '%1' not imported" and left out; the reading goes on.
+  // marks refused (an outline it cannot draw as written), or whose outline leaves the chart
+  // projection's world, is counted, reported with "zone '%1' not imported" and left out; one
+  // it passes over is neither counted nor reported. The reading goes on.
   static int ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStatus& status,
-                       const std::function<std::unique_ptr<FAirspaceEntity>(BOOL& refused)>& nextZone);
+                       const std::function<std::unique_ptr<FAirspaceEntity>(FZoneVerdict& verdict)>& nextZone);
+  // From a terrain record (TO, TC) on, the lines up to the next zone attribute, which is given
+  // back, or to the file's end; the comments among them go to the list.
+  static void SkipTerrain(FTextFile& file, FOpenAirItem& item, FStringList& comments);
 
  private:
   FOpenAirKeywords keywords_;

@@ -38,6 +38,13 @@ CString FirstNumberOf(const CString& text) {
   return number;
 }
 
+// Words of a level that are no unit: its datum, or the pressure it is read on.
+BOOL IsDatumWord(const CString& run) {
+  for (const char* word : {"MSL", "AMSL", "AGL", "AAL", "GND", "SFC", "ASFC", "STD", "QNH"})
+    if (run.CompareNoCase(word) == 0) return TRUE;
+  return FALSE;
+}
+
 struct Word {
   LONG id;
   const char* name;
@@ -65,6 +72,11 @@ FOpenAirGraphics::FOpenAirGraphics() {
   AddWords(*this, kWords);
 }
 
+FOpenAirExtensions::FOpenAirExtensions() {
+  static constexpr Word kWords[] = {{17, "AY"}, {18, "AF"}, {19, "AG"}, {20, "AI"}, {21, "AA"}, {22, "TO"}, {23, "TC"}};
+  AddWords(*this, kWords);
+}
+
 FOpenAirVariables::FOpenAirVariables() {
   static constexpr Word kWords[] = {{3, "D"}, {4, "X"}, {5, "W"}, {6, "Z"}};
   AddWords(*this, kWords);
@@ -72,7 +84,7 @@ FOpenAirVariables::FOpenAirVariables() {
 
 FOpenAirClasses::FOpenAirClasses() {
   static constexpr Word kWords[] = {{10, "R"}, {11, "Q"}, {12, "P"}, {13, "GP"}, {14, "CTR"},
-                                    {15, "W"}, {16, "TMZ"}, {17, "RMZ"}};
+                                    {15, "W"}, {16, "TMZ"}, {17, "RMZ"}, {18, "UNC"}, {19, "UKN"}};
   AddWords(*this, kWords);
 }
 
@@ -87,6 +99,7 @@ FOpenAirKeywords::FOpenAirKeywords()
   recordTypes_.AddCopiesOf(FOpenAirAttributes());
   recordTypes_.AddCopiesOf(FOpenAirCommands());
   recordTypes_.AddCopiesOf(FOpenAirGraphics());
+  recordTypes_.AddCopiesOf(FOpenAirExtensions());
   for (POSITION pos = recordTypes_.GetHeadPosition(); pos;) {
     const auto* item = static_cast<const FItem*>(recordTypes_.ElementAt(recordTypes_.GetNext(pos)));
     upperRecordTypes_.emplace_back(platform::ToUpperText(item->GetNameRef().view()), item->GetId());
@@ -106,36 +119,51 @@ LONG FOpenAirKeywords::FindRecordType(const CString& keyword) const {
   return 0;
 }
 
+BOOL HasLetter(const CString& text) {
+  for (const char c : text.view())
+    if (std::isalpha(static_cast<unsigned char>(c))) return TRUE;
+  return FALSE;
+}
+
 CString OpenAirLevelText(const FStringList& words, const FOpenAirQualifiers& qualifiers, BOOL& unitMissing) {
   unitMissing = FALSE;
   // An unlimited top is no height of 0 ft: it would hold no fix at all.
   if (words.GetAt(0).Left(3).CompareNoCase("UNL") == 0) return "UNLTD";
+  // Published as the NOTAM of the day gives it: no height of its own.
+  if (words.GetAt(0).CompareNoCase("NOTAM") == 0) return "NOTAM";
   const FStringList runs = words.SplitIntoDigitRuns();
   CString value;
   LONG unit = 0;
   BOOL msl = FALSE;
   BOOL agl = FALSE;
   BOOL ground = FALSE;
+  BOOL foreign = FALSE;
   for (POSITION pos = runs.GetHeadPosition(); pos;) {
     const CString& run = runs.GetNext(pos);
     if (value.IsEmpty() && StrIsDigits(run)) {
       value = FirstNumberOf(words.JoinWith(" "));
       continue;
     }
-    if (unit == 0) unit = qualifiers.FindIdByName(run, FALSE);
-    if (run.CompareNoCase("MSL") == 0) msl = TRUE;
+    const LONG qualifier = qualifiers.FindIdByName(run, FALSE);
+    if (unit == 0) unit = qualifier;
+    if (run.CompareNoCase("MSL") == 0 || run.CompareNoCase("AMSL") == 0) msl = TRUE;
     if (run.CompareNoCase("GND") == 0) ground = TRUE;
     // A height over the ground: "AGL", and "GND", "SFC" or "ASFC" after a number.
     for (const char* word : {"AGL", "GND", "SFC", "ASFC"})
       if (run.CompareNoCase(word) == 0 && (word[0] == 'A' || !value.IsEmpty())) agl = TRUE;
+    if (qualifier == 0 && HasLetter(run) && !IsDatumWord(run)) foreign = TRUE;
   }
   // "GND" alone is the ground, as "SFC" is; "1000 SFC" a height over it without its unit.
   if (unit == 0 && ground && value.IsEmpty()) return "SFC";
   if (unit == kUnitSurface && !value.IsEmpty()) unit = 0;
-  if (value.IsEmpty() && unit != kUnitSurface) value = unit == kUnitFlightLevel ? CString() : CString("0");
+  if (unit == kUnitSurface) return "SFC";
+  // No number is no height ("BCTA FT", "FL"), but for the sea's level; a number among words
+  // that say nothing of a level ("Ask on 122.8") is a frequency or a note, not feet.
+  if (value.IsEmpty() && !msl) return words.JoinWith(" ");
+  if (value.IsEmpty()) value = "0";
+  if (unit == 0 && !msl && !agl && foreign) return words.JoinWith(" ");
   switch (unit) {
-    case kUnitFlightLevel: return value.IsEmpty() ? CString("FL") : value + ",FL";
-    case kUnitSurface: return "SFC";
+    case kUnitFlightLevel: return value + ",FL";
     case kUnitAltitude: return value + ",ALT";
     case kUnitMetres: return value + (msl ? ",MAMSL" : agl ? ",MAGL" : ",MAMSL");
     default:

@@ -4,7 +4,8 @@
 // lookup gives the id of the first match, 0 for none or for an empty text.
 //
 // FOpenAirKeywords is what the importer builds once per file and every record line consults:
-// the record-type list (attributes, then commands, then graphics: ids 4 to 16), the other
+// the record-type list (attributes, then commands, then graphics: ids 4 to 16; then the
+// extended format's attributes, 17 to 21, and the terrain records, 22 and 23), the other
 // three vocabularies, and the word lists that drop comments ("VOR,radius,border") and name
 // words ("LO").
 #include <string>
@@ -27,6 +28,12 @@ class FOpenAirCommands : public FItemList {
 class FOpenAirGraphics : public FItemList {
  public:
   FOpenAirGraphics();
+};
+
+// The extended format's zone records (AY, AF, AG, AI, AA) and the terrain records (TO, TC).
+class FOpenAirExtensions : public FItemList {
+ public:
+  FOpenAirExtensions();
 };
 
 class FOpenAirVariables : public FItemList {
@@ -61,6 +68,13 @@ enum FOpenAirRecordType : LONG {
   kOpenAirAirway = 14,     // DY
   kOpenAirPen = 15,        // SP
   kOpenAirBrush = 16,      // SB
+  kOpenAirType = 17,       // AY
+  kOpenAirFrequency = 18,  // AF
+  kOpenAirStation = 19,    // AG
+  kOpenAirIdentifier = 20, // AI
+  kOpenAirActivation = 21, // AA
+  kOpenAirTerrainOpen = 22,    // TO
+  kOpenAirTerrainClosed = 23,  // TC
 };
 
 class FOpenAirKeywords {
@@ -90,9 +104,14 @@ class FOpenAirKeywords {
 };
 
 // The airspace level text of a level's words as OpenAir writes them ("FL95", "3500ft",
-// "1000 ft AGL", "1500m MSL", "GND", "UNL"): "95,FL", "3500,ALT", "1000,AGL", "1500,MAMSL",
-// "SFC", "UNLTD". The first number (decimals rounded to the unit) is the value, the first unit
-// word decides; "GND", "SFC" or "ASFC" after a number is above ground as "AGL" is, "GND" alone
-// the ground; a first word beginning with "UNL" is unlimited. Without a unit word the value is
-// feet and `unitMissing` is set.
+// "1000 ft AGL", "1500m MSL", "GND", "UNL", "NOTAM"): "95,FL", "3500,ALT", "1000,AGL",
+// "1500,MAMSL", "SFC", "UNLTD", "NOTAM". The first number (decimals rounded to the unit) is the
+// value, the first unit word decides; "GND", "SFC" or "ASFC" after a number is above ground as
+// "AGL" is, "GND" alone the ground; a first word beginning with "UNL" is unlimited, "NOTAM" the
+// level a NOTAM gives. Without a unit word the value is feet and `unitMissing` is set. A text
+// whose number is no height (none at all, "BCTA FT", or one among words that are no level's,
+// "Ask on 122.8") is given back as its words, which no level reads.
 CString OpenAirLevelText(const FStringList& words, const FOpenAirQualifiers& qualifiers, BOOL& unitMissing);
+
+// Whether the text holds an ASCII letter.
+BOOL HasLetter(const CString& text);

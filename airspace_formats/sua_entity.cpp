@@ -10,6 +10,7 @@
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
 #include "airspace_formats/openair_merge.h"
+#include "airspace_formats/openair_vocabulary.h"
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/sua_merge.h"
 #include "airspace_formats/sua_vocabulary.h"
@@ -55,12 +56,6 @@ BOOL IsDecimalNumber(const CString& word) {
     else if (!((c == '-' || c == '+') && i == 0)) return FALSE;
   }
   return digit;
-}
-
-BOOL HasLetter(const CString& text) {
-  for (int i = 0; i < text.GetLength(); ++i)
-    if (std::isalpha(static_cast<unsigned char>(text[i]))) return TRUE;
-  return FALSE;
 }
 
 // The first value of a keyword group ("RADIUS,5" gives 5) in metres; -1 without one.

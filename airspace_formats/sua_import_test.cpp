@@ -257,6 +257,15 @@ TEST_F(SuaImport, AZoneLargerThanTheEarthIsRefused) {
   ASSERT_EQ(zones.size(), 1u);
   EXPECT_EQ(std::string(zones[0]->GetTitle()), "FINE");
   EXPECT_EQ(status.GetCount(FOpenAirMerge::ZoneCountName()), 2);
+
+  // 4,614 NM about 53°24'N reaches past 85°N, outside the chart's world; 3,000 NM does not.
+  status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
+  ASSERT_EQ(ImportText("TYPE=D\nTITLE=FAR\nCIRCLE RADIUS=4614 CENTRE=N532400 E0100000\n"
+                       "TYPE=D\nTITLE=LARGE\nCIRCLE RADIUS=3000 CENTRE=N532400 E0100000\n"),
+            1);
+  EXPECT_TRUE(HasMessage("Error (line 3) - failed to process 'CIRCLE RADIUS=4614 CENTRE=N532400 E0100000' record "));
+  ASSERT_EQ(Zones().size(), 1u);
+  EXPECT_EQ(std::string(Zones()[0]->GetTitle()), "LARGE");
 }
 
 TEST_F(SuaImport, CommentBlocksTitleTheZonesThatFollow) {

@@ -50,7 +50,7 @@ int FSUAMerge::Merge(FImportStatus& status) {
   if (!found) return FOpenAirMerge::EndWithoutDefinitions(file, status, GetPath());
   file.UnreadLine();
 
-  return FOpenAirMerge::ReadZones(*this, file, status, [&](BOOL& refused) -> std::unique_ptr<FAirspaceEntity> {
+  return FOpenAirMerge::ReadZones(*this, file, status, [&](FZoneVerdict& verdict) -> std::unique_ptr<FAirspaceEntity> {
     std::unique_ptr<FSUAEntity> zone(new (std::nothrow) FSUAEntity(&pending_));
     if (!zone) {
       GetApplication()->ReportMemoryError("SUAMge:Mge:E001", CString());
@@ -59,7 +59,7 @@ int FSUAMerge::Merge(FImportStatus& status) {
     // A zone that read nothing (no chart airspace to read it by) would be made again and
     // again for the same line.
     if (!zone->ParseRecords(this, &file, status)) return nullptr;
-    refused = zone->IsRefused();
+    if (zone->IsRefused()) verdict = FZoneVerdict::kRefuse;
     return zone;
   });
 }

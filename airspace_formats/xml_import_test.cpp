@@ -158,6 +158,39 @@ TEST_F(XmlImport, AZoneLargerThanTheEarthIsRefused) {
   EXPECT_NEAR((north.GetLatitude() - 52) * 111194.9, 9260, 30);
 }
 
+// Every stored zone lies inside the chart projection's world: a circle of 4,614 NM about
+// 53°24'N would reach past 85°N, and points at or beyond the pole have no place on the chart.
+TEST_F(XmlImport, NothingOutsideTheChartsWorldIsStored) {
+  const std::string square = "<LINE TO=\"520000N,0010000W\"/><LINE TO=\"520000N,0000000W\"/>"
+                             "<LINE TO=\"510000N,0000000W\"/></ZONE>\n";
+  ASSERT_EQ(Import("<?xml version=\"1.0\"?>\n"
+                   "<ZONE TITLE=\"FAR\" ID=\"F1\" BASE=\"SFC\" TOP=\"5000,ALT\">\n"
+                   "<CIRCLE CENTRE=\"532400N,0100000E\" RADIUS=\"4614,NM\"/>\n</ZONE>\n"
+                   "<ZONE TITLE=\"POLE\" ID=\"P1\" BASE=\"SFC\" TOP=\"5000,ALT\">\n<ORIGIN PSN=\"900000N,0010000W\"/>" +
+                   square +
+                   "<ZONE TITLE=\"NEAR\" ID=\"P2\" BASE=\"SFC\" TOP=\"5000,ALT\">\n<ORIGIN PSN=\"895959N,0010000W\"/>" +
+                   square +
+                   "<ZONE TITLE=\"LARGE\" ID=\"L1\" BASE=\"SFC\" TOP=\"5000,ALT\">\n"
+                   "<CIRCLE CENTRE=\"532400N,0100000E\" RADIUS=\"3000,NM\"/>\n</ZONE>\n"),
+            1);
+  const std::vector<std::string> messages = Messages();
+  ASSERT_GE(messages.size(), 4u);
+  EXPECT_EQ(messages[0], "Error (line 3) - failed to process 'CIRCLE' record ");
+  EXPECT_EQ(messages[1], "Error - zone 'FAR' not imported - its outline cannot be drawn as written");
+  EXPECT_EQ(messages[2].rfind("Warning (line 6) - coordinates 'N90", 0), 0u) << messages[2];
+  EXPECT_EQ(messages[3].rfind("Warning (line 8) - coordinates 'N89", 0), 0u) << messages[3];
+  EXPECT_EQ(Find("F1"), nullptr);
+  ASSERT_NE(Find("L1"), nullptr);
+  const FGridRect world = Airspace().GetProjection()->GetGridBounds();
+  const FEntityOblist& entities = Airspace().GetEntities();
+  for (POSITION pos = entities.GetHeadPosition(); pos;) {
+    const FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
+    if (entity->HasContent()) {
+      EXPECT_TRUE(world.ContainsRect(entity->GetBounds())) << entity->GetName().GetString();
+    }
+  }
+}
+
 TEST_F(XmlImport, DocumentProblemsAreReportedAndReadingGoesOn) {
   const std::string zone = "<ORIGIN PSN=\"" + At(0, 0) + "\"/><LINE TO=\"" + At(5000, 0) + "\"/><LINE TO=\"" +
                            At(5000, 5000) + "\"/>";

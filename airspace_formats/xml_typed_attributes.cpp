@@ -7,9 +7,11 @@
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/xml_tag_item.h"
 #include "airspace_formats/xml_vocabulary.h"
+#include "charts/chart.h"
 #include "foundation/csv_list.h"
 #include "foundation/import_status.h"
 #include "geo/grid_point.h"
+#include "geo/projection.h"
 #include "map/map_document.h"
 #include "messages/message.h"
 #include "waypoints/string_ids.h"
@@ -33,7 +35,11 @@ FGridPoint FXMLItem::TakeGridPointAttribute(const CString& name, FImportStatus& 
   const FGeoPoint geo = TakeGeoPointAttribute(name, status, required);
   if (geo.IsUndefined()) return FGridPoint();
   const ROroDocument* document = GetActiveMapDocument();
-  const FGridPoint grid = document ? document->GeoToGrid(geo) : FGridPoint();
+  const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+  const FProjection* projection = chart ? chart->GetProjection() : nullptr;
+  // Outside the projection's world (at or beyond a pole) a point is none of the chart's, as
+  // the OpenAir reader finds.
+  const FGridPoint grid = projection ? projection->ToGrid(geo) : FGridPoint();
   if (grid.IsUndefined()) {
     status.AddLineWarning(*this, FMessage::WithTwoArguments(kIdsOutsideChart, geo.Format(),
                                                             FAirspace::CurrentChartName())

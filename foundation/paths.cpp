@@ -43,13 +43,13 @@ CString PathGetFolder(const CString& path) {
 
 CString PathGetExtension(const CString& path) {
   const CString name = PathGetFileName(path);
-  const int dot = name.Find('.');
+  const int dot = name.ReverseFind('.');
   return dot < 0 ? CString() : name.Mid(dot + 1);
 }
 
 CString PathGetTitle(const CString& path) {
   const CString name = PathGetFileName(path);
-  const int dot = name.Find('.');
+  const int dot = name.ReverseFind('.');
   return dot < 0 ? name : name.Left(dot);
 }
 

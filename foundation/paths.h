@@ -1,7 +1,7 @@
 #pragma once
 // Path functions: splitting a path into folder, file name, title and extension, joining and
 // replacing parts, mapping an extension to a file type. '/' separates folders and a '\\' in a
-// given path is taken as '/'; case is kept. The extension is everything after the first
+// given path is taken as '/'; case is kept. The extension is everything after the last
 // '.' of the file name, never of a folder, and the title is the file name up to that dot.
 //
 // Joining puts a separator between two parts only when the first does not end with it and the

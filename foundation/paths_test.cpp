@@ -14,7 +14,10 @@ TEST(Paths, PartsOfAPath) {
     const char* title;
     const char* extension;
   } cases[] = {
-      {"/data/flights/title.tar.gz", "/data/flights", "title.tar.gz", "title", "tar.gz"},
+      // The extension follows the last dot: "x.y.txt" is a text file.
+      {"/data/flights/title.tar.gz", "/data/flights", "title.tar.gz", "title.tar", "gz"},
+      {"x.y.txt", "", "x.y.txt", "x.y", "txt"},
+      {"/w/simple.v2.cup", "/w", "simple.v2.cup", "simple.v2", "cup"},
       // A dot in a folder name does not start the extension ('/' separates, case kept).
       {"/data/v1.2/Profile", "/data/v1.2", "Profile", "Profile", ""},
       {"/data/v1.2/Flight.FLI", "/data/v1.2", "Flight.FLI", "Flight", "FLI"},
@@ -51,7 +54,7 @@ TEST(Paths, ReplacingParts) {
   EXPECT_EQ(PathReplaceFolder("/a/b/Flight.fli", "/c"), "/c/Flight.fli");
   EXPECT_EQ(PathReplaceFileName("/a/b/Flight.fli", "Other.fli"), "/a/b/Other.fli");
   EXPECT_EQ(PathReplaceTitle("/a/b/Flight.fli", "Renamed"), "/a/b/Renamed.fli");
-  EXPECT_EQ(PathReplaceExtension("/a/b.d/Flight.tar.gz", "zip"), "/a/b.d/Flight.zip");
+  EXPECT_EQ(PathReplaceExtension("/a/b.d/Flight.tar.gz", "zip"), "/a/b.d/Flight.tar.zip");
   EXPECT_EQ(PathReplaceExtension("/a/Flight", "igc"), "/a/Flight.igc");
   EXPECT_EQ(PathAddToTitle("/a/Flight.fli", "copy", '_'), "/a/Flight_copy.fli");
   EXPECT_EQ(PathAddToTitle("/a/Flight_.fli", "copy", '_'), "/a/Flight_copy.fli");

@@ -169,10 +169,10 @@ bool ReadTimeDigits(std::string_view line, FTime& time) {
 
 // Degrees then thousandths of a minute, five digits (as read in one number, -1 when not digits),
 // with the hemisphere letter, in range: the same value the coordinate parser gives, rounded to
-// the thousandth.
+// the thousandth. Minutes written 60.000 are the next degree, as loggers round them.
 bool CoordinateFromParts(LONG degrees, LONG thousandths, char sense, char positive, char negative, LONG limit,
                          double& value) {
-  if (thousandths >= 60000) return false;
+  if (thousandths > 60000) return false;
   if (sense != positive && sense != negative) return false;
   const LONG units = degrees * 60000 + thousandths;
   if (units > limit * 60000) return false;

@@ -243,6 +243,21 @@ TEST_F(IgcRecords, FixesAreReadExactlyOrReported) {
   }
   EXPECT_EQ(LastLogLine(), "Warning (line 5) - coordinates outside the supported range");
 
+  // Minutes written 60.000 are the next degree; above that no minute reads.
+  importer.ResetCounts();
+  FIgcFix carried(&importer);
+  Put(carried, "B0224073630099S14560000EA0058700558");
+  ASSERT_EQ(carried.Parse(), 256);
+  EXPECT_EQ(carried.GetPosition().GetLatitude(), -(36 * 60000 + 30099) / 60000.0);
+  EXPECT_EQ(carried.GetPosition().GetLongitude(), 146.0);
+  Put(carried, "B0224070560000N00100000WA0058700558");
+  ASSERT_EQ(carried.Parse(), 256);
+  EXPECT_EQ(carried.GetPosition().GetLatitude(), 6.0);
+  EXPECT_EQ(carried.GetPosition().GetLongitude(), -1.0);
+  Put(carried, "B0224070560001N00100000WA0058700558");
+  EXPECT_NE(carried.Parse(), 256);
+  EXPECT_EQ(importer.GetErrors() + importer.GetWarnings(), 1);
+
   importer.GetFixExtensions().AddItem(36 + 38 * 65536, "enl", FALSE);
   importer.ResetCounts();
   FIgcFix noisy(&importer);

@@ -1,4 +1,5 @@
 // The CUP writer.
+#include "foundation/digit_picture.h"
 #include "foundation/import_status.h"
 #include "foundation/string_list.h"
 #include "geo/geo_coordinate.h"
@@ -6,6 +7,7 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
+#include "platform/core/text_format.h"
 #include "waypoints/cup_header.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
@@ -26,6 +28,18 @@ CString CupQuoted(const CString& text) {
   return "\"" + inner + "\"";
 }
 
+// The elevation in the pilot's height unit. Feet are written as the format reads them back,
+// 0.3048 m each: the unit's factor 3.2808 keeps a decimetre only below 7,500 m.
+CString CupElevation(const CWaypointRecord& record) {
+  constexpr const char* kPicture = "999990.0";
+  CString text = record.ElevationInHeightUnits(kPicture, TRUE);
+  text.Remove(' ');
+  if (text.Right(2).CompareNoCase("ft") != 0) return text;
+  CString feet = FormatByPicture(platform::ParseDouble(record.GetElevation().view()) / 0.3048, kPicture);
+  feet.Remove(' ');
+  return feet + text.Right(2);
+}
+
 }  // namespace
 
 BOOL FWaypointExportCUP::Export() {
@@ -44,8 +58,7 @@ BOOL FWaypointExportCUP::Export() {
         return kLineSkipped;
       }
     }
-    CString elevation = record.ElevationInHeightUnits("999990.0", TRUE);
-    elevation.Remove(' ');
+    const CString elevation = CupElevation(record);
     const CString description = StrJoin(record.GetExactPoint(), record.GetDescription());
     FStringList fields;
     fields.AddTail(CupQuoted(waypoint.GetName()));

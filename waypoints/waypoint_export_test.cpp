@@ -45,6 +45,18 @@ TEST_F(WaypointExport, CupWritesQuotedTextsPackedCoordinatesAndStylesAndLeavesOu
   EXPECT_EQ(lines[3], "\"Nympsfield\",\"NYM\",,5142.810N,00217.028W,0.0ft,3,,,,");
 }
 
+// Feet are written as CUP readers take them back, 0.3048 m each: 7,620 m is 25,000 ft, not
+// the 24,999.7 ft of the factor 3.2808.
+TEST_F(WaypointExport, CupFeetAreInternationalFeet) {
+  CWaypointRecord high = Record("High", "HIGH", 46.0, 7.0);
+  high.SetElevation(CString("7620"));
+  Insert(high);
+  ASSERT_TRUE(FWaypointExportCUP(Path("high.cup").c_str(), table.get()).Export());
+  const auto lines = ReadLines(Path("high.cup"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find(",25000.0ft,"), std::string::npos) << lines[1];
+}
+
 TEST_F(WaypointExport, WinPilotNumbersFromTheFirstFreeNumberAndKeepsItsTypeLetters) {
   platform::SetFixedTimeZone(120);
   platform::SetFixedClock(messages_testing::kFixedNow);

@@ -68,13 +68,18 @@ const FChart* CurrentChart() {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A CUP line beginning "*" is a comment.
+bool IsCupComment(const CString& line) { return !line.IsEmpty() && line[0] == '*'; }
+
 // A CUP header's column names mapped to the table's; other columns are passed over.
 CString CupColumnOf(const CString& headerName) {
   static constexpr struct {
     const char* cup;
     const char* column;
-  } kNames[] = {{"name", "NAME"},   {"code", "LABEL"}, {"lat", "LATITUDE"},   {"lon", "LONGITUDE"},
-                {"elev", "ELEVATION"}, {"style", "TYPE"}, {"desc", "DESCRIPTION"}};
+  } kNames[] = {{"name", "NAME"},           {"code", "LABEL"},          {"lat", "LATITUDE"},
+                {"lon", "LONGITUDE"},       {"elev", "ELEVATION"},      {"style", "TYPE"},
+                {"desc", "DESCRIPTION"},    {"title", "NAME"},          {"latitude", "LATITUDE"},
+                {"longitude", "LONGITUDE"}, {"elevation", "ELEVATION"}, {"description", "DESCRIPTION"}};
   for (const auto& pair : kNames)
     if (headerName.CompareNoCase(pair.cup) == 0) return pair.column;
   return CString();
@@ -118,7 +123,8 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
   switch (PathGetFileTypeId(Name)) {
     case kFileTypeCsv: SetId(ReadCsv()); break;
     case kFileTypeCup: SetId(ReadCup()); break;
-    default: ReportLogic("WptMge:Mge:E001", StrTraceText(Name)); return;
+    // A file of another type is the pilot's choice, not the program's fault.
+    default: FMessage::WithArgument(kIdsUnsupportedExtension, PathGetExtension(Name)).ShowWarning(); return;
   }
   if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,merge").IsSet())
     table_->WriteTableReport();
@@ -176,10 +182,13 @@ LONG FWaypointMerge::ReadCup() {
   if (!file.OpenForReading()) return kFatal;
   status_.SetFile(Name, kFileTypeCup);
   CString first;
-  if (!file.ReadNonBlankLine(first, TRUE)) {
-    file.Close();
-    return kFatal;
-  }
+  // Comment lines before the header are no waypoints.
+  do {
+    if (!file.ReadNonBlankLine(first, TRUE)) {
+      file.Close();
+      return kFatal;
+    }
+  } while (IsCupComment(first));
   BOOL header = FALSE;
   const FStringList columns = CupColumns(StrFromOutside(first), header);
   if (!header && !file.UnreadLine()) {
@@ -217,15 +226,18 @@ FStringList FWaypointMerge::CupColumns(const CString& firstLine, BOOL& header) {
   fixed.SplitAtChars(kCupColumns, ",", FALSE, FALSE);
   // The header alone, or followed by columns of the pilot's own.
   const int length = static_cast<int>(sizeof kCupHeader) - 1;
-  header = firstLine.Left(length).CompareNoCase(kCupHeader) == 0 &&
-           (firstLine.GetLength() == length || firstLine[length] == ',');
+  // A file written with a byte-order mark has it before its header.
+  const CString line = firstLine.Left(3) == "\xEF\xBB\xBF" ? firstLine.Mid(3) : firstLine;
+  header = line.Left(length).CompareNoCase(kCupHeader) == 0 && (line.GetLength() == length || line[length] == ',');
   if (header) return fixed;
-  FStringList names;
-  names.SplitAtChars(firstLine, ",", FALSE, TRUE);
-  if (!names.Contains("name", FALSE) || !names.Contains("lat", FALSE) || !names.Contains("lon", FALSE)) return fixed;
-  header = TRUE;
+  // Any other header names its columns, quoted or not, in short or long words.
+  std::vector<CString> names;
+  SplitCupLineInto(line.view(), names);
   FStringList columns;
-  for (POSITION at = names.GetHeadPosition(); at;) columns.AddTail(CupColumnOf(names.GetNext(at)));
+  for (const CString& name : names) columns.AddTail(CupColumnOf(name));
+  if (!columns.Contains("NAME", TRUE) || !columns.Contains("LATITUDE", TRUE) || !columns.Contains("LONGITUDE", TRUE))
+    return fixed;
+  header = TRUE;
   return columns;
 }
 
@@ -307,6 +319,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
     if (!(cup ? file.ReadNumberedLine(line_, FALSE) : file.ReadCsvRecord(line_))) break;
     line_.SetName(StrFromOutside(line_.GetNameRef()));
     if (cup && line_.GetNameRef().CompareNoCase(kRelatedTasks) == 0) break;
+    if (cup && IsCupComment(line_.GetNameRef())) continue;
     ++lines;
     if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file.GetNextLineOffset());
     if (cup)

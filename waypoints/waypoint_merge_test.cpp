@@ -449,4 +449,37 @@ TEST_F(WaypointMerge, AWindows1252CupFileReadsAsUtf8) {
   EXPECT_EQ(records[0]->GetName(), "M\xC3\xBCnster");
 }
 
+// The header line in its forms (with a byte-order mark, quoted, in the long words) and "*"
+// comment lines are no waypoints; a file named with two dots is read by its last extension.
+TEST_F(WaypointMerge, CupHeadersAndCommentLinesAreNoWaypoints) {
+  const char* const headers[] = {
+      "\xEF\xBB\xBFname,code,country,lat,lon,elev,style,rwdir,rwlen,rwwidth,freq,desc,userdata,pics",
+      "\"name\",\"code\",\"country\",\"lat\",\"lon\",\"elev\",\"style\",\"rwdir\",\"rwlen\",\"freq\",\"desc\"",
+      "Title,Code,Country,Latitude,Longitude,Elevation,Style,Direction,Length,Frequency,Description",
+  };
+  int round = 0;
+  for (const char* header : headers) {
+    SCOPED_TRACE(header);
+    table = NewTable("header" + std::to_string(++round) + ".wpt");
+    const std::string path = WriteFile("simple.v2.cup", std::string("* written by hand\r\n") + header +
+                                                            "\r\n* the home site\r\n"
+                                                            "\"Lasham\",\"LAS\",,5111.250N,00101.950W,180m,5,,,,\r\n"
+                                                            "*\r\n");
+    const auto merge = Merge(path);
+    EXPECT_EQ(merge->GetStopCode(), FWaypointMerge::kRead);
+    EXPECT_EQ(merge->GetErrors() + merge->GetWarnings(), 0) << (Messages(*merge).empty() ? "" : Messages(*merge)[0]);
+    EXPECT_EQ(merge->GetInserted(), 1);
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->GetName(), "Lasham");
+    EXPECT_NEAR(records[0]->GetWaypoint().GetGeoPoint().GetLatitude(), 51 + 11.25 / 60, 1e-9);
+  }
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+
+  // A type no merge reads is refused with a word, not an internal error.
+  const auto other = Merge(WriteFile("simple.cup.xyz", "\"Lasham\",\"LAS\",,5111.250N,00101.950W,180m,5,,,,\r\n"));
+  EXPECT_EQ(other->GetLinesRead(), 0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0110  Warning - file extension 'xyz' is not supported for this command"});
+}
+
 }  // namespace
