@@ -41,7 +41,7 @@ void FillStatus(const struct stat& st, const CString& resolved, CFileStatus& sta
 CFile::~CFile() { Abort(); }
 
 BOOL CFile::Fail(int osError) {
-  lastError_.SetFromOsError(osError, path_);
+  lastError_.SetFromOsError(osError, shownPath_.IsEmpty() ? path_ : shownPath_);
   return FALSE;
 }
 
