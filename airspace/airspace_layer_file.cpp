@@ -17,10 +17,10 @@
 #include "foundation/block_descriptor.h"
 #include "foundation/dictionary.h"
 #include "foundation/dword_option.h"
-#include "foundation/file.h"
 #include "foundation/file_definitions.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/record_format.h"
+#include "foundation/replacement.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/projection.h"
@@ -32,7 +32,6 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
-#include "platform/sys/file.h"
 #include "storage/path_prompts.h"
 #include "waypoints/string_ids.h"
 
@@ -40,8 +39,6 @@ namespace {
 
 constexpr const char* kDictionaryFormats[] = {"gridpoint", "geopoint", "waypoint"};
 constexpr const char* kSaveFormatSites[] = {"Air:SaveFmts:E001", "Air:SaveFmts:E002", "Air:SaveFmts:E003"};
-// Beside the target, so that the finished file is renamed over it in one step.
-constexpr char kWorkSuffix[] = ".saving";
 constexpr int kReportWidth = 40;
 
 }  // namespace
@@ -188,14 +185,14 @@ int FAirspace::Save() {
   if (partial_ && chosen == previous &&
       !FMessage::WithArgument(kIdsSavePartialAirspace, chosen).AskYesNo())
     return 0;
-  const CString work = chosen + kWorkSuffix;
-  SetFilePath(work);
+  FReplacement replacement(chosen);
+  SetFilePath(replacement.GetWorkPath());
   int written = 0;
   {
     FLayerFile file(this);
+    file.NameInMessages(chosen);
     if (!file.Create()) {
       if (file.IsOpen()) file.Close();
-      platform::CFile::Remove(work.GetString());
       SetFilePath(previous);
       return 0;
     }
@@ -215,10 +212,10 @@ int FAirspace::Save() {
       }
       SendProgressEnd();
     }
+    sound = sound && file.Flush();
     file.Close();
-    if (sound) sound = RenameFile(work, chosen);
+    sound = sound && replacement.PutInPlace();
     if (!sound) {
-      platform::CFile::Remove(work.GetString());
       SetFilePath(previous);
       FMessage::WithTwoArguments(kIdsDataSaveError, StrLoad(kIdsAirspaceWord), chosen).ShowWarning();
       return 0;

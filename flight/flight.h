@@ -90,10 +90,10 @@ class CFlight : public FRecordTable, public FChartedFlight {
   FStringList* GetBlockNames() const override;
   WORD GetBlockType() const { return kFlightBlockType; }
 
-  // The flight file. SaveAs writes a new file whole (a temporary file renamed over the target)
-  // at the path with the extension "fli", case kept; Save rewrites the flight's file in place;
-  // Load reads it (the flight's path must be set). Each shows its message and returns 1 on
-  // success; a failed header leaves the flight unchanged.
+  // The flight file. SaveAs writes a new file whole at the path with the extension "fli", case
+  // kept; Save writes the flight's own file whole the same way (never in place, so a kill or a
+  // failure part-way leaves the old file); Load reads it (the flight's path must be set). Each
+  // shows its message and returns 1 on success; a failed header leaves the flight unchanged.
   int SaveAs(const CString& path);
   int Save() override;
   // Reads the file, then fits the flight to the document (PrepareForDocument); 0 when either fails.
@@ -109,11 +109,15 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // An imported flight's take-off altitude from the ELEVATION of the document's chart waypoint
   // nearest to its take-off fix, when that waypoint gives one.
   void TakeSiteElevation(const FFlightDocument& document);
-  // Header, changed fix blocks and header text; clears the modified flags.
-  BOOL WriteRecords(FFlightFile* file);
-  // Fix blocks with their bounds, the conversion of old files, the fixes' check, header text
-  // and analyses.
-  BOOL ReadRecords(FFlightFile* file);
+  // The whole flight written to a work file beside target, then put in its place (see
+  // FReplacement); 0 leaves target as it was and the modified flags as they were.
+  BOOL WriteWholeFile(const CString& target, const FTask* task);
+  // Header, changed fix blocks, header text, analyses and the task given (the current task on a
+  // save); clears the modified flags.
+  BOOL WriteRecords(FFlightFile* file, const FTask* task);
+  // Fix blocks with their bounds, the conversion of old files (converted tells whether there
+  // was one, for the file to keep), the fixes' check, header text and analyses.
+  BOOL ReadRecords(FFlightFile* file, bool& converted);
   // Each fix whose position or time is out of range is logged as the importers log a record
   // out of range, and the file reported as corrupt (E0507); false when there was one.
   BOOL CheckFixes();

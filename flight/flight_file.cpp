@@ -61,8 +61,8 @@ BOOL FFlightFile::WriteHeader() {
   return WriteAnchors();
 }
 
-BOOL FFlightFile::ReadHeader() {
-  if (!OpenWithHeader()) return 0;
+BOOL FFlightFile::ReadHeader(BOOL forUpdate) {
+  if (!OpenWithHeader(forUpdate)) return 0;
   const LONG at = GetHeaderPosition() + kHeaderLength;
   BYTE bytes[kFlightHeaderLength];
   if (!ReadAt(at, bytes, kFlightHeaderLength) || !ReadAnchors()) {
@@ -85,7 +85,7 @@ FStringMap FFlightFile::ReadEngineSummary(const CString& path) {
   file.TakePath(path);
   FStringMap statistics;
   // Made without a flight, the file knows no type of its own: the flight type is checked here.
-  if (file.ReadHeader() && file.CheckHeader(kFlightTypeCode)) {
+  if (file.ReadHeader(FALSE) && file.CheckHeader(kFlightTypeCode)) {
     FEngineNoise noise(nullptr);
     if (noise.LoadSummary(&file)) statistics = noise.GetStatistics();
   }

@@ -30,8 +30,9 @@ class FFlightFile : public FBlockedFile {
 
   // Creates the file: container headers, the flight header, the anchors and record formats.
   BOOL WriteHeader();
-  // Opens the file for update: container headers, the flight header, anchors and formats.
-  BOOL ReadHeader();
+  // Opens the file for update (or only for reading): container headers, the flight header,
+  // anchors and formats.
+  BOOL ReadHeader(BOOL forUpdate = TRUE);
   // Projection id, flags, time shift and altitude offset from the flight, written in place;
   // 0 before the header was read or written.
   BOOL RewriteHeader();

@@ -1,6 +1,7 @@
 // The flight file: the bytes of a new file, Save As and its messages, the round trip of every
 // fix and header value, Save in place, old files, missing blocks and damaged files.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -13,8 +14,11 @@
 #include "foundation/test_block_files.h"
 #include "foundation/test_files.h"
 #include "geo/projection.h"
+#include "tasks/current_task.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "platform/sys/fault_points.h"
+#include "platform/testing/fault_runs.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 
@@ -119,6 +123,10 @@ TEST_F(FlightFileTest, AFailedSaveAsKeepsTheFlightOnItsOwnFile) {
   }
   EXPECT_FALSE(std::filesystem::exists(Path("missing")));
   EXPECT_TRUE(std::filesystem::is_directory(Path("taken.fli")));
+  // The pilot's file and the real cause, not a work file and a read-only file.
+  EXPECT_TRUE(HasBox("E0352  Save error - '" + Path("taken.fli") + "' was not replaced")) << BoxTexts().back();
+  EXPECT_TRUE(HasBox("Cause: 'Is a directory'"));
+  EXPECT_FALSE(HasBox(".part"));
 
   // File > Save then writes the flight's own file, whole.
   flight->SetAltitudeOffset(25);
@@ -248,7 +256,7 @@ TEST_F(FlightFileTest, MissingAuditTrailsAndFormatsStillLoad) {
     flight->SetPathName(Path("bare.fli").c_str());
     FFlightFile file(flight.get());
     ASSERT_TRUE(file.WriteHeader());
-    ASSERT_TRUE(flight->WriteRecords(&file));
+    ASSERT_TRUE(flight->WriteRecords(&file, GetCurrentTask()));
     file.Close();
   }
   CFlight bare(Path("bare.fli").c_str());
@@ -319,13 +327,60 @@ TEST_F(FlightFileTest, AFailedHeaderLeavesTheFlightAsItWas) {
   EXPECT_EQ(loaded.CountRecords(), 0);
 }
 
-TEST_F(FlightFileTest, AReadOnlyFlightFileCannotBeOpened) {
+// An archived flight: opened and shown, its file only read.
+TEST_F(FlightFileTest, AReadOnlyFlightOpensAndStaysAsItWas) {
   std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
   ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
   std::filesystem::permissions(Path("Day1.fli"), std::filesystem::perms::owner_read);
+  const std::string bytes = ReadAll(Path("Day1.fli"));
   CFlight loaded(Path("Day1.fli").c_str());
-  EXPECT_FALSE(loaded.LoadFile(FALSE));
-  EXPECT_TRUE(HasBox("E0301"));
+  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  EXPECT_EQ(loaded.CountRecords(), 5);
+  EXPECT_FALSE(HasBox("E0301"));
+  EXPECT_EQ(ReadAll(Path("Day1.fli")), bytes);
+}
+
+// File > Save of a changed header text, altitude offset and fixes, ended at each of its writes,
+// flushes and renames in turn, then failed there with EIO: the file loads as the old flight or as
+// the new one, never the new offset under the old text.
+TEST_F(FlightFileTest, ASaveKilledOrFailingAnywhereLeavesTheOldFlightOrTheNew) {
+  std::unique_ptr<CFlight> flight = Imported(400, Path("Day1.IGC"));
+  flight->SetHeaderText("old text");
+  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str()));
+  const std::string old = ReadAll(Path("abc.fli"));
+  flight->SetHeaderText("new text");
+  flight->SetAltitudeOffset(25);
+  ASSERT_TRUE(flight->AddFix(MakeFix(*flight, 36400, 900, 51.6, -1.3)).stored);
+  const auto state = [&] {
+    CFlight loaded(Path("abc.fli").c_str());
+    if (!loaded.LoadFile(FALSE)) return std::string("unreadable");
+    return loaded.GetHeaderText().str() + " " + std::to_string(static_cast<int>(loaded.GetAltitudeOffset())) + " " +
+           std::to_string(loaded.CountRecords());
+  };
+  const std::string before = "old text 0 400", after = "new text 25 401";
+  ASSERT_EQ(state(), before);
+  const std::string folder = programFolder.Path();
+  int k = 1;
+  for (;; ++k) {
+    platform::testing::WriteBytes(Path("abc.fli"), old);
+    const bool ended = platform::testing::EndsAtCall(k, folder.c_str(), [&] { flight->Save(); });
+    const std::string now = state();
+    EXPECT_TRUE(now == before || now == after) << "killed at call " << k << ": " << now;
+    if (!ended) break;
+  }
+  EXPECT_GE(k, 5);
+  for (int failing = 1; failing < k; ++failing) {
+    platform::testing::WriteBytes(Path("abc.fli"), old);
+    platform::fault_points::Arm(failing, EIO, folder.c_str());
+    EXPECT_FALSE(flight->Save()) << failing;
+    platform::fault_points::Disarm();
+    EXPECT_EQ(state(), before) << "failed at call " << failing;
+  }
+  EXPECT_TRUE(HasBox("Path: '" + Path("abc.fli") + "'"));
+  ASSERT_TRUE(flight->Save());
+  EXPECT_EQ(state(), after);
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    EXPECT_NE(entry.path().extension(), ".part") << entry.path();  // the killed saves' work files are gone
 }
 
 TEST_F(FlightFileTest, LoadingReportsTheTableWhenAskedTo) {

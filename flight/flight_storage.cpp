@@ -19,10 +19,10 @@
 #include "foundation/paths.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
-#include "foundation/whole_text_file.h"
+#include "foundation/replacement.h"
+#include "platform/sys/work_files.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
-#include "platform/sys/file.h"
 #include "storage/field_io.h"
 #include "storage/stored_text.h"
 #include "tasks/current_task.h"
@@ -65,31 +65,11 @@ int CFlight::SaveAs(const CString& path) {
   const CString oldFolder = Folder;
   const CString oldName = Name;
   const LONG oldId = GetId();
-  const DWORD oldModified = modifiedFlags_;
   SetPathName(target);
-  // Written whole beside the target, then renamed over it: a failure keeps the old file.
-  const CString temporary = WholeTextFileTemporary(target);
-  BOOL written = 0;
-  bool positionsForgotten = false;
-  {
-    ClosingFile opened(this);
-    opened.file.TakePath(temporary);
-    written = opened.file.WriteHeader() && WriteAuditTrail(&opened.file);
-    if (written) {
-      ForgetFilePositions();
-      positionsForgotten = true;
-      written = WriteRecords(&opened.file);
-    }
-    if (opened.file.IsOpen()) opened.file.Close();
-  }
-  if (!written || !RenameFile(temporary, target)) {
-    platform::CFile::Remove(temporary);
+  if (!WriteWholeFile(target, GetCurrentTask())) {
     Folder = oldFolder;
     Name = oldName;
     SetId(oldId);
-    // Positions in the removed file mean nothing: the next save writes every block anew.
-    if (positionsForgotten) ForgetFilePositions();
-    modifiedFlags_ = oldModified;
     return 0;
   }
   FMessage::WithTwoArguments(kIdsSavedAsFile, FlightLabel(name, 1), target).ShowInformation();
@@ -97,37 +77,65 @@ int CFlight::SaveAs(const CString& path) {
 }
 
 int CFlight::Save() {
+  if (!WriteWholeFile(GetPathName(), GetCurrentTask())) return 0;
+  FMessage::WithArgument(kIdsChangesSaved, FlightLabel(GetFileName(), 0)).ShowInformation();
+  return 1;
+}
+
+BOOL CFlight::WriteWholeFile(const CString& target, const FTask* task) {
+  const DWORD oldModified = modifiedFlags_;
+  FReplacement replacement(target);
   BOOL written = 0;
   {
     ClosingFile opened(this);
-    written = opened.file.ReadHeader() && WriteRecords(&opened.file);
+    opened.file.TakePath(replacement.GetWorkPath());
+    opened.file.NameInMessages(target);
+    written = opened.file.WriteHeader() && WriteAuditTrail(&opened.file);
+    if (written) {
+      ForgetFilePositions();
+      written = WriteRecords(&opened.file, task) && opened.file.Flush();
+    }
+    if (opened.file.IsOpen()) opened.file.Close();
   }
-  if (written) FMessage::WithArgument(kIdsChangesSaved, FlightLabel(GetFileName(), 0)).ShowInformation();
-  return written;
+  if (written && replacement.PutInPlace()) return 1;
+  // Positions in a work file that is gone mean nothing: the next save writes every block anew.
+  ForgetFilePositions();
+  modifiedFlags_ = oldModified;
+  return 0;
 }
 
 int CFlight::LoadFile(BOOL forDocument) {
-  ClosingFile opened(this);
-  FFlightFile& file = opened.file;
-  if (!file.ReadHeader() || !TakeHeader(&file)) return 0;
-  gpsDatum_ = file.GetWordAt(FFlightFile::kDatum);
-  projectionId_ = file.GetWordAt(FFlightFile::kProjection);
-  date_ = FDate::FromTextAndPicture(file.GetDateDigits(), CString());
-  flightFlags_ = static_cast<DWORD>(file.GetLongAt(FFlightFile::kFlags));
-  altitudeOffset_ = file.GetAltitudeOffset();
-  BOOL loaded = ReadAuditTrail(&file) && ReadRecords(&file);
-  const bool hadTrackAnalysis = trackAnalysis_ != nullptr;
-  loaded = loaded && (!forDocument || PrepareForDocument(0));
-  // An analysis computed for an older file is kept in it, so the next open need not redo it.
-  if (loaded && !hadTrackAnalysis && trackAnalysis_ && trackAnalysis_->Save(&file)) {
-    SetUpdateSource(&file);
-    WriteAuditTrail(&file);
+  BOOL loaded = 0;
+  bool keep = false;
+  {
+    ClosingFile opened(this);
+    FFlightFile& file = opened.file;
+    // The opening only reads: a read-only flight opens too, and none grows by being looked at.
+    if (!file.ReadHeader(FALSE) || !TakeHeader(&file)) return 0;
+    gpsDatum_ = file.GetWordAt(FFlightFile::kDatum);
+    projectionId_ = file.GetWordAt(FFlightFile::kProjection);
+    date_ = FDate::FromTextAndPicture(file.GetDateDigits(), CString());
+    flightFlags_ = static_cast<DWORD>(file.GetLongAt(FFlightFile::kFlags));
+    altitudeOffset_ = file.GetAltitudeOffset();
+    bool converted = false;
+    loaded = ReadAuditTrail(&file) && ReadRecords(&file, converted);
+    const bool hadTrackAnalysis = trackAnalysis_ != nullptr;
+    loaded = loaded && (!forDocument || PrepareForDocument(0));
+    const bool analysed = loaded && !hadTrackAnalysis && trackAnalysis_;
+    // What the opening made (the coordinates of an older file, an analysis it lacked) is kept in
+    // the file, so the next open need not redo it; a file that cannot be replaced keeps it only
+    // in memory.
+    keep = (converted || analysed) && platform::CanBeReplaced(GetPathName());
+    if (keep && analysed) SetUpdateSource(&file);
+    if (FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
   }
-  if (FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
+  // Written whole, as a save is, with the task the file holds (the pilot's task goes in only when
+  // the pilot saves).
+  if (keep) WriteWholeFile(GetPathName(), task_.get());
   return loaded;
 }
 
-BOOL CFlight::WriteRecords(FFlightFile* file) {
+BOOL CFlight::WriteRecords(FFlightFile* file, const FTask* task) {
   if (!file || !file->RewriteHeader() || !WriteBlocks(file)) return 0;
   LONG text = file->GetLongAt(FFlightFile::kTextLink);
   if (!CStringBlock(0).Write(*file, text, headerText_) || !file->WriteInt32At(file->GetTextLinkPosition(), text))
@@ -139,7 +147,7 @@ BOOL CFlight::WriteRecords(FFlightFile* file) {
     if (!summary_->WriteBlock(file, file->GetSummaryLinkPosition(), stored)) return 0;
     file->SetLongAt(FFlightFile::kSummaryLink, file->ReadInt32At(file->GetSummaryLinkPosition()));
   }
-  if (!FTaskDefinition(GetCurrentTask()).Write(*file, file->GetTaskLinkPosition())) return 0;
+  if (!FTaskDefinition(task).Write(*file, file->GetTaskLinkPosition())) return 0;
   file->SetLongAt(FFlightFile::kTaskLink, file->ReadInt32At(file->GetTaskLinkPosition()));
   if (trackAnalysis_ && !trackAnalysis_->Save(file)) return 0;
   if (engineNoise_ && engineNoise_->GetCount() > 0 && !engineNoise_->Save(file)) return 0;
@@ -147,7 +155,8 @@ BOOL CFlight::WriteRecords(FFlightFile* file) {
   return 1;
 }
 
-BOOL CFlight::ReadRecords(FFlightFile* file) {
+BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted) {
+  converted = false;
   if (!file) return 0;
   const LONGLONG length = file->GetLength();
   SendProgressBegin(kIdsLoadingFlight, length > 0 ? static_cast<LPARAM>(length / kFixRecordLength) : 0);
@@ -168,7 +177,8 @@ BOOL CFlight::ReadRecords(FFlightFile* file) {
   if (!ReplaceTask() || !FTaskDefinition().Read(file, file->GetLongAt(FFlightFile::kTaskLink), task_.get()) ||
       !ReadAnalyses(file))
     return 0;
-  return !convert || WriteRecords(file);
+  converted = convert;
+  return 1;
 }
 
 BOOL CFlight::ReadAnalyses(FFlightFile* file) {

@@ -61,10 +61,11 @@ CString FFile::GetCauseText(int cause) {
 }
 
 int FFile::ReportError(UINT stringId, const CFileException* cause) {
+  const CString& named = shownPath_.IsEmpty() ? path_ : shownPath_;
   if (cause)
-    FMessage::WithTwoArguments(stringId, path_, GetCauseText(cause->m_cause)).ShowWarning();
+    FMessage::WithTwoArguments(stringId, named, GetCauseText(cause->m_cause)).ShowWarning();
   else
-    FMessage::WithArgument(stringId, path_).ShowWarning();
+    FMessage::WithArgument(stringId, named).ShowWarning();
   return 0;
 }
 

@@ -37,6 +37,9 @@ class FFile {
   int MarkEndOfFile();
   // Replaces the stored path.
   void TakePath(const CString& path);
+  // The path its messages name from now on, where that is not the file written (a save's work
+  // file stands for the file the pilot chose).
+  void NameInMessages(const CString& path) { shownPath_ = path; }
 
   // Each 1 on success, 0 on failure (shown). An empty path uses the stored one.
   BOOL OpenForReading(const CString& path = CString());
@@ -110,6 +113,7 @@ class FFile {
   LONGLONG statusSize_ = 0;
   platform::CFileException openError_;
   CString path_;
+  CString shownPath_;
   CString description_;
   int openMode_ = kNotOpened;
   int endOfFile_ = 0;

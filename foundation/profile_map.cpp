@@ -11,8 +11,14 @@
 #include "foundation/text_file.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "foundation/replacement.h"
+#include "platform/sys/file.h"
 #include "platform/sys/file_operations.h"
+#include "platform/sys/file_stamp.h"
+#include "platform/sys/folder_lock.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/replacing_file.h"
+#include "platform/sys/work_files.h"
 #include "storage/string_ids.h"
 
 namespace {
@@ -106,7 +112,10 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
     sections_.clear();
     sectionIndex_.clear();
     unreadable_ = FALSE;
+    // Taken before the read: a change made while it reads is merged again at the next save.
+    stamp_ = platform::StampOf(path);
   }
+  platform::RemoveStaleWorkFiles(platform::FinalTarget(path));
   if (!platform::PathIsPresent(path)) {
     if (showMissing) FMessage::WithArgument(kIdsProfileMissing, path).ShowWarning();
     return TRUE;
@@ -127,6 +136,8 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
     name = next;
   }
   file.Close();
+  const std::unique_lock writing(lock_);
+  TakeBase();
   return TRUE;
 }
 
@@ -146,18 +157,21 @@ void FProfileMap::TakeLoadedSection(const CString& name, std::unique_ptr<FProfil
 
 BOOL FProfileMap::Save() {
   if (path_.IsEmpty()) return TRUE;
+  // Other programs (a second copy, the setup) save this file too: one reads, merges and writes
+  // at a time.
+  const platform::FolderLock turn(platform::PathFolderPart(path_));
   // Writing the map over a file it could not read would lose every setting in it.
   if (unreadable_ && platform::PathIsPresent(path_)) return FALSE;
-  CString workPath = PathWorkName(path_, '0');
+  // The one work file older programs used: a kill left it behind.
+  platform::CFile::Remove(PathWorkName(path_, '0'));
+  const platform::FileStamp found = platform::StampOf(path_);
+  if (found != stamp_ && found.present && !TakeChangesOfOthers()) return FALSE;
   platform::ReplacingFile file;
-  file.SetWorkFile(workPath);
   platform::CFileException error;
   if (!file.Open(path_, platform::CFile::typeText, &error)) {
-    if (error.m_cause == platform::CFileException::accessDenied && platform::PathIsPresent(path_))
-      ReportSaveError(kIdsRenameRefused, workPath, error.m_cause);
-    else
-      ReportSaveError(kIdsCreateFailed, workPath, error.m_cause);
-    return FALSE;
+    // A read-only profile is refused before any work file is made.
+    if (error.m_cause == platform::CFileException::accessDenied && found.present) return ReportNotReplaced(path_, error);
+    return ReportSaveError(kIdsCreateFailed, error);
   }
   BOOL written = TRUE;
   {
@@ -169,26 +183,64 @@ BOOL FProfileMap::Save() {
       }
     }
   }
-  if (!written) {
-    ReportSaveError(kIdsWriteFailed, workPath, file.GetLastError().m_cause);
-    return FALSE;
-  }
-  if (!file.Commit(&error)) {
-    ReportSaveError(error.m_cause == platform::CFileException::accessDenied ? kIdsRenameRefused : kIdsWriteFailed, workPath,
-                    error.m_cause);
-    return FALSE;
-  }
+  if (!written || !file.Flush()) return ReportSaveError(kIdsWriteFailed, file.GetLastError());
+  // Written through: what fails now is putting it in place.
+  if (!file.Commit(&error)) return ReportNotReplaced(path_, error);
+  stamp_ = platform::StampOf(path_);
+  const std::unique_lock writing(lock_);
+  TakeBase();
   return TRUE;
 }
 
-void FProfileMap::ReportSaveError(UINT stringId, const CString& workPath, int cause) const {
-  if (stringId == kIdsRenameRefused) {
-    FMessage::WithTwoArguments(kIdsRenameRefused, workPath, path_).ShowWarning();
-    return;
+BOOL FProfileMap::ReportSaveError(UINT stringId, const platform::CFileException& cause) const {
+  FFile named(path_, CString());
+  named.ReportError(stringId, &cause);
+  return FALSE;
+}
+
+void FProfileMap::TakeBase() {
+  base_.clear();
+  for (const NamedSection& section : sections_) {
+    auto& keys = base_[section.first.str()];
+    for (POSITION pos = section.second->GetStartPosition(); pos;) {
+      CString key, value;
+      section.second->GetNextAssoc(pos, key, value);
+      keys[key.str()] = value.str();
+    }
   }
-  FFile work(workPath, CString());
-  platform::CFileException exception(cause, -1, workPath);
-  work.ReportError(stringId, &exception);
+}
+
+BOOL FProfileMap::TakeChangesOfOthers() {
+  FProfileMap theirs;
+  // A file that cannot be read now is not written over (its open failure is shown).
+  if (!theirs.Load(path_, FALSE)) return FALSE;
+  const std::unique_lock writing(lock_);
+  for (const NamedSection& section : sections_) {
+    const auto before = base_.find(section.first.str());
+    FProfileSection* into = theirs.FindHeldSection(section.first);
+    if (!into) {
+      theirs.AddHeldSection(section.first, std::make_unique<FProfileSection>());
+      into = theirs.FindHeldSection(section.first);
+    }
+    for (POSITION pos = section.second->GetStartPosition(); pos;) {
+      CString key, value;
+      section.second->GetNextAssoc(pos, key, value);
+      if (before == base_.end()) {
+        into->SetAt(key, value);
+        continue;
+      }
+      const auto was = before->second.find(key.str());
+      if (was == before->second.end() || was->second != value.str()) into->SetAt(key, value);
+    }
+    if (before == base_.end()) continue;
+    // Keys this map let go of since it read the file go from theirs too.
+    for (const auto& [key, value] : before->second)
+      if (!section.second->HasKey(CString(key))) into->Remove(CString(key));
+  }
+  sections_ = std::move(theirs.sections_);
+  sectionIndex_ = std::move(theirs.sectionIndex_);
+  stamp_ = theirs.stamp_;
+  return TRUE;
 }
 
 CString FProfileMap::GetString(const CString& section, const CString& key, const CString& fallback) const {

@@ -5,8 +5,11 @@
 //
 // Section names and keys are exact (case kept). Sections and keys are written in the order
 // they were first added (insertion order). A file is replaced whole: the new text goes to a
-// temporary file beside it that is renamed over it only once complete, so a failed write
-// leaves the old file as it was; the change stays in force in memory either way.
+// work file beside it that is renamed over it only once complete, so a failed write leaves the
+// old file as it was; the change stays in force in memory either way. Other programs save the
+// file too (a second copy, the setup): a save takes turns with them, and when the file changed
+// since this map read it, reads it again and puts only this map's own changes over it, so
+// neither loses the other's settings.
 //
 // Loading never drops settings on account of a stray line: keys under an empty header "[]"
 // are ignored like those before the first header and reading goes on, and a section given
@@ -27,8 +30,10 @@
 #include "foundation/string_map.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
+#include "platform/sys/file_stamp.h"
 
 namespace platform {
+class CFileException;
 class CStdioFile;
 }
 class FStringList;
@@ -92,8 +97,14 @@ class FProfileMap : public FObject {
   // The same as FindSection and AddSection, for a caller that holds the lock.
   FProfileSection* FindHeldSection(const CString& name) const;
   void AddHeldSection(const CString& name, std::unique_ptr<FProfileSection> section);
-  // Reports a failed replacement of the file.
-  void ReportSaveError(UINT stringId, const CString& workPath, int cause) const;
+  // Reports a failed save of the file with the coded message and its cause, naming the file. FALSE.
+  BOOL ReportSaveError(UINT stringId, const platform::CFileException& cause) const;
+  // Keeps the settings as the file now holds them, to tell this map's own changes from another
+  // writer's (the caller holds the lock).
+  void TakeBase();
+  // Another writer changed the file since this map read or wrote it: its settings are read
+  // again and this map's own changes since then put over them. FALSE when it cannot be read.
+  BOOL TakeChangesOfOthers();
 
   CString path_;
   std::vector<NamedSection> sections_;  // in the order they were first added
@@ -101,6 +112,9 @@ class FProfileMap : public FObject {
   // its size.
   std::unordered_map<std::string, std::size_t> sectionIndex_;
   BOOL unreadable_ = FALSE;
+  // The file as last read or written, by its stamp and its settings.
+  platform::FileStamp stamp_;
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> base_;
   mutable std::shared_mutex lock_;
 };
 

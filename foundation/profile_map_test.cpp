@@ -14,6 +14,7 @@
 #include "foundation/test_files.h"
 #include "foundation/text_file.h"
 #include "messages/application.h"
+#include "platform/testing/fault_runs.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
@@ -194,9 +195,9 @@ TEST(ProfileMap, ReadOnlyProfileRefusesTheChangeWhichStaysInForce) {
   FProfileMap map;
   ASSERT_TRUE(map.Load(path.c_str(), TRUE));
   EXPECT_FALSE(map.WriteDword("IMPORT", "ErrorLimit", 75));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"E0351  Rename error - unable to rename '" + dir.File("profile.in0") +
-                                                  "' to '" + path +
-                                                  "'.\n\nCheck for an existing read-only file of that name."}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"E0352  Save error - '" + path +
+                                                  "' was not replaced by its new version; it stays as it was.\n\n"
+                                                  "Cause: 'Permission denied'"}));
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(map.GetDword("IMPORT", "ErrorLimit", 0), 75u);
   EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"profile.ini"}));
@@ -218,7 +219,7 @@ TEST(ProfileMap, WriteFailingPartWayLeavesTheOldFileWhole) {
   std::vector<std::string> texts = BoxTexts();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].substr(0, 38), "E0312  Error writing to file.\n\nPath: '");
-  EXPECT_NE(texts[0].find("Path: '" + dir.File("profile.in0") + "'"), std::string::npos);  // the work file
+  EXPECT_NE(texts[0].find("Path: '" + path + "'"), std::string::npos);  // the pilot's file, not the work file
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"profile.ini"}));
 
@@ -333,4 +334,48 @@ TEST(ProfileMap, AReaderOnAnotherThreadNeverSeesAHalfWrittenValue) {
   }
   writer.join();
   EXPECT_EQ(torn, 0);
+}
+
+// Two programs with one profile (a second copy, the setup's merge): each save puts its own
+// changes over what the other saved since it read the file, so neither loses a setting; a key
+// one of them changed back to the file's value is its own change too.
+TEST(ProfileMap, TwoWritersOfOneProfileKeepEachOthersSettings) {
+  OneKeyProfile first;
+  ASSERT_TRUE(first.loaded);
+  FProfileMap second;
+  ASSERT_TRUE(second.Load(first.path.c_str(), TRUE));
+  ASSERT_TRUE(first.map.WriteString("A", "mine", "1"));
+  ASSERT_TRUE(second.WriteString("B", "theirs", "2"));
+  EXPECT_EQ(ReadAll(first.path), "[A]\r\nkey = old\r\nmine = 1\r\n  \r\n[B]\r\ntheirs = 2\r\n  \r\n");
+  ASSERT_TRUE(first.map.WriteString("A", "key", "new"));
+  EXPECT_EQ(ReadAll(first.path), "[A]\r\nkey = new\r\nmine = 1\r\n  \r\n[B]\r\ntheirs = 2\r\n  \r\n");
+  EXPECT_EQ(first.map.GetString("B", "theirs", "").str(), "2");  // the other's setting is read in
+  ASSERT_TRUE(second.ClearSection("B"));
+  EXPECT_EQ(ReadAll(first.path), "[A]\r\nkey = new\r\nmine = 1\r\n  \r\n[B]\r\n  \r\n");
+  EXPECT_EQ(FolderEntries(first.dir), (std::vector<std::string>{"profile.ini"}));
+}
+
+// One save of the profile ended at each of its writes, flushes and renames in turn: the file
+// holds the old settings or the new, whole (never empty, never NUL bytes), and the next save
+// removes the work files the killed writers left, the older "profile.in0" among them.
+TEST(ProfileMap, AKillAtAnyCallOfASaveLeavesTheOldProfileOrTheNew) {
+  OneKeyProfile profile;
+  ASSERT_TRUE(profile.loaded);
+  const std::string fresh = "[A]\r\nkey = old\r\n  \r\n[B]\r\nadded = 1\r\n  \r\n";
+  int k = 1;
+  for (;; ++k) {
+    WriteBytes(profile.path, profile.old);
+    const bool ended = platform::testing::EndsAtCall(k, profile.dir.Path().c_str(),
+                                                     [&] { profile.map.WriteString("B", "added", "1"); });
+    const std::string now = ReadAll(profile.path);
+    EXPECT_TRUE(now == profile.old || now == fresh) << "killed at call " << k << ": '" << now << "'";
+    if (!ended) break;
+  }
+  EXPECT_GE(k, 3);
+  WriteBytes(profile.dir.File("profile.in0"), "left by an older program");
+  WriteBytes(profile.path, profile.old);
+  ASSERT_TRUE(profile.map.Load(profile.path.c_str(), TRUE));
+  ASSERT_TRUE(profile.map.WriteString("B", "added", "1"));
+  EXPECT_EQ(ReadAll(profile.path), fresh);
+  EXPECT_EQ(FolderEntries(profile.dir), (std::vector<std::string>{"profile.ini"}));
 }

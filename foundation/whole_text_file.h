@@ -1,8 +1,8 @@
 #pragma once
-// Writing a text file whole: the lines go to a temporary file beside the target, which is
-// written through to the disk and then renamed over the target. Until the rename the old file
-// stays as it was; any failure leaves it so, drops the temporary file and is reported by the
-// file layer.
+// Writing a text file whole: the lines go to a work file beside the target, which is written
+// through to the disk and then put in the target's place (see FReplacement). Until then the old
+// file stays as it was; any failure leaves it so, drops the work file and is reported by the
+// file layer, naming the target.
 #include <functional>
 
 #include "platform/core/cstring.h"
@@ -13,6 +13,3 @@ class FTextFile;
 // write gets the created file and returns FALSE at its first failed line. 1 when the target
 // now holds what was written.
 BOOL WriteWholeTextFile(const CString& path, const std::function<BOOL(FTextFile&)>& write);
-
-// The temporary file's name beside the target.
-CString WholeTextFileTemporary(const CString& path);

@@ -74,8 +74,8 @@ BOOL FBlockedFile::CreateWithHeader() {
   return Write(bytes, kHeaderLength);
 }
 
-BOOL FBlockedFile::OpenWithHeader() {
-  if (!OpenCheckedForUpdate()) return 0;
+BOOL FBlockedFile::OpenWithHeader(BOOL forUpdate) {
+  if (!(forUpdate ? OpenCheckedForUpdate() : OpenChecked())) return 0;
   const LONGLONG at = GetPosition();
   if (at < 0) return 0;
   headerPosition_ = static_cast<LONG>(at);

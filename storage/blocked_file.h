@@ -26,9 +26,9 @@ class FBlockedFile : public FBinaryFile {
   LONG GetHeaderPosition() const { return headerPosition_; }
 
   BOOL CreateWithHeader();
-  // Opens for update and reads the header. A header whose slots and record length cannot
-  // describe a block is refused as corrupt data (the file is closed).
-  BOOL OpenWithHeader();
+  // Opens for update (or only for reading) and reads the header. A header whose slots and
+  // record length cannot describe a block is refused as corrupt data (the file is closed).
+  BOOL OpenWithHeader(BOOL forUpdate = TRUE);
   LONG GetChainHeadPosition() const { return headerPosition_ + kChainHeadOffset; }
 
   // Appends the anchor table, rewrites the header that names it and stores the owner's record

@@ -62,6 +62,7 @@ inline constexpr UINT kIdsSeekFailed = 23330;  // "E0330  Error during Windows f
 inline constexpr UINT kIdsSeekOutside = 23331;  // "E0331  File processing error - attempted seek outside fil..."
 inline constexpr UINT kIdsPositionFailed = 23340;  // "E0340  Error recording Windows file position.\\nPath: '%1..."
 inline constexpr UINT kIdsMakeFolderFailed = 23350;  // "E0350  File system error - Windows unable to make folder:..."
+inline constexpr UINT kIdsNotReplaced = 23352;  // "E0352  Save error - '%1' was not replaced by its new vers..."
 inline constexpr UINT kIdsUnwritableSetting = 23702;  // "E0702  Profile error - the setting '%1' was not written t..."
 inline constexpr UINT kIdsNotOfType = 23722;  // "E0722  Reference data error - file '%1'\\nis not a '%2'"
 inline constexpr UINT kIdsPositionText = 23900;  // "%1 - line: %2"

@@ -6,9 +6,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/mfc/afx_format_string.h"
+#include "platform/mfc/afx_message_box.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/string_ids.h"
+#include "platform/sys/registry_store.h"
 #include "platform/sys/threads.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_queue.h"
@@ -112,7 +116,7 @@ void CWinApp::OnOpenRecentFile(UINT id) {
   const CString path = (*recentFiles_)[index];
   if (!OpenDocumentFile(path)) {
     recentFiles_->Remove(index);
-    if (!registryKey_.empty()) recentFiles_->WriteList();
+    SaveRecentFileList();
   }
 }
 
@@ -143,7 +147,7 @@ void CWinApp::UpdateRecentFileMenu(CCmdUI* ui) {
 }
 
 int CWinApp::ExitInstance() {
-  if (recentFiles_ && !registryKey_.empty()) recentFiles_->WriteList();
+  SaveRecentFileList();
   return exitCode_;
 }
 
@@ -200,7 +204,15 @@ void CWinApp::WinHelp(DWORD_PTR data, UINT command) {
 void CWinApp::AddToRecentFileList(LPCTSTR path) {
   if (!recentFiles_ || !path || !*path) return;
   recentFiles_->Add(path);
-  if (!registryKey_.empty()) recentFiles_->WriteList();
+  SaveRecentFileList();
+}
+
+void CWinApp::SaveRecentFileList() {
+  if (!recentFiles_ || registryKey_.empty() || recentFiles_->WriteList()) return;
+  const platform::CFileException cause = platform::Registry().GetLastError();
+  CString text;
+  AfxFormatString2(text, kIdsRecentFilesNotSaved, cause.m_strFileName, cause.GetOsErrorText());
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR path) {

@@ -48,7 +48,8 @@ class CWinApp : public CCmdTarget {
   // Reads a recent-file list of count entries (none for 0). Without a registry key the list is
   // kept for the run only.
   void LoadStdProfileSettings(UINT count = 4);
-  // Puts the path first in the recent-file list and saves the list at once.
+  // Puts the path first in the recent-file list and saves the list at once (a list that could
+  // not be saved is reported, E0013).
   virtual void AddToRecentFileList(LPCTSTR path);
   // The help engine: no viewer is shown, since the program ships no help content; the last
   // request is kept (topic and command) for whoever asks.
@@ -90,6 +91,9 @@ class CWinApp : public CCmdTarget {
   CString GetAppRegistryKey() const;
 
  private:
+  // Writes the recent-file list to the registry store; a failure is shown with its cause.
+  void SaveRecentFileList();
+
   DWORD_PTR lastHelpTopic_ = 0;
   UINT lastHelpCommand_ = 0;
   std::string name_;

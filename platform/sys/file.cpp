@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/sys/fault_points.h"
 #include "platform/sys/file_sharing.h"
 #include "platform/sys/paths.h"
 
@@ -40,7 +41,7 @@ void FillStatus(const struct stat& st, const CString& resolved, CFileStatus& sta
 CFile::~CFile() { Abort(); }
 
 BOOL CFile::Fail(int osError) {
-  lastError_.SetFromOsError(osError, path_);
+  lastError_.SetFromOsError(osError, shownPath_.IsEmpty() ? path_ : shownPath_);
   return FALSE;
 }
 
@@ -103,11 +104,14 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
     return fail(e);
   }
   // Emptying waits for the sharing check, so a refused create leaves the file alone.
-  if ((flags & modeCreate) && !(flags & modeNoTruncate) && st.st_size != 0 && ftruncate(fd, 0) != 0) {
-    int e = errno;
-    ReleaseFileShare(this);
-    ::close(fd);
-    return fail(e);
+  if ((flags & modeCreate) && !(flags & modeNoTruncate) && st.st_size != 0) {
+    int e = fault_points::Pass(fault_points::truncate, path_);
+    if (e == 0 && ftruncate(fd, 0) != 0) e = errno;
+    if (e != 0) {
+      ReleaseFileShare(this);
+      ::close(fd);
+      return fail(e);
+    }
   }
   fd_ = fd;
   const bool emptied = (flags & modeCreate) && !(flags & modeNoTruncate);
@@ -138,6 +142,7 @@ BOOL CFile::Write(const void* buffer, UINT count) {
   ClearError();
   if (!IsOpen()) return Fail(EBADF);
   BeforeHandleAccess();
+  if (int e = fault_points::Pass(fault_points::write, path_)) return Fail(e);
   const char* in = static_cast<const char*>(buffer);
   UINT done = 0;
   while (done < count) {
@@ -189,6 +194,7 @@ BOOL CFile::SetLength(LONGLONG length) {
   if (!IsOpen()) return Fail(EBADF);
   BeforeHandleAccess();
   if (length < 0) return Fail(EINVAL);
+  if (int e = fault_points::Pass(fault_points::truncate, path_)) return Fail(e);
   if (ftruncate(fd_, static_cast<off_t>(length)) != 0) return Fail(errno);
   return TRUE;
 }
@@ -197,6 +203,7 @@ BOOL CFile::Flush() {
   ClearError();
   if (!IsOpen()) return Fail(EBADF);
   BeforeHandleAccess();
+  if (int e = fault_points::Pass(fault_points::flush, path_)) return Fail(e);
   if (fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return Fail(errno);
   return TRUE;
 }
@@ -270,6 +277,7 @@ BOOL CFile::Rename(const char* from, const char* to, CFileException* error) {
   if (source != target) {
     if (int refusal = RefusalToReplace(target)) return Refuse(error, refusal, target);
   }
+  if (int e = fault_points::Pass(fault_points::rename, target)) return Refuse(error, e, source);
   if (::rename(source, target) == 0) return TRUE;
   return Refuse(error, errno, source);
 }

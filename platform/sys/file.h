@@ -98,12 +98,16 @@ class CFile {
   bool IsErrorClear() const { return lastError_.m_lOsError == -1; }
   int Handle() const { return fd_; }
   UINT Flags() const { return flags_; }
+  // The path the causes of failures name from now on, where it is not the path opened (a
+  // work file written for the file the pilot chose).
+  void NameInErrors(const CString& path) { shownPath_ = path; }
 
  private:
   int fd_ = -1;
   UINT flags_ = 0;
   LONGLONG lengthAtOpen_ = 0;
   CString path_;
+  CString shownPath_;
   CFileException lastError_;
 };
 

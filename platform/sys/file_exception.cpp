@@ -1,6 +1,7 @@
 #include "platform/sys/file_exception.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -43,6 +44,13 @@ void CFileException::SetFromOsError(int osError, const char* fileName) {
   m_cause = OsErrorToException(osError);
   m_lOsError = osError;
   m_strFileName = fileName;
+}
+
+CString CFileException::GetOsErrorText() const {
+  if (m_lOsError <= 0) return CString();
+  char buffer[256];
+  // The GNU form: the text may be a static one rather than the buffer.
+  return CString(strerror_r(static_cast<int>(m_lOsError), buffer, sizeof buffer));
 }
 
 }  // namespace platform

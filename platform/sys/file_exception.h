@@ -33,6 +33,10 @@ class CFileException {
   // The cause for a system error number (errno).
   static int OsErrorToException(int osError);
 
+  // The system's description of the error number ("Invalid cross-device link"); empty when
+  // there is none.
+  CString GetOsErrorText() const;
+
   // Fills in cause, error number and file name from an errno value.
   void SetFromOsError(int osError, const char* fileName);
   // Field by field: every line read clears the last error, and a fresh object costs its string.

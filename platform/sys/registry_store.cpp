@@ -1,17 +1,22 @@
 #include "platform/sys/registry_store.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/core/text_format.h"
+#include "platform/sys/fault_points.h"
 #include "platform/sys/file_operations.h"
+#include "platform/sys/folder_lock.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/replacing_file.h"
+#include "platform/sys/work_files.h"
 
 namespace platform {
 
@@ -163,6 +168,29 @@ std::string Format(const RegistryStore::Contents& contents) {
   return out;
 }
 
+// The whole file and its status as read; the error number when it could not be read.
+int ReadWholeFile(const CString& path, std::string& text, struct stat& st) {
+  if (int e = fault_points::Pass(fault_points::readOpen, path)) return e;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = fstat(fd, &st) == 0 ? 0 : errno;
+  char buffer[65536];
+  while (error == 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    else if (n == 0) break;
+    else if (errno != EINTR) error = errno;
+  }
+  ::close(fd);
+  return error;
+}
+
+void TakeStamp(RegistryStore::Contents& contents, const struct stat& st) {
+  contents.modified = st.st_mtim;
+  contents.size = st.st_size;
+  contents.inode = st.st_ino;
+}
+
 }  // namespace
 
 RegistryStore::RegistryStore(const char* filePath) : path_(NormalizePath(filePath)) {}
@@ -178,6 +206,7 @@ void RegistryStore::SetFilePath(const char* filePath) {
   std::lock_guard lock(mutex_);
   path_ = NormalizePath(filePath);
   contents_.reset();
+  unreadable_ = false;
 }
 
 CFileException RegistryStore::GetLastError() const {
@@ -186,25 +215,39 @@ CFileException RegistryStore::GetLastError() const {
 }
 
 bool RegistryStore::Refresh() {
+  const CString resolved = ResolvePath(path_);
   struct stat st;
-  bool present = ::stat(ResolvePath(path_), &st) == 0;
-  if (contents_ && present && st.st_mtim.tv_sec == contents_->modified.tv_sec &&
+  const bool present = ::stat(resolved, &st) == 0;
+  const int missing = present ? 0 : errno;
+  if (contents_ && !unreadable_ && present && st.st_mtim.tv_sec == contents_->modified.tv_sec &&
       st.st_mtim.tv_nsec == contents_->modified.tv_nsec && st.st_size == contents_->size && st.st_ino == contents_->inode)
     return true;
-  if (contents_ && !present && contents_->size < 0) return true;
-  contents_ = std::make_unique<Contents>();
-  if (!present) return true;
-  std::ifstream in(ResolvePath(path_).GetString(), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  Parse(text.str(), *contents_);
-  contents_->modified = st.st_mtim;
-  contents_->size = st.st_size;
-  contents_->inode = st.st_ino;
+  if (contents_ && !unreadable_ && !present && contents_->size < 0) return true;
+  if (!contents_) {
+    contents_ = std::make_unique<Contents>();
+    RemoveStaleWorkFiles(FinalTarget(resolved));
+  }
+  std::string text;
+  const int error = present ? ReadWholeFile(resolved, text, st) : missing == ENOENT || missing == ENOTDIR ? 0 : missing;
+  // A file that is there but could not be read holds values this store does not know: until it
+  // is read, no change is written over it.
+  unreadable_ = error != 0;
+  if (unreadable_) {
+    readError_.SetFromOsError(error, path_);
+    return false;
+  }
+  auto fresh = std::make_unique<Contents>();
+  Parse(text, *fresh);
+  if (present) TakeStamp(*fresh, st);
+  contents_ = std::move(fresh);
   return true;
 }
 
 bool RegistryStore::Store(const Contents& changed) {
+  if (unreadable_) {
+    lastError_ = readError_;
+    return false;
+  }
   std::string text = Format(changed);
   CString folder = PathFolderPart(path_);
   int osError = 0;
@@ -215,12 +258,18 @@ bool RegistryStore::Store(const Contents& changed) {
   if (!ReplaceFileContents(path_, text.data(), text.size(), &lastError_)) return false;
   *contents_ = changed;
   struct stat st;
-  if (::stat(ResolvePath(path_), &st) == 0) {
-    contents_->modified = st.st_mtim;
-    contents_->size = st.st_size;
-    contents_->inode = st.st_ino;
-  }
+  if (::stat(ResolvePath(path_), &st) == 0) TakeStamp(*contents_, st);
   return true;
+}
+
+bool RegistryStore::Change(bool unchanged, const std::function<bool(Contents&)>& edit) {
+  std::lock_guard lock(mutex_);
+  // Other programs write the file too: the read, the change and the write are one turn.
+  const FolderLock turn(PathFolderPart(ResolvePath(path_)));
+  Refresh();
+  Contents changed = *contents_;
+  if (!edit(changed)) return unchanged;
+  return Store(changed);
 }
 
 bool RegistryStore::KeyExists(const char* key) {
@@ -232,27 +281,25 @@ bool RegistryStore::KeyExists(const char* key) {
 
 bool RegistryStore::CreateKey(const char* key) {
   std::string k = NormalKey(key);
-  std::lock_guard lock(mutex_);
-  Refresh();
   if (k.empty()) return false;
-  if (HasKey(*contents_, k)) return true;
-  Contents changed = *contents_;
-  changed.FindOrAdd(k);
-  return Store(changed);
+  return Change(true, [&](Contents& changed) {
+    if (HasKey(changed, k)) return false;
+    changed.FindOrAdd(k);
+    return true;
+  });
 }
 
 bool RegistryStore::DeleteKey(const char* key) {
   std::string k = NormalKey(key);
-  std::lock_guard lock(mutex_);
-  Refresh();
   if (k.empty()) return false;
-  Contents changed = *contents_;
-  auto& sections = changed.sections;
-  auto gone = std::remove_if(sections.begin(), sections.end(),
-                             [&](const Contents::Section& s) { return IsAtOrBelow(s.key.view(), k); });
-  if (gone == sections.end()) return false;
-  sections.erase(gone, sections.end());
-  return Store(changed);
+  return Change(false, [&](Contents& changed) {
+    auto& sections = changed.sections;
+    auto gone = std::remove_if(sections.begin(), sections.end(),
+                               [&](const Contents::Section& s) { return IsAtOrBelow(s.key.view(), k); });
+    if (gone == sections.end()) return false;
+    sections.erase(gone, sections.end());
+    return true;
+  });
 }
 
 bool RegistryStore::GetValue(const char* key, const char* name, Value& value) {
@@ -307,24 +354,19 @@ bool RegistryStore::SetInteger(const char* key, const char* name, DWORD number) 
 
 bool RegistryStore::DeleteValue(const char* key, const char* name) {
   std::string k = NormalKey(key);
-  std::lock_guard lock(mutex_);
-  Refresh();
-  Contents changed = *contents_;
-  if (!RemoveIn(changed, k, name ? name : "")) return false;
-  return Store(changed);
+  return Change(false, [&](Contents& changed) { return RemoveIn(changed, k, name ? name : ""); });
 }
 
 bool RegistryStore::UpdateValues(const char* key, const std::vector<std::pair<CString, Value>>& set,
                                  const std::vector<CString>& removed) {
   std::string k = NormalKey(key);
   if (k.empty()) return false;
-  std::lock_guard lock(mutex_);
-  Refresh();
-  Contents changed = *contents_;
-  bool any = false;
-  for (const auto& [name, value] : set) any = SetIn(changed, k, name.view(), value) || any;
-  for (const CString& name : removed) any = RemoveIn(changed, k, name.view()) || any;
-  return !any || Store(changed);
+  return Change(true, [&](Contents& changed) {
+    bool any = false;
+    for (const auto& [name, value] : set) any = SetIn(changed, k, name.view(), value) || any;
+    for (const CString& name : removed) any = RemoveIn(changed, k, name.view()) || any;
+    return any;
+  });
 }
 
 std::vector<CString> RegistryStore::GetValueNames(const char* key) {

@@ -1,11 +1,14 @@
 #pragma once
 // The per-user registry: a text file, by default $XDG_CONFIG_HOME/skorvelan/registry.ini
 // (~/.config/... without the variable), one section per key path, string and integer values.
-// Every change writes the file whole through a temporary file; a change another process
-// made to the file is read again before the next operation.
+// Every change writes the file whole through a work file; a change another process made to
+// the file is read again before the next operation, and a change is read, made and written in
+// one turn with other writers. A file that is there but could not be read is never written
+// over: every change fails, with the read's cause, until it reads again.
 //
 // Keys are full names such as "HKEY_CURRENT_USER\\Software\\Skorvelan Software\\Skorvelan",
 // compared without regard to case. A key exists when it has a section or a key below it does.
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -52,19 +55,26 @@ class RegistryStore {
   // The value names of a key, in the order they were first set.
   std::vector<CString> GetValueNames(const char* key);
 
-  // The cause of the last failed write of the file.
+  // The cause of the last failed write of the file (or of the read that kept it from being
+  // written).
   CFileException GetLastError() const;
 
   struct Contents;
 
  private:
+  // Reads the file again when another writer changed it; false when it could not be read.
   bool Refresh();
   bool Store(const Contents& changed);
+  // One change in the writers' turn: edit gives whether it changed anything, else the result is
+  // unchanged without a write.
+  bool Change(bool unchanged, const std::function<bool(Contents&)>& edit);
 
   mutable std::mutex mutex_;
   CString path_;
   std::unique_ptr<Contents> contents_;
   CFileException lastError_;
+  bool unreadable_ = false;
+  CFileException readError_;
 };
 
 // The store the program uses; tests point it at a file of their own (an empty path returns

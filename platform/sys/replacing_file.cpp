@@ -4,31 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <string>
 
-#include "platform/core/text_format.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/work_files.h"
 
 namespace platform {
 
 namespace {
 
-std::atomic<unsigned> temporaryCounter{0};
-
 bool SetError(CFileException* error, int osError, const char* path) {
   if (error) error->SetFromOsError(osError, path);
   return false;
-}
-
-// Makes the folder's entry for the rename durable; failure here is not the caller's loss.
-void SyncFolder(const CString& file) {
-  CString folder = PathFolderPart(file);
-  int fd = ::open(folder.IsEmpty() ? "." : folder.GetString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -39,27 +26,26 @@ BOOL ReplacingFile::Open(const char* target, UINT flags, CFileException* error) 
   Abandon();
   target_ = ResolvePath(target);
   if (target_.IsEmpty()) return SetError(error, ENOENT, target_);
+  final_ = FinalTarget(target_);
   struct stat st;
-  bool exists = ::stat(target_, &st) == 0;
+  const bool exists = ::stat(final_, &st) == 0;
   if (exists && (S_ISDIR(st.st_mode) || !(st.st_mode & S_IWUSR))) return SetError(error, EACCES, target_);
+  RemoveStaleWorkFiles(final_);
 
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const bool named = !workFile_.IsEmpty();
-    CString candidate =
-        named ? NormalizePath(workFile_)
-              : target_ + CString(FormatText(".%d-%u.tmp", static_cast<int>(getpid()), temporaryCounter++));
-    int fd = ::open(candidate, O_WRONLY | O_CREAT | (named ? O_TRUNC : O_EXCL) | O_CLOEXEC, 0666);
+  for (int attempt = 0; attempt < 100 && temporary_.IsEmpty(); ++attempt) {
+    const CString candidate = NewWorkFileName(final_);
+    const int fd = ::open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-      if (errno == EEXIST && !named) continue;
-      return SetError(error, errno, named ? candidate.GetString() : target_.GetString());
+      if (errno == EEXIST) continue;
+      return SetError(error, errno, target_);
     }
     if (exists) fchmod(fd, st.st_mode & 07777);
     ::close(fd);
     temporary_ = candidate;
-    break;
   }
   if (temporary_.IsEmpty()) return SetError(error, EEXIST, target_);
-  UINT type = flags & (typeText | typeBinary);
+  NameInErrors(target_);
+  const UINT type = flags & (typeText | typeBinary);
   if (!CStdioFile::Open(temporary_, modeCreate | modeWrite | shareExclusive | type, error)) {
     ::unlink(temporary_);
     temporary_.Empty();
@@ -76,16 +62,9 @@ BOOL ReplacingFile::Commit(CFileException* error) {
     return FALSE;
   };
   if (!Flush() || !Close()) return fail(GetLastError());
-  struct stat st;
-  if (::stat(target_, &st) == 0 && !(st.st_mode & S_IWUSR)) return fail(CFileException(CFileException::accessDenied, EACCES, target_));
-  if (::rename(temporary_, target_) != 0) {
-    int e = errno;
-    CFileException cause;
-    cause.SetFromOsError(e, target_);
-    return fail(cause);
-  }
+  CFileException cause;
+  if (!PutWorkFileInPlace(temporary_, final_, target_, &cause)) return fail(cause);
   temporary_.Empty();
-  SyncFolder(target_);
   return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -51,22 +52,39 @@ TEST(ReplacingFile, OldFileStaysUntilCommit) {
   EXPECT_EQ(EntryCount(dir), 1u);
 }
 
-TEST(ReplacingFile, ThroughANamedWorkFile) {
+// Two writers of one file at once (two programs saving the profile): each writes a work file
+// of its own, so the file ends whole as one of them wrote it, never emptied or mixed.
+TEST(ReplacingFile, TwoWritersAtOnceEachWriteTheirOwnWorkFile) {
   platform::testing::TemporaryFolder dir;
   std::string path = dir.File("profile.ini");
   std::ofstream(path) << "old";
-  std::ofstream(dir.File("profile.in0")) << "left over from a failed write";
-  {
-    ReplacingFile file;
-    file.SetWorkFile(dir.File("profile.in0").c_str());
-    ASSERT_TRUE(file.Open(path.c_str(), CFile::typeBinary));
-    ASSERT_TRUE(file.WriteString("new"));
-    EXPECT_EQ(ReadBytes(dir.File("profile.in0")).find("left over"), std::string::npos);
-    EXPECT_EQ(ReadBytes(path), "old");
-    ASSERT_TRUE(file.Commit());
-  }
-  EXPECT_EQ(ReadBytes(path), "new");
+  ReplacingFile first, second;
+  ASSERT_TRUE(first.Open(path.c_str(), CFile::typeBinary));
+  ASSERT_TRUE(first.WriteString("first half, "));
+  ASSERT_TRUE(second.Open(path.c_str(), CFile::typeBinary));
+  ASSERT_TRUE(second.WriteString("second whole"));
+  ASSERT_TRUE(first.WriteString("first whole"));
+  ASSERT_TRUE(second.Commit());
+  EXPECT_EQ(ReadBytes(path), "second whole");
+  ASSERT_TRUE(first.Commit());
+  EXPECT_EQ(ReadBytes(path), "first half, first whole");
   EXPECT_EQ(EntryCount(dir), 1u);
+}
+
+// A symbolic link stays one: the file it leads to takes the new content, written beside it.
+TEST(ReplacingFile, ALinkStaysALinkAndItsTargetIsReplaced) {
+  platform::testing::TemporaryFolder dir;
+  std::filesystem::create_directory(dir.File("real"));
+  const std::string real = dir.File("real/club.cup");
+  std::ofstream(real) << "old";
+  std::filesystem::create_symlink("real/club.cup", dir.File("link.cup"));
+  std::filesystem::create_symlink("link.cup", dir.File("chain.cup"));
+  ASSERT_TRUE(platform::ReplaceFileContents(dir.File("chain.cup").c_str(), "new", 3));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("chain.cup")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.cup")));
+  EXPECT_EQ(ReadBytes(real), "new");
+  EXPECT_EQ(EntryCount(dir), 3u);
+  EXPECT_EQ(platform::FindFiles(dir.File("real/*").c_str()).size(), 1u);
 }
 
 TEST(ReplacingFile, ReadOnlyOrUnreachableTargetsAreRefused) {

@@ -1,0 +1,14 @@
+#pragma once
+// The fault points (platform/sys/fault_points.h) run over one save: the save is done in a child
+// process that the k-th counted file call ends, as a kill at that call would, so the test then
+// reads what the disk holds.
+#include <functional>
+
+namespace platform::testing {
+
+// Runs save in a child process armed to end at its k-th write, flush, length change or rename
+// of a file under folder. True when the child ended there; false when the save finished before
+// its k-th call (k has passed the save's last call) or the child could not be started.
+bool EndsAtCall(int k, const char* folder, const std::function<void()>& save);
+
+}  // namespace platform::testing
