@@ -150,18 +150,27 @@ TEST_F(PerformanceRealTest, AMotorGlidersEngineRunEndsTheTaskWithAnEThatTheFileK
   ASSERT_NE(performance, nullptr);
   EXPECT_FALSE(performance->IsSplitAtEngineRuns());
   EXPECT_NE(performance->GetPositionFlags(2) & kPositionEndsAtEngineRun, kPositionEndsAtEngineRun);
-  // Split at the engine runs: the leg to point 2 ends where the engine started.
+  // Split at the engine runs: the leg to point 2 ends before the engine started, at the fix
+  // nearest point 2 from point 1 on.
   performance->Analyse(0, 1);
   const std::vector<LONG> walked = Walk(takeOff, run.GetLow());
   EXPECT_EQ(performance->GetAchievedFix(0), static_cast<DWORD>(walked[0]));
   EXPECT_EQ(performance->GetAchievedFix(1), static_cast<DWORD>(walked[1]));
-  EXPECT_EQ(performance->GetAchievedFix(2), run.GetLow());
+  DWORD nearest = run.GetLow();
+  double least = document_.task->GetLegLength(2);
+  for (DWORD fix = static_cast<DWORD>(walked[1]); fix <= run.GetLow(); ++fix) {
+    const double distance =
+        FFixCursor(flight_.get(), static_cast<LONG>(fix)).GetGeoPoint().DistanceTo(document_.task->GetGeoPoint(2));
+    if (distance < least) least = distance, nearest = fix;
+  }
+  EXPECT_EQ(performance->GetAchievedFix(2), nearest);
+  EXPECT_LT(nearest, run.GetLow());
   EXPECT_EQ(performance->GetPositionFlags(2), kPositionPartial | kPositionEndsAtEngineRun);
   EXPECT_STREQ(performance->GetPosition(2)->GetMark(), "e");
   EXPECT_TRUE(performance->IsExcluded(3));
   FStringList line;
   performance->GetPosition(2)->Report(&line, document_.task.get());
-  EXPECT_NE(std::string(line.GetHead()).find(std::to_string(run.GetLow()) + "e"), std::string::npos) << line.GetHead();
+  EXPECT_NE(std::string(line.GetHead()).find(std::to_string(nearest) + "e"), std::string::npos) << line.GetHead();
 
   // Saved and opened again, the flag and the mark stay, and the next analysis splits again.
   ASSERT_TRUE(flight_->SaveAs(programFolder.File("Motor.fli").c_str()));

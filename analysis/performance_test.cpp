@@ -4,6 +4,7 @@
 #include "analysis/performance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -122,40 +123,85 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
   EXPECT_TRUE(result.GetGridPoint().IsUndefined());
 }
 
-TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLeg) {
+TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLegAtItsBestProgress) {
   document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
-  // A, then straight for the finish: B's sector is never entered.
+  // A, then towards B as far as (19000, 12000), 8062 m short of it, and off west to land:
+  // B's sector is never entered and the landing is farther from B than A is.
   const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {19000, 12000}, {-1000, 12000}});
   Fly(track);
   const FPerformance& result = Analyse();
   const DWORD last = static_cast<DWORD>(track.points.size());
+  const DWORD best = track.FirstAfter(0, [](const FGridPoint& p) { return p.GetY() == 12000; });
   EXPECT_EQ(result.GetAchievingFixes(),
-            (std::vector<LONG>{Departure(track), static_cast<LONG>(track.FirstAfter(0, InA)), static_cast<LONG>(last), 0}));
+            (std::vector<LONG>{Departure(track), static_cast<LONG>(track.FirstAfter(0, InA)), static_cast<LONG>(best), 0}));
   EXPECT_FALSE(result.IsComplete());
-  EXPECT_EQ(result.GetPositionFlags(2), kPositionPartial);  // ended at the landing: no mark
+  EXPECT_EQ(result.GetPositionFlags(2), kPositionPartial);  // ended in the flying range: no mark
   EXPECT_EQ(result.GetPositionFlags(3), kPositionExcluded);
   EXPECT_STREQ(result.GetPosition(2)->GetMark(), "");
   EXPECT_EQ(result.GetLastAchievedIndex(), 2);
   // The partial leg is labelled as far as it got; the excluded one not at all.
   EXPECT_EQ(result.GetPositionGridPoint(2),
-            FFlightRange(result.GetAchievedFix(1), last, flight_.get()).GetMeanGridPoint());
+            FFlightRange(result.GetAchievedFix(1), best, flight_.get()).GetMeanGridPoint());
   EXPECT_TRUE(result.GetPositionGridPoint(3).IsUndefined());
-  EXPECT_EQ(result.GetGridPoint(), FFlightRange(result.GetAchievedFix(0), last, flight_.get()).GetMeanGridPoint());
-  // Leg 1 whole, leg 2 as far as the last fix got towards B.
-  const auto [latitude, longitude] = kPlane.ToGeo(-1000, 12000);
-  const double leg2 = document_.task->GetLegProgress(2, FGeoPoint(latitude, longitude));
-  EXPECT_NEAR(result.GetAchievedDistance(), document_.task->GetLegLength(1) + std::max(0.0, leg2), 1e-6);
+  EXPECT_EQ(result.GetGridPoint(), FFlightRange(result.GetAchievedFix(0), best, flight_.get()).GetMeanGridPoint());
+  // Leg 1 whole (20 km), leg 2 as far as the glider got towards B: 20000 - 8062 m.
+  EXPECT_NEAR(result.GetAchievedDistance(), 20000 + 20000 - std::hypot(1000, 8000), 100);
   EXPECT_EQ(result.GetSpeed(), -1);
   EXPECT_FALSE(result.GetElapsedTime().IsDefined());
-  // From the end of an incomplete attempt on the panel shows how far it got, and no speed.
+  // From the best point on the panel shows how far the attempt got, and no speed.
   EXPECT_NEAR(result.GetDistanceAtFix(last), result.GetAchievedDistance(), 1e-6);
+  EXPECT_NEAR(result.GetDistanceAtFix(best), result.GetAchievedDistance(), 1e-6);
   EXPECT_EQ(result.GetSpeedAtFix(last), 0);
   EXPECT_EQ(result.GetLegSpeed(2, document_.task.get()), -1);  // partial
-  // The last fix is farther from B than A is: the partial leg counts nothing.
-  EXPECT_EQ(result.GetResultText(), "(20.0 km)");
-  EXPECT_EQ(result.GetPosition(2)->GetAchievementText(document_.task.get()), "(0.0 km)");
+  EXPECT_EQ(result.GetResultText(), "(31.9 km)");
+  EXPECT_EQ(result.GetPosition(2)->GetAchievementText(document_.task.get()), "(11.9 km)");
   EXPECT_EQ(result.GetPosition(3)->GetAchievementText(document_.task.get()), "");  // excluded
-  EXPECT_GT(result.GetSpeedAtFix(last - 1), 0);
+  EXPECT_GT(result.GetSpeedAtFix(best - 1), 0);
+}
+
+// A competition flight's pattern: a start, turn point 1 reached, on to pass 3150 m from turn
+// point 2 outside its sector, then home through the start sector, leaving it minutes before a
+// landing 400 m past the start. The home run is a second attempt (a start and 400 m towards A);
+// the first, which achieved more, is kept.
+TEST_F(PerformanceTest, AnOutlandingScoresItsBestProgressAndTheAttemptThatAchievedMoreIsKept) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  const Track track = MakeTrack({{-2000, 0}, {22000, -2000}, {16850, 10000}, {16850, 20000}, {-2000, 0}, {400, 0}});
+  Fly(track);
+  const FPerformance& result = Analyse();
+  const DWORD a = track.FirstAfter(0, InA);
+  const DWORD nearB = track.FirstAfter(a, [](const FGridPoint& p) { return p.GetY() == 20000; });
+  ASSERT_GT(nearB, 0u);
+  ASSERT_EQ(track.FirstAfter(a, InB), 0u) << "B's sector is never entered";
+  const DWORD home = track.FirstAfter(nearB, InStart);
+  ASSERT_GT(home, 0u);
+  EXPECT_EQ(result.GetAchievedFix(0), static_cast<DWORD>(Departure(track)));
+  EXPECT_EQ(result.GetAchievedFix(1), a);
+  EXPECT_EQ(result.GetAchievedFix(2), nearB);
+  EXPECT_TRUE(result.IsPartial(2));
+  EXPECT_TRUE(result.IsExcluded(3));
+  // 20 km to A, then 20 km towards B less the 3150 m the glider stayed short of it; never the
+  // landing's 28 km from B, which would make the leg negative.
+  EXPECT_NEAR(result.GetAchievedDistance(), 20000 + 20000 - 3150, 100);
+  EXPECT_EQ(result.GetResultText(), "(36.9 km)");
+  EXPECT_EQ(result.GetPosition(2)->GetAchievementText(document_.task.get()), "(16.9 km)");
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
+
+// The same pattern with turn point 1 missed (the glider turns 3 km short of A's sector): the
+// first start, which got within 3 km of A, counts, not the departure before the landing,
+// which got 400 m.
+TEST_F(PerformanceTest, WithPointOneNeverReachedTheStartBeforeTheBestProgressCounts) {
+  document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
+  const Track track = MakeTrack({{-2000, 0}, {17000, 0}, {-2000, 0}, {400, 0}});
+  Fly(track);
+  const FPerformance& result = Analyse();
+  ASSERT_EQ(track.FirstAfter(0, InA), 0u) << "A's sector is never entered";
+  const DWORD turn = track.FirstAfter(0, [](const FGridPoint& p) { return p.GetX() == 17000; });
+  EXPECT_EQ(result.GetAchievedFix(0), static_cast<DWORD>(Departure(track)));
+  EXPECT_EQ(result.GetAchievedFix(1), turn);
+  EXPECT_TRUE(result.IsPartial(1));
+  EXPECT_NEAR(result.GetAchievedDistance(), 20000 - 3000, 100);
+  EXPECT_EQ(result.GetResultText(), "(17.0 km)");
 }
 
 TEST_F(PerformanceTest, ASecondStartAfterTurnPointOneGivesAFasterAttemptThatWins) {
@@ -338,21 +384,34 @@ TEST_F(PerformanceTest, ARealFlightFliesElsewhereThanItsDeclaredTaskAndCompletes
   document_.task = MakeTask(plane, points, kZoneTrackThistle);
   const FPerformance& result = Analyse();
 
-  // The pilot flew elsewhere (Yerong Creek is never nearer than 69 km): the start is the last
-  // departure from its sector, on the way home, and the first leg ends short at the landing.
+  // The pilot flew elsewhere (Yerong Creek is never nearer than 69 km): point 1 is never
+  // reached, so the first leg ends short where the glider came closest to Yerong Creek after
+  // its first departure from the start sector, and the start is the last departure before that.
   const LONG landing = flight_->GetSummary()->GetLandingFix();
   EXPECT_FALSE(result.IsComplete());
   EXPECT_EQ(result.GetLastAchievedIndex(), 1);
-  EXPECT_EQ(result.GetAchievedFix(1), static_cast<DWORD>(landing));
   EXPECT_TRUE(result.IsPartial(1));
   EXPECT_TRUE(result.IsExcluded(2) && result.IsExcluded(3));
-  const LONG start = static_cast<LONG>(result.GetAchievedFix(0));
   const auto at = [&](LONG fix) { return FFixCursor(flight_.get(), fix).GetGridPoint(); };
   const FTaskControl& startZone = *document_.task->GetZone(0);
-  EXPECT_TRUE(startZone.IsLeaving(at(start), at(start + 1)));
-  for (LONG fix = start + 1; fix < landing; ++fix) EXPECT_FALSE(startZone.IsLeaving(at(fix), at(fix + 1))) << fix;
-  const double short1 = document_.task->GetLegProgress(1, FFixCursor(flight_.get(), landing).GetGeoPoint());
-  EXPECT_NEAR(result.GetAchievedDistance(), std::max(0.0, short1), 1e-6);
+  std::vector<LONG> departures;
+  for (LONG fix = 1; fix < landing; ++fix)
+    if (startZone.IsLeaving(at(fix), at(fix + 1))) departures.push_back(fix);
+  ASSERT_GT(departures.size(), 1u);
+  const FGeoPoint yerong = document_.task->GetGeoPoint(1);
+  double nearest = document_.task->GetLegLength(1);
+  LONG nearestFix = landing;
+  for (LONG fix = departures.front(); fix <= landing; ++fix) {
+    const double distance = FFixCursor(flight_.get(), fix).GetGeoPoint().DistanceTo(yerong);
+    if (distance < nearest) nearest = distance, nearestFix = fix;
+  }
+  LONG start = departures.front();
+  for (const LONG departure : departures)
+    if (departure <= nearestFix) start = departure;
+  EXPECT_EQ(result.GetAchievedFix(0), static_cast<DWORD>(start));
+  EXPECT_EQ(result.GetAchievedFix(1), static_cast<DWORD>(nearestFix));
+  EXPECT_NEAR(result.GetAchievedDistance(), document_.task->GetLegLength(1) - nearest, 1e-6);
+  EXPECT_GT(result.GetAchievedDistance(), 10000) << "more than the last departure on the way home achieved";
   Print(file, result);
 
   // The same flight around two of its own turning points (the fixes farthest out on each

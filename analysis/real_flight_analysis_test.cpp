@@ -10,6 +10,7 @@
 
 #include "analysis/flight_summary.h"
 #include "analysis/igc_test_fixes.h"
+#include "analysis/igc_test_flight.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/track_analysis.h"
 #include "flight/flight_range.h"
@@ -180,5 +181,43 @@ TEST_P(RealFlights, ShowWindDistanceAndSpeedFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Igc, RealFlights, ::testing::Values("0asljd01.igc", "apf-bug554.igc"));
+
+}  // namespace
+
+namespace {
+
+// The sample flight's turn back at 14:09:28 (heading south-east, one fix of a metre, then west
+// north-west) passes the climb-start test on its own and the climb-end test a second later: a
+// one-second turn is no climb, and the glide runs on through it. Every climb lasts at least
+// the climb-end test's period (20 s).
+class SampleFlight : public FlightTest {};
+
+TEST_F(SampleFlight, ASharpTurnInAGlideIsNoClimb) {
+  const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/data/sample_flight_lasham.igc";
+  if (!std::filesystem::exists(file)) FAIL() << "no sample flight at " << file;
+  const std::vector<IgcFix> fixes = ReadIgcFixes(file);
+  const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
+  CFlight flight;
+  ASSERT_EQ(AddIgcFixes(flight, fixes, plane), static_cast<int>(fixes.size()));
+  flight.AnalyseImport(0);
+  flight.AnalyseThermals();
+  const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());
+  ASSERT_TRUE(thermals);
+  const LONG turn = 14 * 3600 + 9 * 60 + 28;
+  int climbs = 0;
+  for (int i = 0; i < thermals->GetResultCount(); ++i) {
+    const FThermalResult* result = thermals->GetResult(i);
+    const FIndexRange range = result->GetRange();
+    const LONG from = fixes[range.GetLow() - 1].seconds;
+    const LONG to = fixes[range.GetHigh() - 1].seconds;
+    if (from <= turn && turn < to) {
+      EXPECT_EQ(result->GetKind(), kResultGlide) << "the turn lies in a glide";
+    }
+    if (!result->IsClimb()) continue;
+    ++climbs;
+    EXPECT_GE(to - from, 20) << result->GetStartTimeText();
+  }
+  EXPECT_GT(climbs, 5);
+}
 
 }  // namespace

@@ -111,7 +111,12 @@ class CTaskAttempt : public FObject {
 
  private:
   void ConstructResults(const FIndexRange& range, DWORD endMark);
-  void WalkFixes(const FIndexRange& range, const FTask& task);
+  // The walk; starts gathers every fix the start was given, in order.
+  void WalkFixes(const FIndexRange& range, const FTask& task, std::vector<DWORD>& starts);
+  // The fix of the range from the fix after on that came closest to the open point along its
+  // leg: an outlanding scores the best progress it made, not where it landed. The range's last
+  // fix when no fix made progress, or for the start or no fix after.
+  DWORD FindBestProgressFix(const FIndexRange& range, const FTask& task, int open, DWORD after) const;
   // Whether a departure at the fix still moves the start: IsStartOpen, or point 1 set by hand
   // at a later fix.
   BOOL IsStartOpenAt(DWORD fix) const;

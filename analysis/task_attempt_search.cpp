@@ -1,5 +1,6 @@
 // How an attempt finds its task points: the walk of its fixes against the zones.
 #include <algorithm>
+#include <vector>
 
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
@@ -41,8 +42,11 @@ void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark) {
   }
   if (!CheckOrder(range)) return;
   const FFlightSummary* summary = GetSummary();
-  if (IsStartOpenAt(range.GetLow()) && range.GetLow() == static_cast<DWORD>(summary->GetTakeOffFix()))
+  std::vector<DWORD> starts;
+  if (IsStartOpenAt(range.GetLow()) && range.GetLow() == static_cast<DWORD>(summary->GetTakeOffFix())) {
     SetPosition(0, range.GetLow());
+    starts.push_back(range.GetLow());
+  }
   if (!task->GetZone(0)) {
     ReportLogic("TskAtmpt:CstRslts:E002", DescribeFlight());
     return;
@@ -51,16 +55,26 @@ void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark) {
     ReportLogic("TskAtmpt:CstRslts:E003", DescribeFlight());
     return;
   }
-  WalkFixes(range, *task);
+  WalkFixes(range, *task, starts);
   if (!IsComplete()) {
     const int open = GetFirstOpenIndex();
-    SetPartialPosition(open, range.GetHigh(), endMark);
+    // Point 1 never reached: of the starts the flight made, the last before its best progress
+    // towards point 1 counts, not a departure on the way home that achieved nothing.
+    const DWORD from = open == 1 && !starts.empty() ? starts.front() : GetAchievedFix(open - 1);
+    const DWORD best = FindBestProgressFix(range, *task, open, from);
+    if (open == 1 && !starts.empty()) {
+      DWORD start = starts.front();
+      for (const DWORD candidate : starts)
+        if (candidate <= best) start = candidate;
+      SetPosition(0, start);
+    }
+    SetPartialPosition(open, best, endMark);
     for (int i = open + 1; i < n; ++i) ExcludePosition(i);
   }
   CalculateAchievement(task);
 }
 
-void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task) {
+void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task, std::vector<DWORD>& starts) {
   const FTaskControl* start = task.GetZone(0);
   const DWORD takeOff = static_cast<DWORD>(GetSummary()->GetTakeOffFix());
   CWnd* main = AfxGetMainWnd();
@@ -74,17 +88,41 @@ void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task) {
     const FGridPoint current = cursor.GetGridPoint();
     if (main && c >= takeOff && (c - takeOff) % 5 == 0) main->SendMessage(WM_PROGRESS_SET, 0, c - takeOff);
     // The last departure from the start zone before point 1 counts.
-    if (IsStartOpenAt(c) && start->IsLeaving(previous, current)) SetPosition(0, c - 1);
+    if (IsStartOpenAt(c) && start->IsLeaving(previous, current)) {
+      SetPosition(0, c - 1);
+      starts.push_back(c - 1);
+    }
     // One segment may achieve several points in turn.
     if (c >= GetSearchStartFix()) {
       for (int open = GetFirstOpenIndex(); open >= 0; open = GetFirstOpenIndex()) {
         const FTaskControl* zone = task.GetZone(open);
         if (!zone || !zone->IsAchieved(previous, current)) break;
         SetPosition(open, c);
+        if (open == 0) starts.push_back(c);
       }
     }
     previous = current;
   }
+}
+
+DWORD CTaskAttempt::FindBestProgressFix(const FIndexRange& range, const FTask& task, int open, DWORD after) const {
+  const DWORD last = std::min(range.GetHigh(), flight_->GetFixRange().GetHigh());
+  const DWORD from = open >= 1 && after != 0 ? std::max(range.GetLow(), after) : 0;
+  // Without a leg to measure along, or with no progress made, the attempt ends where its range does.
+  if (from == 0 || from > last) return range.GetHigh();
+  DWORD best = range.GetHigh();
+  double most = 0;
+  FFixCursor cursor(flight_, static_cast<LONG>(from));
+  for (DWORD c = from; c <= last; ++c) {
+    if (c > from && (!cursor.Next() || static_cast<DWORD>(cursor.GetRecordNumber()) != c))
+      cursor = FFixCursor(flight_, static_cast<LONG>(c));
+    const double progress = task.GetLegProgress(open, cursor.GetGeoPoint());
+    if (progress > most) {
+      most = progress;
+      best = c;
+    }
+  }
+  return best;
 }
 
 BOOL CTaskAttempt::IsStartOpenAt(DWORD fix) const {

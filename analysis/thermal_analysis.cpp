@@ -166,6 +166,16 @@ void FThermalAnalysis::FindResults() {
   FIndexRange segment(range.GetLow(), static_cast<DWORD>(at.GetRecordNumber()));
   int state = kResultLaunch;
   int steps = 0;
+  // A glide is held back until the climb after it has lasted the climb-end test's period: a
+  // sharp turn passes the start test and ends a second later, and a one-second turn is no
+  // climb but part of the glide.
+  FIndexRange heldGlide;
+  bool holding = false;
+  const auto release = [&] {
+    if (holding) ConstructResult(heldGlide, kResultGlide);
+    holding = false;
+  };
+  const LONG shortestClimb = criterion_ == 1 ? p2_ : p4_;
   for (;;) {
     const DWORD fix = static_cast<DWORD>(at.GetRecordNumber());
     const FIndexRange* run = nullptr;
@@ -175,6 +185,7 @@ void FThermalAnalysis::FindResults() {
         break;
       }
     if (run) {
+      release();
       ConstructResult(segment, state);
       ConstructResult(*run, kResultEngine);
       at = FFixCursor(flight_, static_cast<LONG>(run->GetHigh()));
@@ -192,14 +203,22 @@ void FThermalAnalysis::FindResults() {
       }
     } else if (state == kResultGlide) {
       if (ClimbStarts(at)) {
-        ConstructResult(segment, state);
+        heldGlide = segment;
+        holding = true;
         segment = FIndexRange(here, here);
         state = kResultClimb;
       }
     } else if (state == kResultClimb) {
       if (ClimbEnds(at)) {
-        ConstructResult(segment, state);
-        segment = FIndexRange(here, here);
+        const LONG seconds = at.SecondsSince(FFixCursor(flight_, static_cast<LONG>(segment.GetLow())));
+        if (holding && seconds < shortestClimb) {
+          segment = FIndexRange(heldGlide.GetLow(), here);
+          holding = false;
+        } else {
+          release();
+          ConstructResult(segment, state);
+          segment = FIndexRange(here, here);
+        }
         state = kResultGlide;
       }
     } else {
@@ -211,6 +230,7 @@ void FThermalAnalysis::FindResults() {
       steps = 0;
     }
     if (here >= range.GetHigh() || !at.Next()) {
+      release();
       ConstructResult(segment, state);
       return;
     }

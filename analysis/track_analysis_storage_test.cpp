@@ -11,6 +11,7 @@
 
 #include "analysis/drifting_circles_test_support.h"
 #include "analysis/igc_test_fixes.h"
+#include "analysis/igc_test_flight.h"
 #include "analysis/track_analysis.h"
 #include "analysis/track_analysis_test_support.h"
 #include "analysis/wind_average.h"
@@ -226,11 +227,7 @@ TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
   const std::vector<IgcFix> fixes = ReadIgcFixes(igc);
   const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
   CFlight flight;
-  for (const IgcFix& fix : fixes) {
-    auto made = MakeFix(flight, fix.seconds, fix.altitude, fix.latitude, fix.longitude);
-    made->SetGridPoint(plane.ToGrid(fix.latitude, fix.longitude));
-    flight.AddFix(std::move(made));
-  }
+  AddIgcFixes(flight, fixes, plane);
   flight.AnalyseImport(0);
   flight.AnalyseThermals();  // runs the track analysis first
   FTrackAnalysis* analysis = flight.GetTrackAnalysis();
