@@ -1,6 +1,5 @@
 #include "airspace/airspace.h"
 
-#include <cmath>
 #include <new>
 #include <set>
 
@@ -11,13 +10,12 @@
 #include "airspace/airspace_path.h"
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_zone.h"
+#include "airspace/flat_outline.h"
 #include "airspace/import_indexes.h"
 #include "airspace/string_ids.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/layer_file.h"
 #include "flight/flight.h"
@@ -27,10 +25,6 @@
 #include "foundation/rounded_division.h"
 #include "foundation/string_ids.h"
 #include "foundation/value_kinds.h"
-#include "geo/grid_arc.h"
-#include "geo/grid_circle.h"
-#include "geo/grid_line.h"
-#include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
@@ -49,31 +43,6 @@ constexpr const char* kZoneWords =
     "ATZ,MATZ,CTLZ,CTR,MCTR,SCTR,CTA,LCTA,SCTA,TCA,MTCA,SRA,TMA,MTMA,LTA,TMZ,TRA,PROHIBITED,RESTRICTED,DANGER,ROUTE,"
     "PJZ,Area,Freefall,Drop,Zone";
 constexpr const char* kCompassWords = "North,East,South,West,Middle,NOR,NORDEN,OST,OSTEN,S\xC3\x9C" "D,SUED,S\xC3\x9C" "DEN,SUEDEN,WESTEN";
-
-// Outlines are compared as chords this close to their curves.
-constexpr double kOutlineDeviation = 1.0;
-
-// Lines and arcs (as chords) within the distance, or a circle's rim.
-BOOL OutlinePassesNear(const FDrawingEntity& entity, const FGridPoint& point, double distance) {
-  FCommandCursor cursor(&entity.GetCommands());
-  while (cursor.Next()) {
-    const LONG type = cursor.GetCurrentType();
-    if (IsLineCommandType(type)) {
-      if (cursor.GetCurrentLine().IsNearPoint(point, TRUE, distance)) return TRUE;
-    } else if (IsArcCommandType(type)) {
-      FGridPolyline chords;
-      cursor.GetCurrentArc().GetPolyline(chords, kOutlineDeviation, TRUE);
-      for (int i = 1; i < chords.GetCount(); ++i) {
-        if (FGridLine(chords.GetAt(i - 1), chords.GetAt(i)).IsNearPoint(point, TRUE, distance)) return TRUE;
-      }
-    } else if (type == kDrawCircle) {
-      const FGridCircle circle = cursor.GetCurrentCircle();
-      if (std::fabs(std::sqrt(point.DistanceSquaredTo(circle.GetCentre())) - circle.GetRadius()) <= distance)
-        return TRUE;
-    }
-  }
-  return FALSE;
-}
 
 FProjection* CurrentProjection() {
   const FChart* chart = FAirspace::CurrentChart();
@@ -135,16 +104,14 @@ BOOL FAirspace::IsShown(const FDrawingEntity* entity) const {
 }
 
 BOOL FAirspace::HasOutlineNear(const FGridPoint& point, double distance) const {
-  auto passesNear = [&](const FDrawingEntity& entity) {
-    FGridRect near = entity.GetBounds();
-    near.Inflate(distance, distance);
-    return near.Contains(point) && OutlinePassesNear(entity, point, distance);
-  };
   // A reader asks at every corner of every zone it adds: only the entities near count.
-  if (held_) return held_->GetOutlineGrid().AnyNear(point, distance, passesNear);
+  if (held_) return held_->HasOutlineNear(point, distance);
   const FEntityOblist& entities = GetEntities();
   for (POSITION pos = entities.GetHeadPosition(); pos;) {
-    if (passesNear(*FEntityList::EntityAt(entities.GetNext(pos)))) return TRUE;
+    const FDrawingEntity& entity = *FEntityList::EntityAt(entities.GetNext(pos));
+    FGridRect near = entity.GetBounds();
+    near.Inflate(distance, distance);
+    if (near.Contains(point) && FFlatOutline(entity).PassesNear(point, distance)) return TRUE;
   }
   return FALSE;
 }
@@ -155,8 +122,12 @@ BOOL FAirspace::ZoneOfTypeContains(DWORD type, const FGridPoint& point) const {
     return entity && entity->GetEntityKind() == airspace_kinds::kZone && entity->HasType(type) &&
            entity->ContainsPoint(point);
   };
-  // A reader asks for every label it places: only the zones whose bounds hold the point count.
-  if (held_) return held_->GetBoundsGrid().AnyNear(point, 0, holds);
+  // A reader asks for every label it places: only the zones of the type whose bounds hold the
+  // point count.
+  if (held_) {
+    const FEntityBoundsGrid* zones = held_->GetZonesOfType(type);
+    return zones && zones->AnyNear(point, 0, holds);
+  }
   FAirspaceCursor cursor(GetEntities());
   while (cursor.NextOfKind(airspace_kinds::kZone)) {
     if (holds(*cursor.GetCurrentEntity())) return TRUE;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -128,6 +130,53 @@ TEST_F(AirspaceCollectionTest, HeldOutlineLookupsAnswerAsAWalkOfEveryEntity) {
   EXPECT_FALSE(Airspace().HasOutlineNear(FGridPoint(2000, 5000), 100));
   Airspace().HoldIndexes(FALSE);
   EXPECT_GT(std::count(held.begin(), held.end(), true), 0);
+}
+
+// Zones stacked on one outline (of several types) and a ring of a hundred arcs, 20 km round:
+// held or not, a parachute zone holds what it holds whatever is stacked with it, and an
+// outline passes near a point exactly where the ring's rim or a square's side does.
+TEST_F(AirspaceCollectionTest, HeldLookupsOfStackedZonesAndLongOutlinesAnswerAsTheGeometry) {
+  Airspace().HoldIndexes(TRUE);
+  for (int z = 0; z < 5; ++z) Add(CString("STACK ") + CString(std::to_string(z)), airspace_types::kDanger);
+  Add("DROP ZONE", airspace_types::kPjz, 30000, 0, 10000);
+  Add("UNDER THE DROP ZONE", airspace_types::kCta, 30000, 0, 10000);
+  auto ring = MakeZone(nullptr, "RING", airspace_types::kCta, "SFC", "65,FL");
+  const FGridPoint centre(0, 60000);
+  constexpr double kRadius = 20000;
+  constexpr double kPi = 3.14159265358979;
+  ring->MoveTo(FGridPoint(centre.GetX() + kRadius, centre.GetY()));
+  for (int k = 1; k <= 100; ++k) {
+    const double angle = 2 * kPi * k / 100;
+    ring->AddArcTo(FGridPoint(centre.GetX() + kRadius * std::cos(angle), centre.GetY() + kRadius * std::sin(angle)),
+                   centre, kRadius, FALSE);
+  }
+  ring->MakeIdentifier();
+  Airspace().AddEntity(ring.release(), status);
+  auto answers = [&] {
+    std::vector<bool> found;
+    for (double bearing = 0.05; bearing < 2 * kPi; bearing += 0.37) {
+      for (double off : {-503.0, -497.0, 0.0, 497.0, 503.0}) {
+        const double r = kRadius + off;
+        const FGridPoint point(centre.GetX() + r * std::cos(bearing), centre.GetY() + r * std::sin(bearing));
+        const bool near = Airspace().HasOutlineNear(point, 500) != 0;
+        EXPECT_EQ(near, std::fabs(off) < 500) << bearing << " " << off;
+        found.push_back(near);
+      }
+    }
+    for (double x : {2000.0, 9600.0, 10400.0, 29600.0, 31000.0, 35000.0, 41000.0}) {
+      const FGridPoint point(x, 5000);
+      found.push_back(Airspace().HasOutlineNear(point, 500) != 0);
+      found.push_back(Airspace().ZoneOfTypeContains(airspace_types::kPjz, point) != 0);
+      found.push_back(Airspace().ZoneOfTypeContains(airspace_types::kDanger, point) != 0);
+    }
+    return found;
+  };
+  const std::vector<bool> held = answers();
+  EXPECT_EQ(std::vector<bool>(held.end() - 21, held.end()),
+            (std::vector<bool>{false, false, true, true, false, true, true, false, false, true, false, false,
+                               false, true, false, false, true, false, false, false, false}));
+  Airspace().HoldIndexes(FALSE);
+  EXPECT_EQ(held, answers());
 }
 
 TEST_F(AirspaceCollectionTest, DeletingTellsTheViewsFirstAndForgetsTheZone) {

@@ -18,9 +18,13 @@
 #include "airspace/test_airspace.h"
 #include "drawing/entity_list.h"
 #include "foundation/import_status.h"
+#include "geo/geo_point.h"
+#include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
+#include "geo/projection.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
+#include "platform/testing/fixture_copy.h"
 
 namespace airspace_merge_passes_test {
 
@@ -46,6 +50,14 @@ class AirspaceMergePasses : public ChartAirspaceTest {
       if (drawing && drawing->GetType() == air_drawing_types::kBoundary) return drawing;
     }
     return nullptr;
+  }
+  // Whether the drawing's outline passes within the distance of the point.
+  static bool PassesWithin(FDrawingEntity* drawing, const FGridPoint& point, double distance) {
+    FGridPolyline line;
+    drawing->ToPolyline(line, 1);
+    for (int i = 1; i < line.GetCount(); ++i)
+      if (FGridLine(line.GetAt(i - 1), line.GetAt(i)).IsNearPoint(point, TRUE, distance)) return true;
+    return false;
   }
   // Whether the drawing's outline passes the point (within a metre).
   static bool Passes(FDrawingEntity* drawing, const FGridPoint& point) {
@@ -75,6 +87,55 @@ TEST_F(AirspaceMergePasses, AdjoiningDangerAreasLeaveTheirCommonBorderOutOfTheir
   EXPECT_FALSE(Passes(BoundaryOf(east), common));
   EXPECT_TRUE(Passes(BoundaryOf(west), FGridPoint(10000, 10000))) << "the outer borders stay";
   EXPECT_TRUE(Passes(BoundaryOf(east), FGridPoint(30000, 10000)));
+}
+
+// Danger areas stacked on one outline at rising levels: the lowest draws the outline (less the
+// border it shares with its neighbour), the others nothing, as a merge of every pair leaves it.
+TEST_F(AirspaceMergePasses, StackedDangerAreasLeaveTheirOutlineToTheFirst) {
+  std::vector<FAirspaceZone*> stack;
+  for (const char* top : {"35,FL", "45,FL", "55,FL"})
+    stack.push_back(Add(MakeSquareZone(nullptr, CString("EGD00") + top, airspace_types::kDanger, "SFC", top, 0, 0, 10000)));
+  FAirspaceZone* beside = Add(MakeSquareZone(nullptr, "EGD100", airspace_types::kDanger, "SFC", "35,FL", 10000, 0, 10000));
+  Airspace().MergeBoundaryFlags(airspace_types::kDanger);
+  for (FAirspaceZone* zone : stack) ASSERT_NE(BoundaryOf(zone), nullptr);
+  ASSERT_NE(BoundaryOf(beside), nullptr);
+  const FGridPoint west(0, 5000), common(10000, 5000), east(20000, 5000);
+  EXPECT_TRUE(PassesWithin(BoundaryOf(stack[0]), west, 1));
+  EXPECT_FALSE(PassesWithin(BoundaryOf(stack[0]), common, 1));
+  for (std::size_t i = 1; i < stack.size(); ++i) EXPECT_EQ(BoundaryOf(stack[i])->GetCommandCount(), 0) << i;
+  EXPECT_TRUE(PassesWithin(BoundaryOf(beside), east, 1));
+  EXPECT_FALSE(PassesWithin(BoundaryOf(beside), common, 1));
+}
+
+// Two restricted sectors of one circle, 10 km round 52N 13E: the first from north to east, the
+// second from north-east to south-east, their ends a few metres off the circle. The import
+// ends, and the rim runs round both once: the eighth they share is drawn by the first only.
+TEST_F(AirspaceMergePasses, SectorsWhoseArcsLieOnOneCircleAreReadAndTheirSharedRimDrawnOnce) {
+  const std::string copy =
+      platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/arcs_on_one_circle.txt");
+  FImportStatus status;
+  ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
+  const std::vector<const FAirspaceZone*> zones = Zones();
+  ASSERT_EQ(zones.size(), 2u);
+  FAirspaceDrawing* north = BoundaryOf(zones[0]);
+  FAirspaceDrawing* east = BoundaryOf(zones[1]);
+  ASSERT_NE(north, nullptr);
+  ASSERT_NE(east, nullptr);
+  const FProjection& projection = *Airspace().GetProjection();
+  const FGridPoint centre = projection.ToGrid(FGeoPoint(52, 13));
+  // The rim at a bearing, the grid's radius that of the first sector's northern end.
+  const double radius = centre.DistanceTo(projection.ToGrid(FGeoPoint(52 + 5.0 / 60 + 24.0 / 3600, 13)));
+  const auto rim = [&](double degrees) {
+    const double angle = degrees * 3.14159265358979 / 180;
+    return FGridPoint(centre.GetX() + radius * std::sin(angle), centre.GetY() + radius * std::cos(angle));
+  };
+  // Within the ends' rounding to whole seconds.
+  constexpr double kNear = 40;
+  EXPECT_TRUE(PassesWithin(north, rim(22.5), kNear));
+  EXPECT_TRUE(PassesWithin(north, rim(67.5), kNear));
+  EXPECT_FALSE(PassesWithin(east, rim(67.5), kNear));
+  EXPECT_TRUE(PassesWithin(east, rim(112.5), kNear));
+  EXPECT_FALSE(PassesWithin(north, rim(112.5), kNear));
 }
 
 TEST_F(AirspaceMergePasses, AMergeDropsTheFeaturesFirstAndMakesTheBoundaryDrawings) {

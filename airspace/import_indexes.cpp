@@ -4,7 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
+#include "airspace/airspace_entity.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
@@ -15,9 +17,6 @@
 #include "geo/grid_polyline.h"
 
 namespace {
-
-// As the outline-near test sees the outline: arcs as the same chords.
-constexpr double kOutlineDeviation = 1.0;
 
 void Append(std::string& key, char kind, std::initializer_list<double> values) {
   key += kind;
@@ -30,7 +29,8 @@ void Append(std::string& key, char kind, std::initializer_list<double> values) {
 
 void Append(std::string& key, char kind, const FGridPoint& point) { Append(key, kind, {point.GetX(), point.GetY()}); }
 
-// Everything the outline-near test reads of the entity, as bytes: equal keys, equal answers.
+// Everything the outline-near test and the inside test read of the entity, as bytes: equal
+// keys, equal answers.
 std::string OutlineKey(const FDrawingEntity& entity) {
   std::string key;
   // Two points of 17 bytes a line: the key grows once for an outline of lines.
@@ -38,18 +38,23 @@ std::string OutlineKey(const FDrawingEntity& entity) {
   FCommandCursor cursor(&entity.GetCommands());
   while (cursor.Next()) {
     const LONG type = cursor.GetCurrentType();
+    const double flags = cursor.GetCurrentFlags();
     if (IsLineCommandType(type)) {
       const FGridLine line = cursor.GetCurrentLine();
       Append(key, 'L', line.GetStartPoint());
       Append(key, '-', line.GetEndPoint());
+      Append(key, 'F', {flags});
     } else if (IsArcCommandType(type)) {
+      const FGridArc arc = cursor.GetCurrentArc();
       FGridPolyline chords;
-      cursor.GetCurrentArc().GetPolyline(chords, kOutlineDeviation, TRUE);
+      arc.GetPolyline(chords, FFlatOutline::kDeviation, TRUE);
       key += 'A';
       for (int i = 0; i < chords.GetCount(); ++i) Append(key, '.', chords.GetAt(i));
+      Append(key, 'O', {arc.GetCentre().GetX(), arc.GetCentre().GetY(), arc.GetRadius(),
+                        static_cast<double>(arc.GetDirection()), flags});
     } else if (type == kDrawCircle) {
       const FGridCircle circle = cursor.GetCurrentCircle();
-      Append(key, 'C', {circle.GetCentre().GetX(), circle.GetCentre().GetY(), circle.GetRadius()});
+      Append(key, 'C', {circle.GetCentre().GetX(), circle.GetCentre().GetY(), circle.GetRadius(), flags});
     }
   }
   return key;
@@ -67,31 +72,71 @@ FImportIndexes::FImportIndexes(const FEntityOblist& entities) {
   }
 }
 
-void FImportIndexes::AddOutline(const FDrawingEntity* entity) {
-  if (outlineOf_.count(entity)) return;
-  std::string key = OutlineKey(*entity);
-  if (key.empty()) return;
-  auto& [filedKey, same] = *sharing_.try_emplace(std::move(key)).first;
-  if (same.empty()) outlines_.Add(entity);
-  same.push_back(entity);
-  outlineOf_.emplace(entity, &filedKey);
+void FImportIndexes::SharedOutlines::Add(const FDrawingEntity* entity, const std::string& key, bool flatten) {
+  if (groupOf_.count(entity)) return;
+  auto& [filedKey, group] = *groups_.try_emplace(key).first;
+  if (group.same.empty()) {
+    grid_.Add(entity);
+    if (flatten) group.flat = std::make_unique<FFlatOutline>(*entity);
+  }
+  group.same.push_back(entity);
+  groupOf_.emplace(entity, std::make_pair(&filedKey, &group));
 }
 
-void FImportIndexes::RemoveOutline(const FDrawingEntity* entity) {
-  const auto found = outlineOf_.find(entity);
-  if (found == outlineOf_.end()) return;
-  const auto group = sharing_.find(*found->second);
-  outlineOf_.erase(found);
-  if (group == sharing_.end()) return;
-  std::vector<const FDrawingEntity*>& same = group->second;
+void FImportIndexes::SharedOutlines::Remove(const FDrawingEntity* entity) {
+  const auto found = groupOf_.find(entity);
+  if (found == groupOf_.end()) return;
+  const std::string key = *found->second.first;
+  Group& group = *found->second.second;
+  groupOf_.erase(found);
+  std::vector<const FDrawingEntity*>& same = group.same;
   const bool filed = !same.empty() && same.front() == entity;
   same.erase(std::remove(same.begin(), same.end(), entity), same.end());
   if (!filed) return;
-  outlines_.Remove(entity);
+  grid_.Remove(entity);
   if (same.empty())
-    sharing_.erase(group);
+    groups_.erase(key);
   else
-    outlines_.Add(same.front());
+    grid_.Add(same.front());
+}
+
+const FFlatOutline* FImportIndexes::SharedOutlines::FlatOf(const FDrawingEntity* entity) const {
+  const auto found = groupOf_.find(entity);
+  return found == groupOf_.end() ? nullptr : found->second.second->flat.get();
+}
+
+void FImportIndexes::AddOutline(const FDrawingEntity* entity) {
+  const std::string key = OutlineKey(*entity);
+  if (key.empty()) return;
+  outlines_.Add(entity, key, true);
+  const FAirspaceEntity* zone = FAirspaceEntity::From(entity);
+  if (!zone || zone->GetEntityKind() != airspace_kinds::kZone || typeOf_.count(entity)) return;
+  const DWORD type = zone->GetEffectiveType();
+  zonesByType_[type].Add(entity, key, false);
+  typeOf_.emplace(entity, type);
+}
+
+void FImportIndexes::RemoveOutline(const FDrawingEntity* entity) {
+  outlines_.Remove(entity);
+  const auto found = typeOf_.find(entity);
+  if (found == typeOf_.end()) return;
+  const auto zones = zonesByType_.find(found->second);
+  typeOf_.erase(found);
+  if (zones != zonesByType_.end()) zones->second.Remove(entity);
+}
+
+bool FImportIndexes::HasOutlineNear(const FGridPoint& point, double distance) const {
+  return outlines_.GetGrid().AnyNear(point, distance, [&](const FDrawingEntity& entity) {
+    FGridRect near = entity.GetBounds();
+    near.Inflate(distance, distance);
+    const FFlatOutline* flat = outlines_.FlatOf(&entity);
+    return near.Contains(point) && flat && flat->PassesNear(point, distance);
+  });
+}
+
+const FEntityBoundsGrid* FImportIndexes::GetZonesOfType(DWORD type) const {
+  const auto found = zonesByType_.find(type);
+  return found == zonesByType_.end() ? nullptr : &found->second.GetGrid();
 }
 
 FDrawingEntity* FImportIndexes::Find(const CString& name) const {

@@ -105,3 +105,10 @@ void FCommandList::DeleteOfType(LONG type) {
 void FCommandList::ClearFlags(DWORD mask) {
   for (POSITION pos = GetHeadPosition(); pos;) static_cast<FCommand*>(ElementAt(GetNext(pos)))->ClearFlags(mask);
 }
+
+void FCommandList::AddFlagsToLinesAndArcs(DWORD bits) {
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    auto* command = static_cast<FCommand*>(ElementAt(GetNext(pos)));
+    if (IsLineCommandType(command->GetType()) || IsArcCommandType(command->GetType())) command->AddFlags(bits);
+  }
+}

@@ -53,6 +53,7 @@ class FCommandList : public FObjectList {
   void CollectOfType(FPointerList& other, LONG type) const;
   void DeleteOfType(LONG type);
   void ClearFlags(DWORD mask);
+  void AddFlagsToLinesAndArcs(DWORD bits);
 
   // Outline geometry.
   FGridRect GetBounds() const;
@@ -95,6 +96,10 @@ class FCommandList : public FObjectList {
   // Marks the borders this list shares with the other within 60 m in both lists, cutting
   // lines and arcs where a shared stretch begins or ends.
   void MergeFlags(FCommandList& other);
+  // Whether MergeFlags of a copy of this list with another copy cuts neither and leaves every
+  // line and arc of the second beyond the first (bit 2), as for an outline without borders of
+  // its own within the merge's reach of each other.
+  bool MergeLeavesCopyBeyond() const;
   // The pieces that replace a split or cut command: a line (arc) when it is the first piece of
   // a line (arc) command, else a line-to (arc-to); null when no memory is left.
   virtual FCommand* NewLinePiece(const FGridLine& line, BOOL first, DWORD flags) const;

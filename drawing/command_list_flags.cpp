@@ -10,6 +10,7 @@
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/line_commands.h"
+#include "drawing/merge_footprint.h"
 #include "geo/gridpoint_list.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr DWORD kSharedFarSide = kSharedBorder | kOtherBeyond;
 constexpr DWORD kInsideOther = 0x2;
 constexpr DWORD kHidden = 0x4;
 constexpr DWORD kDirectionBits = kCmdLeavesNorth | kCmdReachesNorth | kCmdLeavesSouth | kCmdReachesSouth;
-// Outlines digitised apart still share a border within this.
-constexpr double kMergeTolerance = 60.0;
 // CommandPieces shorter than this are not worth a command.
 constexpr double kPieceMinimum = 0.1;
 
@@ -257,8 +256,8 @@ int MergeLinePair(FCommandList& first, const Placed& c1, FCommandList& second, c
     return 0;
   }
   // Each list is cut on its own line, at the ends of what it shares with the other.
-  const FGridLine common1 = l1.CommonPart(l2, kMergeTolerance);
-  const FGridLine common2 = l2.CommonPart(l1, kMergeTolerance);
+  const FGridLine common1 = l1.CommonPart(l2, kBorderMergeTolerance);
+  const FGridLine common2 = l2.CommonPart(l1, kBorderMergeTolerance);
   if (!common1.HasBothEnds() || !common2.HasBothEnds()) return 0;
   int cuts = CutLineCommand(second, c2.command, l2, common2, kSharedFarSide) ? kSecondCut : 0;
   const bool sameWay = l1.IsSameDirection(common1);
@@ -275,8 +274,8 @@ int MergeArcPair(FCommandList& first, const Placed& c1, FCommandList& second, co
     c2.command->AddFlags(kSharedFarSide);
     return 0;
   }
-  const FGridArc common1 = a1.CommonPart(a2, kMergeTolerance);
-  const FGridArc common2 = a2.CommonPart(a1, kMergeTolerance);
+  const FGridArc common1 = a1.CommonPart(a2, kBorderMergeTolerance);
+  const FGridArc common2 = a2.CommonPart(a1, kBorderMergeTolerance);
   if (!common1.IsValid() || !common2.IsValid()) return 0;
   int cuts = CutArcCommand(second, c2.command, a2, common2, kSharedFarSide) ? kSecondCut : 0;
   const bool sameWay = a1.GetDirection() == common1.GetDirection();
@@ -290,12 +289,13 @@ void MergePass(FCommandList& first, FCommandList& second, bool same, MergeShape 
   };
   std::vector<Placed> ones = PlaceCommands(first);
   std::vector<Placed> others = PlaceCommands(second);
-  // Every cut leaves pieces longer than the tolerance, so the cuts run out; the bound only
-  // guards the drawing thread, which waits on the layer's mutex meanwhile.
+  // Cuts of arcs whose ends lie off their circle can go on without end, each piece cut again
+  // further along: the bound ends the pass in either list, and guards the drawing thread, which
+  // waits on the layer's mutex meanwhile.
   int cutsLeft = 8 * static_cast<int>(ones.size() + others.size()) + 64;
   for (int i = 0; i < static_cast<int>(ones.size()) && cutsLeft > 0; ++i) {
     if (!takes(ones[i].command)) continue;
-    for (int j = 0; j < static_cast<int>(others.size()); ++j) {
+    for (int j = 0; j < static_cast<int>(others.size()) && cutsLeft > 0; ++j) {
       if (!takes(others[j].command) || !ones[i].Meets(others[j])) continue;
       const int cuts = shape == MergeShape::kLines ? MergeLinePair(first, ones[i], second, others[j], same)
                                                    : MergeArcPair(first, ones[i], second, others[j], same);
@@ -318,4 +318,19 @@ void FCommandList::MergeFlags(FCommandList& other) {
   const bool same = IsClockwise() == other.IsClockwise();
   MergePass(*this, other, same, MergeShape::kLines);
   MergePass(*this, other, same, MergeShape::kArcs);
+}
+
+bool FCommandList::MergeLeavesCopyBeyond() const {
+  FCommandList first(this);
+  FCommandList second(this);
+  const int count = GetCount();
+  if (first.GetCount() != count || second.GetCount() != count) return false;
+  first.MergeFlags(second);
+  if (first.GetCount() != count || second.GetCount() != count) return false;
+  for (POSITION pos = second.GetHeadPosition(); pos;) {
+    const auto* command = static_cast<const FCommand*>(ElementAt(second.GetNext(pos)));
+    const bool compared = IsLineCommandType(command->GetType()) || IsArcCommandType(command->GetType());
+    if (compared && !(command->GetFlags() & kOtherBeyond)) return false;
+  }
+  return true;
 }

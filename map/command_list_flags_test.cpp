@@ -175,6 +175,17 @@ TEST(CommandListFlags, SharedBordersAreMarkedInBothLists) {
   EXPECT_EQ(MarkBits(*two), (std::vector<DWORD>{0}));
 }
 
+// A merge pass leaves an exact repeat of an outline to the merge with its first only when
+// merging a copy with a copy cuts nothing and puts every line of the second beyond.
+TEST(CommandListFlags, AnOutlineMergedWithItsCopyLeavesTheCopyBeyondUnlessItsOwnBordersMeet) {
+  DrawingApplication started;
+  EXPECT_TRUE(SquareOutline()->GetCommands().MergeLeavesCopyBeyond());
+  // The bottom side has a shorter side of its own 30 m above it, their bounds meeting: the
+  // copy's is cut.
+  const auto hooked = Path({{0, 0}, {1000, 50}, {1000, 500}, {750, 67}, {250, 42}, {0, 500}, {0, 0}});
+  EXPECT_FALSE(hooked->GetCommands().MergeLeavesCopyBeyond());
+}
+
 TEST(CommandListFlags, ABorderSharedOverPartOfALineCutsBothLines) {
   DrawingApplication started;
   const auto west = SquareOutline();
