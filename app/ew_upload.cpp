@@ -26,11 +26,12 @@ void ShowCancelled() { FMessage::WithArgument(kIdsCommandCancelled, "EW").ShowWa
 
 }  // namespace
 
-CString EwUploaderCommandLine(const CString& program, LONG port, const CString& folder) {
-  CString line = "\"" + program + "\"";
-  if (port != FSerialPorts::kAllPorts) line += " -p" + CString(std::to_string(port));
-  line += " -d\"" + folder + "\" -q";
-  return line;
+std::vector<std::string> EwUploaderArguments(const CString& program, LONG port, const CString& folder) {
+  std::vector<std::string> arguments{program.str()};
+  if (port != FSerialPorts::kAllPorts) arguments.push_back("-p" + std::to_string(port));
+  arguments.push_back("-d" + folder.str());
+  arguments.push_back("-q");
+  return arguments;
 }
 
 FStringList IgcFilesWrittenSince(const CString& folder, std::int64_t start) {
@@ -84,7 +85,7 @@ void FSkorvelanMain::RunEwUploader() {
     return;
   }
 
-  const CString commandLine = EwUploaderCommandLine(program, port, folder);
+  const std::vector<std::string> arguments = EwUploaderArguments(program, port, folder);
   const std::int64_t start = platform::FileSystemTimeNow();
   FSkorvelanApp* app = GetSkorvelanApp();
   FSkorvelanColours* colours = app ? app->GetColours() : nullptr;
@@ -92,7 +93,7 @@ void FSkorvelanMain::RunEwUploader() {
   // back only if they were set, so the desktop's are never saved over.
   const bool programColours = colours && colours->IsApplied();
   if (programColours) colours->Restore();
-  FWindowsProcess(program).Complete(commandLine);
+  FWindowsProcess(program).Complete(arguments);
   if (programColours) colours->Apply();
 
   FStringList files = IgcFilesWrittenSince(folder, start);

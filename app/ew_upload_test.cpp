@@ -148,11 +148,14 @@ class EwUpload : public StartUp {
 
 }  // namespace
 
-TEST(EwUploaderCommandLine, QuotesThePathsAndGivesThePortUnlessAllPorts) {
-  EXPECT_EQ(EwUploaderCommandLine("/opt/s/EW Windows Uploader.exe", 13, "/home/p/My Flights").str(),
-            "\"/opt/s/EW Windows Uploader.exe\" -d\"/home/p/My Flights\" -q");
-  EXPECT_EQ(EwUploaderCommandLine("/opt/u", 3, "/f").str(), "\"/opt/u\" -p3 -d\"/f\" -q");
-  EXPECT_EQ(EwUploaderCommandLine("/opt/u", 12, "/f").str(), "\"/opt/u\" -p12 -d\"/f\" -q");
+TEST(EwUploaderArguments, EachPathIsOneArgumentAndThePortIsGivenUnlessAllPorts) {
+  using Arguments = std::vector<std::string>;
+  EXPECT_EQ(EwUploaderArguments("/opt/s/EW Windows Uploader.exe", 13, "/home/p/My Flights"),
+            (Arguments{"/opt/s/EW Windows Uploader.exe", "-d/home/p/My Flights", "-q"}));
+  EXPECT_EQ(EwUploaderArguments("/opt/u", 3, "/f"), (Arguments{"/opt/u", "-p3", "-d/f", "-q"}));
+  EXPECT_EQ(EwUploaderArguments("/opt/u", 12, "/f"), (Arguments{"/opt/u", "-p12", "-d/f", "-q"}));
+  // A folder named to smuggle in an option stays one argument.
+  EXPECT_EQ(EwUploaderArguments("/opt/u", 3, "/f/x\" --option \"y"), (Arguments{"/opt/u", "-p3", "-d/f/x\" --option \"y", "-q"}));
   EXPECT_EQ(TransferredPhrase(1).str(), "1 flight was");
   EXPECT_EQ(TransferredPhrase(3).str(), "3 flights were");
 }
@@ -224,8 +227,9 @@ TEST_F(EwUpload, NoFlightsGiveI1721) {
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"I1721  No flights were transfered"});
 }
 
-TEST_F(EwUpload, AFolderOf300CharactersWithBlanksReachesTheUploaderWhole) {
-  std::string deep = flights_.Path();
+TEST_F(EwUpload, AFolderOf300CharactersWithBlanksAndQuotesReachesTheUploaderWhole) {
+  // A quote that a command line would end the folder at, giving the uploader another option.
+  std::string deep = flights_.Path() + "/x\" -p7 \"y";
   while (deep.size() < 300) deep += "/My Flights " + std::to_string(deep.size());
   std::filesystem::create_directories(deep);
   folder_ = deep;

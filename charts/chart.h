@@ -45,8 +45,9 @@ class FChart : public FItem, public FTransformChart {
   CString Describe() const override;
   FChartManager* GetOwner() const { return owner_; }
 
-  // The "Definition" value read and checked (E0811 when invalid), then the zoom lists built;
-  // the default chart takes its built-in definition. 1 valid, 0 invalid.
+  // The "Definition" value read and checked (E0811 when invalid; E0812 when its folder is not
+  // one plain name, which would put the chart's files outside the charts folder), then the zoom
+  // lists built; the default chart takes its built-in definition. 1 valid, 0 invalid.
   virtual BOOL ParseDefinition(const CString& definition);
   BOOL ReadDefinition(const FNestedCSVList& parts);
   // Projection 2 from latitude 85 to -85 all round, 100 km tiles of 3072 pixels; 0 without

@@ -5,6 +5,7 @@
 #include "charts/string_ids.h"
 #include "foundation/decimal.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/paths.h"
 #include "foundation/rounded_division.h"
 #include "geo/geo_rect.h"
 #include "geo/projection.h"
@@ -64,7 +65,14 @@ BOOL FChart::ParseDefinition(const CString& definition) {
     valid = MakeDefaultDefinition();
   } else {
     valid = ReadDefinition(FNestedCSVList(definition, FALSE, TRUE));
-    if (!valid) FMessage::WithArgument(kIdsChartInvalid, chartName_).ShowWarning();
+    // The folder is joined to the charts folder: a medium or an edited file must not lead the
+    // chart's files anywhere else.
+    if (valid && !PathIsPlainName(folder_)) {
+      FMessage::WithTwoArguments(kIdsChartFolderRefused, chartName_, folder_).ShowWarning();
+      valid = FALSE;
+    } else if (!valid) {
+      FMessage::WithArgument(kIdsChartInvalid, chartName_).ShowWarning();
+    }
   }
   BuildZoomScales();
   return valid;

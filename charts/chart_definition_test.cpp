@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "charts/chart.h"
@@ -51,6 +53,24 @@ TEST_F(ChartDefinition, RefusesDefinitionsThatWouldMisbehave) {
   }
   FChart single(CString("One"));  // a single column of small tiles names nothing twice
   EXPECT_TRUE(single.ParseDefinition("X,2,(0,0),(0,0),50000,50000,50000,50000,3072,3072"));
+}
+
+TEST_F(ChartDefinition, AFolderThatLeavesTheChartsFolderIsRefused) {
+  const std::string climb = [] {
+    std::string path;
+    for (int level = 0; level < 30; ++level) path += "../";
+    return path + "tmp/planted";
+  }();
+  for (const std::string& folder : {climb, std::string("/etc/cron.d"), std::string("Alps/../../x"), std::string(".."),
+                                    std::string("..\\..\\home"), std::string("")}) {
+    FChart chart(CString("Climb"));
+    EXPECT_FALSE(chart.ParseDefinition(CString((folder + ",2,(0,0),(0,0),300000,200000,100000,100000,3072,3072").c_str())))
+        << folder;
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << folder;
+    EXPECT_EQ(boxes[0], "E0812  Chart definition error - chart 'Climb' names the folder '" + folder +
+                            "'\nA chart's folder is one plain name inside the Charts folder: the chart is not used");
+  }
 }
 
 TEST_F(ChartDefinition, CountsNamesAndPlacesItsTiles) {

@@ -115,3 +115,7 @@ bool PathIsValid(const CString& path) {
   const CString examined = path.GetLength() > 1 && path[1] == ':' ? path.Mid(path.Find(':') + 1) : path;
   return examined.FindOneOf(":*?<>|") < 0;
 }
+
+bool PathIsPlainName(const CString& name) {
+  return !name.IsEmpty() && name != "." && name != ".." && name.FindOneOf("/\\:") < 0;
+}

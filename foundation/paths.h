@@ -44,3 +44,7 @@ int PathGetFileTypeId(const CString& path);
 
 // False when the path holds one of ":*?<>|" (after a drive colon at its second position).
 bool PathIsValid(const CString& path);
+// True for one plain folder or file name that stays where it is joined: not empty, no '/' or
+// '\\' (so not absolute), no drive colon, not "." or "..". A name read from a file that becomes
+// part of a path passes this first.
+bool PathIsPlainName(const CString& name);

@@ -73,6 +73,12 @@ TEST(Paths, Validity) {
   for (const auto& c : cases) EXPECT_EQ(PathIsValid(c.path), c.valid) << c.path;
 }
 
+TEST(Paths, PlainNamesStayWhereTheyAreJoined) {
+  for (const char* plain : {"SEngland", "GB & Ireland", "a..b", "..hidden", "x."}) EXPECT_TRUE(PathIsPlainName(plain)) << plain;
+  for (const char* climbing : {"", ".", "..", "../x", "a/../../b", "..\\..\\etc", "/etc", "\\share", "c:x", "a/b"})
+    EXPECT_FALSE(PathIsPlainName(climbing)) << climbing;
+}
+
 TEST(Paths, LowerCaseCoversLatinLetters) {
   EXPECT_EQ(StrLower("Flight ÉTÉ.FLI"), "flight été.fli");
   CString target;

@@ -9,15 +9,19 @@ FWindowsProcess::FWindowsProcess(const CString& programPath) : FItem(0, programP
 
 FWindowsProcess::~FWindowsProcess() = default;
 
-BOOL FWindowsProcess::Launch(const CString& commandLine) {
+BOOL FWindowsProcess::Launch(const CString& commandLine) { return Launch(platform::SplitCommandLine(commandLine)); }
+
+BOOL FWindowsProcess::Launch(const std::vector<std::string>& arguments) {
   // A fresh process object for every start, as a new process handle would be: one still
   // running is handed to its own reaper when its object goes.
   process_ = std::make_unique<platform::Process>();
-  return process_->Start(Name, commandLine);
+  return process_->Start(Name, arguments);
 }
 
-BOOL FWindowsProcess::Complete(const CString& commandLine) {
-  if (!Launch(commandLine)) {
+BOOL FWindowsProcess::Complete(const CString& commandLine) { return Complete(platform::SplitCommandLine(commandLine)); }
+
+BOOL FWindowsProcess::Complete(const std::vector<std::string>& arguments) {
+  if (!Launch(arguments)) {
     FMessage::WithArgument(kIdsLaunchFailed, Name).ShowWarning();
     return FALSE;
   }

@@ -20,6 +20,6 @@ BOOL OfferKmlViewer(const CString& subject, const CString& path) {
   lower.MakeLower();
   if (program.IsEmpty() || lower.Find(kViewerWord) < 0) return FALSE;
   if (FMessage::WithTwoArguments(kIdsOpenExportedKml, subject, path).AskYesNo(0) && PathExists(program))
-    FWindowsProcess(program).Launch("\"" + program + "\" \"" + path + "\"");
+    FWindowsProcess(program).Launch({program.str(), path.str()});
   return TRUE;
 }

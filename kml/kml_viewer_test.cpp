@@ -31,14 +31,15 @@ class KmlViewer : public ::testing::Test {
   }
   void TearDown() override { platform::SetRegistryFile(saved_); }
 
-  // KML files open with the program at the path, which writes the file it was given beside it.
+  // KML files open with the program at the path, which writes beside it how many arguments it
+  // was given and each of them, one a line.
   std::string Register(const std::string& folder) {
     std::filesystem::create_directories(dir_.File(folder));
     const std::string program = dir_.File(folder + "/globe.sh");
     const std::string opened = dir_.File(folder + "/opened.txt");
     // Written aside and moved into place, so that the file is whole once it is there.
-    std::ofstream(program) << "#!/bin/sh\necho \"$1\" > \"" << opened << ".part\" && mv \"" << opened << ".part\" \""
-                           << opened << "\"\n";
+    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << opened << ".part\" && mv \"" << opened
+                           << ".part\" \"" << opened << "\"\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     SetValue(".kml", "Globe.File");
     SetValue("Globe.File\\shell\\open\\command", "\"" + program + "\" \"%1\"");
@@ -51,14 +52,15 @@ class KmlViewer : public ::testing::Test {
                              static_cast<DWORD>(value.size() + 1));
     platform::RegCloseKey(handle);
   }
-  // What the started program wrote, once it has run (empty when it never did).
+  // What the started program wrote, once it has run (empty when it never did); then gone.
   std::string Opened(const std::string& folder) const {
     const std::string path = dir_.File(folder + "/opened.txt");
     for (int i = 0; i < 400 && !std::filesystem::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);
-    return line;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(path);
+    return text.str();
   }
 
   ROroApplication app_{"Skorvelan"};
@@ -66,16 +68,20 @@ class KmlViewer : public ::testing::Test {
   CString saved_;
 };
 
-TEST_F(KmlViewer, TheGlobeViewerIsAskedForAndStartedWithTheFile) {
+TEST_F(KmlViewer, TheGlobeViewerIsAskedForAndStartedWithTheFileAsItsOneArgument) {
   Register("GoogleEarth");
-  const std::string kml = dir_.File("my flight.kml");
-  platform::testing::AnswerMessageBoxes({IDYES});
-  EXPECT_TRUE(OfferKmlViewer("flight.fli", kml.c_str()));
-  const auto boxes = platform::testing::ShownMessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Q0121  flight.fli exported to file '" + kml +
-                               "'\n\nDo you want to open the file with flight.fli?");
-  EXPECT_EQ(Opened("GoogleEarth"), kml);
+  // A name sent with the flight may hold quotes meant to add options of the sender's choice.
+  for (const char* name : {"my flight.kml", "x\" --option \"y.kml", "a\\\" b.kml"}) {
+    const std::string kml = dir_.File(name);
+    platform::testing::ForgetShownMessageBoxes();
+    platform::testing::AnswerMessageBoxes({IDYES});
+    EXPECT_TRUE(OfferKmlViewer("flight.fli", kml.c_str()));
+    const auto boxes = platform::testing::ShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Q0121  flight.fli exported to file '" + kml +
+                                 "'\n\nDo you want to open the file with flight.fli?");
+    EXPECT_EQ(Opened("GoogleEarth"), "1\n" + kml + "\n") << name;
+  }
 }
 
 TEST_F(KmlViewer, NoIsRespectedAndAMissingViewerIsNotStarted) {

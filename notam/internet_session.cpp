@@ -17,6 +17,10 @@ constexpr char kServiceUser[] = "skorvelan";
 constexpr char kServicePassword[] = "carbo7qmp";
 // No bulletin comes near this; a reply beyond it is a broken or hostile server.
 constexpr std::size_t kReplyLimit = 64u * 1024u * 1024u;
+// A bulletin is a few thousand lines.
+constexpr long kLineLimit = 200000;
+// Far beyond any bulletin's download, short of a pilot giving up on a frozen dialog.
+constexpr DWORD kTransferLimit = 10 * 60 * 1000;
 
 void LogWith(UINT id, const CString& text) { WriteLogLine(FMessage::WithArgument(id, text).GetText()); }
 
@@ -37,6 +41,7 @@ void TakeAsOutsideText(FStringList& lines) {
 
 FInternetSession::FInternetSession() : session_(std::make_unique<platform::CInternetSession>()) {
   session_->SetReplyLimit(kReplyLimit);
+  session_->SetTransferLimit(kTransferLimit);
   session_->SetAbandonFlag(&abandon_);
 }
 
@@ -79,7 +84,7 @@ LONG FInternetSession::ResultOf(const platform::CInternetException& error, const
     case 0:
       return kNetNullError;
     case platform::ERROR_INTERNET_REPLY_TOO_LONG:
-      return kNetReadRefused;
+      return kNetReplyTooLarge;
     case platform::ERROR_INTERNET_ABANDONED:
       return kNetCancelled;
     default:
@@ -90,12 +95,19 @@ LONG FInternetSession::ResultOf(const platform::CInternetException& error, const
 LONG FInternetSession::ReadResponse(FStringList* results, platform::CHttpFile* file) {
   if (!file) return kNetLogicError;
   LogWith(kIdsHttpResponseStarted, file->GetObject());
-  for (;;) {
+  for (long count = 0;; ++count) {
     if (cancel_ != 0) return kNetCancelled;
+    // Each line kept costs far more than its bytes: the byte limit alone would let a reply of
+    // short lines take gigabytes.
+    if (count > kLineLimit) {
+      results->RemoveAll();
+      return kNetReplyTooLarge;
+    }
     CString line;
     platform::CInternetException error;
     const int read = file->ReadString(line, error);
     if (read < 0) {
+      if (cancel_ != 0) return kNetCancelled;
       results->RemoveAll();
       return ResultOf(error, file->GetFileURL());
     }

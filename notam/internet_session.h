@@ -2,7 +2,9 @@
 // FInternetSession: one HTTP transfer of a download script, run by a worker thread of its own.
 // The worker writes only the session and the result list and sets the event as its last act;
 // the interpreter tests the event without waiting and only then reads the session. The cancel
-// flag is the one thing the interpreter writes meanwhile: the worker ends before its next line.
+// flag is the one thing the interpreter writes meanwhile: the transfer ends at its next round
+// (a tenth of a second at most), whatever the server does, and the worker with it. A transfer
+// has ten minutes in all, however slowly its server trickles bytes.
 // The worker reads the request's parts while it runs, so each kind of session stops and joins
 // it in its own destructor, before those parts go.
 //
@@ -36,7 +38,10 @@ class FInternetSession : public FObject {
   BOOL StartWorker();
   // Whether the worker has ended (a test of the event without waiting; consumes it).
   BOOL TestEnded() { return event_.IsSignalled(); }
-  void SetCancelFlag() { cancel_ = 1; }
+  void SetCancelFlag() {
+    cancel_ = 1;
+    abandon_ = 1;
+  }
 
   LONG GetResultCode() const { return resultCode_; }
   const CString& GetTitle() const { return title_; }

@@ -9,6 +9,7 @@
 #include "messages/test_log.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/loopback_http_server.h"
+#include "platform/testing/loopback_tls_server.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ TEST_F(HttpSessions, FailuresGiveResultCodesAndTheirTexts) {
     LoopbackHttpServer gone;
     closedPort = gone.Port();
   }
+  platform::testing::LoopbackTlsServer selfSigned("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
   const struct {
     CString url;
     LONG code;
@@ -102,6 +104,7 @@ TEST_F(HttpSessions, FailuresGiveResultCodesAndTheirTexts) {
       {Url("/error"), 12003, "x00002EE3 - an extended error was returned from the server"},
       {CString(("http://127.0.0.1:" + std::to_string(closedPort) + "/").c_str()), 12029, "x00002EFD - <unknown>"},
       {"gopher://127.0.0.1/", 12006, "x00002EE6 - the URL scheme could not be recognized"},
+      {CString(selfSigned.Url("/").c_str()), 12045, "x00002F0D - certificate not trusted - the server could not prove it is the one named"},
   };
   for (const auto& c : cases) {
     results_.AddTail("kept from before");
@@ -148,12 +151,20 @@ TEST_F(HttpSessions, CancelEndsTheTransferBeforeItsNextLine) {
   EXPECT_TRUE(std::equal(lines.begin(), lines.end(), all.begin()));
 }
 
-TEST_F(HttpSessions, ReplyBeyondSixtyFourMebibytesKeepsNothing) {
+TEST_F(HttpSessions, AReplyTooLargeInBytesOrInLinesKeepsNothingAndSaysSo) {
+  // 60 MiB of two-byte lines: under the byte limit, but 31 million lines.
+  std::string shortLines;
+  for (int line = 0; line < 32768; ++line) shortLines += "x\n";
+  server_.Serve("GET", "/lines", LoopbackResponse{200, {}, shortLines, 960});
   server_.Serve("GET", "/huge", LoopbackResponse{200, {}, std::string(1023, 'n') + "\n", 65 * 1024 + 1});
-  FReadURLSession session(Url("/huge"), &results_);
-  ASSERT_TRUE(RunToEnd(session));
-  EXPECT_EQ(session.GetResultCode(), kNetReadRefused);
-  EXPECT_TRUE(results_.IsEmpty());
+  for (const char* path : {"/lines", "/huge"}) {
+    results_.RemoveAll();
+    FReadURLSession session(Url(path), &results_);
+    ASSERT_TRUE(RunToEnd(session)) << path;
+    EXPECT_EQ(session.GetResultCode(), kNetReplyTooLarge) << path;
+    EXPECT_EQ(session.GetErrorText(), CString("x20000008 - the reply was too large - more than 64 MiB or 200000 lines")) << path;
+    EXPECT_TRUE(results_.IsEmpty()) << path;
+  }
 }
 
 TEST_F(HttpSessions, DestroyingARunningSessionStopsItsWorker) {
@@ -216,9 +227,12 @@ TEST_F(HttpSessions, DestroyingAPostMidReplyStopsItsWorkerBeforeTheRequestGoes) 
   EXPECT_EQ(server_.Requests().front().body, body.str());
 }
 
-TEST(NetErrors, HoldTheTwentyEightCodesInOrder) {
+TEST(NetErrors, HoldTheTwentyEightCodesInOrderThenTheFourOfTheirOwnIds) {
   const FNetErrors errors;
-  ASSERT_EQ(errors.GetCount(), 28);
+  ASSERT_EQ(errors.GetCount(), 32);
+  EXPECT_EQ(errors.GetIdAt(28), 0x20000008);
+  EXPECT_EQ(errors.GetNameById(12040), CString("redirect from https to a less secure address refused"));
+  EXPECT_EQ(errors.GetNameById(12157), CString("secure connection failed - the server's encryption could not be agreed"));
   EXPECT_EQ(errors.GetIdAt(0), 0x20000001);
   EXPECT_EQ(errors.GetIdAt(7), 997);
   EXPECT_EQ(errors.GetNameById(12002), CString("the request has timed out"));

@@ -2,6 +2,7 @@
 
 #include "messages/str_build.h"
 #include "notam/string_ids.h"
+#include "platform/net/internet_session.h"
 
 FNetErrors::FNetErrors() {
   static constexpr LONG kCodes[] = {
@@ -11,4 +12,14 @@ FNetErrors::FNetErrors() {
   };
   UINT id = kIdsFirstNetError;
   for (const LONG code : kCodes) AddItem(code, StrLoad(id++), FALSE);
+  static constexpr struct {
+    LONG code;
+    UINT id;
+  } kLater[] = {
+      {kNetReplyTooLarge, kIdsNetReplyTooLarge},
+      {static_cast<LONG>(platform::ERROR_INTERNET_INVALID_CA), kIdsNetCertificateNotTrusted},
+      {static_cast<LONG>(platform::ERROR_INTERNET_SECURITY_CHANNEL_ERROR), kIdsNetSecureChannelFailed},
+      {static_cast<LONG>(platform::ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR), kIdsNetRedirectToHttpRefused},
+  };
+  for (const auto& later : kLater) AddItem(later.code, StrLoad(later.id), FALSE);
 }

@@ -193,10 +193,9 @@ TEST_F(ScriptDialogRun, CancelStopsTheTransferAndTheDialogEndsWhenTheScriptHasSe
     EXPECT_EQ(ScriptDialogItemText(hwnd, FPulseDialog::kStatusItem), "Cancel pending");
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hwnd, IDCANCEL)));
     SendMessage(GetDlgItem(hwnd, IDCANCEL), BM_CLICK, 0, 0);  // disabled: nothing
-    for (int tick = 0; tick < 5; ++tick) Tick();
-    EXPECT_TRUE(platform::IsModalDialogRunning(hwnd)) << "ends only when the transfer has stopped";
-    server_.ReleaseGate();
+    // The server still holds its reply: the transfer stops all the same.
     EXPECT_TRUE(TickUntilEnded(hwnd));
+    server_.ReleaseGate();
     return IDABORT;
   });
   EXPECT_EQ(dialog.DoModal(), FScriptDialog::kScriptStopped);
@@ -204,6 +203,24 @@ TEST_F(ScriptDialogRun, CancelStopsTheTransferAndTheDialogEndsWhenTheScriptHasSe
   EXPECT_EQ(ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(LogCount("//Script// after"), 0);
   EXPECT_EQ(stream_.GetUsedLength(), 0);
+}
+
+TEST_F(ScriptDialogRun, CancelEndsADownloadThatTheServerKeepsAliveByteByByte) {
+  LoopbackResponse trickle{200, {}, "Bulletin\n" + std::string(100000, 'x') + "\n"};
+  trickle.trickleMs = 5;  // never silent long enough for the receive time-out
+  server_.Serve("GET", "/trickle.asp", trickle);
+  auto script = Script({"URL {url}/trickle.asp", "SET LOGMSG(after)"});
+  FScriptDialog dialog(script.get(), &stream_);
+  platform::testing::WhenNextDialogStarts([&](HWND hwnd) {
+    Tick();
+    for (int wait = 0; wait < 3000 && LogCount("URL opened") == 0; ++wait) platform::Sleep(2);
+    SendMessage(GetDlgItem(hwnd, IDCANCEL), BM_CLICK, 0, 0);
+    EXPECT_TRUE(TickUntilEnded(hwnd));
+    return IDABORT;
+  });
+  EXPECT_EQ(dialog.DoModal(), FScriptDialog::kScriptStopped);
+  EXPECT_EQ(LastBox(), "W0500  Warning - command terminated because of: user cancel");
+  EXPECT_EQ(LogCount("//Script// after"), 0);
 }
 
 TEST_F(ScriptDialogRun, ACancelAfterTheTransferHasEndedWellIsNotLost) {

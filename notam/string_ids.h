@@ -33,6 +33,11 @@ inline constexpr UINT kIdsNoErrorCodeRecorded = 39019;  // "no error code record
 // The texts of the transfer result codes, in the order of their table: 39020 "send request not
 // accepted by Windows" to 39047 "the request cannot be made via a proxy".
 inline constexpr UINT kIdsFirstNetError = 39020;
+// Result texts added after the table.
+inline constexpr UINT kIdsNetReplyTooLarge = 39180;  // "the reply was too large - more than 64 MiB or 200000 lines"
+inline constexpr UINT kIdsNetCertificateNotTrusted = 39181;  // "certificate not trusted - the server could not prove..."
+inline constexpr UINT kIdsNetSecureChannelFailed = 39182;  // "secure connection failed - the server's encryption..."
+inline constexpr UINT kIdsNetRedirectToHttpRefused = 39183;  // "redirect from https to a less secure address refused"
 inline constexpr UINT kIdsLevelInvalidValue = 9138;  // "invalid value in level '%1'"
 inline constexpr UINT kIdsNominalCircleAdded = 343;  // "Information - nominal circle added for '%1'"
 inline constexpr UINT kIdsAreaNotInAirspace = 284;  // "Warning - area '%1' referenced by '%2' not in current airspace"

@@ -41,7 +41,9 @@ BOOL PathCopyFile(const CString& source, const CString& target, CWnd* progress) 
     FFile(target).ReportError(kIdsWriteFailed, &cause);
     return FALSE;
   }
-  platform::CopyPermissions(source, target);
+  // A medium's mode bits are not the installation's: the copy is as new files are, executable
+  // when the source is.
+  platform::CopyExecutableMode(source, target);
   return TRUE;
 }
 

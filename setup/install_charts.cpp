@@ -36,6 +36,17 @@ constexpr const char* kReplacedKeys[] = {"Definition", "WaypointInspect"};
 
 CString RefdataOf(const CString& chartFolder) { return PathCombine(chartFolder, "Refdata"); }
 
+// A value the installed program would take as a place to read or write: one given whole, from
+// the home folder, or climbing out of where it is joined.
+bool NamesAPlaceOutside(const CString& value) {
+  CString text = value;
+  text.Trim();
+  text.Replace('\\', '/');
+  if (text.Left(1) == "/" || text.Left(1) == "~" || (text.GetLength() > 1 && text[1] == ':')) return true;
+  const CString framed = "/" + text + "/";
+  return framed.Find("/../") >= 0;
+}
+
 }  // namespace
 
 BOOL FSetupApp::InstallCharts() {
@@ -56,7 +67,14 @@ BOOL FSetupApp::InstallCharts() {
 }
 
 void FSetupApp::InstallChart(FChartManager* source, FChartManager* destination, const CString& name) {
-  if (!source || !destination || !source->Select(name, FALSE) || !source->GetCurrentChart()) return;
+  if (!source || !destination) return;
+  // A chart its definition refused (its message shown as the medium was read) is left out.
+  FChartProfileMap* sourceProfile = source->GetChartProfile();
+  if (!source->GetChartList().FindChart(name, TRUE) && sourceProfile && sourceProfile->HasSection(name)) {
+    SetDataErrors();
+    return;
+  }
+  if (!source->Select(name, FALSE) || !source->GetCurrentChart()) return;
   FChart* medium = source->GetCurrentChart();
   const CString folder = PathCombine(PathCombine(installFolder_, "Charts"), medium->GetChartFolder());
   if (!setup::MakeFolders(folder) || !setup::MakeFolders(PathCombine(folder, "Tiles")) || !setup::MakeFolders(RefdataOf(folder))) {
@@ -81,7 +99,7 @@ void FSetupApp::InstallChart(FChartManager* source, FChartManager* destination, 
   } else if (!MakeMapTiles(installed)) {
     SetTilesIncomplete();
   }
-  CopyChartSection(source, destination, name);
+  if (!CopyChartSection(source, destination, name)) SetDataErrors();
 }
 
 BOOL FSetupApp::CopyChartData(FChart* source, FChart* installed) {
@@ -114,15 +132,24 @@ BOOL FSetupApp::MakeMapTiles(FChart* installed) {
   return FMakeTilesDialog(installed, m_pMainWnd).DoModal() == IDOK;
 }
 
-void FSetupApp::CopyChartSection(FChartManager* source, FChartManager* destination, const CString& name) {
+BOOL FSetupApp::CopyChartSection(FChartManager* source, FChartManager* destination, const CString& name) {
   FChartProfileMap* from = source ? source->GetChartProfile() : nullptr;
   FChartProfileMap* to = destination ? destination->GetChartProfile() : nullptr;
-  if (!from || !to) return;
+  if (!from || !to) return TRUE;
+  BOOL whole = TRUE;
   const FStringList keys = ProfileGetSectionKeys(*from, name);
   for (POSITION at = keys.GetHeadPosition(); at;) {
     const CString key = keys.GetNext(at);
-    if (!to->HasKey(name, key)) to->WriteString(name, key, from->GetString(name, key, CString()));
+    if (to->HasKey(name, key)) continue;
+    const CString value = from->GetString(name, key, CString());
+    // The medium may name files only inside the installation.
+    if (NamesAPlaceOutside(value)) {
+      whole = FALSE;
+      continue;
+    }
+    to->WriteString(name, key, value);
   }
+  return whole;
 }
 
 void FSetupApp::InstallDefaultChart(FChartManager* source, FChartManager* destination) {
@@ -143,7 +170,7 @@ void FSetupApp::InstallDefaultChart(FChartManager* source, FChartManager* destin
   FChartProfileMap* profile = destination->GetChartProfile();
   if (profile && !profile->HasKey(name, "Waypoints") && !profile->WriteString(name, "Waypoints", waypoints))
     SetDataErrors();
-  CopyChartSection(source, destination, name);
+  if (!CopyChartSection(source, destination, name)) SetDataErrors();
 }
 
 void FSetupApp::SetImportPaths() {

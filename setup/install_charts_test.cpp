@@ -162,6 +162,34 @@ TEST_F(InstallCharts, TheUsersTaskTemplatesMoveIntoTheNewWaypointFilesStore) {
                                              InstalledPath("Charts/Zulu/Refdata/a.tsk") + "'");
 }
 
+TEST_F(InstallCharts, AMediumCannotPlaceAChartOrItsFilesOutsideTheInstallation) {
+  platform::testing::TemporaryFolder elsewhere;
+  std::string climb;
+  for (int level = 0; level < 30; ++level) climb += "../";
+  climb += elsewhere.Path().substr(1) + "/planted";
+  Medium("charts.ini", "[Zulu]\nDefinition = Zulu,2,(0,0),(0,0),300000,200000,100000,100000,3072,3072\n"
+                       "NOTAMExport = /home/other/.bashrc\nWaypointMerge = ../../x.txt\nAirspaceSource = ~/y.txt\n"
+                       "NOTAMSource = notams/today.txt\n\n"
+                       "[Climb]\nDefinition = " + climb + ",2,(0,0),(0,0),300000,200000,100000,100000,3072,3072\n\n");
+  app->GetChosenComponents().AddTail("Climb");
+  PressNextOnTheReferencePage();
+  ASSERT_TRUE(app->InstallCharts());
+
+  EXPECT_FALSE(fs::exists(elsewhere.Path() + "/planted"));
+  EXPECT_EQ(InstalledKey("Climb", "Definition"), CString("<none>"));
+  std::vector<std::string> texts;
+  for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "E0812  Chart definition error - chart 'Climb' names the folder '" + climb +
+                          "'\nA chart's folder is one plain name inside the Charts folder: the chart is not used");
+  for (const std::string& text : texts) EXPECT_EQ(text.rfind("E0450", 0), std::string::npos) << text;
+  // The chart's own keys come, but none that names a place outside.
+  EXPECT_EQ(InstalledKey("Zulu", "NOTAMSource"), CString("notams/today.txt"));
+  for (const char* key : {"NOTAMExport", "WaypointMerge", "AirspaceSource"})
+    EXPECT_EQ(InstalledKey("Zulu", key), CString("<none>")) << key;
+  EXPECT_NE(app->GetCompletionText().Find("non-fatal data errors"), -1);
+}
+
 TEST_F(InstallCharts, AnUnknownChartIsSkippedWithE0450) {
   app->GetChosenComponents().RemoveAll();
   app->GetChosenComponents().AddTail("Nowhere");

@@ -9,12 +9,14 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
+#include "platform/sys/file_ownership.h"
 #include "platform/win/painting.h"
 #include "setup/component_select_dialog.h"
 #include "setup/install_path_dialog.h"
 #include "setup/setup_app.h"
 #include "setup/setup_lists.h"
 #include "setup/setup_paths.h"
+#include "setup/string_ids.h"
 
 namespace {
 
@@ -27,8 +29,19 @@ BOOL FSetupApp::ChooseInstallFolder() {
   installFolder_ = FInstallPathDialog(kProposedFolder, m_pMainWnd).GetFolder();
   if (installFolder_.IsEmpty()) return FALSE;
   if (m_pMainWnd) ::UpdateWindow(m_pMainWnd->m_hWnd);
-  return setup::MakeFolders(installFolder_) && setup::MakeFolder(PathCombine(installFolder_, "Charts")) &&
-         setup::MakeFolder(PathCombine(installFolder_, "Fltdata"));
+  if (!setup::MakeFolders(installFolder_) || !setup::MakeFolder(PathCombine(installFolder_, "Charts")) ||
+      !setup::MakeFolder(PathCombine(installFolder_, "Fltdata")))
+    return FALSE;
+  WarnOfOtherWriters();
+  return TRUE;
+}
+
+void FSetupApp::WarnOfOtherWriters() const {
+  // Warnings only: an installation for every user is made as root, and some sites share a
+  // folder on purpose; the pilot learns that others could change the program.
+  if (platform::RunsAsAdministrator()) FMessage::FromId(kIdsSetupRunsAsRoot).ShowWarning();
+  if (platform::IsFolderWritableByOthers(installFolder_, true))
+    FMessage::WithArgument(kIdsInstallFolderOpen, installFolder_).ShowWarning();
 }
 
 BOOL FSetupApp::SelectComponents() {

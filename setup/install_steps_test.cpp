@@ -1,11 +1,15 @@
 // The installation steps before the copying, on a medium folder and an installation folder of
 // the test's own: the folder made with its two sub-folders, the components offered from the
 // medium's chart definitions, and the profile merge that keeps the user's settings.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,29 @@ TEST_F(InstallSteps, TheChosenFolderIsMadeWithItsChartAndFlightFolders) {
 
   platform::testing::WhenNextDialogStarts([](HWND) { return IDCANCEL; });
   EXPECT_FALSE(app->ChooseInstallFolder());
+}
+
+TEST_F(InstallSteps, AFolderOtherUsersCanWriteToOrAnAdministratorsRunIsWarnedOf) {
+  const std::string open = Installed("shared");
+  std::filesystem::create_directory(open);
+  chmod(open.c_str(), 0777);  // as an archive or a stick mounted for everyone leaves it
+  const std::string folder = open + "/Skorvelan";
+  platform::testing::WhenNextDialogStarts([folder](HWND page) {
+    ::SetDlgItemText(page, FInstallPathDialog::kFolderId, folder.c_str());
+    ::SendMessage(::GetDlgItem(page, IDOK), BM_CLICK, 0, 0);
+    return IDCANCEL;
+  });
+  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
+  ASSERT_TRUE(app->ChooseInstallFolder()) << "warnings only";
+  std::vector<std::string> texts;
+  for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);
+  std::vector<std::string> expected;
+  if (geteuid() == 0)
+    expected.push_back("W2203  Warning - Setup runs as the system administrator (root)\nThe installed files will be root's. "
+                       "Unless Skorvelan is meant for every user of this computer, cancel and run Setup as the pilot.");
+  expected.push_back("W2204  Warning - other users can write to '" + folder +
+                     "/' or a folder above it\nAny of them could change the installed program. A folder of your own is safer.");
+  EXPECT_EQ(texts, expected);
 }
 
 TEST_F(InstallSteps, TheComponentsAreTheSoftwareAndTheMediumsCharts) {

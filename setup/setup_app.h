@@ -47,7 +47,10 @@ class FSetupApp : public ROroApplication {
   virtual BOOL ShowWelcome();
   // With the prerequisite "WINXP": an older system asks W2111 whether to go on.
   virtual BOOL CheckWindowsVersion();
+  // The folder page, then the folder and its "Charts" and "Fltdata" made; W2203 when Setup runs
+  // as root, W2204 when other users can write to the folder or one above it.
   virtual BOOL ChooseInstallFolder();
+  void WarnOfOtherWriters() const;
   virtual BOOL SelectComponents();
   virtual BOOL InstallSoftware();
   // The installed "profile.ini" merged with the shipped one becomes the installed profile;
@@ -73,8 +76,9 @@ class FSetupApp : public ROroApplication {
   virtual BOOL CopyChartData(FChart* source, FChart* installed);
   // The tile page for a chart whose "Tiles" holds the backdrop layer; true when it made them.
   virtual BOOL MakeMapTiles(FChart* installed);
-  // The keys of the chart's section the installed definitions lack, in the medium's order.
-  static void CopyChartSection(FChartManager* source, FChartManager* destination, const CString& name);
+  // The keys of the chart's section the installed definitions lack, in the medium's order; a
+  // value naming a place outside the installation is left out, and gives false.
+  static BOOL CopyChartSection(FChartManager* source, FChartManager* destination, const CString& name);
   // The "Default" chart's folders, empty waypoint file and task store, and its "Waypoints".
   void InstallDefaultChart(FChartManager* source, FChartManager* destination);
   virtual void SetImportPaths();

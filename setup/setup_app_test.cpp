@@ -23,6 +23,7 @@
 #include "foundation/profile_map.h"
 #include "messages/private_messages.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/sys/file_ownership.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/recent_file_list.h"
 #include "platform/testing/modal_script.h"
@@ -300,6 +301,8 @@ TEST_F(SetupRun, AWholeInstallationFromTheMedium) {
     press(page, IDOK);
     return IDCANCEL;
   });
+  // Run as root, the folder page is followed by W2203.
+  if (platform::RunsAsAdministrator()) platform::testing::WhenNextDialogStarts([](HWND) { return IDOK; });
   platform::testing::WhenNextDialogStarts([&](HWND page) {  // components: the software and Alps
     press(page, IDOK);
     return IDCANCEL;

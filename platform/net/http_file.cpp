@@ -40,9 +40,19 @@ DWORD InternetErrorOf(CURLcode code) {
       return ERROR_INTERNET_CONNECTION_ABORTED;
     case CURLE_RECV_ERROR:
       return ERROR_INTERNET_CONNECTION_RESET;
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return ERROR_INTERNET_INVALID_CA;
+    case CURLE_SSL_CONNECT_ERROR:
+      return ERROR_INTERNET_SECURITY_CHANNEL_ERROR;
     default:
       return static_cast<DWORD>(code);
   }
+}
+
+bool IsHttps(const CString& url) {
+  CString scheme = url.Left(8);
+  scheme.MakeLower();
+  return scheme == "https://";
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ struct CHttpFile::Transfer {
       Finish(code);
       return false;
     }
-    if (Stalled()) {
+    if (Stalled() || Overrun()) {
       Finish(CURLE_OPERATION_TIMEDOUT);
       return false;
     }
@@ -139,6 +149,11 @@ struct CHttpFile::Transfer {
     return now - heard > std::chrono::milliseconds(settings.receiveTimeout);
   }
 
+  bool Overrun() const {
+    return settings.transferLimit != 0 &&
+           std::chrono::steady_clock::now() - started > std::chrono::milliseconds(settings.transferLimit);
+  }
+
   void Finish(CURLcode code) {
     done = true;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -150,6 +165,9 @@ struct CHttpFile::Transfer {
       error.m_dwError = ERROR_INTERNET_REPLY_TOO_LONG;
     } else if (statusFailed || (code == CURLE_OK && (status < 200 || status > 299))) {
       error.m_dwError = ERROR_INTERNET_EXTENDED_ERROR;
+    } else if (code == CURLE_UNSUPPORTED_PROTOCOL && secure && status >= 300 && status <= 399) {
+      error.m_dwError = ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR;
+      error.detail = errorText[0] ? errorText : curl_easy_strerror(code);
     } else if (code != CURLE_OK) {
       error.m_dwError = InternetErrorOf(code);
       error.detail = errorText[0] ? errorText : curl_easy_strerror(code);
@@ -166,8 +184,10 @@ struct CHttpFile::Transfer {
   size_t consumed = 0;
   size_t received = 0;
   std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point started = heard;
   curl_off_t sentBefore = 0;
   long status = 0;
+  bool secure = false;  // began as https: a redirect never leaves it
   bool opened = false;
   bool statusFailed = false;
   bool tooLong = false;
@@ -188,7 +208,8 @@ CHttpFile::CHttpFile(const InternetSettings& settings, const CString& url, const
   curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(t.easy, CURLOPT_PROXY, "");
   curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  t.secure = IsHttps(url);
+  curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, t.secure ? "https" : "http,https");
   curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(t.easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -255,6 +276,7 @@ bool CHttpFile::Open(const CString* body, CInternetException& error) {
   }
   t.added = curl_multi_add_handle(t.multi, t.easy) == CURLM_OK;
   t.heard = std::chrono::steady_clock::now();
+  t.started = t.heard;
   assert(t.added);
   while (!t.opened && t.Pump()) {
   }

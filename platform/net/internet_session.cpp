@@ -25,6 +25,11 @@ void CInternetSession::SetTimeouts(DWORD connectMs, DWORD receiveMs) {
   settings_.receiveTimeout = receiveMs;
 }
 
+void CInternetSession::SetTransferLimit(DWORD ms) {
+  assert(ms >= 100);
+  settings_.transferLimit = ms;
+}
+
 std::unique_ptr<CHttpFile> CInternetSession::OpenURL(const CString& url, CInternetException& error) {
   DWORD service = 0;
   CString server, path;

@@ -6,7 +6,8 @@
 //
 // A transfer follows up to 10 redirects (a POST becomes a GET on 301, 302 and 303), answers an
 // authentication challenge with the connection's user name and password, keeps the process's
-// cookies in memory, goes direct (no proxy), speaks only http and https, and counts as opened
+// cookies in memory, goes direct (no proxy), speaks only http and https (one begun over https
+// follows only https: a redirect never lowers it), and counts as opened
 // when the final reply's headers arrive with a status of 200 to 299; any other final status
 // fails with ERROR_INTERNET_EXTENDED_ERROR and the status.
 #include <atomic>
@@ -30,6 +31,12 @@ inline constexpr DWORD ERROR_INTERNET_NAME_NOT_RESOLVED = 12007;
 inline constexpr DWORD ERROR_INTERNET_CANNOT_CONNECT = 12029;
 inline constexpr DWORD ERROR_INTERNET_CONNECTION_ABORTED = 12030;
 inline constexpr DWORD ERROR_INTERNET_CONNECTION_RESET = 12031;
+// An https transfer redirected to an address that is not https (refused, never followed).
+inline constexpr DWORD ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR = 12040;
+// The server's certificate could not be verified (not trusted, expired, another name).
+inline constexpr DWORD ERROR_INTERNET_INVALID_CA = 12045;
+// No secure connection could be agreed with the server.
+inline constexpr DWORD ERROR_INTERNET_SECURITY_CHANNEL_ERROR = 12157;
 // The reply grew past the session's limit (nothing of it is kept).
 inline constexpr DWORD ERROR_INTERNET_REPLY_TOO_LONG = 0xE0000001;
 // The session's abandon flag was set while the transfer ran.
@@ -49,6 +56,7 @@ struct InternetSettings {
   std::size_t replyLimit = 0;  // bytes; 0 for none
   DWORD connectTimeout = 60000;  // ms
   DWORD receiveTimeout = 60000;  // ms without a byte received
+  DWORD transferLimit = 0;  // ms for the whole transfer, however the bytes come; 0 for none
   const std::atomic<LONG>* abandon = nullptr;
 };
 
@@ -67,6 +75,10 @@ class CInternetSession {
   void SetReplyLimit(std::size_t bytes) { settings_.replyLimit = bytes; }
   // The connect time-out and the longest wait for the next received byte, both at least 100 ms.
   void SetTimeouts(DWORD connectMs, DWORD receiveMs);
+  // The longest a transfer may take from its start to its last byte, at least 100 ms: a server
+  // that sends a byte now and then never trips the receive time-out. Past it the transfer
+  // fails with ERROR_INTERNET_TIMEOUT.
+  void SetTransferLimit(DWORD ms);
   // While the flag is not 0, every transfer of the session ends at once with
   // ERROR_INTERNET_ABANDONED, connecting included. The flag must outlive the session.
   void SetAbandonFlag(const std::atomic<LONG>* flag) { settings_.abandon = flag; }

@@ -11,6 +11,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/net/url_parser.h"
 #include "platform/testing/loopback_http_server.h"
+#include "platform/testing/loopback_tls_server.h"
 
 namespace platform {
 namespace {
@@ -119,6 +120,18 @@ TEST_F(InternetSession, ClientFailuresGiveInternetErrorNumbers) {
   }
 }
 
+TEST_F(InternetSession, AServerWhoseCertificateCannotBeVerifiedIsRefusedAndSaysSo) {
+  server_.Serve("GET", "/plain", LoopbackResponse{200, {}, "plain\n"});
+  testing::LoopbackTlsServer tls("HTTP/1.1 302 Found\r\nLocation: " + server_.Url("/plain") +
+                                 "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  EXPECT_FALSE(session_.OpenURL(CString(tls.Url("/bulletin").c_str()), error_));
+  EXPECT_EQ(error_.m_dwError, ERROR_INTERNET_INVALID_CA);
+  EXPECT_FALSE(error_.detail.IsEmpty());
+  EXPECT_GE(tls.Connections(), 1);
+  EXPECT_EQ(tls.Requests(), 0) << "nothing is sent to a server that could not prove its name";
+  EXPECT_TRUE(server_.Requests().empty());
+}
+
 TEST_F(InternetSession, StalledServerTimesOut) {
   server_.Serve("GET", "/slow", LoopbackResponse{200, {}, "late\n", 1, 4000});
   session_.SetTimeouts(1000, 200);
@@ -136,6 +149,31 @@ TEST_F(InternetSession, AbandonFlagEndsATransferWhileConnected) {
   });
   EXPECT_FALSE(session_.OpenURL(CString(server_.Url("/slow").c_str()), error_));
   setter.join();
+  EXPECT_EQ(error_.m_dwError, ERROR_INTERNET_ABANDONED);
+}
+
+TEST_F(InternetSession, AServerThatTricklesBytesIsEndedByTheTransferLimitOrTheAbandonFlag) {
+  LoopbackResponse trickle{200, {}, std::string(100000, 'x') + "\n"};
+  trickle.trickleMs = 10;
+  server_.Serve("GET", "/trickle", trickle);
+  session_.SetTimeouts(1000, 200);  // never reached: a byte comes every 10 ms
+  session_.SetTransferLimit(500);
+  auto file = session_.OpenURL(CString(server_.Url("/trickle").c_str()), error_);
+  ASSERT_TRUE(file);
+  int last = 0;
+  EXPECT_TRUE(ReadAll(*file, error_, last).empty());
+  EXPECT_EQ(last, -1);
+  EXPECT_EQ(error_.m_dwError, ERROR_INTERNET_TIMEOUT);
+
+  file.reset();  // the server answers one connection at a time
+  CInternetSession patient("SkorvelanTest");  // no limit but the flag
+  std::atomic<LONG> abandon{0};
+  patient.SetAbandonFlag(&abandon);
+  error_ = CInternetException();
+  file = patient.OpenURL(CString(server_.Url("/trickle").c_str()), error_);
+  ASSERT_TRUE(file);
+  abandon = 1;
+  EXPECT_TRUE(ReadAll(*file, error_, last).empty());
   EXPECT_EQ(error_.m_dwError, ERROR_INTERNET_ABANDONED);
 }
 

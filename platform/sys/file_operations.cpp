@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sys/file.h"
+#include "platform/sys/file_ownership.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/replacing_file.h"
 
@@ -45,13 +46,14 @@ BOOL CopyFile(const char* from, const char* to, BOOL failIfExists, CFileExceptio
     }
   }
   BOOL done = target.Commit(error);
-  if (done) CopyPermissions(source.GetFilePath(), target.GetTargetPath());
+  if (done) CopyExecutableMode(source.GetFilePath(), target.GetTargetPath());
   return done;
 }
 
-bool CopyPermissions(const char* from, const char* to) {
+bool CopyExecutableMode(const char* from, const char* to) {
   struct stat st;
-  return ::stat(ResolvePath(from), &st) == 0 && ::chmod(ResolvePath(to), st.st_mode & 07777) == 0;
+  if (::stat(ResolvePath(from), &st) != 0) return false;
+  return ::chmod(ResolvePath(to), NewFileMode((st.st_mode & 0111) != 0)) == 0;
 }
 
 bool CreateFolder(const char* path, int* osError) {

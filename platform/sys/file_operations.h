@@ -6,12 +6,14 @@
 
 namespace platform {
 
-// Copies the bytes and the permission bits of from to to; with failIfExists an existing
-// target is refused. The target is written whole through a temporary file.
+// Copies the bytes of from to to, executable when from is (CopyExecutableMode); with
+// failIfExists an existing target is refused. The target is written whole through a temporary file.
 BOOL CopyFile(const char* from, const char* to, BOOL failIfExists, CFileException* error = nullptr);
 
-// Gives to the permission bits of from (the program a copy installs stays executable).
-bool CopyPermissions(const char* from, const char* to);
+// Gives to the mode a new file gets, executable when from is executable by anyone (the program
+// a copy installs stays executable). Nothing else of from's mode is taken: a copy from a medium
+// that lets everyone write, or sets a user or group id, is not so.
+bool CopyExecutableMode(const char* from, const char* to);
 // Makes one folder; an existing folder is success. The system's error number goes to
 // *osError on failure when given.
 bool CreateFolder(const char* path, int* osError = nullptr);

@@ -66,14 +66,24 @@ TEST(CopyFile, CopiesBytesAndRespectsFailIfExists) {
   EXPECT_FALSE(platform::PathIsPresent(dir.File("x").c_str()));
 }
 
-TEST(CopyPermissions, TheTargetTakesTheSourcesModeBits) {
+TEST(CopyExecutableMode, TheTargetGetsANewFilesModeExecutableOrNotAndNothingElse) {
   platform::testing::TemporaryFolder dir;
-  std::ofstream(dir.File("program")) << "#!";
-  std::ofstream(dir.File("copy")) << "#!";
-  chmod(dir.File("program").c_str(), 0751);
-  ASSERT_TRUE(platform::CopyPermissions(dir.File("program").c_str(), dir.File("copy").c_str()));
-  struct stat st;
-  ASSERT_EQ(stat(dir.File("copy").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0751u);
-  EXPECT_FALSE(platform::CopyPermissions(dir.File("absent").c_str(), dir.File("copy").c_str()));
+  const mode_t saved = umask(027);
+  const struct {
+    mode_t source;
+    mode_t copy;
+  } cases[] = {{0777, 0750}, {04755, 0750}, {06777, 0750}, {0751, 0750}, {0100, 0750},
+               {0666, 0640}, {04644, 0640}, {01666, 0640}, {0400, 0640}};
+  for (const auto& c : cases) {
+    std::ofstream(dir.File("medium")) << "#!";
+    std::ofstream(dir.File("copy")) << "#!";
+    chmod(dir.File("medium").c_str(), c.source);
+    chmod(dir.File("copy").c_str(), 06777);  // an earlier copy's bits do not stay either
+    ASSERT_TRUE(platform::CopyExecutableMode(dir.File("medium").c_str(), dir.File("copy").c_str()));
+    struct stat st;
+    ASSERT_EQ(stat(dir.File("copy").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.copy) << std::oct << c.source;
+  }
+  umask(saved);
+  EXPECT_FALSE(platform::CopyExecutableMode(dir.File("absent").c_str(), dir.File("copy").c_str()));
 }

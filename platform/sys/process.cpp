@@ -61,6 +61,10 @@ Process::~Process() {
 }
 
 bool Process::Start(const char* path, const char* commandLine, int* osError) {
+  return Start(path, SplitCommandLine(commandLine), osError);
+}
+
+bool Process::Start(const char* path, const std::vector<std::string>& arguments, int* osError) {
   if (pid_ > 0 && !ended_) {
     if (osError) *osError = EBUSY;
     return false;
@@ -69,7 +73,7 @@ bool Process::Start(const char* path, const char* commandLine, int* osError) {
   ended_ = false;
   exitCode_ = 0;
   CString program = ResolvePath(path);
-  std::vector<std::string> args = SplitCommandLine(commandLine);
+  std::vector<std::string> args = arguments;
   if (args.empty()) args.push_back(program.str());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());

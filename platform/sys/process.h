@@ -27,6 +27,10 @@ class Process {
   // system's error number goes to *osError when given. One program at a time per object:
   // a second Start before the first program was seen to end is refused (EBUSY).
   bool Start(const char* path, const char* commandLine, int* osError = nullptr);
+  // The same with the arguments as they are, each one argv entry whatever it holds (quotes,
+  // blanks, a leading '-'): nothing is split. The first is, by convention, the program itself;
+  // none gives the path alone.
+  bool Start(const char* path, const std::vector<std::string>& arguments, int* osError = nullptr);
   bool IsStarted() const { return pid_ > 0; }
   DWORD GetProcessId() const { return pid_ > 0 ? static_cast<DWORD>(pid_) : 0; }
 

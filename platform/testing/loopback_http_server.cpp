@@ -222,6 +222,11 @@ void LoopbackHttpServer::Answer(int connection) {
     rest = rest.substr(gate);
     WaitAtGate();
   }
+  if (response.trickleMs > 0) {
+    for (const char byte : rest)
+      if (!Wait(response.trickleMs) || !Send(connection, std::string(1, byte))) return;
+    return;
+  }
   if (!Send(connection, rest)) return;
   for (int copy = 1; copy < response.repeat; ++copy) {
     if (!Send(connection, response.body)) return;

@@ -40,6 +40,9 @@ struct LoopbackResponse {
   // When set, the server waits at the gate before its status line: the client is still waiting
   // for the reply to begin, whatever its threads' speed.
   bool gateBeforeReply = false;
+  // When not 0, the body goes one byte at a time with this pause before each (a server that
+  // keeps a reply alive without ever stalling); repeat is not used.
+  int trickleMs = 0;
 };
 
 class LoopbackHttpServer {
