@@ -125,6 +125,28 @@ bool AddWholeArc(ClipPieces& pieces, const FGridArc& arc, const FGridRect& area,
   return true;
 }
 
+// Every command of the piece a line along one side of the area: a run of the outline that
+// only runs along the boundary and never enters.
+bool RunsAlongTheBoundary(const FDrawingEntity& piece, const FGridRect& area) {
+  bool along = false;
+  FCommandCursor cursor(&piece.GetCommands());
+  while (cursor.Next()) {
+    const LONG type = cursor.GetCurrentType();
+    if (IsArcCommandType(type) || type == kDrawCircle) return false;
+    if (!IsLineCommandType(type)) continue;
+    const FGridLine line = cursor.GetCurrentLine();
+    const FGridPoint a = line.GetStartPoint();
+    const FGridPoint b = line.GetEndPoint();
+    const bool onSide = (a.GetX() == area.Left() && b.GetX() == area.Left()) ||
+                        (a.GetX() == area.Right() && b.GetX() == area.Right()) ||
+                        (a.GetY() == area.Bottom() && b.GetY() == area.Bottom()) ||
+                        (a.GetY() == area.Top() && b.GetY() == area.Top());
+    if (!onSide) return false;
+    along = true;
+  }
+  return along;
+}
+
 }  // namespace
 
 BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const {
@@ -158,13 +180,19 @@ BOOL FDrawingEntity::ClipToArea(FEntityOblist& out, const FGridRect& area) const
     }
   }
   for (ClipPiece& piece : pieces) piece->DeferDirectionFlags(FALSE);
-  if (pieces.size() == 1) {
-    if (!IsOutside(pieces.front().get())) {
-      out.Add(pieces.front().release());
-    } else if (ContainsRect(area)) {
+  // An outline that meets the area only on its boundary (a vertex touching a side or a corner,
+  // an edge along a side) neither enters nor leaves it: the area lies wholly inside the outline
+  // or wholly outside, as its centre does.
+  const bool enters = std::any_of(pieces.begin(), pieces.end(), [&](const ClipPiece& piece) {
+    return !IsOutside(piece.get()) && !RunsAlongTheBoundary(*piece, area);
+  });
+  if (!pieces.empty() && !enters) {
+    if (ContainsPoint(area.GetCentre())) {
       ClipPiece whole(new (std::nothrow) FDrawingEntity(kInsidePiece, area));
       if (whole) out.Add(whole.release());
     }
+  } else if (pieces.size() == 1) {
+    out.Add(pieces.front().release());
   } else if (pieces.size() > 1) {
     // The first and the last piece are the two halves of the run through the outline's start.
     if (IsOutside(pieces.front().get()) == IsOutside(pieces.back().get())) {

@@ -136,6 +136,9 @@ bool FEWTImport::CheckLayout(FFile& file) {
     site = "EwtImp:Import:E003";
   } else if (pairs < 0 || (pairs > 0 && !FitsIn(HeaderLong(kClockOffsetAt), pairs * 8, length))) {
     site = "EwtImp:Import:E004";
+  } else if (fixes > 1 && BlockShort(kStepAt) <= 0) {
+    // Fixes that do not move on in time (a step of -32768 s put them before the day began).
+    site = "EwtImp:Import:E005";
   }
   if (!site) return true;
   ReportCorrupt(site, file.GetFileName(), &file);

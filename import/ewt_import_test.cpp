@@ -242,6 +242,17 @@ TEST_F(EwtImport, CountsAndOffsetsOutsideTheFileAreCorruptData) {
     EXPECT_EQ(BoxText(0).substr(0, 5), "E0507") << c.what;
     EXPECT_EQ(flight.CountRecords(), 0) << c.what;
   }
+  // A step that does not move on in time: no fix is stored, none before the day began.
+  for (int step : {0, -1, -32768}) {
+    platform::testing::ForgetShownMessageBoxes();
+    if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
+    EwtFile ewt = ThreeFixes();
+    ewt.step = step;
+    CFlight flight;
+    EXPECT_EQ(Run(ewt, flight), kImportNoHeader) << step;
+    EXPECT_EQ(BoxText(0).substr(0, 5), "E0507") << step;
+    EXPECT_EQ(flight.CountRecords(), 0) << step;
+  }
   platform::testing::ForgetShownMessageBoxes();
   CFlight flight;
   FEWTImport shortFile(Write("short.ewt", std::string(20, '\0')));

@@ -60,6 +60,7 @@ int FEWXImport::Import(CFlight* flight) {
       SendProgressSet(file.GetNextLineOffset());
     }
   }
+  EndClockStep();
   if (result == kImportLastFlight) flight->SetImportSource(sourcePath_);
   file.Close();
   SendProgressEnd();
@@ -90,5 +91,7 @@ void FEWXImport::ReadFix(const FItem& line) {
   }
   double altitude = PDecimal::FromText(text.Mid(26, 5)).GetValue();
   if (text[31] == 'F') altitude /= kFeetPerMetre;
-  flight_->AddFix(std::make_unique<FFlightFix>(nullptr, position, altitude, time), -1);
+  FFlightFix fix(nullptr, position, altitude, time);
+  BOOL stored = 0;
+  NoteFixAnswer(line, flight_->AppendFix(fix, -1, stored), time.GetSeconds(), false);
 }

@@ -83,4 +83,13 @@ TEST_F(EwxImport, EmptyFileHasNoHeader) {
   EXPECT_EQ(none.Import(nullptr), kImportLogicError);
 }
 
+TEST_F(EwxImport, AClockStepBackIsOneErrorForItsRun) {
+  FEWXImport importer(Write("step.ewx", "EW LOGGER  DATE: 05/29/16\r\n100000 N5130.12 E00012.34 01234M\r\n"
+                                        "100010 N5130.13 E00012.34 01234M\r\n100005 N5130.14 E00012.34 01234M\r\n"
+                                        "100006 N5130.15 E00012.34 01234M\r\n100020 N5130.16 E00012.34 01234M\r\n"));
+  CFlight flight;
+  EXPECT_EQ(importer.Import(&flight), kImportLastFlight);
+  ExpectOneClockStep(importer, flight, 4);
+}
+
 }  // namespace

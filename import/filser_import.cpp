@@ -68,6 +68,7 @@ int FFilserImport::Import(CFlight* flight) {
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenSourceForReading()) return kImportFileError;
   const int result = ReadFlight(file);
+  EndClockStep();
   file.Close();
   return result;
 }
@@ -168,7 +169,9 @@ void FFilserImport::ReadFix(FFilserRecord& record) {
     ReportError(record.GetItem(), kIdsInvalidTimeOfDay, kRecordError);
     return;
   }
-  flight_->AddFix(std::make_unique<FFlightFix>(nullptr, position, altitude, time), -1);
+  FFlightFix fix(nullptr, position, altitude, time);
+  BOOL stored = 0;
+  NoteFixAnswer(record.GetItem(), flight_->AppendFix(fix, -1, stored), time.GetSeconds(), false);
 }
 
 void FFilserImport::ReadDate(FFilserRecord& record) {

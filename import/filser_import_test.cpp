@@ -168,4 +168,14 @@ TEST_F(FilserImport, FileWithoutAFlightRecordHasNoHeader) {
   EXPECT_EQ(importer.Import(nullptr), kImportLogicError);
 }
 
+TEST_F(FilserImport, AClockStepBackIsOneErrorForItsRun) {
+  FFilserImport importer(Write("step.flx", "VERSION,3.2\r\nFLIGHT1\r\nDATE,29.05.16\r\n"
+                                           "GPS,POS,-1.0,52.0,1000,10:00:00\r\nGPS,POS,-1.0,52.001,1000,10:00:10\r\n"
+                                           "GPS,POS,-1.0,52.002,1000,10:00:05\r\nGPS,POS,-1.0,52.003,1000,10:00:06\r\n"
+                                           "GPS,POS,-1.0,52.004,1000,10:00:20\r\n"));
+  CFlight flight;
+  EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
+  ExpectOneClockStep(importer, flight, 6);
+}
+
 }  // namespace

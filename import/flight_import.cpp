@@ -1,6 +1,7 @@
 #include "import/flight_import.h"
 
 #include "flight/flight.h"
+#include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
 #include "foundation/dword_option.h"
 #include "foundation/file_definitions.h"
@@ -16,6 +17,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
+#include "messages/trace_format.h"
 
 int GetFlightFileKind(const CString& path) {
   const CString extension = StrLower(PathGetExtension(path));
@@ -49,6 +51,8 @@ FFlightImport::FFlightImport(const CString& sourcePath)
 
 void FFlightImport::ResetCounts() {
   skippedFixes_ = 0;
+  lastStoredSeconds_ = -1;
+  steppedBackFixes_ = 0;
   errors_ = 0;
   warnings_ = 0;
 }
@@ -117,6 +121,38 @@ int FFlightImport::ReportWarning(const FItem& record, UINT messageId, int result
   }
   ++warnings_;
   return result;
+}
+
+void FFlightImport::NoteFixAnswer(const FItem& record, LONG refused, LONG seconds, bool warnRepeats) {
+  if (refused == 0) {
+    EndClockStep();
+    lastStoredSeconds_ = seconds;
+    return;
+  }
+  if (refused == static_cast<LONG>(kIdsDuplicateTimestamp)) {
+    if (warnRepeats) ReportWarning(record, kIdsDuplicateTimestamp, kRecordError);
+    return;
+  }
+  if (steppedBackFixes_++ > 0) return;
+  if (lastStoredSeconds_ < 0) {
+    ReportError(record, kIdsTimeSequenceError, kRecordError);
+    return;
+  }
+  constexpr LONG kDay = 86400;
+  const LONG gap = ((lastStoredSeconds_ - seconds) % kDay + kDay) % kDay;
+  if (FApplication* app = GetApplication(); app && app->HasLog()) {
+    app->LogRecordError(&record, FMessage::WithThreeArguments(kIdsClockSteppedBack, StrFromInt(gap),
+                                                              FTime::FromSeconds(seconds % kDay).Format24Hour(),
+                                                              FTime::FromSeconds(lastStoredSeconds_ % kDay).Format24Hour())
+                                     .GetText());
+  }
+  ++errors_;
+}
+
+void FFlightImport::EndClockStep() {
+  if (steppedBackFixes_ == 0) return;
+  WriteLogLine(FMessage::WithNumber(kIdsSteppedBackFixesRefused, static_cast<int>(steppedBackFixes_)).GetText());
+  steppedBackFixes_ = 0;
 }
 
 int FFlightImport::CountSkippedFix() {

@@ -127,6 +127,13 @@ class FFlightImport : public FObject {
   int ReportError(const FItem& record, UINT messageId, int result, const CString& argument = CString());
   int ReportWarning(const FItem& record, UINT messageId, int result, const CString& argument = CString());
   int CountSkippedFix();
+  // The flight's answer (AppendFix) to a fix of that time of day. A step back of the clock
+  // (10367) opens a run of refused fixes that ends at the next fix stored: its first fix is one
+  // error naming the gap, so a dense log that steps back minutes does not reach the error limit
+  // a fix at a time; the others are counted, and logged when the run ends (or the flight does).
+  // A repeated time (10366) is a warning when warnRepeats is set.
+  void NoteFixAnswer(const FItem& record, LONG refused, LONG seconds, bool warnRepeats);
+  void EndClockStep();
   // 256, or 4102 when the user cancels the datum choice.
   int CheckSourceDatum(const CString& datumName);
   int CheckSourceDatumCode(LONG datumCode);
@@ -161,6 +168,9 @@ class FFlightImport : public FObject {
   CString sourcePath_;
   LONG resumeOffset_ = -1;
   int skippedFixes_ = 0;
+  // The time of day of the last fix stored; the fixes refused since the clock stepped back.
+  LONG lastStoredSeconds_ = -1;
+  LONG steppedBackFixes_ = 0;
   int errors_ = 0;
   int warnings_ = 0;
   CFlight* flight_ = nullptr;

@@ -145,6 +145,7 @@ int FGarminImport::Import(CFlight* flight) {
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenSourceForReading()) return kImportFileError;
   const int result = ReadFile(file);
+  EndClockStep();
   file.Close();
   return result;
 }
@@ -251,8 +252,12 @@ int FGarminImport::ReadTrack(FGarminRecord& record) {
   for (;;) {
     std::unique_ptr<FFlightFix> fix = record.MakeFlightFix();
     if (fix) lastSeconds = fix->GetFixTime().GetSeconds();
-    // A fix the flight refuses (repeated time, step back) is dropped without a message.
-    flight_->AddFix(std::move(fix), -1);
+    // A fix the flight refuses for a repeated time is dropped without a message; a step back
+    // of the clock is said once for its run.
+    if (fix) {
+      BOOL stored = 0;
+      NoteFixAnswer(record.GetItem(), flight_->AppendFix(*fix, -1, stored), lastSeconds, false);
+    }
     int state = 0;
     do {
       state = record.ReadNext();

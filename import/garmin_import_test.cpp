@@ -276,4 +276,14 @@ TEST_F(GarminImport, TrackTextMatchesTheIgcImportOfTheSameTrack) {
   }
 }
 
+TEST_F(GarminImport, AClockStepBackIsOneErrorForItsRun) {
+  const CString path = Write("step.trk", kHeader + Point("21-JUL-99", "10:00:00") + Point("21-JUL-99", "10:00:10") +
+                                             Point("21-JUL-99", "10:00:05") + Point("21-JUL-99", "10:00:06") +
+                                             Point("21-JUL-99", "10:00:20"));
+  FGarminImport importer(path);
+  CFlight flight;
+  ImportNext(importer, flight);
+  ExpectOneClockStep(importer, flight, 10);
+}
+
 }  // namespace

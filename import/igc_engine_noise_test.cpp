@@ -37,6 +37,24 @@ TEST_F(IgcImport, AnEngineNoiseFieldReadsOnlyItsDeclaredDigits) {
   EXPECT_EQ(importer->GetErrors(), 0);
 }
 
+// Every width an I record may give the field, up to all eight bytes of the word it is read by.
+TEST_F(IgcImport, AnEngineNoiseFieldOfAnyWidthReadsItsDigits) {
+  const std::string digits = "98765432";
+  for (int width = 1; width <= 8; ++width) {
+    SCOPED_TRACE(width);
+    const std::string field = digits.substr(0, static_cast<size_t>(width));
+    const std::string declared = "I0136" + std::to_string(35 + width) + "ENL";
+    ASSERT_EQ(Run(With(Headers(), {declared, B(80000, kLat, kLon, 500, 520, field.c_str()),
+                                   B(80004, kLat + 1, kLon, 500, 520, (field + "7").c_str())})),
+              kImportLastFlight);
+    ASSERT_NE(flight->GetEngineNoise(), nullptr);
+    ASSERT_EQ(flight->GetEngineNoise()->GetCount(), 2);
+    // A trailing character past the declared columns is no part of the field.
+    EXPECT_EQ(flight->GetEngineNoise()->GetValue(0), std::stoi(field));
+    EXPECT_EQ(flight->GetEngineNoise()->GetValue(1), std::stoi(field));
+  }
+}
+
 // The fixes of the day before a second date go, and their noise with them.
 TEST_F(IgcImport, ASecondDateKeepsOnlyTheNewDaysNoise) {
   ASSERT_EQ(Run(With(Headers(), {"I013638ENL", B(80000, kLat, kLon, 500, 520, "100"), B(80004, kLat + 1, kLon, 500, 520, "100"),

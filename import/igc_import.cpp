@@ -101,7 +101,8 @@ void FIgcImport::FindFixExtensionLookups() const {
     // The I record declares extensions from column 36 on, so the word never starts before the line.
     if (start >= 1 && width >= 1 && width <= 8 && finish >= 8) {
       fixLookups_.enlEnd = static_cast<std::size_t>(finish);
-      fixLookups_.enlBefore = ~std::uint64_t{0} >> (8 * width);
+      // A field of all eight bytes has none before it (and a shift by 64 is no shift at all).
+      fixLookups_.enlBefore = width == 8 ? 0 : ~std::uint64_t{0} >> (8 * width);
     }
   }
 }
@@ -117,6 +118,7 @@ int FIgcImport::Import(CFlight* flight) {
   reservedFixes_ = 0;
   int status = PrepareImport(&file);
   if (status == 0) status = ReadRecords(&file);
+  EndClockStep();
   if (repeatedFixes_ > 0) WriteLogLine(FMessage::WithNumber(kIdsRepeatedFixesDropped, static_cast<int>(repeatedFixes_)).GetText());
   flight_->ReleaseReserve();
   if (!logbookText_.IsEmpty()) {
@@ -257,11 +259,7 @@ int FIgcImport::ReadFix(FIgcFix& record) {
   if (pressure && !pressureSeen_) fix.SetAltitude(static_cast<double>(AltitudeWhilePressureIsZero(record)));
   BOOL stored = 0;
   const LONG refused = flight_->AppendFix(fix, static_cast<int>(record.GetEngineNoise()), stored);
-  if (refused == static_cast<LONG>(kIdsDuplicateTimestamp)) {
-    ReportWarning(record.GetItem(), kIdsDuplicateTimestamp, kRecordError);
-  } else if (refused != 0) {
-    ReportError(record.GetItem(), kIdsTimeSequenceError, kRecordError);
-  }
+  NoteFixAnswer(record.GetItem(), refused, time.GetSeconds(), true);
   return status;
 }
 

@@ -337,11 +337,37 @@ TEST_F(IgcImport, TimeSequenceRulesOfTheFlight) {
   // The day is the flight's, not left in the importer's fix, which is given anew for each line.
   EXPECT_EQ(Seconds(6), 20 + 86400);
   EXPECT_EQ(Fix(6).GetPosition().GetLatitude(), (kLat + 8) / 60000.0);
-  EXPECT_EQ(importer->GetErrors(), 2);
+  // Lines 11 to 13 are one run refused behind the last fix stored (10:00:20): one error.
+  EXPECT_EQ(importer->GetErrors(), 1);
   EXPECT_EQ(importer->GetWarnings(), 1);
-  EXPECT_EQ(CountLog("Error (line 11) - E0440  Time sequence error "), 1);
+  EXPECT_EQ(CountLog("Error (line 11) - E1194  Recorder clock stepped back 10 s to 10:00:10: fixes are refused "
+                     "until it passes 10:00:20 again"),
+            1);
   EXPECT_EQ(CountLog("Warning (line 12) - Duplicate timestamp"), 1);
-  EXPECT_EQ(CountLog("Error (line 13) - E0440  Time sequence error "), 1);
+  EXPECT_EQ(CountLog("I1195  2 fixes refused while the recorder clock was behind the last fix stored"), 1);
+}
+
+TEST_F(IgcImport, AClockStepBackInADenseLogIsOneErrorAndKeepsTheFlight) {
+  // An hour at 1 Hz from 10:00:00, then the clock steps back 300 s (or an hour) and runs on.
+  for (const int back : {300, 3600}) {
+    SCOPED_TRACE(back);
+    std::vector<std::string> lines = Headers();
+    for (int i = 0; i < 3600; ++i) lines.push_back(B(36000 + i, kLat + i, kLon));
+    for (int i = 0; i < back + 300; ++i) lines.push_back(B(39600 - back + i, kLat + 3600 + i, kLon));
+    ASSERT_EQ(Run(lines), kImportLastFlight);
+    // Stepped back behind 10:59:59, the last fix stored; that time again is a repeat; the 300
+    // fixes after it are stored.
+    EXPECT_EQ(flight->CountRecords(), 3600 + 300);
+    EXPECT_EQ(Seconds(3601), 39600);
+    EXPECT_EQ(importer->GetErrors(), 1);
+    EXPECT_EQ(importer->GetWarnings(), 1);
+    const int firstLine = static_cast<int>(Headers().size()) + 3600 + 1;
+    const std::string to = back == 300 ? "10:55:00" : "10:00:00";
+    EXPECT_EQ(CountLog("Error (line " + std::to_string(firstLine) + ") - E1194  Recorder clock stepped back " +
+                       std::to_string(back - 1) + " s to " + to + ": fixes are refused until it passes 10:59:59 again"),
+              1);
+    EXPECT_EQ(CountLog("I1195  " + std::to_string(back - 1) + " fixes refused"), 1);
+  }
 }
 
 TEST_F(IgcImport, ASecondDateRestartsTheFlight) {

@@ -74,6 +74,17 @@ class ImportFileTest : public ImportTest {
     for (const std::string& line : LogLines()) n += line.find(text) != std::string::npos;
     return n;
   }
+  // Fixes at 10:00:00, 10:00:10, 10:00:05, 10:00:06 and 10:00:20, the third at the line: the
+  // clock's step back is one error for the two fixes it refused, the other three are stored.
+  void ExpectOneClockStep(const FFlightImport& importer, CFlight& flight, int line) const {
+    EXPECT_EQ(flight.CountRecords(), 3);
+    EXPECT_EQ(importer.GetErrors(), 1);
+    EXPECT_EQ(LogCount("Error (line " + std::to_string(line) +
+                       ") - E1194  Recorder clock stepped back 5 s to 10:00:05: fixes are refused until it passes "
+                       "10:00:10 again"),
+              1);
+    EXPECT_EQ(LogCount("I1195  2 fixes refused"), 1);
+  }
 };
 
 // The dialog as a picture in the folder SKORVELAN_SNAPSHOTS names, when it names one.

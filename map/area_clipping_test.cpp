@@ -272,6 +272,56 @@ TEST(AreaClipping, AVertexOnTheSideKeepsItsPiece) {
   }
 }
 
+// Outlines that meet the area only on its boundary: a vertex touching a side or a corner, from
+// outside the area or with the area inside the outline, and edges along its sides. The areas
+// are worked by hand; the polygon clip above gives the same.
+TEST(AreaClipping, OutlinesThatTouchTheAreaOrRunAlongItsSidesKeepTheirArea) {
+  DrawingApplication started;
+  const Ring square{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}};
+  const struct {
+    const char* what;
+    Ring outline;
+    double left, top, right, bottom;
+    double area;
+  } cases[] = {
+      {"a notch's vertex on the top side", {{0, 0}, {10000, 0}, {10000, 10000}, {5000, 6000}, {0, 10000}},
+       4000, 6000, 6000, 2000, 8000000},
+      {"a notch's vertex on the top left corner", {{0, 0}, {10000, 0}, {10000, 10000}, {4000, 6000}, {0, 10000}},
+       4000, 6000, 6000, 2000, 8000000},
+      {"a notch's vertex on the bottom side", {{0, 0}, {5000, 2000}, {10000, 0}, {10000, 10000}, {0, 10000}},
+       4000, 6000, 6000, 2000, 8000000},
+      {"a triangle outside touching the top side", {{5000, 6000}, {8000, 9000}, {2000, 9000}}, 4000, 6000, 6000, 2000, 0},
+      {"a triangle outside touching a corner", {{6000, 6000}, {9000, 9000}, {6000, 9000}}, 4000, 6000, 6000, 2000, 0},
+      {"an edge along the left side", square, 0, 6000, 3000, 2000, 12000000},
+      {"an edge along the right side", square, 7000, 6000, 10000, 2000, 12000000},
+      {"an edge along the bottom side", square, 2000, 4000, 6000, 0, 16000000},
+      {"an edge along the top side", square, 2000, 10000, 6000, 6000, 16000000},
+      {"the outline is the area", square, 0, 10000, 10000, 0, 100000000},
+      {"an edge along the right side from outside", {{10000, 0}, {20000, 0}, {20000, 10000}, {10000, 10000}},
+       7000, 6000, 10000, 2000, 0},
+      {"an edge along the left side and one across", {{0, 0}, {10000, 0}, {10000, 5000}, {0, 5000}},
+       0, 6000, 3000, 2000, 9000000},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NEAR(RingArea(ClipRing(c.outline, c.left, c.top, c.right, c.bottom)), c.area, 1e-6) << c.what;
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.what << (reversed ? ", reversed" : ""));
+      Ring drawn = c.outline;
+      if (reversed) std::reverse(drawn.begin(), drawn.end());
+      drawn.push_back(drawn.front());
+      const auto outline = Path(drawn);
+      const FGridRect area = ClipRect(c.left, c.top, c.right, c.bottom);
+      FEntityOblist pieces;
+      const BOOL clipped = outline->ClipToArea(pieces, area);
+      EXPECT_EQ(clipped != FALSE, c.area > 0);
+      const double got = clipped && pieces.GetCount() == 0 ? RingArea(c.outline) : PiecesArea(pieces);
+      EXPECT_NEAR(got, c.area, 1e-6 * c.area + 1e-6);
+      for (int i = 0; i < static_cast<int>(pieces.GetCount()); ++i) EXPECT_TRUE(PieceAt(pieces, i)->IsClosed());
+      EXPECT_EQ(outline->IntersectsArea(area) != FALSE, c.area > 0);
+    }
+  }
+}
+
 TEST(AreaClipping, CirclesWellInsideStayCirclesAndCutOnesBecomeArcsAndASide) {
   DrawingApplication started;
   const auto clipper = Entity();

@@ -186,11 +186,20 @@ BOOL FBackdrop::ReloadFormats(FLayerFile* file) {
 BOOL FBackdrop::ReloadTables(FLayerFile* file) {
   if (!file) return FALSE;
   const FBlockHeader32 link = file->FindBlock(file->GetFormatChainPosition(), FBlockDescriptor(kTablesBlockKind, kTablesFormat));
-  if (link.PointsNowhere()) return FALSE;
+  // Every backdrop file holds its tables and their format: a file without them is damaged, and
+  // the chart would load without its backdrop and without a word.
+  if (link.PointsNowhere()) {
+    ReportCorrupt("Bkdrp:RLoadTbls:E002", CString(kTablesFormat), file);
+    return FALSE;
+  }
   FBuffer buffer(0, file);
   if (!buffer.LoadBlock(link, TRUE)) return FALSE;
   const FFieldList* format = GetFormats().Find(kTablesFormat);
-  if (!format || !ExtractTables(&buffer, format, 0)) return FALSE;
+  if (!format) {
+    ReportCorrupt("Bkdrp:RLoadTbls:E003", CString(kTablesFormat), file);
+    return FALSE;
+  }
+  if (!ExtractTables(&buffer, format, 0)) return FALSE;
   ROroDocument* document = GetActiveMapDocument();
   if (FFlagOption(CString("REPORTS,Backdrop,0,table")).IsSet() && document) {
     document->GetSublayerDefinitions().ReportTable(kIdsBackdropSublayersTitle, 112);

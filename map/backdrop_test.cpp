@@ -171,9 +171,12 @@ TEST(Backdrop, TablesBlockFillsTheDocument) {
     FBackdrop backdrop(&north.chart, "");
     EXPECT_TRUE(backdrop.Reload(withoutTables.c_str(), flags, nullptr)) << flags;
   }
+  // Asked for, a missing tables block is damage, reported naming the file.
+  EXPECT_TRUE(BoxTexts().empty());
   FBackdrop backdrop(&north.chart, "");
   EXPECT_FALSE(backdrop.Reload(withoutTables.c_str(), 2, nullptr));
-  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"E0507  Corrupt data error detected at: 'Bkdrp:RLoadTbls:E002 " +
+                                                 withoutTables + "'"});
 
   ASSERT_TRUE(backdrop.Reload(LayerFixture(folder, "tables").c_str(), 7, nullptr));
   FDefinitionSet& sublayers = started.document.GetSublayerDefinitions();

@@ -209,8 +209,9 @@ FPoint ROroWindow::MouseLost(int mode) {
     });
     // Before the first drawing after the bitmaps were made anew (a size change, a document
     // being reopened) and while the window is hidden, nothing of the pointer's is on the
-    // screen: there is nothing to copy, and nothing failed.
-    if (pointerBitmap_.m_hObject && IsWindowVisible()) {
+    // screen: there is nothing to copy, and nothing failed. Nor is there in a map squeezed
+    // to no height or width.
+    if (pointerBitmap_.m_hObject && IsWindowVisible() && !pixels.IsEmpty()) {
       FClientDC client(this);
       copied = client.BitBlt(pixels.left, pixels.top, pixels.Size().x, pixels.Size().y, &dc, pixels.left, pixels.top,
                              SRCCOPY);

@@ -73,6 +73,31 @@ TEST_F(WaypointExport, WinPilotNumbersFromTheFirstFreeNumberAndKeepsItsTypeLette
   platform::ResetClock();
 }
 
+TEST_F(WaypointExport, WinPilotNumbersAsTypedNeitherSplitTheRecordNorMakeItAComment) {
+  const struct {
+    const char* name;
+    const char* label;
+    const char* typed;
+    const char* written;
+  } cases[] = {{"Alpha", "ALP", "12,5", "125"}, {"Bravo", "BRA", "*7", "7"}, {"Charlie", "CHA", " * 9", "9"},
+               {"Delta", "DEL", "\"8\"", "8"}};
+  for (const auto& c : cases) {
+    CWaypointRecord record = Record(c.name, c.label, 51.1875 + 0.1 * (c.name[0] - 'A'), -1.0325);
+    record.SetNumber(c.typed);
+    Insert(record);
+  }
+  ASSERT_TRUE(FWinpilotWaypointExport(Path("typed.dat").c_str(), table.get()).Export());
+  const auto lines = ReadLines(Path("typed.dat"));
+  ASSERT_EQ(lines.size(), 6u);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].typed);
+    const FCSVList fields(lines[i + 2].c_str(), FALSE);
+    EXPECT_EQ(fields.GetCount(), 7);
+    EXPECT_EQ(fields.GetAt(0), cases[i].written);
+    EXPECT_EQ(fields.GetAt(6), cases[i].name);
+  }
+}
+
 TEST(WinpilotNames, ShortenedOnlyAsFarAsTwelveCharactersNeed) {
   struct Case {
     const char* name;

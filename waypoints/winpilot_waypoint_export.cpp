@@ -112,7 +112,9 @@ BOOL FWinpilotWaypointExport::Export() {
   }
   LONG next = table_->GetFirstFreeNumber();
   return WriteRecords(comments, [&](const CWaypointRecord& record, CString& line) {
-    CString number = record.GetNumber();
+    CString number = Carriable(record.GetNumber());
+    // The number begins the line, and a line that begins with '*' is a comment.
+    while (!number.IsEmpty() && (number[0] == '*' || number[0] == ' ')) number = number.Mid(1);
     if (number.IsEmpty()) number = FormatByPicture(next++, kIntegerPicture);
     const CString letters = record.GetTypeLetters();
     CString types;

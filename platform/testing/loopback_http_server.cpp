@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 
 namespace platform::testing {
@@ -32,6 +33,7 @@ const char* Reason(int status) {
     case 301: return "Moved Permanently";
     case 302: return "Found";
     case 303: return "See Other";
+    case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
@@ -183,8 +185,12 @@ void LoopbackHttpServer::Answer(int connection) {
     if (colon != std::string::npos) request.headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
   }
   const std::string length = request.Header("Content-Length");
-  if (!length.empty()) {
-    const std::size_t wanted = std::stoul(length);
+  // A length that is no decimal number (or too large for one) is the client's fault: 400, as a
+  // server answers, never an exception that ends the test process.
+  std::size_t wanted = 0;
+  const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), wanted);
+  const bool badLength = !length.empty() && (error != std::errc() || end != length.data() + length.size());
+  if (!length.empty() && !badLength) {
     ReadUntil(connection, body, std::string(), wanted);
     body.resize(std::min(body.size(), wanted));
   }
@@ -200,7 +206,10 @@ void LoopbackHttpServer::Answer(int connection) {
     }
   }
   LoopbackResponse response;
-  if (handler) {
+  if (badLength) {
+    response.status = 400;
+    response.body = "<html><body>Bad request</body></html>\r\n";
+  } else if (handler) {
     response = handler(request);
   } else {
     response.status = 404;

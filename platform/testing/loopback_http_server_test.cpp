@@ -1,5 +1,10 @@
 #include "platform/testing/loopback_http_server.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -45,6 +50,39 @@ TEST(LoopbackHttpServer, AnOutsideClientSeesWhatTheRoutesSayAndIsRecorded) {
   EXPECT_EQ(requests[1].target, "/done.asp");
 
   EXPECT_NE(RunCurl("'" + server.Url("/nothing") + "'").find("HTTP/1.1 404 Not Found\r\n"), std::string::npos);
+}
+
+// The bytes sent as they are to the server's port, and all it answers before it closes.
+std::string Exchange(const LoopbackHttpServer& server, const std::string& bytes) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket < 0) return std::string();
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(server.Port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string reply;
+  if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size())) {
+    char chunk[4096];
+    for (ssize_t got; (got = recv(socket, chunk, sizeof chunk, 0)) > 0;) reply.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(socket);
+  return reply;
+}
+
+TEST(LoopbackHttpServer, ALengthThatIsNoNumberIsABadRequestAndTheServerGoesOn) {
+  LoopbackHttpServer server;
+  server.Serve("POST", "/form.asp", LoopbackResponse{200, {}, "taken\r\n"});
+  for (const char* length : {"abc", "12x", "-1", "99999999999999999999999"}) {
+    SCOPED_TRACE(length);
+    const std::string reply =
+        Exchange(server, std::string("POST /form.asp HTTP/1.1\r\nHost: x\r\nContent-Length: ") + length + "\r\n\r\na=1");
+    EXPECT_EQ(reply.rfind("HTTP/1.1 400 Bad Request\r\n", 0), 0u) << reply;
+  }
+  const std::string good = Exchange(server, "POST /form.asp HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\na=1");
+  EXPECT_EQ(good.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << good;
+  ASSERT_EQ(server.Requests().size(), 5u);
+  EXPECT_EQ(server.Requests().back().body, "a=1");
 }
 
 }  // namespace
