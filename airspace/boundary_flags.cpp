@@ -56,9 +56,9 @@ void FAirspace::MergeBoundaryFlags(DWORD type) {
       if (!merged[i]) continue;
       const auto [at, added] = firstOf.emplace(footprints[i].GetOutline(), i);
       if (added) continue;
-      const auto [test, tested] = copyGoesBeyond.emplace(at->second, false);
-      if (tested) test->second = parts[at->second]->GetCommands().MergeLeavesCopyBeyond();
-      repeat[i] = test->second;
+      const auto [answer, asked] = copyGoesBeyond.emplace(at->second, false);
+      if (asked) answer->second = parts[at->second]->GetCommands().MergeLeavesCopyBeyond();
+      repeat[i] = answer->second;
     }
   }
   // Bounds that meet overlap in x: a sweep from the left finds the pairs without trying every

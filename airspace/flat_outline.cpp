@@ -47,10 +47,10 @@ FFlatOutline::FFlatOutline(const FDrawingEntity& entity) {
     const LONG type = cursor.GetCurrentType();
     if (IsLineCommandType(type)) {
       const FGridLine line = cursor.GetCurrentLine();
-      pieces_.push_back(Piece{line.GetStartPoint(), line.GetEndPoint()});
+      Add(line.GetStartPoint(), line.GetEndPoint());
     } else if (IsArcCommandType(type)) {
       cursor.GetCurrentArc().GetPolyline(chords, kDeviation, TRUE);
-      for (int i = 1; i < chords.GetCount(); ++i) pieces_.push_back(Piece{chords.GetAt(i - 1), chords.GetAt(i)});
+      for (int i = 1; i < chords.GetCount(); ++i) Add(chords.GetAt(i - 1), chords.GetAt(i));
     } else if (type == kDrawCircle) {
       const FGridCircle circle = cursor.GetCurrentCircle();
       circles_.push_back(Circle{circle.GetCentre(), circle.GetRadius()});
@@ -61,15 +61,16 @@ FFlatOutline::FFlatOutline(const FDrawingEntity& entity) {
   for (std::size_t i = 0; i < pieces_.size(); ++i) File(i);
 }
 
+void FFlatOutline::Add(const FDecPoint& start, const FDecPoint& end) {
+  if (start.IsUndefined() || end.IsUndefined()) return;
+  pieces_.push_back(Piece{start.GetX(), start.GetY(), end.GetX(), end.GetY()});
+}
+
 void FFlatOutline::File(std::size_t index) {
   const Piece& piece = pieces_[index];
   const auto at = static_cast<std::uint32_t>(index);
-  if (piece.start.IsUndefined() || piece.end.IsUndefined()) {
-    apart_.push_back(at);
-    return;
-  }
-  const double lowX = std::min(piece.start.GetX(), piece.end.GetX()), highX = std::max(piece.start.GetX(), piece.end.GetX());
-  const double lowY = std::min(piece.start.GetY(), piece.end.GetY()), highY = std::max(piece.start.GetY(), piece.end.GetY());
+  const double lowX = std::min(piece.x1, piece.x2), highX = std::max(piece.x1, piece.x2);
+  const double lowY = std::min(piece.y1, piece.y2), highY = std::max(piece.y1, piece.y2);
   const PieceCells span = PieceSpanOf(lowX, lowY, highX, highY);
   if (!FiniteSpan(lowX, highX) || !FiniteSpan(lowY, highY) || span.Count() > kMostPieceCells) {
     apart_.push_back(at);
@@ -79,8 +80,8 @@ void FFlatOutline::File(std::size_t index) {
     for (std::int64_t row = span.bottom; row <= span.top; ++row) cells_[PieceCellKey(column, row)].push_back(at);
 }
 
-bool FFlatOutline::PieceNear(const Piece& piece, const FGridPoint& point, double distance) const {
-  return FGridLine(piece.start, piece.end).IsNearPoint(point, TRUE, distance) != FALSE;
+bool FFlatOutline::PieceNear(const Piece& piece, const FGridPoint& point, double distance) {
+  return FGridLine(FDecPoint(piece.x1, piece.y1), FDecPoint(piece.x2, piece.y2)).IsNearPoint(point, TRUE, distance) != FALSE;
 }
 
 bool FFlatOutline::PassesNear(const FGridPoint& point, double distance) const {

@@ -24,14 +24,17 @@ class FFlatOutline {
   static constexpr double kDeviation = 1.0;
 
  private:
+  // Plain coordinates: a continent-sized arc gives tens of thousands of chords. Pieces without
+  // both ends are near nothing and left out.
   struct Piece {
-    FGridPoint start, end;
+    double x1, y1, x2, y2;
   };
   struct Circle {
     FGridPoint centre;
     double radius;
   };
-  bool PieceNear(const Piece& piece, const FGridPoint& point, double distance) const;
+  void Add(const FDecPoint& start, const FDecPoint& end);
+  static bool PieceNear(const Piece& piece, const FGridPoint& point, double distance);
   void File(std::size_t index);
 
   std::vector<Piece> pieces_;

@@ -6,6 +6,8 @@
 // to 2.1).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench/bench_chart_airspace.h"
 #include "bench/stacked_zone_inputs.h"
 
@@ -27,34 +29,35 @@ void ReportStackGrowth(benchmark::State& state, const char* file, Make make, boo
       [&](int count) { return chart.ImportSeconds(file, make(count), single ? 1 : count); }, what);
 }
 
-void BM_StackedDangerSquares(benchmark::State& state) {
-  ReportStackGrowth(state, "stack.txt", StackedSquares, false, "1,000 read in under 1 s");
-}
-BENCHMARK(BM_StackedDangerSquares)->Arg(125)->Iterations(1)->Unit(benchmark::kMillisecond);
+struct GrowthCase {
+  const char* name;
+  const char* file;
+  std::string (*make)(int);
+  bool single;
+  int n;
+  const char* what;
+};
 
-void BM_StackedXmlDangerZones(benchmark::State& state) {
-  ReportStackGrowth(state, "stack.xml", StackedXmlZones, false, "");
-}
-BENCHMARK(BM_StackedXmlDangerZones)->Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond);
+const GrowthCase kCases[] = {
+    {"BM_StackedDangerSquares", "stack.txt", StackedSquares, false, 125, "1,000 read in under 1 s"},
+    {"BM_StackedXmlDangerZones", "stack.xml", StackedXmlZones, false, 250, ""},
+    {"BM_StackedRestrictedCircles", "circles.txt", StackedCircles, false, 500, ""},
+    {"BM_SectorPairsOfOneCircle", "sectors.txt", SectorPairs, false, 100, ""},
+    {"BM_StackedArcZonesLabels", "arcs.txt", StackedArcZones, false, 100, ""},
+    {"BM_XmlZoneOfBlocksLabels", "blocks.xml", ZoneOfBlocks, true, 160, ""},
+};
 
-void BM_StackedRestrictedCircles(benchmark::State& state) {
-  ReportStackGrowth(state, "circles.txt", StackedCircles, false, "");
-}
-BENCHMARK(BM_StackedRestrictedCircles)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_SectorPairsOfOneCircle(benchmark::State& state) {
-  ReportStackGrowth(state, "sectors.txt", SectorPairs, false, "");
-}
-BENCHMARK(BM_SectorPairsOfOneCircle)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_StackedArcZonesLabels(benchmark::State& state) {
-  ReportStackGrowth(state, "arcs.txt", StackedArcZones, false, "");
-}
-BENCHMARK(BM_StackedArcZonesLabels)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_XmlZoneOfBlocksLabels(benchmark::State& state) {
-  ReportStackGrowth(state, "blocks.xml", ZoneOfBlocks, true, "");
-}
-BENCHMARK(BM_XmlZoneOfBlocksLabels)->Arg(160)->Iterations(1)->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+  for (const GrowthCase& each : kCases) {
+    benchmark::RegisterBenchmark(each.name,
+                                 [each](benchmark::State& state) {
+                                   ReportStackGrowth(state, each.file, each.make, each.single, each.what);
+                                 })
+        ->Arg(each.n)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
