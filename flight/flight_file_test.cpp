@@ -125,7 +125,7 @@ TEST_F(FlightFileTest, AFailedSaveAsKeepsTheFlightOnItsOwnFile) {
   EXPECT_TRUE(std::filesystem::is_directory(Path("taken.fli")));
   // The pilot's file and the real cause, not a work file and a read-only file.
   EXPECT_TRUE(HasBox("E0352  Save error - '" + Path("taken.fli") + "' was not replaced")) << BoxTexts().back();
-  EXPECT_TRUE(HasBox("Cause: 'Is a directory'"));
+  EXPECT_TRUE(HasBox("Cause: 'Is a directory'")) << BoxTexts().back();
   EXPECT_FALSE(HasBox(".part"));
 
   // File > Save then writes the flight's own file, whole.
@@ -175,14 +175,15 @@ TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
   ASSERT_NE(loaded.GetTask(), nullptr);
 }
 
-TEST_F(FlightFileTest, SaveRewritesOnlyChangedBlocksAndTheHeaderFieldsItOwns) {
+// File > Save writes the whole file anew, as Save As does: nothing of the old file is kept in
+// place (a mark in its first block is gone), and the header takes the fields the flight owns.
+TEST_F(FlightFileTest, SaveWritesTheWholeFileAndTheHeaderFieldsItOwns) {
   std::unique_ptr<CFlight> flight = Imported(200, Path("Day1.IGC"));
   ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
   CFlight loaded(Path("Day1.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(FALSE));
   const std::string before = ReadAll(Path("Day1.fli"));
   const LONG first = Le32At(before, 8 + 26 + 4);
-  // A mark in the first block on disk: a Save that rewrote the block would wipe it.
   PatchFile(Path("Day1.fli"), first + 10 + 22, std::string("\x5A", 1));
   ASSERT_TRUE(loaded.AddFix(MakeFix(loaded, 50000, 700)).stored);
   loaded.SetProjectionId(7);
@@ -191,13 +192,12 @@ TEST_F(FlightFileTest, SaveRewritesOnlyChangedBlocksAndTheHeaderFieldsItOwns) {
   loaded.SetTimeShift(-60);
   ASSERT_TRUE(loaded.Save());
   const std::string after = ReadAll(Path("Day1.fli"));
-  EXPECT_EQ(after[static_cast<size_t>(first) + 10 + 22], '\x5A');
-  for (size_t i = 0; i < 62; ++i) {
-    const bool owned = i == 32 || i == 33 || (i >= 42 && i < 50) || i >= 54;
-    if (!owned) {
-      EXPECT_EQ(before[42 + i], after[42 + i]) << "header offset " << i;
-    }
-  }
+  const LONG rewritten = Le32At(after, 8 + 26 + 4);
+  EXPECT_EQ(after[static_cast<size_t>(rewritten) + 10 + 22], before[static_cast<size_t>(first) + 10 + 22]);
+  // The header's words that are neither links (2, 10, 18) nor the flight's own fields.
+  for (size_t i : {0u, 1u, 6u, 7u, 8u, 9u, 14u, 15u, 16u, 17u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 29u, 30u, 31u, 34u,
+                   35u, 36u, 37u, 38u, 39u, 40u, 41u, 50u, 51u, 52u, 53u})
+    EXPECT_EQ(before[42 + i], after[42 + i]) << "header offset " << i;
   EXPECT_EQ(Le16At(after, 42 + 32), 7);
   EXPECT_EQ(Le32At(after, 42 + 42), 3);
   EXPECT_EQ(Le32At(after, 42 + 46), -60);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "foundation/whole_text_file.h"
 #include "messages/application.h"
 #include "platform/core/clock.h"
 #include "platform/testing/file_size_limit.h"
@@ -14,6 +14,14 @@
 #include "platform/testing/temporary_folder.h"
 
 namespace {
+
+// The work files a save left beside the file.
+int WorkFilesBeside(const CString& path) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path.GetString()).parent_path()))
+    count += entry.path().extension() == ".part";
+  return count;
+}
 
 std::string Contents(const CString& path) {
   std::ifstream in(path.GetString(), std::ios::binary);
@@ -58,7 +66,7 @@ TEST_F(DefinitionMap, SavedWithHeaderKeepsTitleAndDate) {
   EXPECT_EQ(Contents(path),
             "<audit title=\"NOTAM status\" timestamp=\"13:05:00 29/05/2016\" />\r\n"
             "A1234/16,open\r\nB0001/16,(x,y),closed\r\n");
-  EXPECT_FALSE(std::ifstream(WholeTextFileTemporary(path).GetString()).good());
+  EXPECT_EQ(WorkFilesBeside(path), 0);
 
   FDefinitionMap back;
   ASSERT_TRUE(back.Load(path, TRUE));
@@ -119,7 +127,7 @@ TEST_F(DefinitionMap, AFailedSaveLeavesTheOldFileWhole) {
   }
   EXPECT_EQ(Contents(path), before);
   EXPECT_FALSE(platform::testing::ShownMessageBoxes().empty());
-  EXPECT_FALSE(std::ifstream(WholeTextFileTemporary(path).GetString()).good());
+  EXPECT_EQ(WorkFilesBeside(path), 0);
 
   // With room again the save goes through.
   ASSERT_TRUE(map.Save(path, TRUE));

@@ -8,7 +8,6 @@
 #include "foundation/folders.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/paths.h"
-#include "foundation/replacement.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/projection.h"
@@ -19,6 +18,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
+#include "platform/sys/file.h"
 #include "storage/blocked_file.h"
 #include "storage/options_document.h"
 #include "storage/path_prompts.h"
@@ -208,10 +208,10 @@ BOOL FWaypoints::RewriteFileWith(const FWaypointRecordList& records) {
   if (GetPathName().IsEmpty()) return 0;
   // The new table is filled in a file of its own beside the old one, which it replaces only when
   // every record went in: a transfer that fails part-way leaves the old waypoints as they were.
-  FReplacement replacement(GetPathName());
+  const CString staging = PathAddToTitle(GetPathName(), "staged", '~');
   BOOL filled = 0;
   {
-    FWaypoints staged(replacement.GetWorkPath());
+    FWaypoints staged(staging);
     filled = staged.AddEmptyBlock() && staged.WriteNewFile();
     for (int i = 0; filled && i < static_cast<int>(records.GetCount()); ++i) {
       const CWaypointRecord* record = records.GetRecordAt(i);
@@ -219,7 +219,10 @@ BOOL FWaypoints::RewriteFileWith(const FWaypointRecordList& records) {
       filled = result == kResultInserted || result == kResultReplaced;
     }
   }
-  if (!filled || !replacement.PutInPlace()) return 0;
+  if (!filled || !RenameFile(staging, GetPathName())) {
+    platform::CFile::Remove(staging);
+    return 0;
+  }
   ClearBlocks();
   return Load();
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -11,6 +14,7 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/temporary_folder.h"
 
 namespace {
 
@@ -79,6 +83,25 @@ TEST(WinApp, RecentFileListIsKeptInTheRegistryStoreAcrossRuns) {
   EXPECT_EQ(next.m_pRecentFileList->GetSize(), 6);
   EXPECT_EQ((*next.m_pRecentFileList)[0], "/flights/day7.igc");
   EXPECT_EQ((*next.m_pRecentFileList)[5], "/flights/day2.igc");
+}
+
+// A list the registry store cannot take (its folder is a file) is shown with the file and cause.
+TEST(WinApp, ARecentFileListThatCannotBeSavedIsShown) {
+  platform::testing::TemporaryFolder dir;
+  std::ofstream(dir.File("blocker")) << "a file, not a folder";
+  const CString kept = platform::Registry().GetFilePath();
+  const std::string path = dir.File("blocker/registry.ini");
+  platform::SetRegistryFile(path.c_str());
+  {
+    CWinApp app("Skorvelan");
+    app.SetRegistryKey("Skorvelan Software");
+    app.LoadStdProfileSettings(4);
+    app.AddToRecentFileList("/flights/day1.igc");
+    platform::SetRegistryFile(kept);
+  }
+  ASSERT_FALSE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_EQ(platform::testing::ShownMessageBoxes()[0].text,
+            "E0013  Registry error - the recent file list was not saved in '" + path + "'\nCause: 'File exists'");  // the folder's making
 }
 
 // A window that consumes key-downs of 'Q' before dispatch and throws the user exception on 0x8101.

@@ -1,7 +1,9 @@
 #include "platform/sys/file_exception.h"
 
+#include <locale.h>
+#include <string.h>
+
 #include <cerrno>
-#include <cstring>
 
 namespace platform {
 
@@ -48,9 +50,9 @@ void CFileException::SetFromOsError(int osError, const char* fileName) {
 
 CString CFileException::GetOsErrorText() const {
   if (m_lOsError <= 0) return CString();
-  char buffer[256];
-  // The GNU form: the text may be a static one rather than the buffer.
-  return CString(strerror_r(static_cast<int>(m_lOsError), buffer, sizeof buffer));
+  // The C locale's texts, whatever the process's locale: the program's messages are English.
+  static const locale_t english = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return CString(english ? strerror_l(static_cast<int>(m_lOsError), english) : "");
 }
 
 }  // namespace platform

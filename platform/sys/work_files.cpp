@@ -42,7 +42,10 @@ bool ReadProcessAndCount(std::string_view text, long& process) {
   return true;
 }
 
-bool ProcessHasEnded(long process) { return process <= 0 || (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH); }
+// No process has a number past INT_MAX; one asked of as -1 would be every process.
+bool ProcessHasEnded(long process) {
+  return process <= 0 || process > INT_MAX || (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH);
+}
 
 // Whether name, in target's folder, is a work file of target left by a writer that has ended.
 bool IsStaleWorkFile(std::string_view name, std::string_view targetName) {
