@@ -42,7 +42,7 @@ bool NamesAPlaceOutside(const CString& value) {
   CString text = value;
   text.Trim();
   text.Replace('\\', '/');
-  if (text.Left(1) == "/" || text.Left(1) == "~" || (text.GetLength() > 1 && text[1] == ':')) return true;
+  if (text.Left(1) == "/" || text.Left(1) == "~" || text.Mid(1, 2) == ":/") return true;
   const CString framed = "/" + text + "/";
   return framed.Find("/../") >= 0;
 }

@@ -169,7 +169,7 @@ TEST_F(InstallCharts, AMediumCannotPlaceAChartOrItsFilesOutsideTheInstallation) 
   climb += elsewhere.Path().substr(1) + "/planted";
   Medium("charts.ini", "[Zulu]\nDefinition = Zulu,2,(0,0),(0,0),300000,200000,100000,100000,3072,3072\n"
                        "NOTAMExport = /home/other/.bashrc\nWaypointMerge = ../../x.txt\nAirspaceSource = ~/y.txt\n"
-                       "NOTAMSource = notams/today.txt\n\n"
+                       "WaypointExport = c:\\Users\\x.cup\nNOTAMSource = notams/today.txt\nNOTAMXCategories = Q:FA,W:MD\n\n"
                        "[Climb]\nDefinition = " + climb + ",2,(0,0),(0,0),300000,200000,100000,100000,3072,3072\n\n");
   app->GetChosenComponents().AddTail("Climb");
   PressNextOnTheReferencePage();
@@ -185,7 +185,8 @@ TEST_F(InstallCharts, AMediumCannotPlaceAChartOrItsFilesOutsideTheInstallation) 
   for (const std::string& text : texts) EXPECT_EQ(text.rfind("E0450", 0), std::string::npos) << text;
   // The chart's own keys come, but none that names a place outside.
   EXPECT_EQ(InstalledKey("Zulu", "NOTAMSource"), CString("notams/today.txt"));
-  for (const char* key : {"NOTAMExport", "WaypointMerge", "AirspaceSource"})
+  EXPECT_EQ(InstalledKey("Zulu", "NOTAMXCategories"), CString("Q:FA,W:MD"));
+  for (const char* key : {"NOTAMExport", "WaypointMerge", "AirspaceSource", "WaypointExport"})
     EXPECT_EQ(InstalledKey("Zulu", key), CString("<none>")) << key;
   EXPECT_NE(app->GetCompletionText().Find("non-fatal data errors"), -1);
 }

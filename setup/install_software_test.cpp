@@ -2,6 +2,8 @@
 // own: the five program files (kept executable), the old program kept under a suffix, the first
 // logbook and the sample flights; and a failed copy that leaves the old program in place.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -98,6 +100,26 @@ TEST_F(InstallSoftware, CopiesTheProgramAndCreatesTheFirstLogbook) {
   EXPECT_EQ(profile.GetString("PATHS", "Import", ""), CString("/import"));
   EXPECT_EQ(FSetupApp::GetRememberedInstallFolder(), CString((install.Path() + "/").c_str())) << "for a plug-in setup";
   EXPECT_TRUE(ShownMessageBoxes().empty());
+}
+
+TEST_F(InstallSoftware, TheMediumsModeBitsStayOnTheMedium) {
+  // As an archive unpacked as it was packed, or a stick mounted for everyone, may give them.
+  const struct {
+    const char* name;
+    mode_t medium;
+    mode_t installed;
+  } files[] = {{"skorvelan", 04755, 0755}, {"libvldown.so", 0777, 0755}, {"control.bin", 06777, 0755},
+               {"readme.txt", 0666, 0644}, {"skorvelan.html", 01666, 0644}, {"Fltdata/a.fli", 0666, 0644}};
+  for (const auto& file : files) ASSERT_EQ(chmod(programFolder.File(file.name).c_str(), file.medium), 0) << file.name;
+  const mode_t saved = umask(022);
+  NameTheLogbook("Pilot");
+  ASSERT_TRUE(app->InstallSoftware());
+  umask(saved);
+  for (const auto& file : files) {
+    struct stat st;
+    ASSERT_EQ(stat(Installed(file.name).c_str(), &st), 0) << file.name;
+    EXPECT_EQ(st.st_mode & 07777, file.installed) << file.name;
+  }
 }
 
 TEST_F(InstallSoftware, AReinstallationKeepsTheOldProgramUnderASuffix) {

@@ -120,7 +120,7 @@ TEST_F(InternetSession, ClientFailuresGiveInternetErrorNumbers) {
   }
 }
 
-TEST_F(InternetSession, AServerWhoseCertificateCannotBeVerifiedIsRefusedAndSaysSo) {
+TEST_F(InternetSession, AServerWhoseCertificateCannotBeVerifiedOrThatSpeaksNoTlsIsRefusedAndSaysSo) {
   server_.Serve("GET", "/plain", LoopbackResponse{200, {}, "plain\n"});
   testing::LoopbackTlsServer tls("HTTP/1.1 302 Found\r\nLocation: " + server_.Url("/plain") +
                                  "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -130,6 +130,10 @@ TEST_F(InternetSession, AServerWhoseCertificateCannotBeVerifiedIsRefusedAndSaysS
   EXPECT_GE(tls.Connections(), 1);
   EXPECT_EQ(tls.Requests(), 0) << "nothing is sent to a server that could not prove its name";
   EXPECT_TRUE(server_.Requests().empty());
+
+  testing::LoopbackTlsServer plain("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false);
+  EXPECT_FALSE(session_.OpenURL(CString(plain.Url("/").c_str()), error_));
+  EXPECT_EQ(error_.m_dwError, ERROR_INTERNET_SECURITY_CHANNEL_ERROR);
 }
 
 TEST_F(InternetSession, StalledServerTimesOut) {

@@ -45,7 +45,7 @@ SSL_CTX* MakeContext() {
 
 }  // namespace
 
-LoopbackTlsServer::LoopbackTlsServer(std::string reply) : reply_(std::move(reply)) {
+LoopbackTlsServer::LoopbackTlsServer(std::string reply, bool speaksTls) : reply_(std::move(reply)), speaksTls_(speaksTls) {
   context_ = MakeContext();
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -85,6 +85,12 @@ void LoopbackTlsServer::Run() {
 void LoopbackTlsServer::Answer(int connection) {
   timeval wait{5, 0};  // a client that stops talking does not hold the server
   setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  if (!speaksTls_) {
+    (void)!send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+    char greeting[512];
+    (void)!recv(connection, greeting, sizeof greeting, 0);  // the client's, read before the close
+    return;
+  }
   SSL* tls = SSL_new(static_cast<SSL_CTX*>(context_));
   SSL_set_fd(tls, connection);
   if (SSL_accept(tls) == 1) {

@@ -2,7 +2,8 @@
 // An https server on 127.0.0.1 (a port of the system's choosing) for tests of the HTTP client's
 // checks: a certificate of its own making for "127.0.0.1", signed by itself, so no client that
 // verifies certificates trusts it. Each connection gets the handshake and, when the client goes
-// on, the one reply as given, then is closed.
+// on, the one reply as given, then is closed. Without TLS the reply goes at once in plain text,
+// as a server that cannot speak it would answer a client's greeting.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -12,7 +13,7 @@ namespace platform::testing {
 class LoopbackTlsServer {
  public:
   // The reply's bytes as sent: status line, headers and body.
-  explicit LoopbackTlsServer(std::string reply);
+  explicit LoopbackTlsServer(std::string reply, bool speaksTls = true);
   ~LoopbackTlsServer();
   LoopbackTlsServer(const LoopbackTlsServer&) = delete;
   LoopbackTlsServer& operator=(const LoopbackTlsServer&) = delete;
@@ -29,6 +30,7 @@ class LoopbackTlsServer {
   void Answer(int connection);
 
   std::string reply_;
+  bool speaksTls_ = true;
   void* context_ = nullptr;  // the SSL_CTX
   int listener_ = -1;
   int port_ = 0;
