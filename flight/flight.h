@@ -109,6 +109,8 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // An imported flight's take-off altitude from the ELEVATION of the document's chart waypoint
   // nearest to its take-off fix, when that waypoint gives one.
   void TakeSiteElevation(const FFlightDocument& document);
+  // The name of the chart's waypoint within 2 km of the take-off; empty without one.
+  CString FindTakeOffSiteName(const FFlightDocument& document);
   // Header, changed fix blocks and header text; clears the modified flags.
   BOOL WriteRecords(FFlightFile* file);
   // Fix blocks with their bounds, the conversion of old files, the fixes' check, header text
