@@ -139,11 +139,12 @@ FAirspace* FSkorvelanDoc::GetChartAirspace() const { return FChartAirspace::Airs
 
 FWaypoints* FSkorvelanDoc::GetChartWaypoints() const { return FChartWaypoints::WaypointsOf(chartManager_); }
 
-CString FSkorvelanDoc::FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site) const {
+CString FSkorvelanDoc::FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site, CString* name) const {
   FWaypoints* waypoints = GetChartWaypoints();
   const std::unique_ptr<CWaypointRecord> nearest = waypoints ? waypoints->FindNearest(point) : nullptr;
   if (!nearest) return CString();
   if (site) *site = nearest->GetWaypoint().GetGeoPoint();
+  if (name) *name = nearest->GetWaypoint().GetName();
   return nearest->GetElevation();
 }
 

@@ -93,7 +93,8 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   BOOL IsTaskWaypoint(const CString& label) const override;
   // The elevation text of the chart waypoint nearest the grid point, and that waypoint's
   // position when asked; empty without chart waypoints or one with a grid point.
-  CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr) const override;
+  CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr,
+                                 CString* name = nullptr) const override;
   // The current task's named points that the chart waypoints lack join their temporary
   // waypoints; nothing without chart waypoints.
   void AddTaskTemporaries() override;

@@ -200,6 +200,8 @@ void FSkorvelanMain::PruneMenu() {
 
 BOOL FSkorvelanMain::OnClose() {
   if (!IsReady()) return FALSE;
+  // The next start reopens the barograph and the panel that are open now, and only those.
+  SaveAuxiliaryPlacements();
   for (int kind : {kFrameBarograph, kFramePanel, kFrameAirspaceEditor, kFrameNotamBriefing, kFrameTransits,
                    kFrameAirspaceBrowser}) {
     if (CWnd* frame = FindFrameOfKind(kind)) frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -316,10 +318,14 @@ void FSkorvelanMain::ActivatePreferredChild() {
   if (focus != candidate->m_hWnd && !::IsChild(candidate->m_hWnd, focus)) ::SetFocus(candidate->m_hWnd);
 }
 
-void FSkorvelanMain::SaveSettings() {
-  FWindowSettings("Mainframe").Save(m_hWnd);
+void FSkorvelanMain::SaveAuxiliaryPlacements() {
   FWindowSettings("Graph").Save(barographFrame_ ? barographFrame_->m_hWnd : nullptr);
   FPanelSettings(dynamic_cast<const CCPWnd*>(panelFrame_)).Save(panelFrame_ ? panelFrame_->m_hWnd : nullptr);
+}
+
+void FSkorvelanMain::SaveSettings() {
+  FWindowSettings("Mainframe").Save(m_hWnd);
+  SaveAuxiliaryPlacements();
   const CWnd* toolBar = GetToolBar();
   FDwordOption("SETTINGS", "ToolBar", 1).SetValue(toolBar && ::IsWindowVisible(toolBar->m_hWnd) ? 1 : 0);
   const CWnd* statusBar = reinterpret_cast<const CWnd*>(GetStatusBar());

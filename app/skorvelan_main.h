@@ -81,6 +81,8 @@ class FSkorvelanMain : public FMainFrame {
   void ActivatePreferredChild();
   // The window layout: the three placements and the two bars' visibility.
   void SaveSettings();
+  // The barograph's and the panel's placements, each with whether it is open.
+  void SaveAuxiliaryPlacements();
   // The application's palette selected and realised in a client DC of the frame, which is
   // then redrawn at once; FALSE without a palette.
   BOOL RealizeApplicationPalette();

@@ -109,6 +109,8 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // An imported flight's take-off altitude from the ELEVATION of the document's chart waypoint
   // nearest to its take-off fix, when that waypoint gives one.
   void TakeSiteElevation(const FFlightDocument& document);
+  // The name of the chart's waypoint within 2 km of the take-off; empty without one.
+  CString FindTakeOffSiteName(const FFlightDocument& document);
   // The whole flight written to a work file beside target, then put in its place (see
   // FReplacement); 0 leaves target as it was and the modified flags as they were.
   BOOL WriteWholeFile(const CString& target, const FTask* task);

@@ -29,9 +29,10 @@ class FFlightDocument {
   virtual void SetCurrentTask(FTask* task, CObject* hintObject) = 0;
   // The current task's points the chart's waypoints lack, as temporary waypoints.
   virtual void AddTaskTemporaries() = 0;
-  // The elevation of the chart's waypoint nearest to the point (its place in site); empty
-  // without one.
-  virtual CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr) const = 0;
+  // The elevation of the chart's waypoint nearest to the point (its place in site, its name in
+  // name); empty without one.
+  virtual CString FindChartSiteElevation(const FGridPoint& point, FGeoPoint* site = nullptr,
+                                         CString* name = nullptr) const = 0;
   // The replay control's time; undefined without the control. Setting widens the replay range
   // to a defined time, which becomes the replay time.
   virtual FTime GetReplayTime() const = 0;

@@ -1,10 +1,12 @@
 #include "flight/flight_list.h"
 
+#include <utility>
 #include <vector>
 
 #include "airspace/transit_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_range.h"
 #include "flight/track_selection.h"
 #include "foundation/colour.h"
 #include "foundation/string_list.h"
@@ -162,11 +164,20 @@ FTimeRange FFlightList::GetSelectionTimeRange(BOOL clear) const {
   return all;
 }
 
+namespace {
+// The times the flight is drawn and replayed over: its flying range, which for a session with
+// no take-off found runs from the first fix (its take-off and landing fixes are both the last).
+std::pair<FTime, FTime> FlyingTimes(CFlight* flight) {
+  const FFlightRange flying = flight->GetFlightRange();
+  return {flying.GetStartTime(), flying.GetEndTime()};
+}
+}  // namespace
+
 // Comparisons with an undefined time are false, so an undefined flight time never replaces.
 FTime FFlightList::GetEarliestStart() const {
   FTime earliest;
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
-    const FTime start = flight->GetRangeStartFix().GetFixTime();
+    const FTime start = FlyingTimes(flight).first;
     if (!earliest.IsDefined() || start.IsNotAfter(earliest)) earliest = start;
   }
   return earliest;
@@ -175,7 +186,7 @@ FTime FFlightList::GetEarliestStart() const {
 FTime FFlightList::GetLatestEnd() const {
   FTime latest;
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
-    const FTime end = flight->GetRangeEndFix().GetFixTime();
+    const FTime end = FlyingTimes(flight).second;
     if (!latest.IsDefined() || end.IsNotBefore(latest)) latest = end;
   }
   return latest;
@@ -185,8 +196,7 @@ FTimeRange FFlightList::GetTimeRange() const { return FTimeRange(GetEarliestStar
 
 CFlight* FFlightList::FindFlightAtTime(const FTime& time) const {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) {
-    const FTime start = flight->GetRangeStartFix().GetFixTime();
-    const FTime end = flight->GetRangeEndFix().GetFixTime();
+    const auto [start, end] = FlyingTimes(flight);
     if (time.IsNotBefore(start) && time.IsNotAfter(end)) return flight;
   }
   return nullptr;
@@ -202,8 +212,7 @@ LONG FFlightList::SecondsToNeighbourFix(const FTime& time, BOOL next) const {
 
 LONG SecondsToNeighbourFix(CFlight* flight, const FTime& time, BOOL next) {
   if (!flight || !time.IsDefined()) return kUndefinedSeconds;
-  const FTime start = flight->GetRangeStartFix().GetFixTime();
-  const FTime end = flight->GetRangeEndFix().GetFixTime();
+  const auto [start, end] = FlyingTimes(flight);
   if (!start.IsDefined() || !end.IsDefined() || time.IsBefore(start) || time.IsAfter(end)) return kUndefinedSeconds;
   FFixCursor cursor(flight);
   if (!cursor.SetClosest(time)) return kUndefinedSeconds;

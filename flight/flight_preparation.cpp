@@ -71,6 +71,16 @@ void CFlight::TakeSiteElevation(const FFlightDocument& document) {
   SetTakeOffAltitude(FDecimal::FromText(elevation, 0, CString(), kElevationPicture).GetValue());
 }
 
+CString CFlight::FindTakeOffSiteName(const FFlightDocument& document) {
+  const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
+  if (takeOff.IsUnpositioned()) return CString();
+  FGeoPoint site;
+  CString name;
+  document.FindChartSiteElevation(takeOff.GetGridPoint(), &site, &name);
+  if (name.IsEmpty() || site.DistanceTo(takeOff.GetGeoPoint()) > kTakeOffSiteRadius) return CString();
+  return StrTrimmed(name);
+}
+
 int CFlight::PrepareForDocument(int import) {
   platform::SettleVectorState();  // projecting every fix and the analyses are libm's work
   FFlightDocument* document = GetFlightDocument();

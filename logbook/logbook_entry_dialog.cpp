@@ -132,10 +132,16 @@ void FLogbookEntryDialog::FillFromCurrentFlight(FLogbookDocument* document, CFli
     if (const FPerformance* performance = flight->GetPerformance())
       entry_->SetDistance(performance->GetAchievedDistance() / 1000.0);
   }
+  // The launch site from the task's start, else from the site the flight took off at.
+  const FFlightDocument* flights = GetFlightDocument();
+  const CString site = task && task->GetPointCount() >= 2 ? task->GetWaypoint(0).GetName()
+                       : flight && flights                 ? flight->FindTakeOffSiteName(*flights)
+                                                           : CString();
+  if (!site.IsEmpty()) {
+    const int blank = site.Find(' ');
+    entry_->SetLaunchSite(StrTitleCase(blank < 0 ? site : site.Left(blank), CString(), CString()));
+  }
   if (task && task->GetPointCount() >= 2) {
-    const CString start = task->GetWaypoint(0).GetName();
-    const int blank = start.Find(' ');
-    entry_->SetLaunchSite(StrTitleCase(blank < 0 ? start : start.Left(blank), CString(), CString()));
     entry_->SetTaskName(task->GetName());
     if (entry_->GetDistance() == 0) entry_->SetDistance(task->GetDistance() / 1000.0);
   }

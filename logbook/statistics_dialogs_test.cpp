@@ -66,13 +66,13 @@ TEST_F(StatisticsDialogTest, TheSelectionStartsFromTheLogbookAndIsKeptAfterTheWi
     EXPECT_EQ(GetFocus(), self->GetStartField().GetDayElement().m_hWnd);
     EXPECT_EQ(ComboEntries(dialog, 376), (std::vector<std::string>{"KEK", "R7", "< all >"}));
     EXPECT_EQ(ComboEntries(dialog, 1239), (std::vector<std::string>{"Dunstable", "Lasham", "< all >"}));
-    EXPECT_EQ(ItemText(dialog, 376).str(), "KEK") << "the first glider, not \"< all >\"";
-    EXPECT_EQ(ItemText(dialog, 1239).str(), "Dunstable");
+    EXPECT_EQ(ItemText(dialog, 376).str(), "< all >") << "nothing stored: every glider, not the first";
+    EXPECT_EQ(ItemText(dialog, 1239).str(), "< all >");
     EXPECT_EQ(ComboEntries(dialog, 275).size(), 8u);
     EXPECT_EQ(ItemText(dialog, 275).str(), "Type Summary");
     EXPECT_FALSE(Ticked(dialog, 1138));
     SavePng(dialog, "statistics_selection.png");
-    Choose(dialog, 1239, 2);
+    Choose(dialog, 376, 0);
     Choose(dialog, 275, 6);
     Click(dialog, IDOK);
     return IDCANCEL;

@@ -31,15 +31,15 @@ FDate StoredDate(const FStringList& dates, int index, const CString& fallback) {
   return date.IsDefined() ? date : FDate::FromTextAndPicture(fallback, CString());
 }
 
-// The entry of exactly that text, else the first.
-void SelectExactText(FComboBox& box, const CString& text) {
+// The entry of exactly that text, else the fallback entry.
+void SelectExactText(FComboBox& box, const CString& text, int fallback = 0) {
   for (int k = 0; k < box.GetCount(); ++k) {
     if (box.GetEntryText(k) == text) {
       box.SetCurSel(k);
       return;
     }
   }
-  box.SetCurSel(0);
+  box.SetCurSel(fallback);
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ void FStatisticsSelectionDialog::LoadSelection() {
 void FStatisticsSelectionDialog::LoadFilterList(FComboBox& box, FStringList texts, const CString& stored) {
   texts.Append(StrLoad(kIdsAllPorts));
   box.LoadStringList(texts, CString());
-  SelectExactText(box, stored);
+  // Nothing stored, or a glider or site no longer in the logbook: every flight counts.
+  SelectExactText(box, stored, box.GetCount() - 1);
 }
 
 void FStatisticsSelectionDialog::LoadReports(const FItemList& kinds, const CString& selection) {

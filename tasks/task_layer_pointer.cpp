@@ -191,6 +191,7 @@ void FTaskLayer::OnInspectFeature(ROroContext* context, LONG layerId, ROroFeatur
     Post(shown, WM_INSPECT_OBJECT, 0, entry);
     return;
   }
-  const FPoint pixel = feature ? feature->GetPixelPosition() : FPoint();
-  new FTaskInspectDialog(task, entry, static_cast<DWORD>(VerticalSideOfPoint(pixel)));
+  // Off a leg there is nothing to inspect: no window opens.
+  if (!entry) return;
+  new FTaskInspectDialog(task, entry, static_cast<DWORD>(VerticalSideOfPoint(feature->GetPixelPosition())));
 }

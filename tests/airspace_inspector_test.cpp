@@ -28,6 +28,7 @@
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/pointer_click.h"
 #include "platform/win/pointer.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/tree_view_control.h"
@@ -260,6 +261,33 @@ TEST_F(AirspaceInspector, ADoubleClickInTheBrowserOpensItAndItsExportWritesTheZo
   const auto boxes = platform::testing::ShownMessageBoxes();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().text, "I0120  " + std::string(zone->GetName().GetString()) + " saved as file '" + path + "'");
+  ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
+  Serve();
+}
+
+// The pilot's double click as the window system gives it (press, release, press, release
+// within the double-click time, Qt making the second press the double click) reaches the tree
+// and opens the inspector on the zone.
+TEST_F(AirspaceInspector, ARealDoubleClickOnAZoneInTheBrowserOpensIt) {
+  Command(kCmdBrowseAirspace);
+  auto* browser = FindView<FAirspaceBrowserView>(GetSkorvelanDoc());
+  ASSERT_NE(browser, nullptr);
+  const HWND tree = ::GetDlgItem(browser->m_hWnd, FAirspaceBrowserView::kTreeId);
+  const auto danger = reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  ::SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(danger));
+  Serve();
+  const auto first = reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(danger)));
+  RECT rect = platform::TreeItemRectQuery(first);
+  ASSERT_TRUE(::SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
+  const POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ASSERT_TRUE(platform::testing::DoubleClickAt(tree, at));
+  Serve();
+  EXPECT_EQ(reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)), first);
+  const HWND window = InspectorWindow();
+  ASSERT_NE(window, nullptr) << "the double click opened the inspector";
+  auto* dialog = dynamic_cast<FAirspaceInspectDialog*>(CWnd::FromHandle(window));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetShownEntity(), Zone("Class Q Test"));
   ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
   Serve();
 }

@@ -147,4 +147,37 @@ TEST_F(BarographFrame, WindowBarographShowsTheOpenFlight) {
   EXPECT_GT(shown, window->GetClientRect().right / 4) << "the track the map draws";
 }
 
+// The barograph and the panel open at exit reopen at the next start; once closed before an
+// exit, they stay closed after the one after it.
+TEST_F(BarographFrame, TheBarographAndThePanelOpenAtExitReopenAtTheNextStart) {
+  Open();
+  ASSERT_NE(OpenBarograph(), nullptr);
+  frame_->SendMessage(WM_COMMAND, kCmdPanel, 0);
+  ASSERT_NE(frame_->GetTopChild(1), nullptr);
+  frame_->SendMessage(WM_CLOSE, 0, 0);
+  platform::testing::ProcessPendingMessages();
+  Stop();
+
+  ASSERT_TRUE(Start(true));
+  frame_ = dynamic_cast<FSkorvelanMain*>(app_->m_pMainWnd);
+  ASSERT_NE(frame_, nullptr);
+  platform::testing::ProcessPendingMessages();
+  CWnd* barograph = frame_->GetTopChild(0);
+  ASSERT_NE(barograph, nullptr) << "the barograph reopened";
+  EXPECT_TRUE(::IsWindowVisible(barograph->m_hWnd));
+  ASSERT_NE(frame_->GetTopChild(1), nullptr) << "the panel reopened";
+  barograph->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform::testing::ProcessPendingMessages();
+  frame_->SendMessage(WM_CLOSE, 0, 0);
+  platform::testing::ProcessPendingMessages();
+  Stop();
+
+  ASSERT_TRUE(Start(true));
+  frame_ = dynamic_cast<FSkorvelanMain*>(app_->m_pMainWnd);
+  ASSERT_NE(frame_, nullptr);
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(frame_->GetTopChild(0), nullptr) << "closed before the exit";
+  EXPECT_NE(frame_->GetTopChild(1), nullptr);
+}
+
 }  // namespace

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/flight_summary.h"
 #include "analysis/thermal_analysis.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
 #include "messages/private_messages.h"
+#include "messages/update_hints.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/testing/message_pump.h"
@@ -224,6 +226,47 @@ TEST_F(Barograph, AFlightJustAfterMidnightStartsTheAxisAtMidnight) {
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   EXPECT_EQ(Window().GetTimeRange().GetStartTime().GetSeconds(), 0);
   EXPECT_GT(Window().GetColumnCount(), 0);
+}
+
+// A ten-minute session with no take-off found (its take-off and landing fixes both the last)
+// imported while the barograph is open: the axis is fitted to the fixes drawn, from the first
+// fix to the last, and the trace is built without a box.
+TEST_F(Barograph, AShortSessionImportedWithTheBarographOpenFitsTheAxisToItsFixes) {
+  const std::string path = programFolder.File("short.igc");
+  {
+    // Fixes every 5 s from 16:27:53 to 16:37:33, creeping north on the ground, never climbing.
+    std::ofstream out(path, std::ios::binary);
+    out << "AXXXABC\r\nHFDTE160516\r\n";
+    for (int i = 0; i < 117; ++i) {
+      const int s = 16 * 3600 + 27 * 60 + 53 + 5 * i;
+      char line[64];
+      std::snprintf(line, sizeof line, "B%02d%02d%02d5230%03dN00115000EA0050000520\r\n", s / 3600, s / 60 % 60,
+                    s % 60, i);
+      out << line;
+    }
+  }
+  OpenView(600, 127);
+  platform::testing::ForgetShownMessageBoxes();
+  document.RunImport(path.c_str(), FSkorvelanDoc::kImportAdd);
+  CFlight* flight = document.GetCurrentFlight();
+  ASSERT_NE(flight, nullptr);
+  // The hint the import summary's "&Display" posts to the main frame, which hands it on.
+  document.UpdateAllViews(nullptr, kHintFlightOpened, reinterpret_cast<CObject*>(flight));
+  platform::testing::ProcessPendingMessages();
+  ASSERT_TRUE(flight->GetSummary()->IsTakeOffMissing());
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  SavePng("barograph_short_session.png");
+  // 16:27:53 less three minutes, down to a column: 16:24:30; 16:37:33 and three minutes, up
+  // to the next column: 16:41:00.
+  EXPECT_EQ(Window().GetTimeRange().GetStartTime().GetSeconds(), 16 * 3600 + 24 * 60 + 30);
+  EXPECT_EQ(Window().GetTimeRange().GetEndTime().GetSeconds(), 16 * 3600 + 41 * 60);
+  const FBarographTrace* trace = Window().GetTraces().GetFirstTrace();
+  ASSERT_NE(trace, nullptr);
+  const FIntegerRange columns = trace->GetColumnRange();
+  // 16:27:53 is in the seventh column (16:27:30), 16:37:33 in the twenty-seventh (16:37:30).
+  EXPECT_EQ(columns.GetLowInt(), 6);
+  EXPECT_EQ(columns.GetHighInt(), 26);
+  EXPECT_GT(trace->GetColumnAt(16)->height, 0) << "the session's heights are drawn";
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ inline constexpr const char* kBriefingSites =
 
 class BriefingTaskProgram : public ClockedProgram {
  protected:
-  // Null when the program, the waypoint file or a site of the task is missing.
-  FSkorvelanDoc* StartWithTask() {
+  // The program with the three sites as its chart's waypoints; null when the program or the
+  // waypoint file is missing.
+  FSkorvelanDoc* StartWithSites() {
     FSkorvelanDoc* document = StartProgram();
     if (!document) return nullptr;
     platform::testing::ChooseFiles({programFolder.File("pilot.wpt")});
@@ -37,6 +38,12 @@ class BriefingTaskProgram : public ClockedProgram {
     FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
     document->UpdateAllViews(nullptr, kHintWaypointsChanged);
     Run(200);
+    return document;
+  }
+  // Null when the program, the waypoint file or a site of the task is missing.
+  FSkorvelanDoc* StartWithTask() {
+    FSkorvelanDoc* document = StartWithSites();
+    if (!document) return nullptr;
     auto* task = new FTask(FALSE, document->GetProjectionId());
     for (const char* label : {"LAS", "DUN", "NYM"})
       if (!task->AppendWaypointByLabel(label)) {

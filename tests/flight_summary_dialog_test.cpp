@@ -385,10 +385,17 @@ TEST_F(FlightSummaryDialog, ANewThresholdRunsAPerformanceSplitAtTheEngineRunsAga
   task->BuildZones();
   GetSkorvelanDoc()->SetCurrentTask(task.release(), nullptr);
   performance = flight->GetPerformance();
+  // The fixes and flags of the positions: an attempt cut by the engine run ends with an "e".
+  const auto positions = [&] {
+    std::vector<LONG> all = performance->GetAchievingFixes();
+    for (int i = 0; i < performance->GetPositionCount(); ++i)
+      all.push_back(static_cast<LONG>(performance->GetPositionFlags(i)));
+    return all;
+  };
   performance->Analyse(1, 0);
-  const std::vector<LONG> unsplit = performance->GetAchievingFixes();
+  const std::vector<LONG> unsplit = positions();
   performance->Analyse(1, 1);
-  const std::vector<LONG> split = performance->GetAchievingFixes();
+  const std::vector<LONG> split = positions();
   ASSERT_NE(split, unsplit) << "the engine run cuts the flight";
 
   // Above every value a recorder gives (0 to 999): no engine runs are left.
@@ -401,7 +408,7 @@ TEST_F(FlightSummaryDialog, ANewThresholdRunsAPerformanceSplitAtTheEngineRunsAga
   EXPECT_TRUE(flight->GetEngineNoise()->GetRuns().empty()) << flight->GetEngineNoise()->GetThreshold();
   ASSERT_EQ(flight->GetPerformance(), performance);
   EXPECT_TRUE(performance->IsSplitAtEngineRuns());
-  EXPECT_EQ(performance->GetAchievingFixes(), unsplit);
+  EXPECT_EQ(positions(), unsplit);
 }
 
 }  // namespace

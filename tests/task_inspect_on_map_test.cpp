@@ -73,6 +73,11 @@ TEST_F(TaskInspectOnMap, AClickOnATurnPointWithTheTaskLayerActiveOpensInspectTas
   ASSERT_EQ(OpenInspectWindow(), nullptr);
 
   document->SetActiveLayer(FTaskLayer::kLayerId);
+  // Off every leg (the map's top left corner) there is nothing to inspect: no window opens.
+  Pointer(WM_MOUSEMOVE, 0, FPoint(2, 2));
+  Pointer(WM_LBUTTONDOWN, MK_LBUTTON, FPoint(2, 2));
+  Pointer(WM_LBUTTONUP, 0, FPoint(2, 2));
+  EXPECT_EQ(OpenInspectWindow(), nullptr) << "a click off the task's legs";
   ClickTurnPoint(*task, 1);
   FTaskInspectDialog* inspector = OpenInspector();
   ASSERT_NE(inspector, nullptr) << "the click on DUN opened Inspect Task";
