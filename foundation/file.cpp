@@ -113,11 +113,14 @@ BOOL FFile::Write(const void* buffer, int count) {
     const CFileException tooLarge(CFileException::genericException, -1, path_);
     return ReportError(kIdsWriteFailed, &tooLarge);
   }
+  if (!BeforeWriteAt(at, count)) return 0;
   if (!handle_.Write(buffer, static_cast<UINT>(count))) return ReportError(kIdsWriteFailed, &handle_.GetLastError());
   if (at < 0) knownLength_ = -1;
   else if (knownLength_ >= 0 && at + count > knownLength_) knownLength_ = at + count;
   return 1;
 }
+
+BOOL FFile::BeforeWriteAt(LONGLONG, int) { return 1; }
 
 BOOL FFile::ReadAt(LONG position, void* buffer, int count) {
   if (ReadWithinKnownLength(position, buffer, count)) return 1;

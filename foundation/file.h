@@ -99,6 +99,9 @@ class FFile {
 
  protected:
   BOOL OpenWith(const CString& path, UINT flags, UINT failureId, BOOL readStatus);
+  // Before count bytes are written at the position (-1: unknown): a file that keeps what its
+  // writes replace (a journal) takes the old bytes here. 0 refuses the write (shown).
+  virtual BOOL BeforeWriteAt(LONGLONG position, int count);
   // The handle the text files read and write through.
   platform::CStdioFile& GetHandle() { return handle_; }
   void SetOpenMode(int mode) { openMode_ = mode; }

@@ -113,7 +113,7 @@ BOOL FProfileMap::Load(const CString& path, BOOL showMissing) {
     sectionIndex_.clear();
     unreadable_ = FALSE;
     // Taken before the read: a change made while it reads is merged again at the next save.
-    stamp_ = platform::StampOf(path);
+    stamp_ = platform::GetFileStamp(path);
   }
   platform::RemoveStaleWorkFiles(platform::FinalTarget(path));
   if (!platform::PathIsPresent(path)) {
@@ -164,13 +164,13 @@ BOOL FProfileMap::Save() {
   if (unreadable_ && platform::PathIsPresent(path_)) return FALSE;
   // The one work file older programs used: a kill left it behind.
   platform::CFile::Remove(PathWorkName(path_, '0'));
-  const platform::FileStamp found = platform::StampOf(path_);
-  if (found != stamp_ && found.present && !TakeChangesOfOthers()) return FALSE;
+  const platform::FileStamp found = platform::GetFileStamp(path_);
+  if (found != stamp_ && found.IsKnown() && !TakeChangesOfOthers()) return FALSE;
   platform::ReplacingFile file;
   platform::CFileException error;
   if (!file.Open(path_, platform::CFile::typeText, &error)) {
     // A read-only profile is refused before any work file is made.
-    if (error.m_cause == platform::CFileException::accessDenied && found.present) return ReportNotReplaced(path_, error);
+    if (error.m_cause == platform::CFileException::accessDenied && found.IsKnown()) return ReportNotReplaced(path_, error);
     return ReportSaveError(kIdsCreateFailed, error);
   }
   BOOL written = TRUE;
@@ -186,7 +186,7 @@ BOOL FProfileMap::Save() {
   if (!written || !file.Flush()) return ReportSaveError(kIdsWriteFailed, file.GetLastError());
   // Written through: what fails now is putting it in place.
   if (!file.Commit(&error)) return ReportNotReplaced(path_, error);
-  stamp_ = platform::StampOf(path_);
+  stamp_ = platform::GetFileStamp(path_);
   const std::unique_lock writing(lock_);
   TakeBase();
   return TRUE;

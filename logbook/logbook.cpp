@@ -44,6 +44,8 @@ class FLogbookFile : public FBlockedFile {
 FLogbook::FLogbook(const CString& path) : FRecordTable(kFileTypeLogbook, kRecordLength, path) {
   totalsCursor_ = std::make_unique<FLogbookCursor>(this);
   ResetBrowsePosition();
+  // Two programs may have one logbook open (two users, a shared folder).
+  WatchForOtherWriters();
 }
 
 FLogbook::~FLogbook() = default;
@@ -56,6 +58,7 @@ FRecord* FLogbook::MakeRecord(const CTableCursor* cursor, int withTexts) {
   if (!cursor || cursor->IsUnpositioned()) return nullptr;
   auto* entry = new (std::nothrow) FLogbookEntry(*cursor);
   if (!entry || !withTexts || entry->IsSummary()) return entry;
+  CloseKeptFile();
   FLogbookFile file(this);
   if (file.OpenWithHeader()) entry->ReadTexts(file);
   return entry;
@@ -84,17 +87,20 @@ int FLogbook::Load() {
   SendProgressBegin(kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
   const BOOL read = ReadBlocks(&file);
   SendProgressEnd();
+  // A chain broken after its first block keeps what came before, read-only.
+  const BOOL kept = read || IsReadOnly();
+  if (!read && kept) ShowDamagedReadOnly();
   // A damaged summary would bend every total that passes it: it is reported here, on load, with
   // the record named in the detail.
   CTableCursor walk(this, 0);
-  while (read && walk.Next()) {
+  while (kept && walk.Next()) {
     if (FFlightSet::IsPlausibleRecord(walk.GetRecord())) continue;
     const FLogbookEntry damaged(walk);
     ReportCorrupt("Lbk:Load:E001", StrDescribeLogbookEntry(&damaged), &file);
   }
   file.Close();
   if (FFlagOptions("REPORTS,Table,0,logbook", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
-  return read;
+  return kept;
 }
 
 // ---- records
@@ -164,6 +170,7 @@ BOOL FLogbook::ReplaceEntry(std::unique_ptr<FLogbookEntry> entry) {
   if (!entry->IsSummary() && !entry->KnowsTexts()) {
     FLogbookEntry stored(*GetCursor());
     if (stored.HasTextLinks()) {
+      CloseKeptFile();
       FLogbookFile file(this);
       if (!file.OpenWithHeader() || !stored.ReadTexts(file)) return FALSE;
     }

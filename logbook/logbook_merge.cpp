@@ -99,6 +99,8 @@ void FLogbookMerge::DoMerge(FDWORDList& counts) {
     ReportLogic("LbkMrge:DoMrge:E001B", StrJoin(kFieldMap, Name));
     return;
   }
+  browseTop_ = target_->GetBrowseTop();
+  browseSelection_ = target_->GetBrowseSelection();
   const int type = PathGetFileTypeId(Name);
   if (type == kFileTypeLogbook)
     MergeLogbook();
@@ -272,6 +274,7 @@ void FLogbookMerge::LinkFlightFile(FLogbookEntry* entry, const CString& value) {
 }
 
 BOOL FLogbookMerge::MergeCSV() {
+  FRecordTable::ChangeTogether together(target_);
   FTextFile file(Name, kTextBuffer);
   if (!file.OpenForReading()) return FALSE;
   status_.SetFile(Name, kFileTypeCsv);
@@ -286,6 +289,7 @@ BOOL FLogbookMerge::MergeCSV() {
     if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, static_cast<LPARAM>(position));
   };
   const auto end = [&](BOOL result) {
+    Conclude(together);
     SendProgressEnd();
     file.Close();
     if (fatal_) ShowFatal(PathLabelled(Name));
@@ -372,6 +376,7 @@ BOOL FLogbookMerge::MergeLogbook() {
     return FALSE;
   }
   status_.SetFile(Name, kFileTypeLogbook);
+  FRecordTable::ChangeTogether together(target_);
   auto source = std::make_unique<FLogbook>(Name);
   if (!source->Load()) {
     ShowFatal(PathLabelled(Name));
@@ -407,6 +412,7 @@ BOOL FLogbookMerge::MergeLogbook() {
     if (linked) status_.AddToCount(StrPluralFromId(kIdsFileLinkNoun), 1);
   }
   if (!fatal_ && !MergeSummaries()) fatal_ = TRUE;
+  Conclude(together);
   SendProgressEnd();
   if (fatal_) ShowFatal(PathLabelled(Name));
   else status_.LogCompleted();
@@ -451,6 +457,17 @@ BOOL FLogbookMerge::MergeSummaries() {
     }
   }
   return TRUE;
+}
+
+void FLogbookMerge::Conclude(FRecordTable::ChangeTogether& together) {
+  if (together.Finish(!fatal_)) return;
+  fatal_ = TRUE;
+  // Nothing went in: the counts say so, and the browse position is where it was.
+  for (const CString& name : {CountName(kIdsLogbookEntriesNoun, kIdsInsertedCount),
+                              CountName(kIdsTypeSummariesNoun, kIdsInsertedCount),
+                              CountName(kIdsTypeSummariesNoun, kIdsUpdatedWord), StrPluralFromId(kIdsFileLinkNoun)})
+    status_.SetCount(name, 0);
+  target_->SetBrowsePosition(browseTop_, browseSelection_, FALSE);
 }
 
 void FLogbookMerge::ShowFatal(const CString& what) const { FMessage::WithArgument(kIdsMergeFatal, what).ShowWarning(); }

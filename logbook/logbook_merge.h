@@ -2,7 +2,9 @@
 // Logbook > File > Merge: the flights and previous experience of another logbook file or of a
 // CSV file with a heading line, added to the open logbook. Every flight becomes a new entry (a
 // source merged twice gives its flights twice); type summaries add into the stored group of
-// their glider type or make a new one. What was written before a fatal failure stays written.
+// their glider type or make a new one. The merge is one change of the logbook: a fatal failure
+// (a full disk, a summary that cannot be stored) or a program ended part way leaves the logbook
+// as it was, in memory and in its file.
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "foundation/import_status.h"
 #include "foundation/item.h"
 #include "foundation/string_list.h"
+#include "storage/record_table.h"
 
 class FFieldList;
 class FLogbook;
@@ -58,6 +61,8 @@ class FLogbookMerge : public FItem {
   BOOL CollectSummary(std::unique_ptr<FLogbookEntry> record);
   BOOL MergeSummaries();
   void ShowFatal(const CString& what) const;
+  // The merge's change kept when nothing was fatal; otherwise undone, with its counts cleared.
+  void Conclude(FRecordTable::ChangeTogether& together);
 
   FLogbook* target_;
   const FFieldList* format_ = nullptr;
@@ -69,6 +74,8 @@ class FLogbookMerge : public FItem {
   std::vector<Column> columns_;
   std::vector<std::unique_ptr<FTypeExperienceSummary>> summaries_;
   BOOL fatal_ = FALSE;
+  LONG browseTop_ = 0;
+  LONG browseSelection_ = 0;
 };
 
 // The command's work on the open logbook: the merge, then its counts shown.

@@ -1,8 +1,11 @@
 #include "storage/blocked_file.h"
 
 #include "messages/application.h"
+#include "messages/message.h"
 #include "messages/trace_format.h"
+#include "storage/record_journal.h"
 #include "storage/record_table.h"
+#include "storage/string_ids.h"
 
 namespace {
 
@@ -34,6 +37,19 @@ FBlockedFile::FBlockedFile(FRecordTable* table)
   reserved2_ = -1;
   anchorTablePosition_ = -1;
   FRecordBlockHeader(table->GetKeyCode(), 0, -1).StoreLinkTo(chainHead_);
+}
+
+FBlockedFile::~FBlockedFile() {
+  if (journal_) journal_->Detach(this);
+}
+
+void FBlockedFile::Close() {
+  if (journal_) journal_->Detach(this);
+  FBinaryFile::Close();
+}
+
+BOOL FBlockedFile::BeforeWriteAt(LONGLONG position, int count) {
+  return journal_ ? journal_->Keep(*this, position, count) : 1;
 }
 
 bool FBlockedFile::IsBlockShapeValid(LONG slots, LONG recordLength) {
@@ -76,6 +92,24 @@ BOOL FBlockedFile::CreateWithHeader() {
 
 BOOL FBlockedFile::OpenWithHeader(BOOL forUpdate) {
   if (!(forUpdate ? OpenCheckedForUpdate() : OpenChecked())) return 0;
+  busyJournal_ = false;
+  // A file opened only for reading is not changed: its journal waits for the next update.
+  switch (forUpdate ? FRecordJournal::Recover(GetHandle(), GetPath()) : FRecordJournal::kNoJournal) {
+    case FRecordJournal::kBusy:
+      busyJournal_ = true;
+      break;
+    case FRecordJournal::kRolledBack:
+      // Opened again, so that nothing known of the file before its rollback is used.
+      FBinaryFile::Close();
+      if (!OpenCheckedForUpdate()) return 0;
+      break;
+    case FRecordJournal::kFailed:
+      FMessage::WithArgument(kIdsJournalNotRolledBack, GetPath()).ShowWarning();
+      FBinaryFile::Close();
+      return 0;
+    default:
+      break;
+  }
   const LONGLONG at = GetPosition();
   if (at < 0) return 0;
   headerPosition_ = static_cast<LONG>(at);

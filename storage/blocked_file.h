@@ -4,6 +4,7 @@
 // table of eight anchors heads further chains (anchor 1: the record formats).
 #include "foundation/binary_file.h"
 
+class FRecordJournal;
 class FRecordTable;
 
 class FBlockedFile : public FBinaryFile {
@@ -15,7 +16,7 @@ class FBlockedFile : public FBinaryFile {
   static constexpr LONG kMaxBlockLength = 65535;
 
   explicit FBlockedFile(FRecordTable* table);
-  ~FBlockedFile() override = default;
+  ~FBlockedFile() override;
 
   // Header fields as they stand in memory.
   SHORT GetSlots() const { return slots_; }
@@ -27,8 +28,19 @@ class FBlockedFile : public FBinaryFile {
 
   BOOL CreateWithHeader();
   // Opens for update (or only for reading) and reads the header. A header whose slots and
-  // record length cannot describe a block is refused as corrupt data (the file is closed).
+  // record length cannot describe a block is refused as corrupt data (the file is closed). On an
+  // open for update, a journal left beside the file by a change that never ended is rolled back
+  // first; one that cannot be is E0385.
   BOOL OpenWithHeader(BOOL forUpdate = TRUE);
+  // The open found a journal that a change under way holds (this program's own, or another's).
+  bool FoundBusyJournal() const { return busyJournal_; }
+
+  // The journal that keeps what this file's writes replace, while a change is under way.
+  void SetJournal(FRecordJournal* journal) { journal_ = journal; }
+  FRecordJournal* GetJournal() const { return journal_; }
+  // The handle under the file, through which its journal restores or flushes it.
+  platform::CFile& GetDataHandle() { return GetHandle(); }
+  void Close() override;
   LONG GetChainHeadPosition() const { return headerPosition_ + kChainHeadOffset; }
 
   // Appends the anchor table, rewrites the header that names it and stores the owner's record
@@ -41,6 +53,9 @@ class FBlockedFile : public FBinaryFile {
 
   // True when slots and record length give a block a link can describe.
   static bool IsBlockShapeValid(LONG slots, LONG recordLength);
+
+ protected:
+  BOOL BeforeWriteAt(LONGLONG position, int count) override;
 
  private:
   void StoreHeader(BYTE* bytes) const;
@@ -58,4 +73,6 @@ class FBlockedFile : public FBinaryFile {
   BYTE chainHead_[8] = {};
   LONG headerPosition_ = -1;
   FBlockHeader32 anchors_[kAnchorCount];
+  FRecordJournal* journal_ = nullptr;
+  bool busyJournal_ = false;
 };

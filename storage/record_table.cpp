@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <set>
+#include <string>
 
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
@@ -15,54 +16,10 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
+#include "storage/record_journal.h"
 #include "storage/record_table_change.h"
 #include "storage/storage_describers.h"
 #include "storage/string_ids.h"
-
-namespace {
-
-// The table's file opened for an update, closed on every way out; while the table keeps its
-// file (kept given), the kept opening serves, and a new one is kept once its change succeeded. A
-// change that fails closes the kept one, so the next opens the file and reads its header afresh.
-class OpenedFile {
- public:
-  OpenedFile(FRecordTable* table, std::unique_ptr<FBlockedFile>* kept) : kept_(kept) {
-    if (kept_ && *kept_) {
-      file_ = kept_->get();
-      return;
-    }
-    own_ = std::make_unique<FBlockedFile>(table);
-    if (own_->OpenWithHeader()) file_ = own_.get();
-  }
-  ~OpenedFile() {
-    if (own_) {
-      if (kept_ && succeeded_ && file_) {
-        *kept_ = std::move(own_);
-      } else if (own_->IsOpen()) {
-        own_->Close();
-      }
-    } else if (kept_ && !succeeded_) {
-      (*kept_)->Close();
-      kept_->reset();
-    }
-  }
-  OpenedFile(const OpenedFile&) = delete;
-  OpenedFile& operator=(const OpenedFile&) = delete;
-  // Null when the file could not be opened.
-  FBlockedFile* Get() const { return file_; }
-  BOOL Finish(BOOL result) {
-    succeeded_ = result != 0;
-    return result;
-  }
-
- private:
-  std::unique_ptr<FBlockedFile>* kept_;
-  std::unique_ptr<FBlockedFile> own_;
-  FBlockedFile* file_ = nullptr;
-  bool succeeded_ = false;
-};
-
-}  // namespace
 
 // ---- FRecord
 
@@ -103,6 +60,51 @@ int FRecord::CompareKey(const FRecord* other) const {
 
 // ---- FRecordTable
 
+// The table's file opened for an update, closed on every way out; while the table keeps its
+// file (kept given), the kept opening serves, and a new one is kept once its change succeeded. A
+// change that fails closes the kept one, so the next opens the file and reads its header afresh.
+class FRecordTable::OpenedFile {
+ public:
+  // A file just opened that the table must not write (another writer, damage) is refused; the
+  // file goes to the change's journal.
+  explicit OpenedFile(FRecordTable* table) : kept_(table->KeptFile()) {
+    if (kept_ && *kept_) {
+      file_ = kept_->get();
+    } else {
+      own_ = std::make_unique<FBlockedFile>(table);
+      if (own_->OpenWithHeader() && !table->RefusesChange(*own_)) file_ = own_.get();
+    }
+    table->AttachJournal(file_);
+  }
+  ~OpenedFile() {
+    if (own_) {
+      if (kept_ && succeeded_ && file_) {
+        *kept_ = std::move(own_);
+      } else if (own_->IsOpen()) {
+        own_->Close();
+      }
+    } else if (kept_ && *kept_ && !succeeded_) {
+      (*kept_)->Close();
+      kept_->reset();
+    }
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  // Null when the file could not be opened.
+  FBlockedFile* Get() const { return file_; }
+  BOOL Finish(BOOL result) {
+    succeeded_ = result != 0;
+    return result;
+  }
+
+ private:
+  std::unique_ptr<FBlockedFile>* kept_;
+  std::unique_ptr<FBlockedFile> own_;
+  FBlockedFile* file_ = nullptr;
+  bool succeeded_ = false;
+};
+
+
 FRecordTable::FRecordTable(int typeCode, LONG recordLength, const CString& path)
     : FContainer(typeCode, CString(), nullptr),
       slots_(ComputeSlots(typeCode, recordLength)),
@@ -134,6 +136,39 @@ void FRecordTable::CloseKeptFile() {
 }
 
 std::unique_ptr<FBlockedFile>* FRecordTable::KeptFile() { return keepFile_ ? &keptFile_ : nullptr; }
+
+FRecordTable::ChangeTogether::ChangeTogether(FRecordTable* table)
+    : keep_(table), change_(table ? std::make_unique<FRecordTableChange>(table) : nullptr) {}
+
+FRecordTable::ChangeTogether::~ChangeTogether() = default;
+
+BOOL FRecordTable::ChangeTogether::Finish(BOOL result) { return change_ ? change_->Finish(result) : result; }
+
+void FRecordTable::AttachJournal(FBlockedFile* file) {
+  if (!change_ || !file) return;
+  if (!journal_) journal_ = std::make_unique<FRecordJournal>(file->GetPath());
+  journal_->Attach(file);
+}
+
+BOOL FRecordTable::EndJournal(BOOL commit) {
+  if (!journal_) return commit;
+  const BOOL result = commit ? journal_->Commit() : journal_->RollBack();
+  journal_.reset();
+  TakeStamp();
+  return commit && result;
+}
+
+bool FRecordTable::RefusesChange(const FBlockedFile& file) const {
+  UINT refusal = 0;
+  if (readOnly_)
+    refusal = kIdsReadOnlyDamaged;
+  else if (file.FoundBusyJournal() && !(journal_ && journal_->HasEntries()))
+    refusal = kIdsChangeUnderWay;
+  else if (watchOtherWriters_ && stamp_.IsKnown() && platform::GetFileStamp(GetPathName()) != stamp_)
+    refusal = kIdsChangedByOtherWriter;
+  if (refusal) FMessage::WithArgument(refusal, GetPathName()).ShowWarning();
+  return refusal != 0;
+}
 
 SHORT FRecordTable::ComputeSlots(int typeCode, LONG recordLength) {
   const FFileDefinitions* table = GetFileDefinitions();
@@ -222,7 +257,13 @@ BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
     position = link.GetPosition();
   }
   cursor_->RefreshCount();
+  readOnly_ = !result && !blocks_.empty();
+  TakeStamp();
   return result;
+}
+
+void FRecordTable::ShowDamagedReadOnly() const {
+  FMessage::WithTwoArguments(kIdsDamagedReadOnly, GetPathName(), CString(std::to_string(CountRecords()))).ShowWarning();
 }
 
 void FRecordTable::KeepBlock(FRecordBlock* block) {
@@ -231,6 +272,7 @@ void FRecordTable::KeepBlock(FRecordBlock* block) {
 
 BOOL FRecordTable::WriteBlocks(FBlockedFile* file) {
   FRecordTableChange change(this);
+  AttachJournal(file);
   return change.Finish(WriteChangedBlocks(file));
 }
 
@@ -536,7 +578,7 @@ BOOL FRecordTable::AddRecord(FRecord* record, int options) {
   if (blocks_.empty()) AppendNewBlock();
   if (!GetLastBlock()) return 0;
   if ((options & kConfirmReplace) && !ConfirmReplace(record)) return change.Finish(1);
-  OpenedFile opened(this, KeptFile());
+  OpenedFile opened(this);
   if (!opened.Get()) return 0;
   // The record being moved goes only once its successor is in: a failed insert (a text the file
   // cannot take, a block that cannot be split) must not lose it.
@@ -570,7 +612,7 @@ BOOL FRecordTable::UpdateRecord(FRecord* record) {
   const bool sameKey = current->GetKey().IsEmpty() ? record->GetKey().IsEmpty() : current->CompareKey(record) == 0;
   if (!sameKey) return AddRecord(record, kConfirmReplace | kRemoveCurrent | kCallBeforeWrite);
   FRecordTableChange change(this);
-  OpenedFile opened(this, KeptFile());
+  OpenedFile opened(this);
   if (!opened.Get()) return 0;
   FRecordBlock* block = cursor_->GetBlock();
   KeepBlock(block);
@@ -587,7 +629,7 @@ BOOL FRecordTable::DeleteRecord(LONG recordNumber) {
   lastResult_ = kResultNothing;
   if (!cursor_->MoveToRecord(recordNumber)) return 0;
   FRecordTableChange change(this);
-  OpenedFile opened(this, KeptFile());
+  OpenedFile opened(this);
   if (!opened.Get()) return 0;
   RemoveCurrent();
   BeforeWrite();

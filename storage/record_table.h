@@ -9,12 +9,14 @@
 
 #include "foundation/container.h"
 #include "foundation/little_endian.h"
+#include "platform/sys/file_stamp.h"
 #include "storage/record_block.h"
 #include "storage/record_slabs.h"
 #include "storage/table_cursor.h"
 
 class FBlockedFile;
 class FFile;
+class FRecordJournal;
 class FRecordTableChange;
 
 class FRecord : public FEntity {
@@ -163,6 +165,34 @@ class FRecordTable : public FContainer {
   };
   void CloseKeptFile();
 
+  // Changes made while one lives are one change of the table, in memory and in its file (kept
+  // open meanwhile): all of them stay when it is finished with success, none otherwise, nor
+  // when a program that ended part way left them unfinished (a merge).
+  class ChangeTogether {
+   public:
+    explicit ChangeTogether(FRecordTable* table);
+    ~ChangeTogether();
+    ChangeTogether(const ChangeTogether&) = delete;
+    ChangeTogether& operator=(const ChangeTogether&) = delete;
+    // The result passed through; a success whose commit fails gives 0.
+    BOOL Finish(BOOL result);
+
+   private:
+    KeepFileOpen keep_;
+    std::unique_ptr<FRecordTableChange> change_;
+  };
+
+  // A table whose file another program may change too (the logbook, the waypoints): before each
+  // change the file's stamp is compared with the one taken when the table last read or wrote
+  // it, and a file changed elsewhere is refused (E0381) rather than written over.
+  void WatchForOtherWriters() { watchOtherWriters_ = true; }
+  // A table loaded from a damaged file holds what was intact and refuses changes (E0384) until
+  // it is written to a file of its own.
+  // ReadBlocks sets it when the chain breaks after blocks were read; the owner that keeps them
+  // shows W0383 (ShowDamagedReadOnly), naming the file and what was kept.
+  bool IsReadOnly() const { return readOnly_; }
+  void ShowDamagedReadOnly() const;
+
   // Changing operations leave the table in memory as it was when they fail, as its file is.
   BOOL AddRecord(FRecord* record, int options);
   BOOL UpdateRecord(FRecord* record);
@@ -182,6 +212,7 @@ class FRecordTable : public FContainer {
 
  private:
   friend class FRecordTableChange;
+  class OpenedFile;
 
   friend class FRecordBlock;
 
@@ -191,6 +222,13 @@ class FRecordTable : public FContainer {
   // Before a block changes in the open change, if any.
   void KeepBlock(FRecordBlock* block);
   BOOL WriteChangedBlocks(FBlockedFile* file);
+  // The open change's journal kept by the file's writes; nothing outside a change.
+  void AttachJournal(FBlockedFile* file);
+  // The open change's end in the file: its journal committed or rolled back. The commit's result.
+  BOOL EndJournal(BOOL commit);
+  // Why a change must not write the file just opened, shown; false when it may.
+  bool RefusesChange(const FBlockedFile& file) const;
+  void TakeStamp() { stamp_ = platform::GetFileStamp(GetPathName()); }
   // A new block of the table's class (slots from the template) that has its buffer; none
   // when it cannot be made.
   std::unique_ptr<FRecordBlock> MakeEmptyBlock(const FRecordBlock* templateBlock);
@@ -257,6 +295,10 @@ class FRecordTable : public FContainer {
   std::unique_ptr<FBlockedFile>* KeptFile();
   bool keepFile_ = false;
   std::unique_ptr<FBlockedFile> keptFile_;
+  std::unique_ptr<FRecordJournal> journal_;
+  platform::FileStamp stamp_;
+  bool watchOtherWriters_ = false;
+  bool readOnly_ = false;
 };
 
 // The slot's way inline, as AppendAtEnd takes it: every fix an importer reads comes through here.

@@ -12,7 +12,10 @@ FRecordTableChange::FRecordTableChange(FRecordTable* table)
 
 FRecordTableChange::~FRecordTableChange() {
   if (!outer_) return;
-  if (!finished_) Undo();
+  if (!finished_) {
+    Undo();
+    table_->EndJournal(FALSE);
+  }
   table_->change_ = nullptr;
 }
 
@@ -41,8 +44,12 @@ bool FRecordTableChange::GivesAway(const FRecordBlock* block) const {
 }
 
 BOOL FRecordTableChange::Finish(BOOL result) {
-  if (!outer_) return result;
-  if (!result) Undo();
+  if (!outer_ || finished_) return result;
+  if (result) result = table_->EndJournal(TRUE);
+  if (!result) {
+    Undo();
+    table_->EndJournal(FALSE);
+  }
   finished_ = true;
   return result;
 }

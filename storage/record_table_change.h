@@ -15,7 +15,7 @@ class FRecordTable;
 class FRecordTableChange {
  public:
   explicit FRecordTableChange(FRecordTable* table);
-  // Undoes the change unless it was finished with success.
+  // Undoes the change unless it was finished, in memory and in the file.
   ~FRecordTableChange();
   FRecordTableChange(const FRecordTableChange&) = delete;
   FRecordTableChange& operator=(const FRecordTableChange&) = delete;
@@ -32,7 +32,8 @@ class FRecordTableChange {
   // twice in the file rather than nowhere.
   void GiveAway(const FRecordBlock* block);
   bool GivesAway(const FRecordBlock* block) const;
-  // Commits on success and undoes otherwise; the result passed through.
+  // Commits on success (the file's journal too: a commit that fails undoes) and undoes
+  // otherwise, in memory and in the file; the result.
   BOOL Finish(BOOL result);
 
  private:

@@ -304,7 +304,14 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   }
   const int latitudeColumn = columns.Find("LATITUDE", FALSE);
   const int longitudeColumn = columns.Find("LONGITUDE", FALSE);
-  const FRecordTable::KeepFileOpen keptOpen(table_);
+  // A file of the old layout takes the new columns before the merge begins, not part way.
+  if (!table_->UseCurrentLayout()) {
+    SendProgressEnd();
+    file.Close();
+    return kFatal;
+  }
+  // The merge is one change of the table: stopped for any reason, it leaves the table as it was.
+  FRecordTable::ChangeTogether together(table_);
   while (stop == kRead) {
     if (!status_.IsWithinErrorLimit(errorLimit)) {
       stop = kErrorLimit;
@@ -364,6 +371,11 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
       status_.AddLineError(line_, FMessage::WithArgument(kIdsInsertFailed, table_->GetFileName()).GetText());
       stop = kFatal;
     }
+  }
+  if (!together.Finish(stop == kRead) && stop == kRead) stop = kFatal;
+  if (stop != kRead) {
+    status_.SetCount(StrLoad(kIdsInsertedCount), 0);
+    status_.SetCount(StrLoad(kIdsReplacedCount), 0);
   }
   SendProgressEnd();
   status_.SetCount(LinesCountName(), lines);

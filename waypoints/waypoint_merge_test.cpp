@@ -100,9 +100,9 @@ TEST_F(WaypointMerge, CsvFieldsAreCheckedColumnByColumn) {
             "Error (line 1) - invalid value '' for field 'LAT/LONG COORDINATES' - record rejected ");
 }
 
-// The merge keeps the table's file open from insert to insert: a line that needs version 3 in a
-// version-2 file still has the file rewritten under it, and every line before and after is in.
-TEST_F(WaypointMerge, AVersion2FileIsRewrittenMidMergeWhenALineNeedsVersion3) {
+// The merge is one change of the table, which a file replaced part way would break: a version-2
+// file is rewritten as version 3 before the first line goes in, and every line is in.
+TEST_F(WaypointMerge, AVersion2FileIsRewrittenBeforeTheMergeWhoseLinesNeedVersion3) {
   table = std::make_unique<FWaypoints>(programFolder.File("old.wpt").c_str());
   table->SetLayoutVersion(2);
   ASSERT_TRUE(table->CreateFile());

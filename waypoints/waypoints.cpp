@@ -59,6 +59,8 @@ FWaypoints::FWaypoints(const CString& path) : FRecordTable(kFileTypeWaypoint, CW
   SetFlags(kUniqueKeys);
   SetLayoutVersion(kExtensionVersion);
   temporary_.GetItem().SetName(StrLoad(kIdsTempWord) + " " + StrLoad(kIdsWaypointsWord));
+  // Two programs may have one waypoint file open (two users, a shared folder).
+  WatchForOtherWriters();
 }
 
 FWaypoints::~FWaypoints() = default;
@@ -162,8 +164,13 @@ int FWaypoints::Load() {
   SendProgressBegin(kIdsLoadingWaypoints, file.GetSlots());
   const BOOL read = ReadBlocks(&file);
   SendProgressEnd();
-  if (!read || !DropDamagedRecords(file)) file.Close();
-  if (!read) return 0;
+  // A chain broken after its first block keeps what came before, read-only.
+  const BOOL kept = read || IsReadOnly();
+  if (!kept || !DropDamagedRecords(file)) {
+    if (file.IsOpen()) file.Close();
+  }
+  if (!kept) return 0;
+  if (!read) ShowDamagedReadOnly();
   RebuildLabelMap();
   if (!LoadTaskStore()) return 0;
   if (FApplication* app = GetApplication())

@@ -114,6 +114,9 @@ class FWaypoints : public FRecordTable {
   // The record goes in with its columns written anew; a record of the same name is replaced.
   // kResultInserted, kResultReplaced, or kResultNothing / kResultFailed when nothing was stored.
   LONG InsertRecord(const CWaypointRecord& record, int options);
+  // The file in the current layout (a version-2 file rewritten as version 3), so that changes
+  // made together never replace the file part way; 0 when it could not be rewritten.
+  BOOL UseCurrentLayout() { return GetLayoutVersion() == kExtensionVersion || RewriteAsVersion3(); }
 
   // The record in place of the one GetRecordByName left the table's cursor on; a record of
   // another name goes in as InsertRecord with all three options. The result as InsertRecord's.

@@ -1,18 +1,23 @@
 #pragma once
-// What shows that another writer changed a file since it was read: its modification time to the
-// nanosecond, its size and its inode (a file replaced by a rename has another).
+// What tells that a file was changed or replaced since it was last looked at: its device, inode,
+// size and modification time to the nanosecond. A store takes it after reading or writing its
+// file and compares it before writing again, so that another writer's change is noticed.
+#include "platform/core/types.h"
+
 namespace platform {
 
 struct FileStamp {
-  bool present = false;
-  long long seconds = 0;
-  long long nanoseconds = 0;
-  long long size = 0;
-  unsigned long long inode = 0;
+  ULONGLONG device = 0;
+  ULONGLONG inode = 0;
+  LONGLONG size = -1;
+  LONGLONG seconds = 0;
+  LONGLONG nanoseconds = 0;
+
+  bool IsKnown() const { return size >= 0; }
   bool operator==(const FileStamp&) const = default;
 };
 
-// The stamp of the file at path (followed through links); not present when it is missing.
-FileStamp StampOf(const char* path);
+// The file's stamp; an unknown one (size -1) when the file cannot be looked at.
+FileStamp GetFileStamp(const char* path);
 
 }  // namespace platform
