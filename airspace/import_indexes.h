@@ -42,6 +42,9 @@ class FImportIndexes {
 
   std::unordered_map<std::string, FDrawingEntity*> names_;
   std::unordered_set<std::string> added_;
+  // For each name asked of UnusedVariant, the first number not yet found added: names are
+  // never taken off added_, so the numbers below it stay taken and the next search starts there.
+  mutable std::unordered_map<std::string, int> nextVariant_;
   FEntityBoundsGrid bounds_;
   FEntityBoundsGrid outlines_;
   // The entities of each outline, the first the one filed; and each entity's outline, the key

@@ -215,7 +215,8 @@ void FOpenAirEntity::Finish(FImportStatus& status) {
   if (!GetCommands().FindFirst(kDrawCircle)) CloseOutline();
   MakeLabel();
   if (labelPoints_.GetPointCount() > 0) {
-    for (int i = 0; i < labelPoints_.GetPointCount(); ++i) AddLabel(labelPoints_.GetAt(i));
+    for (POSITION pos = labelPoints_.GetHeadPosition(); pos;)
+      AddLabel(*static_cast<const FGridPoint*>(static_cast<FObject*>(labelPoints_.GetNext(pos))));
   } else {
     MakeLabels(status);
   }
