@@ -202,10 +202,9 @@ int FOpenAirEntity::ParseCommand(const FOpenAirItem& item, FImportStatus& status
 }
 
 void FOpenAirEntity::TakePendingIntoNotes() {
-  if (pending_.IsEmpty()) return;
-  FStringList notes = GetNotes();
-  notes.TakeAll(&pending_);
-  SetNotes(notes);
+  // In place: a copy of the notes for every record after a comment would grow with the square.
+  for (POSITION pos = pending_.GetHeadPosition(); pos;) AddNote(pending_.GetNext(pos));
+  pending_.RemoveAll();
 }
 
 void FOpenAirEntity::Finish(FImportStatus& status) {
@@ -261,9 +260,7 @@ int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) 
     const LONG classWord = importer_->GetKeywords().FindClass(word);
     candidate = TypeOfClassWord(classWord);
     if (classWord == kClassGP) {
-      FStringList notes = GetNotes();
-      notes.AddTail(FMessage::WithArgument(kIdsAppliesOnlyTo, StrPluralFromId(kIdsGliderWord)).GetText());
-      SetNotes(notes);
+      AddNote(FMessage::WithArgument(kIdsAppliesOnlyTo, StrPluralFromId(kIdsGliderWord)).GetText());
     }
     if (candidate == 0) status.AddLineError(item, TokenNotRecognized(StrLoad(kIdsHeaderClass), word));
   }
