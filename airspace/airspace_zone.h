@@ -76,8 +76,6 @@ class FAirspaceZone : public FAirspaceEntity {
   void MergeWithRouteZones(FPointerList& zones) override { ShareDrawings(zones); }
   void ShareDrawings(FPointerList& zones);
   void ShareDrawing(FAirspaceZone* other);
-  int ShareLine(const FGridLine& line, FDrawingEntity* drawing, const FAirspaceZone* other,
-                const FGridPolygon& polygon, int firstSide) const;
   // "DRAWCLIP": the drawing cut where other outlines cross it, without the stretches that
   // zones covering the zone's whole height hold.
   void ClipDrawing() override;

@@ -4,6 +4,7 @@
 // one zone per segment, and labels along the legs.
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -103,8 +104,8 @@ void FAirspaceSegment::MakeCentrelineWaypoints() {
   FAirspace* airspace = FAirspace::GetChartAirspace();
   if (!path || !airspace || centreline_.IsEmpty()) return;
   const ROroDocument* document = GetActiveMapDocument();
-  for (int i = 0; i < centreline_.GetPointCount(); ++i) {
-    const FGridPoint point = centreline_.GetAt(i);
+  for (POSITION pos = centreline_.GetHeadPosition(); pos;) {
+    const FGridPoint point = *static_cast<const FGridPoint*>(static_cast<FObject*>(centreline_.GetNext(pos)));
     if (airspace->FindWaypointAtPoint(point)) continue;
     const CString name = path->GetLabel() + "-" + StrFromInt(path->NextWaypointNumber());
     const FGeoPoint geo = document ? document->GridToGeo(point, 1) : FGeoPoint();
@@ -232,11 +233,14 @@ void FAirspaceSegment::MakeEdges(FAirspaceSegment* previous, FAirspaceSegment* n
 void FAirspaceSegment::MakeLabels(FImportStatus&) {
   FAirspaceZone* zone = GetZone();
   if (!zone || zone->CountLabels() > 0) return;
-  for (int i = 0; i + 1 < static_cast<int>(crossSections_.GetCount()); ++i) {
-    const auto* from = static_cast<const FCrossSection*>(crossSections_.GetAtOrNull(i));
-    const auto* to = static_cast<const FCrossSection*>(crossSections_.GetAtOrNull(i + 1));
+  // Walked once: by index the list would be walked from its head for every section.
+  const FCrossSection* from = nullptr;
+  for (POSITION pos = crossSections_.GetHeadPosition(); pos;) {
+    const auto* to = static_cast<const FCrossSection*>(static_cast<FObject*>(crossSections_.GetNext(pos)));
+    const FCrossSection* previous = std::exchange(from, to);
+    if (!previous) continue;
     FGridpointList points;
-    AddLabelPoints(points, FGridLine(from->GetCentre(), to->GetCentre()));
+    AddLabelPoints(points, FGridLine(previous->GetCentre(), to->GetCentre()));
     for (int k = 0; k < points.GetPointCount(); ++k) zone->AddLabel(points.GetAt(k));
   }
 }

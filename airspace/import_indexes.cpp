@@ -15,6 +15,7 @@
 #include "geo/grid_circle.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
+#include "platform/core/work_count.h"
 
 namespace {
 
@@ -173,8 +174,11 @@ BOOL FImportIndexes::WasAddedByThisReading(const CString& name) const {
 }
 
 CString FImportIndexes::UnusedVariant(const CString& name) const {
-  for (int number = 2;; ++number) {
+  int& number = nextVariant_.try_emplace(name.str(), 2).first->second;
+  for (;; ++number) {
     const CString variant = name + " (" + CString(std::to_string(number)) + ")";
+    // A try builds and looks up the whole variant: the fuzz driver counts its characters.
+    platform::CountWork(variant.GetLength());
     if (!WasAddedByThisReading(variant)) return variant;
   }
 }

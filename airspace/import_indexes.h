@@ -68,6 +68,9 @@ class FImportIndexes {
 
   std::unordered_map<std::string, FDrawingEntity*> names_;
   std::unordered_set<std::string> added_;
+  // For each name asked of UnusedVariant, the first number not yet found added: names are
+  // never taken off added_, so the numbers below it stay taken and the next search starts there.
+  mutable std::unordered_map<std::string, int> nextVariant_;
   FEntityBoundsGrid bounds_;
   SharedOutlines outlines_;
   std::unordered_map<DWORD, SharedOutlines> zonesByType_;

@@ -1,6 +1,7 @@
 // The centreline and cross sections of an airway segment, its junction corners and clip lines,
 // and its edges read back through the corners.
 #include <memory>
+#include <vector>
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_segment.h"
@@ -23,8 +24,8 @@ FGridPoint CornerOf(const FGridLine& before, const FGridLine& after, const FGrid
 
 void FAirspaceSegment::ResolveXmlPoints(FGridpointList* points, FImportStatus& status) {
   if (!points || !FAirspace::GetChartAirspace() || FindChild(airspace_kinds::kZone, 0)) return;
-  for (int i = 0; i < points->GetPointCount(); ++i) {
-    const FGridPoint point = points->GetAt(i);
+  for (POSITION pos = points->GetHeadPosition(); pos;) {
+    const FGridPoint& point = *static_cast<const FGridPoint*>(static_cast<FObject*>(points->GetNext(pos)));
     if (point.IsDefined())
       centreline_.AddPointUnlessRepeat(point);
     else
@@ -35,19 +36,27 @@ void FAirspaceSegment::ResolveXmlPoints(FGridpointList* points, FImportStatus& s
     status.AddWarning(FMessage::WithArgument(kIdsInsufficientCoordinates, GetQualifiedName()).GetText());
     return;
   }
+  // By index: the list would be walked from its head for every point.
+  std::vector<FGridPoint> centres;
+  centres.reserve(static_cast<std::size_t>(count));
+  for (POSITION pos = centreline_.GetHeadPosition(); pos;)
+    centres.push_back(*static_cast<const FGridPoint*>(static_cast<FObject*>(centreline_.GetNext(pos))));
+  const auto leg = [&](int i) {
+    return FGridLine(centres[static_cast<std::size_t>(i)], centres[static_cast<std::size_t>(i + 1)]);
+  };
   for (int i = 0; i < count; ++i) {
-    const FGridPoint centre = centreline_.GetAt(i);
+    const FGridPoint& centre = centres[static_cast<std::size_t>(i)];
     FGridPoint left, right;
     if (i == 0) {
-      const FGridLine leg = centreline_.GetSegment(0);
-      left = leg.GetOffsetLeft(leftWidth_).GetStartPoint();
-      right = leg.GetOffsetRight(rightWidth_).GetStartPoint();
+      const FGridLine first = leg(0);
+      left = first.GetOffsetLeft(leftWidth_).GetStartPoint();
+      right = first.GetOffsetRight(rightWidth_).GetStartPoint();
     } else if (i == count - 1) {
-      const FGridLine leg = centreline_.GetSegment(count - 2);
-      left = leg.GetOffsetLeft(leftWidth_).GetEndPoint();
-      right = leg.GetOffsetRight(rightWidth_).GetEndPoint();
+      const FGridLine last = leg(count - 2);
+      left = last.GetOffsetLeft(leftWidth_).GetEndPoint();
+      right = last.GetOffsetRight(rightWidth_).GetEndPoint();
     } else {
-      const FGridLine before = centreline_.GetSegment(i - 1), after = centreline_.GetSegment(i);
+      const FGridLine before = leg(i - 1), after = leg(i);
       const FGridLine afterLeft = after.GetOffsetLeft(leftWidth_), afterRight = after.GetOffsetRight(rightWidth_);
       left = CornerOf(before.GetOffsetLeft(leftWidth_), afterLeft, afterLeft.GetStartPoint());
       right = CornerOf(before.GetOffsetRight(rightWidth_), afterRight, afterRight.GetStartPoint());

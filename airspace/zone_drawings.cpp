@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -18,6 +21,7 @@
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
 #include "geo/gridpoint_list.h"
+#include "platform/core/work_count.h"
 
 namespace {
 
@@ -71,6 +75,120 @@ std::vector<FGridLine> LinePiecesOf(const FDrawingEntity* drawing) {
   for (POSITION pos = lines.GetHeadPosition(); pos;)
     pieces.push_back(*static_cast<const FGridLine*>(static_cast<FObject*>(lines.GetNext(pos))));
   return pieces;
+}
+
+// The line's ends as bytes, in order: equal keys, equal lines to every test here.
+std::string EndsKey(const FGridLine& line) {
+  const double values[] = {line.GetStartPoint().GetX(), line.GetStartPoint().GetY(), line.GetEndPoint().GetX(),
+                           line.GetEndPoint().GetY()};
+  return std::string(reinterpret_cast<const char*>(values), sizeof values);
+}
+
+// Each piece's lines drawn in turn; cut(piece, lines) gives a piece's lines and a count, and
+// runs once for each ends (the pieces of an outline that repeats its points repeat too): the
+// airspace stands still meanwhile, so a piece met again is drawn as the first was. The counts
+// of all pieces added.
+template <typename Cut>
+int DrawPiecesOnce(const std::vector<FGridLine>& pieces, FDrawingEntity& drawing, Cut cut) {
+  std::unordered_map<std::string, std::pair<std::vector<FGridLine>, int>> done;
+  int total = 0;
+  for (const FGridLine& piece : pieces) {
+    auto [found, first] = done.try_emplace(EndsKey(piece));
+    auto& [lines, count] = found->second;
+    if (first) count = cut(piece, lines);
+    for (const FGridLine& line : lines) drawing.AddLine(line);
+    total += count;
+  }
+  return total;
+}
+
+// A polygon's sides in order, the closing one last. A side whose ends repeat those of an earlier
+// one, in the same order, answers every test as that one did: sameBefore holds the last such
+// earlier side (-1 for none), and firsts the sides met for the first time.
+struct PolygonSides {
+  explicit PolygonSides(const FGridPolygon& polygon) {
+    const int count = polygon.GetCount();
+    std::unordered_map<std::string, int> last;
+    for (int i = 0; i < count; ++i) {
+      lines.emplace_back(polygon.GetAtWrapped(i), polygon.GetAtWrapped(i + 1));
+      auto [found, fresh] = last.try_emplace(EndsKey(lines.back()), i);
+      sameBefore.push_back(fresh ? -1 : found->second);
+      found->second = i;
+      if (fresh) firsts.push_back(i);
+    }
+  }
+  std::vector<FGridLine> lines;
+  std::vector<int> sameBefore;
+  std::vector<int> firsts;
+};
+
+// The line's stretches that the zone draws beside the other zone's sides, from firstSide on,
+// appended to kept; how many stretches the other zone draws instead. A side that repeats one
+// this pass has tested already is passed over: it would answer alike.
+int ShareLine(const FAirspaceZone& zone, const FGridLine& line, std::vector<FGridLine>& kept,
+              const FAirspaceZone& other, const PolygonSides& sides, int firstSide) {
+  if (!line.HasBothEnds()) return 0;
+  const int count = static_cast<int>(sides.lines.size());
+  const auto shares = [&](int i) -> int {
+    platform::CountWork(1);
+    const FGridLine overlap = OverlapOf(line, sides.lines[static_cast<std::size_t>(i)]);
+    if (!overlap.HasBothEnds() || overlap.GetLengthSquared() < kShortestShared) return -1;
+    const FAirspaceLevel base = zone.GetEffectiveBase(), top = zone.GetEffectiveTop();
+    const FAirspaceLevel otherBase = other.GetEffectiveBase(), otherTop = other.GetEffectiveTop();
+    BOOL keep = FALSE;
+    if (base.Equals(otherBase) && top.Equals(otherTop)) {
+      // The inside tests walk both outlines whole.
+      platform::CountWork(zone.GetCommands().GetCount() + other.GetCommands().GetCount());
+      const FGridPoint test = overlap.GetOffsetLeft(kTestOffset).GetCentre();
+      const BOOL inThis = zone.ContainsPoint(test), inOther = other.ContainsPoint(test);
+      keep = (inThis != 0) == (inOther != 0) && zone.GetQualifiedName().Compare(other.GetQualifiedName()) < 0;
+    } else {
+      keep = base.IsLowerThan(otherBase) || top.IsHigherThan(otherTop);
+    }
+    if (keep) return -1;
+    const FGridPoint from = FootOn(line, overlap.GetStartPoint()), to = FootOn(line, overlap.GetEndPoint());
+    return ShareLine(zone, FGridLine(line.GetStartPoint(), from), kept, other, sides, i + 1) +
+           ShareLine(zone, FGridLine(to, line.GetEndPoint()), kept, other, sides, i + 1) + 1;
+  };
+  if (firstSide == 0) {
+    for (int i : sides.firsts) {
+      if (const int split = shares(i); split >= 0) return split;
+    }
+  } else {
+    for (int i = firstSide; i < count; ++i) {
+      if (sides.sameBefore[static_cast<std::size_t>(i)] >= firstSide) continue;
+      if (const int split = shares(i); split >= 0) return split;
+    }
+  }
+  kept.push_back(line);
+  return 0;
+}
+
+// The stretches between the piece's crossings with other outlines that no zone covers over the
+// zone's whole height, appended to kept; how many were covered.
+int CutAtCrossings(const FAirspace& airspace, const FGridLine& piece, std::vector<FGridLine>& kept,
+                   const FAirspaceZone* zone) {
+  FGridpointList crossings;
+  airspace.CollectCrossings(piece, crossings, zone);
+  std::vector<FGridPoint> points{piece.GetStartPoint(), piece.GetEndPoint()};
+  for (POSITION pos = crossings.GetHeadPosition(); pos;)
+    points.push_back(*static_cast<const FGridPoint*>(static_cast<FObject*>(crossings.GetNext(pos))));
+  const FGridPoint start = piece.GetStartPoint();
+  std::stable_sort(points.begin(), points.end(), [&](const FGridPoint& a, const FGridPoint& b) {
+    return DistanceBetween(start, a) < DistanceBetween(start, b);
+  });
+  int covered = 0;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const FGridLine stretch(points[i], points[i + 1]);
+    if (!stretch.HasLength()) continue;
+    BOOL above = FALSE, below = FALSE;
+    if (airspace.CheckCover(above, below, stretch, zone)) {
+      ++covered;
+      continue;
+    }
+    kept.push_back(stretch);
+  }
+  return covered;
 }
 
 struct Mark {
@@ -212,39 +330,13 @@ void FAirspaceZone::ShareDrawing(FAirspaceZone* other) {
   const BOOL hadDrawing = FindChildOfKind(airspace_kinds::kDrawing) != nullptr;
   std::unique_ptr<FAirspaceDrawing> drawing(new (std::nothrow) FAirspaceDrawing(this, CString(kSharedName)));
   if (!drawing) return;
-  const FGridPolygon polygon = other->GetCommandPolygon();
-  int left = 0;
-  for (const FGridLine& piece : LinePiecesOf(GetDrawingOrSelf(this)))
-    left += ShareLine(piece, drawing.get(), other, polygon, 0);
+  const PolygonSides sides(other->GetCommandPolygon());
+  const int left = DrawPiecesOnce(LinePiecesOf(GetDrawingOrSelf(this)), *drawing,
+                                  [&](const FGridLine& piece, std::vector<FGridLine>& kept) {
+                                    return ShareLine(*this, piece, kept, *other, sides, 0);
+                                  });
   DeleteDrawings();
   if (hadDrawing || left > 0) AddChild(drawing.release());
-}
-
-int FAirspaceZone::ShareLine(const FGridLine& line, FDrawingEntity* drawing, const FAirspaceZone* other,
-                             const FGridPolygon& polygon, int firstSide) const {
-  if (!line.HasBothEnds() || !drawing) return 0;
-  const int count = polygon.GetCount();
-  for (int i = firstSide; i < count; ++i) {
-    const FGridLine side(polygon.GetAtWrapped(i), polygon.GetAtWrapped(i + 1));
-    FGridLine overlap = OverlapOf(line, side);
-    if (!overlap.HasBothEnds() || overlap.GetLengthSquared() < kShortestShared) continue;
-    const FAirspaceLevel base = GetEffectiveBase(), top = GetEffectiveTop();
-    const FAirspaceLevel otherBase = other->GetEffectiveBase(), otherTop = other->GetEffectiveTop();
-    BOOL keep = FALSE;
-    if (base.Equals(otherBase) && top.Equals(otherTop)) {
-      const FGridPoint test = overlap.GetOffsetLeft(kTestOffset).GetCentre();
-      const BOOL inThis = ContainsPoint(test), inOther = other->ContainsPoint(test);
-      keep = (inThis != 0) == (inOther != 0) && GetQualifiedName().Compare(other->GetQualifiedName()) < 0;
-    } else {
-      keep = base.IsLowerThan(otherBase) || top.IsHigherThan(otherTop);
-    }
-    if (keep) continue;
-    const FGridPoint from = FootOn(line, overlap.GetStartPoint()), to = FootOn(line, overlap.GetEndPoint());
-    return ShareLine(FGridLine(line.GetStartPoint(), from), drawing, other, polygon, i + 1) +
-           ShareLine(FGridLine(to, line.GetEndPoint()), drawing, other, polygon, i + 1) + 1;
-  }
-  drawing->AddLine(line);
-  return 0;
 }
 
 void FAirspaceZone::ClipDrawing() {
@@ -256,27 +348,10 @@ void FAirspaceZone::ClipDrawing() {
     return;
   }
   const BOOL hadDrawing = FindChildOfKind(airspace_kinds::kDrawing) != nullptr;
-  int leftOut = 0;
-  for (const FGridLine& piece : LinePiecesOf(GetDrawingOrSelf(this))) {
-    FGridpointList crossings;
-    airspace->CollectCrossings(piece, crossings, this);
-    std::vector<FGridPoint> points{piece.GetStartPoint(), piece.GetEndPoint()};
-    for (int i = 0; i < crossings.GetPointCount(); ++i) points.push_back(crossings.GetAt(i));
-    const FGridPoint start = piece.GetStartPoint();
-    std::stable_sort(points.begin(), points.end(), [&](const FGridPoint& a, const FGridPoint& b) {
-      return DistanceBetween(start, a) < DistanceBetween(start, b);
-    });
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-      const FGridLine stretch(points[i], points[i + 1]);
-      if (!stretch.HasLength()) continue;
-      BOOL above = FALSE, below = FALSE;
-      if (airspace->CheckCover(above, below, stretch, this)) {
-        ++leftOut;
-        continue;
-      }
-      drawing->AddLine(stretch);
-    }
-  }
+  const int leftOut = DrawPiecesOnce(LinePiecesOf(GetDrawingOrSelf(this)), *drawing,
+                                     [&](const FGridLine& piece, std::vector<FGridLine>& kept) {
+                                       return CutAtCrossings(*airspace, piece, kept, this);
+                                     });
   DeleteDrawings();
   if (!hadDrawing && leftOut == 0) return;
   drawing->DropSmallPieces();

@@ -257,10 +257,9 @@ int FOpenAirEntity::ParseCommand(const FOpenAirItem& item, FImportStatus& status
 }
 
 void FOpenAirEntity::TakePendingIntoNotes() {
-  if (pending_.IsEmpty()) return;
-  FStringList notes = GetNotes();
-  notes.TakeAll(&pending_);
-  SetNotes(notes);
+  // In place: a copy of the notes for every record after a comment would grow with the square.
+  for (POSITION pos = pending_.GetHeadPosition(); pos;) AddNote(pending_.GetNext(pos));
+  pending_.RemoveAll();
 }
 
 void FOpenAirEntity::Finish(FImportStatus& status) {
@@ -273,7 +272,8 @@ void FOpenAirEntity::Finish(FImportStatus& status) {
   if (read_ && GetTitle().IsEmpty()) NameUnnamed(status);
   MakeLabel();
   if (labelPoints_.GetPointCount() > 0) {
-    for (int i = 0; i < labelPoints_.GetPointCount(); ++i) AddLabel(labelPoints_.GetAt(i));
+    for (POSITION pos = labelPoints_.GetHeadPosition(); pos;)
+      AddLabel(*static_cast<const FGridPoint*>(static_cast<FObject*>(labelPoints_.GetNext(pos))));
   } else {
     MakeLabels(status);
   }
@@ -343,9 +343,7 @@ int FOpenAirEntity::ParseClass(const FOpenAirItem& item, FImportStatus& status) 
     const LONG classWord = importer_->GetKeywords().FindClass(word);
     candidate = TypeOfClassWord(classWord);
     if (classWord == kClassGP) {
-      FStringList notes = GetNotes();
-      notes.AddTail(FMessage::WithArgument(kIdsAppliesOnlyTo, StrPluralFromId(kIdsGliderWord)).GetText());
-      SetNotes(notes);
+      AddNote(FMessage::WithArgument(kIdsAppliesOnlyTo, StrPluralFromId(kIdsGliderWord)).GetText());
     }
     // "UNC" and "UKN" (unclassified, unknown) are class words without a type of their own.
     if (classWord == 0) status.AddLineError(item, TokenNotRecognized(StrLoad(kIdsHeaderClass), word));

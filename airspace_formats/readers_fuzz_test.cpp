@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "airspace/airspace.h"
@@ -24,9 +25,9 @@ using messages_testing::Verdict;
 // An import does a fixed amount of work whatever the file holds (the airspace emptied, its
 // indexes rebuilt): the budget's base allows for it.
 platform::testing::FuzzResult FuzzImport(const std::vector<std::string>& seeds,
-                                         const std::function<FuzzVerdict(const std::string&)>& read) {
+                                         const std::function<FuzzVerdict(const std::string&)>& read, int inputs = 150) {
   platform::testing::FuzzSettings settings;
-  settings.inputs = 150;
+  settings.inputs = inputs;
   settings.baseSteps = 60000;
   settings.beforeEach = [] {
     if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
@@ -89,6 +90,41 @@ TEST_F(AirspaceFormatsFuzz, XmlFiles) {
   const auto result = FuzzImport(seeds, [&](const std::string& input) { return Import("fuzz.xml", input); });
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.read, 50);
+}
+
+// Inputs whose work a reader once multiplied, each read within a budget linear in its length:
+// zones of one name (each new one tried every earlier number), one zone of many label lines and
+// one of many note paragraphs (each walked or copied whole per line), and two airways whose
+// segments repeat one pair of points (every side compared with every other per piece).
+TEST_F(AirspaceFormatsFuzz, ShapesThatOnceGrewFasterThanTheirInput) {
+  std::string sameName, labels = "AC R\r\nAN LABELLED\r\nAL SFC\r\nAH FL65\r\n",
+                        notes = "<?xml version=\"1.0\"?>\n<AIRSPACE>\n<ZONE TITLE=\"NOTED\" BASE=\"SFC\" TOP=\"5000,ALT\">\n"
+                                "<ORIGIN PSN=\"520000N,0010000W\"/><LINE TO=\"521000N,0010000W\"/>"
+                                "<LINE TO=\"521000N,0005000W\"/>\n<NOTES>\n",
+                        airways = "<?xml version=\"1.0\"?>\n<AIRSPACE>\n";
+  for (int i = 0; i < 1000; ++i) {
+    sameName += "AC G\r\nAN SECTOR\r\nAL SFC\r\nAH FL65\r\nV X=5" + std::to_string(i / 100) + ":" +
+                std::to_string(10 + i / 10 % 10) + ":00 N 001:" + std::to_string(10 + i % 10) + ":00 W\r\nDC 0.2\r\n";
+  }
+  for (int i = 0; i < 4000; ++i)
+    labels += "AT 51:30:" + std::to_string(10 + i % 50) + " N 000:" + std::to_string(10 + i / 100) + ":00 W\r\n";
+  labels += "DP 51:00:00 N 001:00:00 W\r\nDP 52:00:00 N 001:00:00 W\r\nDP 52:00:00 N 000:00:00 W\r\n";
+  for (int i = 0; i < 5000; ++i) notes += "<PARA TEXT=\"" + std::to_string(i) + "\"/>\n";
+  notes += "</NOTES>\n</ZONE>\n</AIRSPACE>\n";
+  for (int path = 0; path < 2; ++path) {
+    airways += "<PATH TITLE=\"AIRWAY T" + std::to_string(path) + "\" TYPE=\"AIRWAYS\">\n"
+               "<SEGMENT BASE=\"55,FL\" TOP=\"125,FL\" CLASS=\"A\" WIDTH=\"4.0,NM\">\n";
+    for (int i = 0; i < 48; ++i) airways += "<ORIGIN PSN=\"530000N,0100000E\"/><LINE TO=\"530000N,0110000E\"/>\n";
+    airways += "</SEGMENT>\n</PATH>\n";
+  }
+  airways += "</AIRSPACE>\n";
+  const std::vector<std::pair<std::string, std::string>> shapes = {
+      {"names.txt", sameName}, {"labels.txt", labels}, {"notes.xml", notes}, {"airways.xml", airways}};
+  for (const auto& [name, text] : shapes) {
+    const auto result =
+        FuzzImport({text}, [&, file = name](const std::string& input) { return Import(file, input); }, 8);
+    EXPECT_TRUE(result.failures.empty()) << name << ": " << result.Describe();
+  }
 }
 
 }  // namespace

@@ -162,10 +162,7 @@ void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus
     }
     case kXmlPara: {
       if (!entity) return;
-      const CString text = tag.TakeAttribute("TEXT", status, TRUE);
-      FStringList notes = entity->GetNotes();
-      notes.AddTail(text);
-      entity->SetNotes(notes);
+      entity->AddNote(tag.TakeAttribute("TEXT", status, TRUE));
       return;
     }
     case kXmlLabel: {

@@ -15,6 +15,7 @@
 #include "drawing/command_list.h"
 #include "drawing/entity_list.h"
 #include "geo/grid_entity.h"
+#include "platform/core/work_count.h"
 
 class CWnd;
 class FBinaryFile;
@@ -81,7 +82,14 @@ class FDrawingEntity : public FGridEntity {
   // The title (the display name) and the notes of the grid entity.
   CString GetTitle() const { return displayName_; }
   void SetTitle(const CString& title) { displayName_ = title; }
-  void SetNotes(const FStringList& notes) { textLines_ = notes; }
+  void SetNotes(const FStringList& notes) {
+    // Each line copied is work the fuzz driver counts: notes built by copying the whole list
+    // back for every line show as quadratic.
+    platform::CountWork(notes.GetCount());
+    textLines_ = notes;
+  }
+  // A line at the end of the notes, in place.
+  void AddNote(const CString& line) { textLines_.AddTail(line); }
 
   void NameLists();
   void Clear();

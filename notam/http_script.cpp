@@ -24,9 +24,19 @@ FHTTPScript::~FHTTPScript() {
 }
 
 BOOL FHTTPScript::LoadScriptFile() {
-  if (lines_.ReadFile(path_, FALSE)) return TRUE;
-  FMessage::WithArgument(kIdsWorkFileError, path_).ShowWarning();
-  return FALSE;
+  FStringList read;
+  if (!read.ReadFile(path_, FALSE)) {
+    FMessage::WithArgument(kIdsWorkFileError, path_).ShowWarning();
+    return FALSE;
+  }
+  lines_.clear();
+  lines_.reserve(static_cast<std::size_t>(read.GetCount()));
+  for (POSITION pos = read.GetHeadPosition(); pos;) lines_.push_back(read.GetNext(pos));
+  return TRUE;
+}
+
+CString FHTTPScript::LineAt(int index) const {
+  return index >= 0 && index < LineCount() ? lines_[static_cast<std::size_t>(index)] : CString();
 }
 
 void FHTTPScript::Cancel() {
@@ -55,14 +65,14 @@ int FHTTPScript::Step(FStreamFile* stream, CWnd* dialog) {
   dialog_ = dialog;
   CString line;
   for (int index = currentLine_;;) {
-    line = lines_.GetAt(index);
+    line = LineAt(index);
     if (cancelled_ && !IsTransferPending()) {
       lastResult_ = kUserCancel;
       break;
     }
     const LONG result = RunLine(stream, index);
     if (result >= 0) lastResult_ = result;
-    if (IsTransferPending() || lastResult_ > kNothingFound || ++index >= lines_.GetCount()) break;
+    if (IsTransferPending() || lastResult_ > kNothingFound || ++index >= LineCount()) break;
   }
   if (lastResult_ <= kNothingFound) return 1;
   ShowFailure(line);
@@ -71,7 +81,7 @@ int FHTTPScript::Step(FStreamFile* stream, CWnd* dialog) {
 
 // The line's instruction; -1 for those that leave the last result as it was.
 LONG FHTTPScript::RunLine(FStreamFile* stream, int& index) {
-  CString line = lines_.GetAt(index);
+  CString line = LineAt(index);
   CString trimmed = line;
   trimmed.Trim();
   switch (words_.FindKeyword(trimmed)) {
@@ -119,7 +129,7 @@ void FHTTPScript::ShowFailure(const CString& line) const {
 
 LONG FHTTPScript::DoURL(FStreamFile* stream, int index) {
   currentLine_ = index;
-  return IsTransferPending() ? CheckTransfer(stream, "URL") : StartURL(lines_.GetAt(index));
+  return IsTransferPending() ? CheckTransfer(stream, "URL") : StartURL(LineAt(index));
 }
 
 LONG FHTTPScript::StartURL(const CString& line) {
@@ -184,8 +194,8 @@ LONG FHTTPScript::DoPOST(FStreamFile* stream, int& index) {
 
 FStringList FHTTPScript::CollectBlockLines(int& index) const {
   FStringList block;
-  for (++index; index < lines_.GetCount(); ++index) {
-    const CString line = lines_.GetAt(index);
+  for (++index; index < LineCount(); ++index) {
+    const CString line = LineAt(index);
     const LONG id = words_.FindKeyword(line);
     if (id == kScriptRemark) continue;
     if (id != kScriptNoWord) break;
@@ -198,9 +208,9 @@ LONG FHTTPScript::StartPOST(int& index) {
   if (variables_.GetValue("#Host").IsEmpty()) return kNoServer;
   headerLines_.RemoveAll();
   body_.Empty();
-  request_ = FHTTPRequest(ExpandScriptTokens(lines_.GetAt(index), words_, variables_, body_, true));
+  request_ = FHTTPRequest(ExpandScriptTokens(LineAt(index), words_, variables_, body_, true));
   const FStringList headers = CollectBlockLines(index);
-  if (index < lines_.GetCount() && words_.FindKeyword(lines_.GetAt(index)) == kScriptBreak) {
+  if (index < LineCount() && words_.FindKeyword(LineAt(index)) == kScriptBreak) {
     int bodyEnd = index;
     const FStringList bodyLines = CollectBlockLines(bodyEnd);
     for (POSITION pos = bodyLines.GetHeadPosition(); pos;) body_ += ExpandText(bodyLines.GetNext(pos));

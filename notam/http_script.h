@@ -8,6 +8,7 @@
 // every other step only polls. A cancel holds for the whole run: the next step that would run
 // another line ends with "user cancel".
 #include <memory>
+#include <vector>
 
 #include "foundation/container.h"
 #include "foundation/string_list.h"
@@ -58,6 +59,9 @@ class FHTTPScript : public FContainer {
   const FStringList& GetValueList() const { return values_; }
 
  private:
+  // The script's line at the index; empty past either end.
+  CString LineAt(int index) const;
+  int LineCount() const { return static_cast<int>(lines_.size()); }
   LONG RunLine(FStreamFile* stream, int& index);
   LONG DoURL(FStreamFile* stream, int index);
   LONG StartURL(const CString& line);
@@ -82,7 +86,8 @@ class FHTTPScript : public FContainer {
   void Log(const CString& text) const;
 
   CString path_;  // as given: the container's own path needs the file-type table for its extension
-  FStringList lines_;
+  // By index: a step goes to any line, and a list would be walked from its head for each.
+  std::vector<CString> lines_;
   FStringMap variables_;
   FStringList values_;
   FStringMap names_;
