@@ -8,6 +8,7 @@
 #include "airspace/airspace_document.h"
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_path.h"
+#include "airspace/airspace_reading.h"
 #include "airspace/airspace_segment.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/flat_outline.h"

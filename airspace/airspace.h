@@ -17,6 +17,7 @@ class FChart;
 class FAirspaceClasses;
 class FAirspaceEntity;
 class FAirspaceLevel;
+struct FAirspaceReading;
 class FDWORDList;
 class FGridLine;
 class FGridPoint;
@@ -255,6 +256,14 @@ class FAirspace : public FDrawings {
   void RebuildIndexes();
   // Every reference kept to the entities, which are gone, is dropped.
   void ForgetEntities(const std::set<const void*>& gone);
+  static void GatherSubtree(const FDrawingEntity& root, std::set<const void*>& into);
+  // A file's reading is kept apart until it is taken (the roots it replaced, or an import's
+  // former ones, are deleted) or undone (its roots deleted, the former ones back in place).
+  void BeginReading(BOOL import);
+  void EndReading(BOOL take);
+  // Whether the reading's zones replace the loaded ones: nothing read, no (W0113); with errors
+  // or a reader's failure (read 0), the user is asked with the counts (Q0442).
+  static BOOL AcceptReading(int read, LONG zones, LONG errors, LONG warnings, UINT operationId, const CString& path);
   void ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const;
   void SetAltitudeOffsets(LONG raw, LONG corrected);
 
@@ -267,6 +276,8 @@ class FAirspace : public FDrawings {
   LONG correctedTakeOffAltitude_ = kUnsetAltitude;
   // Only while the indexes are held.
   std::unique_ptr<FImportIndexes> held_;
+  // Only while a file is read.
+  std::unique_ptr<FAirspaceReading> reading_;
   std::unique_ptr<FLevelQualifiers> levelQualifiers_;
   std::unique_ptr<FAirspaceTypes> types_;
   std::unique_ptr<FAirspaceClasses> classes_;

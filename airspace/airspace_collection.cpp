@@ -10,6 +10,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_group.h"
+#include "airspace/airspace_reading.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/import_indexes.h"
 #include "airspace/string_ids.h"
@@ -50,7 +51,11 @@ void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
   }
   // A replaced entity is deleted; the indexes may hold it, so they are made again then too.
   const bool replaces = old != nullptr;
-  AddOrReplaceEntity(entity, old, status);
+  if (!reading_) {
+    AddOrReplaceEntity(entity, old, status);
+  } else if (FDrawingEntity* replaced = AddOrExchangeEntity(entity, old, status)) {
+    reading_->replaced.emplace_back(entity, replaced);
+  }
   if (!replaces && !entity->IsControlled()) return;
   if (indexesHeld_)
     indexesStale_ = TRUE;
@@ -81,12 +86,7 @@ int FAirspace::DeleteEntity(FDrawingEntity* entity) {
   if (document)
     document->UpdateAllViews(nullptr, kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
   std::set<const void*> going;
-  std::function<void(const FDrawingEntity&)> gather = [&](const FDrawingEntity& subtree) {
-    going.insert(&subtree);
-    const FEntityOblist& children = subtree.GetChildList();
-    for (POSITION pos = children.GetHeadPosition(); pos;) gather(*FEntityList::EntityAt(children.GetNext(pos)));
-  };
-  gather(*entity);
+  GatherSubtree(*entity, going);
   GetEntities().RemoveEntity(entity, TRUE);
   ForgetEntities(going);
   SetChanged(kChangedDelete);
@@ -94,6 +94,12 @@ int FAirspace::DeleteEntity(FDrawingEntity* entity) {
   const FFlightDocument* flights = GetFlightDocument();
   PrepareForFlight(flights ? flights->GetCurrentFlight() : nullptr);
   return 1;
+}
+
+void FAirspace::GatherSubtree(const FDrawingEntity& root, std::set<const void*>& into) {
+  into.insert(&root);
+  const FEntityOblist& children = root.GetChildList();
+  for (POSITION pos = children.GetHeadPosition(); pos;) GatherSubtree(*FEntityList::EntityAt(children.GetNext(pos)), into);
 }
 
 void FAirspace::ForgetEntities(const std::set<const void*>& gone) {

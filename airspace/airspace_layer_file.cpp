@@ -1,5 +1,6 @@
 // The airspace in its layer file: the record formats that travel with it, the entity chain,
 // the checks on loading, and the save on request or on confirmation.
+#include <cmath>
 #include <cstdint>
 #include <set>
 
@@ -23,6 +24,8 @@
 #include "foundation/replacement.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
+#include "geo/geo_point.h"
+#include "geo/grid_rect.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "map/block_chain_walk.h"
@@ -31,6 +34,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/trace_text.h"
 #include "messages/update_hints.h"
 #include "storage/path_prompts.h"
 #include "waypoints/string_ids.h"
@@ -40,6 +44,35 @@ namespace {
 constexpr const char* kDictionaryFormats[] = {"gridpoint", "geopoint", "waypoint"};
 constexpr const char* kSaveFormatSites[] = {"Air:SaveFmts:E001", "Air:SaveFmts:E002", "Air:SaveFmts:E003"};
 constexpr int kReportWidth = 40;
+// How far a point may come back from the round trip through latitude and longitude.
+constexpr double kWorldTolerance = 1000;
+
+// A grid point the projection takes to a place on the Earth and back. A coordinate word that is
+// the bit pattern of infinity, or anything else past the world's edge, does not come back.
+bool IsOnTheEarth(const FProjection& projection, const FGridPoint& point) {
+  if (!std::isfinite(point.GetX()) || !std::isfinite(point.GetY())) return false;
+  const FGeoPoint geo = projection.GridToGeo(point);
+  if (geo.IsUndefined() || !(std::fabs(geo.GetLatitude()) <= 90) || !(std::fabs(geo.GetLongitude()) <= 180)) return false;
+  const FGridPoint back = projection.GeoToGrid(geo);
+  return std::fabs(back.GetX() - point.GetX()) <= kWorldTolerance && std::fabs(back.GetY() - point.GetY()) <= kWorldTolerance;
+}
+
+// The first entity of the subtree whose drawing reaches past the world; null when none does.
+const FDrawingEntity* FindOutsideTheWorld(const FProjection& projection, const FDrawingEntity& entity) {
+  const FGridRect bounds = entity.GetBounds();
+  if (!bounds.IsUndefined()) {
+    for (const FGridPoint& corner : {bounds.GetTopLeft(), bounds.GetTopRight(), bounds.GetBottomLeft(),
+                                     bounds.GetBottomRightCorner()}) {
+      if (!IsOnTheEarth(projection, corner)) return &entity;
+    }
+  }
+  const FEntityOblist& children = entity.GetChildList();
+  for (POSITION pos = children.GetHeadPosition(); pos;) {
+    if (const FDrawingEntity* found = FindOutsideTheWorld(projection, *FEntityList::EntityAt(children.GetNext(pos))))
+      return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -114,8 +147,19 @@ BOOL FAirspace::ReloadEntities(FLayerFile& file) {
       partial_ = TRUE;
       return TRUE;
     }
-    GetEntities().Add(entity);
     link = FBlockHeader::FromStored(record);
+    // A damaged coordinate would make a zone wider than the Earth: reported, and left out.
+    if (const FDrawingEntity* outside = GetProjection() ? FindOutsideTheWorld(*GetProjection(), *entity) : nullptr) {
+      if (FApplication* application = GetApplication())
+        application->ReportCorruptDataAt("Air:RLoad:E003",
+                                         StrJoin(StrTraceText(outside->GetQualifiedName()),
+                                                 StrDescribeGridRect(outside->GetBounds())),
+                                         file.GetPath());
+      delete entity;
+      partial_ = TRUE;
+      continue;
+    }
+    GetEntities().Add(entity);
   }
   return TRUE;
 }

@@ -193,6 +193,42 @@ TEST_F(AirspaceLayerFileTest, AnAirspaceReadInPartIsSavedOverItsFileOnlyWhenConf
   EXPECT_FALSE(Airspace().IsPartial());
 }
 
+TEST_F(AirspaceLayerFileTest, AZoneWhoseCoordinateIsDamagedIsReportedOnLoadAndLeftOut) {
+  FillAirspace();
+  // Corners at x 123457 and 133457: numbers no other word of the file holds.
+  AddZone("ODD ZONE", airspace_types::kDanger, "SFC", "3000,ALT", 123457);
+  Airspace().SetCurrentDefinitions(TRUE);
+  ASSERT_EQ(SaveTo(saved), 1);
+  // Every word of 133457 becomes the bit pattern of a float infinity, or of a NaN.
+  for (const DWORD damage : {0x7F800000u, 0x7FC00000u}) {
+    SCOPED_TRACE(damage);
+    std::string bytes = Bytes(saved + ".good");
+    if (bytes.empty()) {
+      bytes = Bytes(saved);
+      std::ofstream(saved + ".good", std::ios::binary) << bytes;
+    }
+    const LONG word = 133457;
+    int patched = 0;
+    for (size_t at = 0; at + 4 <= bytes.size(); ++at) {
+      if (std::memcmp(bytes.data() + at, &word, 4) != 0) continue;
+      std::memcpy(bytes.data() + at, &damage, 4);
+      ++patched;
+    }
+    ASSERT_GT(patched, 0);
+    std::ofstream(saved, std::ios::binary | std::ios::trunc) << bytes;
+    if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
+    TakeBoxes();
+    FAirspace reader(saved.c_str());
+    ASSERT_TRUE(reader.Reload(FALSE));
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0], "E0507  Corrupt data error detected at: 'Air:RLoad:E003 " + saved + "'");
+    EXPECT_NE(Log().find("ODD"), std::string::npos);
+    EXPECT_EQ(Titles(reader), (std::vector<CString>{"LONDON CTA", "EGD123 DANGER AREA", "UPPER AIRWAY UL9"}));
+    EXPECT_TRUE(reader.IsPartial());
+  }
+}
+
 TEST_F(AirspaceLayerFileTest, LabelsAreReplacedByThoseOfTheSameZonesInAnotherFile) {
   AddZone("LONDON CTA", airspace_types::kCta, "2500,ALT", "65,FL", 0);
   AddZone("EGD123 DANGER AREA", airspace_types::kDanger, "SFC", "2000,ALT", 20000);

@@ -1,19 +1,25 @@
 #include "airspace/airspace_merge.h"
 
+#include <set>
+#include <vector>
+
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_document.h"
+#include "airspace/airspace_reading.h"
 #include "airspace/layer_import_completed_dialog.h"
+#include "airspace/string_ids.h"
 #include "app/string_ids.h"
 #include "charts/chart_manager.h"
 #include "flight/flight_document.h"
 #include "foundation/file_definitions.h"
 #include "foundation/import_status.h"
 #include "foundation/paths.h"
-#include "foundation/text_file.h"
 #include "map/map_document.h"
+#include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
+#include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "storage/path_prompts.h"
 #include "storage/string_ids.h"
@@ -55,34 +61,34 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
     FMessage::WithArgument(kIdsUnsupportedExtension, extension).ShowWarning();
     return 0;
   }
-  // A source that cannot be opened (missing, unreadable, removed after the prompt) must not
-  // cost the chart its airspace: the open is tried, and its failure reported, before anything
-  // is emptied or marked changed.
-  {
-    FTextFile source(path, FTextFile::kStandardBufferSize);
-    if (!source.OpenForReading()) return 0;
-    source.Close();
-  }
-  // The layer's features point at the entities, which an import empties and a merge replaces:
-  // they go first, so that no modal loop of the reading paints a deleted entity.
+  // The layer's features point at the entities, which an import sets aside and a merge
+  // replaces: they go first, so that no modal loop of the reading paints an entity gone.
   if (document)
     document->UpdateAllViews(nullptr, kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
-  if (operationId == kOperationImport) {
-    ClearAll(FALSE);
-    sourceNotes_.RemoveAll();
-    shown_.RemoveAll();
-  }
+  const LONG zonesBefore = status.GetInserted() + status.GetReplaced();
+  const LONG errorsBefore = status.GetErrors();
+  const LONG warningsBefore = status.GetWarnings();
+  // The reader's own open is the only one: a source that cannot be opened, or that holds no
+  // zone, is a reading undone, so the chart keeps its airspace and its changed state.
+  BeginReading(operationId == kOperationImport);
   RebuildIndexes();
-  reader->Merge(status);
+  const int read = reader->Merge(status);
   reader.reset();
-  // Airway zones share and clip their drawings once a whole XML file is in.
-  if (typeId == kFileTypeXml) MergeAirwayZones();
-  for (DWORD type : {airspace_types::kProhibited, airspace_types::kDanger, airspace_types::kRestricted})
-    MergeBoundaryFlags(type);
-  SetCurrentDefinitions(TRUE);
+  const BOOL take = AcceptReading(read, status.GetInserted() + status.GetReplaced() - zonesBefore,
+                                  status.GetErrors() - errorsBefore, status.GetWarnings() - warningsBefore,
+                                  operationId, path);
+  EndReading(take);
+  if (take) {
+    // Airway zones share and clip their drawings once a whole XML file is in.
+    if (typeId == kFileTypeXml) MergeAirwayZones();
+    for (DWORD type : {airspace_types::kProhibited, airspace_types::kDanger, airspace_types::kRestricted})
+      MergeBoundaryFlags(type);
+    SetCurrentDefinitions(TRUE);
+  }
   Rebuild();
   PrepareForFlight(flights ? flights->GetCurrentFlight() : nullptr);
   if (document) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
+  if (!take) return 0;
   SetChanged(operationId == kOperationImport ? kChangedImport : kChangedMerge);
   // A reader that opened its file marked the status; imports and merges alike show "import".
   if (status.IsModeOne()) {
@@ -90,4 +96,64 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
     completed.DoModal();
   }
   return 1;
+}
+
+BOOL FAirspace::AcceptReading(int read, LONG zones, LONG errors, LONG warnings, UINT operationId,
+                              const CString& path) {
+  if (zones <= 0) {
+    // Whatever the reader said of the file (W0112, a failed open, refused zones), the pilot
+    // learns that the chart keeps its airspace.
+    FMessage::WithArgument(kIdsNoZoneRead, path).ShowWarning();
+    return FALSE;
+  }
+  // A reading with errors, or one its reader ended short, asks before its zones are taken.
+  if (errors <= 0 && read) return TRUE;
+  return FMessage::WithArgumentList(kIdsTakeReadingWithErrors,
+                                    std::vector<CString>{path, StrLoad(operationId), StrFromInt(errors),
+                                                         StrFromInt(warnings), StrFromInt(zones)},
+                                    0)
+      .AskYesNo();
+}
+
+void FAirspace::BeginReading(BOOL import) {
+  reading_ = std::make_unique<FAirspaceReading>();
+  reading_->notes = sourceNotes_;
+  reading_->import = import;
+  if (import) {
+    reading_->setAside.TakeAll(GetEntities());
+    sourceNotes_.RemoveAll();
+    return;
+  }
+  for (POSITION pos = GetEntities().GetHeadPosition(); pos;)
+    reading_->before.insert(FEntityList::EntityAt(GetEntities().GetNext(pos)));
+}
+
+void FAirspace::EndReading(BOOL take) {
+  const std::unique_ptr<FAirspaceReading> reading = std::move(reading_);
+  if (!reading) return;
+  std::set<const void*> gone;
+  FEntityOblist going;
+  if (take) {
+    going.TakeAll(reading->setAside);
+    for (const auto& [replacement, replaced] : reading->replaced) going.Add(replaced);
+    // The shown set held an import's former NOTAMs.
+    if (reading->import) shown_.RemoveAll();
+  } else {
+    for (auto it = reading->replaced.rbegin(); it != reading->replaced.rend(); ++it)
+      going.Add(GetEntities().Exchange(it->first, it->second));
+    FPointerList added;
+    for (POSITION pos = GetEntities().GetHeadPosition(); pos;) {
+      FDrawingEntity* root = FEntityList::EntityAt(GetEntities().GetNext(pos));
+      if (!reading->before.count(root)) added.Add(root);
+    }
+    for (POSITION pos = added.GetHeadPosition(); pos;)
+      going.Add(GetEntities().TakeElement(static_cast<FObject*>(added.GetNext(pos))));
+    GetEntities().TakeAll(reading->setAside);
+    sourceNotes_ = reading->notes;
+  }
+  for (POSITION pos = going.GetHeadPosition(); pos;) GatherSubtree(*FEntityList::EntityAt(going.GetNext(pos)), gone);
+  ForgetEntities(gone);
+  // The entities ask their airspace while they go.
+  going.RemoveAll();
+  RecomputeBounds();
 }

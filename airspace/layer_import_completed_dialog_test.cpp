@@ -1,8 +1,9 @@
 // The summary that ends every airspace import or merge: its counts and caption after real
 // OpenAir and SUA runs, a long path fitted to its static, View Log, and no summary for a
-// file that could not be opened.
+// file that could not be opened or held no zone; a reading with errors asks first.
 #include "airspace/layer_import_completed_dialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -101,16 +102,93 @@ TEST_F(LayerImportCompletedTest, AnSuaFileEndsWithItsSummaryAndAnEmptyFileToo) {
   ASSERT_EQ(Airspace().MergeFile(sua.c_str(), FAirspace::kOperationImport, status), 1);
   EXPECT_EQ(shown.dialogs, 1);
   EXPECT_EQ(shown.numbers[0], "6");
+}
 
-  // A file without definitions still names its file and its lines.
-  const std::string empty = WriteFile("empty.txt", "* nothing here\n* nor here\n");
-  Shown nothing;
-  Watch(nothing, nullptr);
-  FImportStatus none;
-  Airspace().MergeFile(empty.c_str(), FAirspace::kOperationImport, none);
-  EXPECT_EQ(nothing.dialogs, 1);
-  EXPECT_EQ(nothing.file.substr(nothing.file.size() - 9), "empty.txt");
-  EXPECT_EQ(nothing.numbers[0], "2");
+TEST_F(LayerImportCompletedTest, AReadingThatFindsNoZoneKeepsTheAirspaceAndShowsNoSummary) {
+  // A file that opens but yields no zone is a failure, never "Import Completed" over an empty
+  // chart: the zone stays, nothing is marked changed (no Q0440 offering to save the loss).
+  AddSquare("KEPT", airspace_types::kDanger, 100000, 100000, 5000);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* warning;
+  } cases[] = {
+      {"empty.txt", "", "W0112"},
+      {"comments.txt", "* nothing here\n* nor here\n", "W0112"},
+      {"junk.txt", std::string("\x01\xff\xfe\x00\x7f\x80junk\n\x02\x03\xc3\x28\n", 16), "W0112"},
+      {"comments.sua", "# nothing here\n", "W0112"},
+      // Zones that are all refused, and an XML file without a zone.
+      {"huge.txt", "AC D\nAN HUGE\nAL SFC\nAH 3000ft\nV X=51:00:00 N 1:00:00 W\nDC 32767\n", "W0113"},
+      {"none.xml", "<?xml version=\"1.0\"?>\n<AIRSPACE>\n</AIRSPACE>\n", "W0113"},
+  };
+  for (UINT operation : {FAirspace::kOperationImport, FAirspace::kOperationMerge}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(operation));
+      std::vector<std::string> boxes;
+      platform::testing::AnswerMessageBoxesWith([&boxes](const platform::testing::ShownMessageBox& box) {
+        boxes.push_back(box.text);
+        return IDOK;
+      });
+      Shown shown;
+      Watch(shown, nullptr);
+      FImportStatus status;
+      EXPECT_EQ(Airspace().MergeFile(WriteFile(c.name, c.text).c_str(), operation, status), 0);
+      platform::testing::ResetModalScript();
+      EXPECT_EQ(shown.dialogs, 0);
+      for (const char* warning : {c.warning, "W0113"}) {
+        EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [&](const std::string& box) { return box.rfind(warning, 0) == 0; }),
+                  1)
+            << warning << " " << ::testing::PrintToString(boxes);
+      }
+      EXPECT_EQ(ZoneTitles(), std::vector<std::string>{"KEPT"});
+      EXPECT_EQ(Airspace().GetChangedBits(), 0u);
+    }
+  }
+  TakeBoxes();
+}
+
+TEST_F(LayerImportCompletedTest, AReadingWithErrorsAsksWithItsCountsBeforeItsZonesAreTaken) {
+  AddSquare("KEPT", airspace_types::kDanger, 100000, 100000, 5000);
+  // One whole zone, then a circle larger than the Earth: refused with errors.
+  const std::string path = WriteFile("broken.txt",
+                                     "AC D\nAN WHOLE\nAL SFC\nAH 3000ft\nV X=51:00:00 N 1:00:00 W\nDC 2\n"
+                                     "AC D\nAN HUGE\nAL SFC\nAH 3000ft\nV X=51:00:00 N 1:00:00 W\nDC 32767\n");
+  for (UINT operation : {FAirspace::kOperationImport, FAirspace::kOperationMerge}) {
+    SCOPED_TRACE(operation);
+    std::vector<std::string> questions;
+    platform::testing::AnswerMessageBoxesWith([&questions](const platform::testing::ShownMessageBox& box) {
+      if (box.text.find("Q0442") != 0) return IDOK;
+      questions.push_back(box.text);
+      return IDNO;
+    });
+    Shown shown;
+    Watch(shown, nullptr);
+    FImportStatus status;
+    EXPECT_EQ(Airspace().MergeFile(path.c_str(), operation, status), 0);
+    platform::testing::ResetModalScript();
+    EXPECT_EQ(shown.dialogs, 0);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("broken.txt"), std::string::npos);
+    ASSERT_GT(status.GetErrors(), 0);
+    EXPECT_NE(questions[0].find(" " + std::to_string(status.GetErrors()) + " errors and " +
+                                std::to_string(status.GetWarnings()) + " warnings; 1 zones were read"),
+              std::string::npos)
+        << questions[0];
+    EXPECT_EQ(ZoneTitles(), std::vector<std::string>{"KEPT"});
+    EXPECT_EQ(Airspace().GetChangedBits(), 0u);
+  }
+
+  // Yes: the import's zone replaces the loaded ones and the summary follows.
+  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox& box) {
+    return box.text.find("Q0442") == 0 ? IDYES : IDOK;
+  });
+  Shown shown;
+  Watch(shown, nullptr);
+  FImportStatus status;
+  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status), 1);
+  EXPECT_EQ(shown.dialogs, 1);
+  EXPECT_EQ(ZoneTitles(), std::vector<std::string>{"Whole"});
+  EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport);
   TakeBoxes();
 }
 

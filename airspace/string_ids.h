@@ -4,6 +4,8 @@
 
 inline constexpr UINT kIdsLayerSaved = 10197;         // "Layer '%1' saved to file '%2'"
 inline constexpr UINT kIdsSelectAirspacePath = 10205; // "Select Path for Airspace"
+inline constexpr UINT kIdsNoZoneRead = 37021;  // "W0113  Warning - no zone could be read from file '%1'; ..."
+inline constexpr UINT kIdsTakeReadingWithErrors = 37022;  // "Q0442  Reading file '%1' for %2 reported ..."
 inline constexpr UINT kIdsSaveChangedAirspace = 37000; // "Q0440  Changed '%1' reference data for chart '%2'\n\nDo you want to save the changes?"
 inline constexpr UINT kIdsDistanceInvalidNumber = 9089;  // "invalid number in '%1' attribute '%2'"
 inline constexpr UINT kIdsDistanceInvalidUnits = 9090;  // "invalid units in '%1' attribute '%2'"

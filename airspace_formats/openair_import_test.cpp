@@ -867,7 +867,7 @@ TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
     std::vector<std::string> titles;
   } cases[] = {
       // A corner without its longitude: the zone is refused, not kept short of a corner.
-      {"AC D\nAN CUT SHORT\nDP 1:00:00 N\nDP 1:00:00 N 0:10:00 E\nDP 1:10:00 N 0:10:00 E\n", 1,
+      {"AC D\nAN CUT SHORT\nDP 1:00:00 N\nDP 1:00:00 N 0:10:00 E\nDP 1:10:00 N 0:10:00 E\n", 0,
        {"Error (line 3) - Invalid sense char in coordinates '' ",
         "Error - zone 'Cut Short' not imported - its outline cannot be drawn as written"},
        {}},

@@ -32,7 +32,9 @@ platform::testing::FuzzResult FuzzImport(const std::vector<std::string>& seeds,
   settings.beforeEach = [] {
     if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
   };
-  return platform::testing::RunFuzz(seeds, read, settings);
+  const platform::testing::FuzzResult result = platform::testing::RunFuzz(seeds, read, settings);
+  platform::testing::ResetModalScript();
+  return result;
 }
 
 class AirspaceFormatsFuzz : public ChartAirspaceTest {
@@ -40,11 +42,13 @@ class AirspaceFormatsFuzz : public ChartAirspaceTest {
   // The file imported into the chart airspace, in place of what it held.
   FuzzVerdict Import(const std::string& name, const std::string& bytes) {
     FImportStatus status{"", FImportStatus::kErrors | FImportStatus::kWarnings};
+    // What the last file left (a summary it did not show) goes before this one; this file's
+    // boxes stay for the driver, which looks for the coded report of a refusal.
+    platform::testing::ResetModalScript();
     platform::testing::EndNextDialogUnpainted(IDCANCEL);
     const std::string path = programFolder.File(name);
     platform::testing::WriteBytes(path, bytes);
     const bool read = Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
-    platform::testing::ResetModalScript();
     return Verdict(read);
   }
   static std::string Sample(const char* name) {

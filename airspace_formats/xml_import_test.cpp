@@ -191,19 +191,45 @@ TEST_F(XmlImport, NothingOutsideTheChartsWorldIsStored) {
   }
 }
 
+TEST_F(XmlImport, AWellFormedFileReadsWholeWhateverItsCommentsAndQuotesHold) {
+  // "xmllint --noout" takes this text as well-formed.
+  ASSERT_EQ(Import("<?xml version='1.0'?>\n"
+                   "<!-- zones 5\" wide, > 3' apart -->\n"
+                   "<AIRSPACE>\n"
+                   "<ZONE TITLE='A>B \"QUOTED\"' ID='Q1' TYPE=\"DANGER\" BASE='SFC' TOP=\"5000,ALT\">\n"
+                   "  <CIRCLE CENTRE=\"520000N,0010000W\" RADIUS='2.0,NM'/>\n"
+                   "</ZONE>\n"
+                   "<!-- the pilot's \"last\" zone -->\n"
+                   "<ZONE TITLE=\"IT'S LAST\" ID=\"L2\" BASE=\"SFC\" TOP=\"65,FL\"><CIRCLE CENTRE=\"520000N,0010000W\" "
+                   "RADIUS=\"1.0,NM\"/></ZONE>\n"
+                   "</AIRSPACE>\n"),
+            1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  const FAirspaceEntity* quoted = Find("Q1");
+  ASSERT_NE(quoted, nullptr);
+  EXPECT_EQ(quoted->GetTitle(), "A>B \"QUOTED\"");
+  const FAirspaceEntity* last = Find("L2");
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->GetTitle(), "IT'S LAST");
+  EXPECT_EQ(Strings(Airspace().GetSourceNotes()), std::vector<std::string>{" zones 5\" wide, > 3' apart "});
+  EXPECT_EQ(Strings(last->GetRemarks()), std::vector<std::string>{" the pilot's \"last\" zone "});
+}
+
 TEST_F(XmlImport, DocumentProblemsAreReportedAndReadingGoesOn) {
   const std::string zone = "<ORIGIN PSN=\"" + At(0, 0) + "\"/><LINE TO=\"" + At(5000, 0) + "\"/><LINE TO=\"" +
                            At(5000, 5000) + "\"/>";
   const struct {
     std::string text;
     std::vector<std::string> messages;
+    int result = 1;  // 0: nothing read, the airspace left as it was
   } cases[] = {
       {"<ZONE TITLE=\"Z\" BASE=\"SFC\" TOP=\"65,FL\">" + zone + "</ZONE>",
        {"Error (line 1) - initial processing instruction tag not present "}},
       {"<?xml?>\n<SEGMENT BASE=\"SFC\" TOP=\"65,FL\">\n<ORIGIN PSN=\"DTY\"/>\n</SEGMENT>\n</AIRSPACE>",
        {"Error (line 2) - unexpected document level tag '<SEGMENT>' ",
         "Error (line 3) - unexpected document level tag '<ORIGIN>' ",
-        "Error (line 4) - End tag '</SEGMENT>' not expected "}},
+        "Error (line 4) - End tag '</SEGMENT>' not expected "},
+       0},
       {"<?xml?>\n<ZONE TITLE=\"Z\" BASE=\"SFC\">" + zone + "</ZONE>",
        {"Error (line 2) - attribute 'TOP' missing in tag 'ZONE' "}},
       {"<?xml?>\n<zone TITLE=\"Z\" BASE=\"SFC\" TOP=\"65,FL\">" + zone + "</zone>",
@@ -223,14 +249,15 @@ TEST_F(XmlImport, DocumentProblemsAreReportedAndReadingGoesOn) {
   };
   for (const auto& c : cases) {
     status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
-    EXPECT_EQ(Import(c.text), 1) << c.text;
+    EXPECT_EQ(Import(c.text), c.result) << c.text;
     EXPECT_EQ(Messages(), c.messages) << c.text;
   }
   // The zone of the first case is imported all the same.
   EXPECT_EQ(Import("<ZONE TITLE=\"Z\" BASE=\"SFC\" TOP=\"65,FL\">" + zone + "</ZONE>"), 1);
   EXPECT_NE(Find("Z"), nullptr);
-  // A file without a tag reads nothing.
-  EXPECT_EQ(Import("no tags here"), 1);
+  // A file without a tag reads nothing, and the zone stays.
+  EXPECT_EQ(Import("no tags here"), 0);
+  EXPECT_NE(Find("Z"), nullptr);
 }
 
 TEST_F(XmlImport, TheWriterWritesAZoneThatReadsBackTheSame) {

@@ -89,7 +89,9 @@ void FXMLItem::ParseTag(FImportStatus& status) {
 
 void FXMLItem::ParseAttributes(int position, FImportStatus& status) {
   CString name, value, token;
-  bool inName = false, seenEquals = false, inQuotes = false;
+  bool inName = false, seenEquals = false;
+  // The quote the value opened with, either kind; the other kind is text inside it.
+  char quote = '\0';
   auto reportToken = [&] {
     AddError(*this, status, FMessage::WithArgument(kIdsUnexpectedToken, token));
     token.Empty();
@@ -97,25 +99,26 @@ void FXMLItem::ParseAttributes(int position, FImportStatus& status) {
   const int length = content_.GetLength();
   for (int i = position; i < length; ++i) {
     const char c = content_[i];
-    if (inQuotes && c != '"') {
+    if (quote && c != quote) {
       value += c;
     } else if (IsWhite(c)) {
       if (inName)
         inName = false;
       else if (!token.IsEmpty())
         reportToken();
-    } else if (c == '"') {
-      if (seenEquals && !inQuotes) {
-        inQuotes = true;
-      } else if (inQuotes && i + 1 < length && content_[i + 1] == '"') {
-        value += '"';
+    } else if (c == '"' || c == '\'') {
+      if (seenEquals && !quote) {
+        quote = c;
+      } else if (quote && i + 1 < length && content_[i + 1] == quote) {
+        value += quote;
         ++i;
-      } else if (inQuotes) {
+      } else if (quote) {
         attributes_.SetEntry(name, StrXmlDecode(value), FALSE, TRUE);
         name.Empty();
         value.Empty();
         token.Empty();
-        inName = seenEquals = inQuotes = false;
+        inName = seenEquals = false;
+        quote = '\0';
       } else {
         token += c;
         inName = false;

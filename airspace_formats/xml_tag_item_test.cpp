@@ -71,6 +71,10 @@ TEST_F(XmlTagItem, TagsAreTakenApartByTheirKind) {
       {"ZONE TITLE=\"first\" TITLE=\"second\"", "ZONE", "ZONE TITLE=\"first\" TITLE=\"second\"", "",
        {"TITLE=second"}},
       {"ZONE TITLE=\"\"", "ZONE", "ZONE TITLE=\"\"", "", {"TITLE="}},
+      // Either quote opens a value; the other kind is text inside it, and so is '>'.
+      {"ZONE NAME='A>B' ID = 'x\"y' TITLE=\"IT'S\"", "ZONE", "ZONE NAME='A>B' ID = 'x\"y' TITLE=\"IT'S\"", "",
+       {"NAME=A>B", "ID=x\"y", "TITLE=IT'S"}},
+      {"ZONE TITLE='a &apos;b&apos;'", "ZONE", "ZONE TITLE='a &apos;b&apos;'", "", {"TITLE=a 'b'"}},
   };
   for (const auto& c : cases) {
     Parse(c.text);

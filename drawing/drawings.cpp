@@ -63,17 +63,22 @@ void FDrawings::AddOrReplaceEntity(FDrawingEntity* entity, FImportStatus& status
 }
 
 void FDrawings::AddOrReplaceEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status) {
-  if (!entity) return;
+  delete AddOrExchangeEntity(entity, old, status);
+}
+
+FDrawingEntity* FDrawings::AddOrExchangeEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status) {
+  if (!entity) return nullptr;
   // A root reaches its container through this pointer, its subtree through the root.
   entity->SetContainer(this);
   if (!old) {
     entities_.Add(entity);
     status.AddInserted(1);
-    return;
+    return nullptr;
   }
-  entities_.Replace(old, entity);
+  FDrawingEntity* replaced = entities_.Exchange(old, entity);
   status.AddReplaced(1);
   status.AddInformation(FillMessagePlaceholders(StrLoad(kIdsDefinitionReplaced), {entity->GetQualifiedName()}));
+  return replaced;
 }
 
 int FDrawings::CountEntities() const {

@@ -44,6 +44,8 @@ class FDrawings : public FContainer {
   // The same with the root of the same name already found (null: none), by a caller that keeps
   // its own index of names.
   void AddOrReplaceEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status);
+  // The same, handing the replaced root back instead of deleting it (null when none was).
+  FDrawingEntity* AddOrExchangeEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status);
   int CountEntities() const;
   // Some root, tried in order, has a label within the distance of the point.
   BOOL HasLabelNear(const FGridPoint& point, double distance) const;

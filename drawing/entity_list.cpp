@@ -125,19 +125,21 @@ BOOL FEntityOblist::JoinAny(const FDrawingEntity* entity, double tolerance) {
   return FALSE;
 }
 
-void FEntityOblist::Replace(FDrawingEntity* old, FDrawingEntity* replacement) {
-  if (!replacement) return;
+void FEntityOblist::Replace(FDrawingEntity* old, FDrawingEntity* replacement) { delete Exchange(old, replacement); }
+
+FDrawingEntity* FEntityOblist::Exchange(FDrawingEntity* old, FDrawingEntity* replacement) {
+  if (!replacement) return nullptr;
   if (old == replacement) {
     ReportLogic("EntOblst:Rep:E001", StrDescribeObject(old));
-    return;
+    return nullptr;
   }
   const POSITION pos = old ? FindNode(old) : nullptr;
-  if (!pos) return;
+  if (!pos) return nullptr;
   SetAt(pos, replacement);
-  // Neither mark may keep the deleted entity.
+  // Neither mark may keep the entity that left.
   if (Current == old) Current = nullptr;
   if (Saved == old) Saved = nullptr;
-  delete old;
+  return old;
 }
 
 FDrawingEntity* FEntityCursor::GetEntity() const { return static_cast<FDrawingEntity*>(GetCurrent()); }

@@ -50,6 +50,8 @@ class FEntityOblist : public FEntityList {
   BOOL JoinAny(const FDrawingEntity* entity, double tolerance);
   // The new entity takes the old one's place and the old one is deleted.
   void Replace(FDrawingEntity* old, FDrawingEntity* replacement);
+  // The same, handing the old one back instead (null when it was not a member).
+  FDrawingEntity* Exchange(FDrawingEntity* old, FDrawingEntity* replacement);
 };
 
 // Walks an entity list with tests of kind, flags and names; each test is false (or empty,

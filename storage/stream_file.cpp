@@ -1,6 +1,8 @@
 #include "storage/stream_file.h"
 
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "foundation/import_status.h"
 #include "foundation/main_window_progress.h"
@@ -181,6 +183,48 @@ FStringList FStreamFile::GetContent() const {
   return pieces;
 }
 
+namespace {
+
+bool StartsAt(const char* p, const char* end, std::string_view prefix) {
+  return static_cast<size_t>(end - p) >= prefix.size() && std::string_view(p, prefix.size()) == prefix;
+}
+
+// The '>' that closes the tag whose text starts at p (after its '<'), else null. A comment ends
+// only at "-->", a CDATA section at "]]>" and a processing instruction at "?>", whatever they
+// hold; elsewhere a '>' inside quotes of either kind, or inside a declaration's brackets (a
+// document type's internal subset), closes nothing. quoted: a quote was left open.
+const char* FindTagCloser(const char* p, const char* end, bool& quoted) {
+  quoted = false;
+  for (const auto& [opener, closer] : {std::pair<std::string_view, std::string_view>{"!--", "-->"},
+                                       {"![CDATA[", "]]>"},
+                                       {"?", "?>"}}) {
+    if (!StartsAt(p, end, opener)) continue;
+    const std::string_view rest(p + opener.size(), static_cast<size_t>(end - p) - opener.size());
+    const size_t at = rest.find(closer);
+    return at == std::string_view::npos ? nullptr : p + opener.size() + at + closer.size() - 1;
+  }
+  const bool declaration = p < end && *p == '!';
+  char quote = '\0';
+  int depth = 0;
+  for (const char* c = p; c < end; ++c) {
+    if (quote) {
+      if (*c == quote) quote = '\0';
+    } else if (*c == '"' || *c == '\'') {
+      quote = *c;
+    } else if (declaration && *c == '[') {
+      ++depth;
+    } else if (declaration && *c == ']' && depth > 0) {
+      --depth;
+    } else if (*c == '>' && depth == 0) {
+      return c;
+    }
+  }
+  quoted = quote != '\0';
+  return nullptr;
+}
+
+}  // namespace
+
 BOOL FStreamFile::NextTag(FItem& item, FImportStatus& status) {
   if (!IsCursorValid()) return FALSE;
   const char* end = GetContentEnd();
@@ -191,22 +235,14 @@ BOOL FStreamFile::NextTag(FItem& item, FImportStatus& status) {
   item.SetName(line.GetNameRef());
   // Quotes count from the tag's own '<': one stray quote in the page text must not hide the
   // rest of the page.
-  bool inQuotes = false;
-  const char* closer = nullptr;
-  cursor_ = r + 1;
-  while (cursor_ < end && !closer) {
-    const char c = *cursor_;
-    if (c == '"')
-      inQuotes = !inQuotes;
-    else if (c == '>' && !inQuotes)
-      closer = cursor_;
-    ++cursor_;
-  }
-  if (inQuotes || !closer) {
+  bool quoted = false;
+  const char* closer = FindTagCloser(r + 1, end, quoted);
+  if (!closer) {
     cursor_ = end;
-    status.AddLineError(item, StrJoinIds(kIdsUnmatched, inQuotes ? kIdsQuoteCharacter : kIdsTagStart));
+    status.AddLineError(item, StrJoinIds(kIdsUnmatched, quoted ? kIdsQuoteCharacter : kIdsTagStart));
     return TRUE;
   }
+  cursor_ = closer + 1;
   item.SetName(StrFromRange(r + 1, closer));
   return TRUE;
 }

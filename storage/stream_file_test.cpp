@@ -175,6 +175,15 @@ TEST(StreamFile, BrokenTagsAreLineErrors) {
       {{"<a href=\"x>", "next"}, {"1:<a href=\"x>"}, 1},
       {{"ok <a", "b"}, {"1:ok <a"}, 1},
       {{"no tags"}, {}, 0},
+      // Comments, CDATA and instructions end at their own closers; quotes of either kind and
+      // a document type's brackets hold a '>' (every line here passes "xmllint --noout").
+      {{"<?xml version='1.0'?><!DOCTYPE a [ <!ENTITY e \"x>y\"> ]>", "<!-- 5\" wide > 3' -->",
+        "<a n='A>B' m=\"it's\"><![CDATA[ <b> ]]></a>"},
+       {"1:?xml version='1.0'?", "1:!DOCTYPE a [ <!ENTITY e \"x>y\"> ]", "2:!-- 5\" wide > 3' --",
+        "3:a n='A>B' m=\"it's\"", "3:![CDATA[ <b> ]]", "3:/a"},
+       0},
+      {{"<!-- never closed >", "<a>"}, {"1:<!-- never closed >"}, 1},
+      {{"<a n='x>"}, {"1:<a n='x>"}, 1},
   };
   for (const Case& c : cases) {
     FStreamFile stream("");

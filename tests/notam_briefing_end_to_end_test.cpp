@@ -20,7 +20,10 @@
 #include "charts/flight_chart_manager.h"
 #include "foundation/dword_option.h"
 #include "foundation/import_status.h"
+#include "foundation/rect.h"
+#include "geo/oro_transform.h"
 #include "map/drawing_feature.h"
+#include "map/oro_window.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "notam/notam_briefing_view.h"
@@ -33,10 +36,12 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
+#include "platform/win/application_state.h"
 #include "platform/win/focus.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
 #include "shell/master_view.h"
+#include "shell/master_window.h"
 #include "shell/tool_manager.h"
 #include "tests/running_program.h"
 
@@ -623,6 +628,34 @@ TEST_F(NotamBriefing, NotamNoticesThatDeleteNotamsEmptyTheCollectionSoPrintNever
   platform::testing::PrintNextToPdf(pdf);
   Press(FNotamBriefingView::kPrint);
   EXPECT_NE(PrintedText(pdf).find("NOTAM Briefing: A1111/16"), std::string::npos);
+}
+
+// A main window too small to leave the map any height: the pointer's copy to the screen has
+// nothing to copy, which is no system error (the fixture fails on any E0505 in the log).
+class SqueezedNotamBriefing : public NotamBriefing {
+ protected:
+  SqueezedNotamBriefing() { mainWindow = "\n[SETTINGS]\nMainframe=(0,0,240,40,1)\n"; }
+};
+
+TEST_F(SqueezedNotamBriefing, OpeningTheViewerOverAMapOfNoHeightIsNoSystemError) {
+  FAirspace* airspace = ChartWithBulletin();
+  ASSERT_NE(airspace, nullptr);
+  // The viewer takes the room the map had.
+  platform::SetApplicationActive(true);
+  Command(kCmdOpenNotamViewer);
+  Serve();
+  EXPECT_NE(View(), nullptr);
+  FMasterView* master = MasterView(GetSkorvelanDoc());
+  ASSERT_NE(master, nullptr);
+  ROroWindow& map = master->GetMapWindow();
+  const ROroTransform* transform = map.GetMapTransform();
+  ASSERT_NE(transform, nullptr);
+  const FRect pixels = transform->GetPixelRect();
+  EXPECT_TRUE(pixels.IsEmpty()) << "the map still has room: " << pixels.Size().x << " x " << pixels.Size().y;
+  // The pointer leaving the map clears what it drew there.
+  map.MouseLost(1);
+  Serve();
+  platform::SetApplicationActive(false);
 }
 
 }  // namespace

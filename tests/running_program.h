@@ -1,6 +1,7 @@
 #pragma once
 // The program started in a program folder staged as make run stages it, and driven as a pilot
 // drives it: commands sent to the main frame, dialogs and boxes answered by the harness.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -135,19 +136,32 @@ class RunningProgram : public startup_test::StartUp {
     std::filesystem::copy_file(kData / "charts.ini", definitions);
   }
 
-  // No path a pilot takes may end in an internal logic error.
+  // No path a pilot takes may end in an internal error box (logic, memory, definition) or a
+  // system error box, unless the test asked for that one (its code and site, as the box shows
+  // them: "E0505  System error detected at: 'Site'").
   void TearDown() override {
-    for (const std::string& line : LogLinesWith("E0501")) ADD_FAILURE() << line;
+    for (const char* code : {"E0501", "E0505", "E0506", "E0508"}) {
+      for (const std::string& line : LogLinesWith(code)) {
+        const bool asked = std::any_of(expectedErrors.begin(), expectedErrors.end(),
+                                       [&](const std::string& expected) { return line.find(expected) != std::string::npos; });
+        if (!asked) ADD_FAILURE() << line;
+      }
+    }
     StartUp::TearDown();
   }
+  std::vector<std::string> expectedErrors;
 
   // The program started; warnings (no reference data for a chart) are acknowledged and
-  // questions answered No. False without the document and its main map.
+  // questions answered No, but for the airspace import's question on a file with errors. False without the document and its main map.
   bool StartProgram(bool realFrame = false) {
     if (!Start(realFrame)) return false;
     platform::testing::ProcessPendingMessages();
-    platform::testing::AnswerMessageBoxesWith(
-        [](const platform::testing::ShownMessageBox& box) { return box.buttons == MB_YESNO ? IDNO : IDOK; });
+    // The real airspace files the tests import report errors: their zones are taken (Q0442),
+    // as by a pilot who has read the counts.
+    platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox& box) {
+      if (box.buttons != MB_YESNO) return IDOK;
+      return box.text.rfind("Q0442", 0) == 0 ? IDYES : IDNO;
+    });
     FSkorvelanDoc* document = GetSkorvelanDoc();
     return document && MasterView(document);
   }
