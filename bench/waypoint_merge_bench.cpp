@@ -7,26 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "app/oro_application.h"
-#include "app/skorvelan_doc.h"
-#include "charts/chart.h"
-#include "platform/testing/harness.h"
-#include "platform/testing/headless_application.h"
-#include "platform/testing/modal_script.h"
-#include "platform/testing/program_folder.h"
-#include "platform/win/message_box.h"
-#include "shell/skorvelan_dictionary.h"
+#include "bench/bench_waypoint_chart.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
 namespace {
 
 constexpr int kLines = 10000;
-
-class MercatorChart : public FChart {
- public:
-  MercatorChart() : FChart("Club") { projectionId_ = 2; }
-};
 
 // Positions spread over a degree square in southern England, 100 to the row.
 void Position(int k, int& latMinutes, int& lonMinutes) {
@@ -62,20 +49,8 @@ std::string CsvFile(const std::string& path) {
 }
 
 void Merge(benchmark::State& state, bool cup) {
-  platform::testing::EnsureHeadlessApplication();
-  platform::testing::InstallModalScript();
-  platform::testing::TemporaryProgramFolder folder;
-  ROroApplication app("Skorvelan");
-  app.OnInit("");
-  app.BuildProjections();
-  platform::testing::ResetHarness();
-  app.SetDictionary(std::make_unique<FSkorvelanDictionary>());
-  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
-  FSkorvelanDoc document;
-  document.m_bAutoDelete = FALSE;
-  app.SetDefaultDocument(&document);
-  MercatorChart chart;
-  document.SetCurrentChart(&chart);
+  BenchWaypointChart program;
+  platform::testing::TemporaryProgramFolder& folder = program.folder;
   const std::string source = cup ? CupFile(folder.File("points.cup")) : CsvFile(folder.File("points.csv"));
   FWaypointMergeSettings settings;
   if (!cup) settings.columns.SplitAtChars("LABEL,NAME,LATITUDE,LONGITUDE,ELEVATION", ",", FALSE, FALSE);
@@ -91,8 +66,6 @@ void Merge(benchmark::State& state, bool cup) {
       state.SkipWithError(("inserted " + std::to_string(merge.GetInserted()) + " of 10,000").c_str());
   }
   state.SetLabel("target: 10,000 lines under 10 s");
-  document.SetCurrentChart(nullptr);
-  app.SetDefaultDocument(nullptr);
 }
 
 void BM_WaypointCupMerge(benchmark::State& state) { Merge(state, true); }

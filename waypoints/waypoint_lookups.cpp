@@ -7,6 +7,7 @@
 #include "messages/str_search.h"
 #include "platform/core/text_format.h"
 #include "geo/grid_point.h"
+#include "waypoints/label_index.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoints.h"
@@ -15,12 +16,6 @@ namespace {
 
 // One second of arc.
 constexpr double kPositionTolerance = 1.0 / 3600.0;
-
-CString WithoutLeadingZeros(const CString& text) {
-  int skip = 0;
-  while (skip < text.GetLength() && text[skip] == '0') ++skip;
-  return text.Mid(skip);
-}
 
 // As WithoutLeadingZeros, keeping one character ("000" is "0").
 CString NumberWithoutLeadingZeros(const CString& text) {

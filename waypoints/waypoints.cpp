@@ -26,6 +26,7 @@
 #include "tasks/string_ids.h"
 #include "tasks/task_store.h"
 #include "waypoints/string_ids.h"
+#include "waypoints/label_index.h"
 #include "waypoints/waypoint_file.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_record_list.h"
@@ -266,12 +267,17 @@ LONG FWaypoints::InsertRecord(const CWaypointRecord& record, int options) {
   copy.DetachFromFile();
   AddRecord(&copy, options & (kConfirmReplace | kRemoveCurrent));
   const LONG result = GetLastResult();
+  if (labelIndex_ && (options & kRemoveCurrent))
+    labelIndex_.reset();
+  else if (labelIndex_ && (result == kResultInserted || result == kResultReplaced))
+    labelIndex_->Put(record.GetName(), record.GetLabel());
   if (options & kInsertRebuildLabels) RebuildLabelMap();
   return result;
 }
 
 int FWaypoints::RebuildLabelMap() {
   labelMap_.clear();
+  labelIndex_.reset();
   CTableCursor cursor(this, 0);
   while (cursor.Next())
     labelMap_[CWaypointRecord::ReadWaypoint(cursor.GetRecord()).GetLabel()] = cursor.GetRecordNumber();

@@ -12,6 +12,7 @@
 
 class CWaypointRecord;
 class FTaskStore;
+class FWaypointLabelIndex;
 class FWaypointRecordList;
 class FWaypoints;
 class FGeoPoint;
@@ -165,6 +166,8 @@ class FWaypoints : public FRecordTable {
   BOOL LoadTaskStore();
 
   std::map<CString, LONG> labelMap_;
+  // Made by FreeLabelFor and kept by InsertRecord; dropped with the label map's rebuild.
+  std::unique_ptr<FWaypointLabelIndex> labelIndex_;
   std::unique_ptr<FTaskStore> taskStore_;
   FWaypointList temporary_;
 };
