@@ -16,7 +16,6 @@
 #include "foundation/import_status.h"
 #include "foundation/paths.h"
 #include "map/map_document.h"
-#include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
