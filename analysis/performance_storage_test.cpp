@@ -1,7 +1,6 @@
 // The performance's block in a real flight file: its bytes, the reopened performance, in-place
 // and appended rewrites and damaged counts; the adjustment's cut-off and points set by hand.
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -101,29 +100,28 @@ TEST_F(PerformanceStorageTest, TheBlockIsStoredAsLaidOutAndComesBackFromTheReope
   EXPECT_EQ(again.GetGridPoint(), performance->GetGridPoint());
 }
 
-TEST_F(PerformanceStorageTest, ARewriteStaysInPlaceUnlessItHoldsMorePositions) {
+// A save writes the whole flight anew, so the stored block always holds the positions of the
+// analysis saved, fewer or more than before.
+TEST_F(PerformanceStorageTest, ASaveStoresTheNewAnalysisPositionsFewerOrMore) {
   document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
   Fly(CompleteTrack());
   ASSERT_TRUE(Analysed());
   ASSERT_TRUE(flight_->SaveAs(Path("Again.fli").c_str()));
-  const LONG first = StoredPosition("Again.fli");
 
-  // Three points, analysed anew: fewer positions, the same place.
+  // Three points, analysed anew: fewer positions.
   document_.task = MakeTask(kPlane, {kS, kA, kB});
   ASSERT_TRUE(Analysed(1));
   ASSERT_EQ(flight_->GetPerformance()->GetPositionCount(), 3);
   ASSERT_TRUE(flight_->Save());
-  EXPECT_EQ(StoredPosition("Again.fli"), first);
-  EXPECT_EQ(FileBytes(Path("Again.fli")).Word(static_cast<size_t>(first) + 2), 3);
+  const LONG fewer = StoredPosition("Again.fli");
+  EXPECT_EQ(FileBytes(Path("Again.fli")).Word(static_cast<size_t>(fewer) + 2), 3);
 
-  // Five points: appended, and the summary points at the new block.
+  // Five points: more positions than the block held.
   document_.task = MakeTask(kPlane, {kS, kA, kB, {0, 30000}, kF});
   ASSERT_TRUE(Analysed(1));
-  const auto size = std::filesystem::file_size(Path("Again.fli"));
   ASSERT_TRUE(flight_->Save());
-  const LONG appended = StoredPosition("Again.fli");
-  EXPECT_GE(static_cast<std::uintmax_t>(appended), size);
-  EXPECT_EQ(FileBytes(Path("Again.fli")).Word(static_cast<size_t>(appended) + 2), 5);
+  const LONG more = StoredPosition("Again.fli");
+  EXPECT_EQ(FileBytes(Path("Again.fli")).Word(static_cast<size_t>(more) + 2), 5);
   CFlight loaded(Path("Again.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(FALSE));
   ASSERT_NE(loaded.GetPerformance(), nullptr);
