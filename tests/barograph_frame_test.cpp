@@ -154,28 +154,24 @@ TEST_F(BarographFrame, TheBarographAndThePanelOpenAtExitReopenAtTheNextStart) {
   ASSERT_NE(OpenBarograph(), nullptr);
   frame_->SendMessage(WM_COMMAND, kCmdPanel, 0);
   ASSERT_NE(frame_->GetTopChild(1), nullptr);
-  frame_->SendMessage(WM_CLOSE, 0, 0);
-  platform::testing::ProcessPendingMessages();
-  Stop();
-
-  ASSERT_TRUE(Start(true));
-  frame_ = dynamic_cast<FSkorvelanMain*>(app_->m_pMainWnd);
-  ASSERT_NE(frame_, nullptr);
-  platform::testing::ProcessPendingMessages();
+  // Ended through the frame, as File > Exit ends it, and started again.
+  const auto restart = [this] {
+    frame_->SendMessage(WM_CLOSE, 0, 0);
+    platform::testing::ProcessPendingMessages();
+    Stop();
+    ASSERT_TRUE(Start(true));
+    frame_ = dynamic_cast<FSkorvelanMain*>(app_->m_pMainWnd);
+    ASSERT_NE(frame_, nullptr);
+    platform::testing::ProcessPendingMessages();
+  };
+  ASSERT_NO_FATAL_FAILURE(restart());
   CWnd* barograph = frame_->GetTopChild(0);
   ASSERT_NE(barograph, nullptr) << "the barograph reopened";
   EXPECT_TRUE(::IsWindowVisible(barograph->m_hWnd));
   ASSERT_NE(frame_->GetTopChild(1), nullptr) << "the panel reopened";
   barograph->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   platform::testing::ProcessPendingMessages();
-  frame_->SendMessage(WM_CLOSE, 0, 0);
-  platform::testing::ProcessPendingMessages();
-  Stop();
-
-  ASSERT_TRUE(Start(true));
-  frame_ = dynamic_cast<FSkorvelanMain*>(app_->m_pMainWnd);
-  ASSERT_NE(frame_, nullptr);
-  platform::testing::ProcessPendingMessages();
+  ASSERT_NO_FATAL_FAILURE(restart());
   EXPECT_EQ(frame_->GetTopChild(0), nullptr) << "closed before the exit";
   EXPECT_NE(frame_->GetTopChild(1), nullptr);
 }
