@@ -214,6 +214,10 @@ CHttpFile::CHttpFile(const InternetSettings& settings, const CString& url, const
   curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(t.easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout));
+  if (!settings.authorities.empty()) {
+    curl_blob authorities{const_cast<char*>(settings.authorities.data()), settings.authorities.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(t.easy, CURLOPT_CAINFO_BLOB, &authorities);
+  }
   if (!settings.agent.IsEmpty()) curl_easy_setopt(t.easy, CURLOPT_USERAGENT, settings.agent.GetString());
   curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
   curl_easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/cstring.h"
@@ -58,6 +59,7 @@ struct InternetSettings {
   DWORD receiveTimeout = 60000;  // ms without a byte received
   DWORD transferLimit = 0;  // ms for the whole transfer, however the bytes come; 0 for none
   const std::atomic<LONG>* abandon = nullptr;
+  std::string authorities;  // PEM certificates trusted in place of the system's; empty: the system's
 };
 
 class CHttpFile;
@@ -82,6 +84,9 @@ class CInternetSession {
   // While the flag is not 0, every transfer of the session ends at once with
   // ERROR_INTERNET_ABANDONED, connecting included. The flag must outlive the session.
   void SetAbandonFlag(const std::atomic<LONG>* flag) { settings_.abandon = flag; }
+  // The certificates (PEM) this session trusts instead of the system's authorities, e.g. a
+  // server's own; empty gives back the system's.
+  void SetCertificateAuthorities(std::string pem) { settings_.authorities = std::move(pem); }
 
   // Opens the URL, as written, for reading; returns when the final reply's headers are in.
   std::unique_ptr<CHttpFile> OpenURL(const CString& url, CInternetException& error);

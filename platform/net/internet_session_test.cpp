@@ -136,6 +136,25 @@ TEST_F(InternetSession, AServerWhoseCertificateCannotBeVerifiedOrThatSpeaksNoTls
   EXPECT_EQ(error_.m_dwError, ERROR_INTERNET_SECURITY_CHANNEL_ERROR);
 }
 
+// With the server's own certificate trusted the handshake succeeds, so what refuses the
+// redirect from https to http is the redirect itself.
+TEST_F(InternetSession, AnHttpsTransferIsNeverRedirectedToHttp) {
+  server_.Serve("GET", "/plain", LoopbackResponse{200, {}, "plain\n"});
+  testing::LoopbackTlsServer secure("HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\nsecure\n");
+  session_.SetCertificateAuthorities(secure.Certificate());
+  const std::unique_ptr<CHttpFile> file = session_.OpenURL(CString(secure.Url("/bulletin").c_str()), error_);
+  ASSERT_NE(file, nullptr) << error_.m_dwError;
+  EXPECT_EQ(secure.Requests(), 1);
+
+  testing::LoopbackTlsServer redirecting("HTTP/1.1 302 Found\r\nLocation: " + server_.Url("/plain") +
+                                         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  session_.SetCertificateAuthorities(redirecting.Certificate());
+  EXPECT_FALSE(session_.OpenURL(CString(redirecting.Url("/bulletin").c_str()), error_));
+  EXPECT_EQ(error_.m_dwError, ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR);
+  EXPECT_EQ(redirecting.Requests(), 1);
+  EXPECT_TRUE(server_.Requests().empty()) << "the plain server is never asked";
+}
+
 TEST_F(InternetSession, StalledServerTimesOut) {
   server_.Serve("GET", "/slow", LoopbackResponse{200, {}, "late\n", 1, 4000});
   session_.SetTimeouts(1000, 200);

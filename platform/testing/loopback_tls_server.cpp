@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -17,8 +19,9 @@ namespace platform::testing {
 
 namespace {
 
-// A P-256 key and a certificate for 127.0.0.1 signed with it, valid for a day.
-SSL_CTX* MakeContext() {
+// A P-256 key and a certificate for 127.0.0.1 signed with it, valid for a day; the certificate
+// goes into pem as text, for a client told to trust it.
+SSL_CTX* MakeContext(std::string& pem) {
   EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
   X509* certificate = X509_new();
   SSL_CTX* context = SSL_CTX_new(TLS_server_method());
@@ -38,6 +41,13 @@ SSL_CTX* MakeContext() {
   X509_sign(certificate, key, EVP_sha256());
   SSL_CTX_use_certificate(context, certificate);
   SSL_CTX_use_PrivateKey(context, key);
+  if (BIO* text = BIO_new(BIO_s_mem())) {
+    PEM_write_bio_X509(text, certificate);
+    char* bytes = nullptr;
+    const long length = BIO_get_mem_data(text, &bytes);
+    pem.assign(bytes, static_cast<std::size_t>(length));
+    BIO_free(text);
+  }
   X509_free(certificate);
   EVP_PKEY_free(key);
   return context;
@@ -46,7 +56,7 @@ SSL_CTX* MakeContext() {
 }  // namespace
 
 LoopbackTlsServer::LoopbackTlsServer(std::string reply, bool speaksTls) : reply_(std::move(reply)), speaksTls_(speaksTls) {
-  context_ = MakeContext();
+  context_ = MakeContext(certificate_);
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;

@@ -19,6 +19,8 @@ class LoopbackTlsServer {
   LoopbackTlsServer& operator=(const LoopbackTlsServer&) = delete;
 
   int Port() const { return port_; }
+  // The server's certificate as PEM text: a client that trusts it gets through the handshake.
+  const std::string& Certificate() const { return certificate_; }
   // "https://127.0.0.1:<port>" and the path.
   std::string Url(const std::string& path) const;
   // Connections that began a handshake, and requests that got through one.
@@ -30,6 +32,7 @@ class LoopbackTlsServer {
   void Answer(int connection);
 
   std::string reply_;
+  std::string certificate_;
   bool speaksTls_ = true;
   void* context_ = nullptr;  // the SSL_CTX
   int listener_ = -1;
