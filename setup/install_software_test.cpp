@@ -2,8 +2,6 @@
 // own: the five program files (kept executable), the old program kept under a suffix, the first
 // logbook and the sample flights; and a failed copy that leaves the old program in place.
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +12,7 @@
 
 #include "foundation/profile_map.h"
 #include "platform/sys/file.h"
+#include "platform/sys/file_ownership.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/recent_file_list.h"
 #include "platform/testing/modal_script.h"
@@ -104,21 +103,21 @@ TEST_F(InstallSoftware, CopiesTheProgramAndCreatesTheFirstLogbook) {
 
 TEST_F(InstallSoftware, TheMediumsModeBitsStayOnTheMedium) {
   // As an archive unpacked as it was packed, or a stick mounted for everyone, may give them.
+  using std::filesystem::perms;
   const struct {
     const char* name;
-    mode_t medium;
-    mode_t installed;
-  } files[] = {{"skorvelan", 04755, 0755}, {"libvldown.so", 0777, 0755}, {"control.bin", 06777, 0755},
-               {"readme.txt", 0666, 0644}, {"skorvelan.html", 01666, 0644}, {"Fltdata/a.fli", 0666, 0644}};
-  for (const auto& file : files) ASSERT_EQ(chmod(programFolder.File(file.name).c_str(), file.medium), 0) << file.name;
-  const mode_t saved = umask(022);
+    perms medium;
+    bool executable;  // installed with a new executable's mode, else a new file's
+  } files[] = {{"skorvelan", perms(04755), true},       {"libvldown.so", perms(0777), true},
+               {"control.bin", perms(06777), true},     {"readme.txt", perms(0666), false},
+               {"skorvelan.html", perms(01666), false}, {"Fltdata/a.fli", perms(0666), false}};
+  for (const auto& file : files) std::filesystem::permissions(programFolder.File(file.name), file.medium);
   NameTheLogbook("Pilot");
   ASSERT_TRUE(app->InstallSoftware());
-  umask(saved);
   for (const auto& file : files) {
-    struct stat st;
-    ASSERT_EQ(stat(Installed(file.name).c_str(), &st), 0) << file.name;
-    EXPECT_EQ(st.st_mode & 07777, file.installed) << file.name;
+    const perms installed = std::filesystem::status(Installed(file.name)).permissions() & perms::mask;
+    EXPECT_EQ(installed, perms(platform::NewFileMode(file.executable))) << file.name;
+    EXPECT_EQ(installed & (perms::set_uid | perms::set_gid | perms::sticky_bit), perms::none) << file.name;
   }
 }
 

@@ -1,9 +1,6 @@
 // The installation steps before the copying, on a medium folder and an installation folder of
 // the test's own: the folder made with its two sub-folders, the components offered from the
 // medium's chart definitions, and the profile merge that keeps the user's settings.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/profile_map.h"
+#include "platform/sys/file_ownership.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "platform/testing/temporary_folder.h"
@@ -69,7 +67,8 @@ TEST_F(InstallSteps, TheChosenFolderIsMadeWithItsChartAndFlightFolders) {
 TEST_F(InstallSteps, AFolderOtherUsersCanWriteToOrAnAdministratorsRunIsWarnedOf) {
   const std::string open = Installed("shared");
   std::filesystem::create_directory(open);
-  chmod(open.c_str(), 0777);  // as an archive or a stick mounted for everyone leaves it
+  // As an archive or a stick mounted for everyone leaves it.
+  std::filesystem::permissions(open, std::filesystem::perms::all);
   const std::string folder = open + "/Skorvelan";
   platform::testing::WhenNextDialogStarts([folder](HWND page) {
     ::SetDlgItemText(page, FInstallPathDialog::kFolderId, folder.c_str());
@@ -81,7 +80,7 @@ TEST_F(InstallSteps, AFolderOtherUsersCanWriteToOrAnAdministratorsRunIsWarnedOf)
   std::vector<std::string> texts;
   for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);
   std::vector<std::string> expected;
-  if (geteuid() == 0)
+  if (platform::RunsAsAdministrator())
     expected.push_back("W2203  Warning - Setup runs as the system administrator (root)\nThe installed files will be root's. "
                        "Unless Skorvelan is meant for every user of this computer, cancel and run Setup as the pilot.");
   expected.push_back("W2204  Warning - other users can write to '" + folder +
