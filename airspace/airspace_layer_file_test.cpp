@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +17,9 @@
 #include "foundation/record_format.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
+#include "platform/sys/fault_points.h"
+#include "platform/testing/fault_runs.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
 
@@ -154,6 +159,45 @@ TEST_F(AirspaceLayerFileTest, AFailedSaveKeepsTheOldFilePathAndChanges) {
   EXPECT_EQ(Airspace().GetFilePath(), saved.c_str());
   EXPECT_TRUE(Airspace().HasUnsavedChanges());
   EXPECT_FALSE(std::ifstream(saved + ".saving").good());
+}
+
+// A save ended at any of its file calls (a kill), or failing there (a full disk, an I/O error, a
+// refused rename), leaves the old file or the new one whole; a failure names the pilot's file.
+TEST_F(AirspaceLayerFileTest, ASaveEndedOrFailedAtAnyCallLeavesTheOldFileOrTheNewOneWhole) {
+  // A folder of the layer's own, so that only the save's calls are counted.
+  const std::string folder = programFolder.File("layers");
+  std::filesystem::create_directory(folder);
+  const std::string layer = folder + "/air.lyr";
+  FillAirspace();
+  ASSERT_EQ(SaveTo(layer), 1);
+  const std::string before = Bytes(layer);
+  AddZone("ADDED CTR", airspace_types::kCtr, "SFC", "2000,ALT", 40000);
+  ASSERT_EQ(SaveTo(layer), 1);
+  const std::string after = Bytes(layer);
+  ASSERT_NE(after, before);
+  int k = 1;
+  for (;; ++k) {
+    platform::testing::WriteBytes(layer, before);
+    const bool ended = platform::testing::EndsAtCall(k, folder.c_str(), [&] { SaveTo(layer); });
+    const std::string now = Bytes(layer);
+    EXPECT_TRUE(now == before || now == after) << "killed at call " << k;
+    if (!ended) break;
+  }
+  EXPECT_GE(k, 3);
+  for (const int error : {ENOSPC, EIO, EXDEV}) {
+    for (int failing = 1; failing < k; ++failing) {
+      platform::testing::WriteBytes(layer, before);
+      platform::fault_points::Arm(failing, error, folder.c_str());
+      EXPECT_EQ(SaveTo(layer), 0) << error << " at call " << failing;
+      platform::fault_points::Disarm();
+      EXPECT_EQ(Bytes(layer), before) << error << " at call " << failing;
+      const std::vector<std::string> boxes = TakeBoxes();
+      ASSERT_FALSE(boxes.empty()) << error << " at call " << failing;
+      EXPECT_NE(boxes.back().find("'" + layer + "'"), std::string::npos) << boxes.back();
+    }
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(entry.path().filename(), "air.lyr") << "no work file is left";
 }
 
 TEST_F(AirspaceLayerFileTest, AnAirspaceReadInPartIsSavedOverItsFileOnlyWhenConfirmed) {
