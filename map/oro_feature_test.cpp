@@ -73,6 +73,18 @@ class MapFeatures : public ::testing::Test {
   static inline ROroDocument* suiteDocument_ = nullptr;
   const ROroDocument& document_ = *suiteDocument_;
   ROroTransform view_{kFeatureView, FScale(32.0), -1};
+
+  // A free label "BICESTER" at pixel (100, 100), scaled on a recording DC.
+  struct RecordedLabel {
+    explicit RecordedLabel(const ROroTransform& view) : context(CDC::FromHandle(hdc), &view) {
+      label.ScaleFeature(&context, kFeatureView);
+    }
+    ~RecordedLabel() { DeleteDC(hdc); }
+    HDC hdc = platform::gdi::CreateRecordingDC(400, 400);
+    ROroLayer layer{nullptr, kIdsUserLayer, 0};
+    ROroContext context;
+    FLabelFeature label{&layer, FGridPoint(3200, 96800), CString("BICESTER")};
+  };
 };
 
 TEST_F(MapFeatures, NamesComeFromTheLayerAndItsFeatureCount) {
@@ -310,13 +322,30 @@ TEST_F(MapFeatures, LabelsSitAgainstTheirSymbolAndDrawByTheFlags) {
   DeleteDC(hdc);
 }
 
+// A label is drawn only where it (with its shadow's reach) meets the pixels being drawn.
+TEST_F(MapFeatures, ALabelOutsideThePixelsDrawsNothing) {
+  RecordedLabel recorded(view_);
+  const FRect placed = recorded.label.GetPixelRect();
+  ASSERT_FALSE(placed.IsUndefined());
+  auto drawsText = [&](const FRect& pixels) {
+    platform::gdi::ClearRecordedCalls(recorded.hdc);
+    recorded.label.Draw(&recorded.context, pixels);
+    const auto calls = platform::gdi::RecordedCalls(recorded.hdc);
+    return std::any_of(calls.begin(), calls.end(), [](const auto& call) { return call.name.find("Text") != std::string::npos; });
+  };
+  EXPECT_TRUE(drawsText(FRect()));
+  EXPECT_TRUE(drawsText(FRect(0, 0, 400, 400)));
+  EXPECT_TRUE(drawsText(FRect(placed.right + 2, placed.top, placed.right + 50, placed.bottom)));  // the shadow's side
+  EXPECT_FALSE(drawsText(FRect(placed.right + 20, 0, 400, 400)));
+  EXPECT_FALSE(drawsText(FRect(0, placed.bottom + 20, 400, 400)));
+  EXPECT_FALSE(drawsText(FRect(0, 0, placed.left - 20, 400)));
+}
+
 TEST_F(MapFeatures, AHighlightedLabelIsABoxWithBlackTextWithoutShadow) {
-  HDC hdc = platform::gdi::CreateRecordingDC(400, 400);
-  CDC* dc = CDC::FromHandle(hdc);
-  ROroLayer layer(nullptr, kIdsUserLayer, 0);
-  ROroContext context(dc, &view_);
-  FLabelFeature label(&layer, FGridPoint(3200, 96800), CString("BICESTER"));
-  label.ScaleFeature(&context, kFeatureView);
+  RecordedLabel recorded(view_);
+  const HDC hdc = recorded.hdc;
+  ROroContext& context = recorded.context;
+  FLabelFeature& label = recorded.label;
   ASSERT_FALSE(label.GetPixelRect().IsUndefined());
   EXPECT_EQ(label.GetPixelRect().Centre(), FPoint(100, 100));
   context.PushColours(RGB(1, 1, 1), RGB(0, 0, 200), RGB(255, 255, 255), RGB(250, 250, 100));
@@ -344,7 +373,6 @@ TEST_F(MapFeatures, AHighlightedLabelIsABoxWithBlackTextWithoutShadow) {
   }
   EXPECT_GE(colours, 1);
   EXPECT_EQ(context.GetFlags(), 0u) << "the highlight flag popped";
-  DeleteDC(hdc);
 }
 
 TEST_F(MapFeatures, UnderGraphicsFlag4TheStripDrawsTheCellOfTheLevel) {

@@ -23,6 +23,8 @@ constexpr DWORD kLabelRounded = 4;
 constexpr DWORD kLabelRoundedHighlight = 0x1000;
 constexpr DWORD kLabelSpaced = 0x2000;
 constexpr int kPlainShadowStep = 6;
+// How far a label's drawing can reach beyond its rectangle: a zoomed shadow's offset and more.
+constexpr LONG kLabelReach = 4;
 
 // Inside the grid rectangle, edges included.
 bool InArea(const FGridPoint& point, const FGridRect& area) { return area.Contains(point) != FALSE; }
@@ -141,8 +143,14 @@ void FLabelFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
 }
 
 void FLabelFeature::Draw(ROroContext* context, const FRect& pixels) {
-  (void)pixels;
-  if (!pixelPosition_.IsUndefined()) DrawLabel(context);
+  if (pixelPosition_.IsUndefined()) return;
+  if (!pixels.IsUndefined()) {
+    // With the reach of its shadow and its box's edge.
+    FRect reach;
+    reach.SetNormalised(pixelRect_);
+    if (!reach.Inflate(kLabelReach).Intersects(pixels)) return;
+  }
+  DrawLabel(context);
 }
 
 void FLabelFeature::DrawSelected(ROroContext* context, const FRect& pixels) {

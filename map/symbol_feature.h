@@ -53,6 +53,7 @@ class FLabelFeature : public ROroFeature {
   // The text extent widened by 3 and 1 pixels, its bottom on the anchor's bottom and its left
   // 3 pixels left of the anchor's right edge; top and bottom swapped in a mapped mode.
   void PlaceLabel(ROroContext* context);
+  // Nothing where the label misses the pixels (when they are defined).
   void Draw(ROroContext* context, const FRect& pixels) override;
   void DrawSelected(ROroContext* context, const FRect& pixels) override;
   void DrawHighlighted(ROroContext* context) override;

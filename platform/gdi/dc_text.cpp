@@ -318,6 +318,33 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   int lineHeight = font->metrics.tmHeight;
   if (format & DT_EXTERNALLEADING) lineHeight += font->metrics.tmExternalLeading;
   auto measure = [&](const QString& s) { return DeviceAdvance(*font, s, extra); };
+  const double sy = ScaleY();
+  const bool mapped = state_.mapMode != MM_TEXT;
+  auto logicalHeight = [&](int device) { return mapped ? ToLogicalLength(device, sy) : device; };
+  // Lines step by the font's height in logical units, as GetTextMetrics gives it, so a text of
+  // n lines is n times that height in every mode and agrees with layouts that count lines.
+  const LONG logicalLine = logicalHeight(font->metrics.tmHeight) +
+                           ((format & DT_EXTERNALLEADING) ? logicalHeight(font->metrics.tmExternalLeading) : 0);
+  auto singleLineTop = [&](int textHeight) -> LONG {
+    if (format & DT_BOTTOM) return box.bottom - textHeight;
+    if (format & DT_VCENTER) return box.top + (box.bottom - box.top - textHeight) / 2;
+    return box.top;
+  };
+  auto singleLineHeight = [&](int textHeight) -> LONG {
+    if (format & (DT_VCENTER | DT_BOTTOM)) return logicalHeight(singleLineTop(textHeight) - box.top + textHeight);
+    return logicalLine;
+  };
+  // A line clipped to its rectangle that misses the clip is neither measured nor shaped: a
+  // map's labels outside the view cost nothing.
+  auto missesClip = [&] {
+    const RECT clip = EffectiveClip().Box();
+    return std::none_of(passes.begin(), passes.end(), [&](const TextPass& pass) {
+      return box.left + pass.dx < clip.right && clip.left < box.right + pass.dx && box.top + pass.dy < clip.bottom &&
+             clip.top < box.bottom + pass.dy;
+    });
+  };
+  if ((format & DT_SINGLELINE) && !(format & (DT_CALCRECT | DT_NOCLIP)) && missesClip())
+    return singleLineHeight(lineHeight);
 
   QString all = ToQString(text, count);
   if (format & DT_EXPANDTABS) {
@@ -404,14 +431,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   const int textHeight = lineHeight * static_cast<int>(lines.size());
   int widest = 0;
   for (const TextLine& line : lines) widest = std::max(widest, line.width);
-  const double sy = ScaleY();
   const double sx = ScaleX();
-  const bool mapped = state_.mapMode != MM_TEXT;
-  auto logicalHeight = [&](int device) { return mapped ? ToLogicalLength(device, sy) : device; };
-  // Lines step by the font's height in logical units, as GetTextMetrics gives it, so a text of
-  // n lines is n times that height in every mode and agrees with layouts that count lines.
-  const LONG logicalLine = logicalHeight(font->metrics.tmHeight) +
-                           ((format & DT_EXTERNALLEADING) ? logicalHeight(font->metrics.tmExternalLeading) : 0);
   const LONG logicalText = logicalLine * static_cast<LONG>(lines.size());
   auto lineTop = [&](std::size_t index) {
     if (!mapped) return box.top + lineHeight * static_cast<int>(index);
@@ -431,11 +451,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     return h;
   }
 
-  int top = box.top;
-  if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) top = box.top + (box.bottom - box.top - textHeight) / 2;
-    if (format & DT_BOTTOM) top = box.bottom - textHeight;
-  }
+  const int top = static_cast<int>((format & DT_SINGLELINE) ? singleLineTop(textHeight) : box.top);
 
   Paint([&](Canvas& canvas) {
     QImage* image = Target();
@@ -448,10 +464,15 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     // Kept coverage is laid straight on the image where no page's painter and no background
     // box are drawn.
     const bool stamps = !textPainter_ && !mono && TextStamp::Takes(*image) && state_.bkMode != OPAQUE && !prefixOnly;
+    // Made at a line's first pass within the clip, and laid by every pass (the shadow's too).
     std::vector<std::shared_ptr<const TextStamp>> lineStamps(lines.size());
-    for (std::size_t index = 0; stamps && index < lines.size(); ++index) {
-      if (lines[index].underlined.empty()) lineStamps[index] = StampOf(*font, drawFont, lines[index].text, extra);
-    }
+    std::vector<bool> stamped(lines.size(), !stamps);
+    auto stampOf = [&](std::size_t index) {
+      if (!stamped[index] && lines[index].underlined.empty())
+        lineStamps[index] = StampOf(*font, drawFont, lines[index].text, extra);
+      stamped[index] = true;
+      return lineStamps[index].get();
+    };
     for (const TextPass& pass : passes) {
       const RECT passBox{box.left + pass.dx, box.top + pass.dy, box.right + pass.dx, box.bottom + pass.dy};
       // A clip of one rectangle is cut by the pass's box without building regions.
@@ -489,7 +510,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
         int x = passBox.left;
         if (format & DT_CENTER) x = passBox.left + (boxWidth - line.width) / 2;
         if (format & DT_RIGHT) x = passBox.right - line.width;
-        if (const TextStamp* stamp = lineStamps[index].get()) {
+        if (const TextStamp* stamp = stampOf(index)) {
           const int baseline = y + font->metrics.tmAscent;
           if (rectangle) {
             stamp->Paint(*image, ToQRect(clipBox), x, baseline, fore.rgb());
@@ -516,7 +537,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     if (painter) EndTextPainter(own, *painter);
   });
 
-  if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return logicalHeight(top - box.top + textHeight);
+  if (format & DT_SINGLELINE) return singleLineHeight(textHeight);
   return logicalText;
 }
 

@@ -1,13 +1,14 @@
 #include "platform/gdi/text_advances.h"
 
-#include <QHash>
 #include <QHashFunctions>
 #include <QTextLayout>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
+
+#include "platform/gdi/recent_cache.h"
 
 namespace platform::gdi {
 namespace {
@@ -32,13 +33,18 @@ struct AdvanceKey {
   }
 };
 
-size_t qHash(const AdvanceKey& key, size_t seed = 0) {
-  return qHashMulti(seed, key.text, key.family, key.pixelSize, key.weight, key.italic, key.underline, key.strikeOut,
-                    key.stretch, key.aliased, key.spacing);
-}
+struct AdvanceHash {
+  std::size_t operator()(const AdvanceKey& key) const {
+    return qHashMulti(0, key.text, key.family, key.pixelSize, key.weight, key.italic, key.underline, key.strikeOut,
+                      key.stretch, key.aliased, key.spacing);
+  }
+};
 
-// Enough for the names of a full map; beyond it the memory starts again.
-constexpr qsizetype kRemembered = 8192;
+// A whole pass over a national waypoint table's labels (some 72,000), with room for the rest
+// of the map's texts: the least recently drawn are forgotten first.
+constexpr std::size_t kRemembered = std::size_t{1} << 17;
+
+thread_local std::uint64_t shaped = 0;
 
 AdvanceKey KeyOf(const RealisedFont& font, const QString& text, int spacing = 0) {
   return AdvanceKey{font.family, font.pixelSize, font.weight, font.italic, font.underline,
@@ -48,17 +54,19 @@ AdvanceKey KeyOf(const RealisedFont& font, const QString& text, int spacing = 0)
 }  // namespace
 
 const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text, int spacing) {
-  thread_local QHash<AdvanceKey, TextGlyphRuns> glyphs;
+  thread_local RecentCache<AdvanceKey, TextGlyphRuns, AdvanceHash> glyphs(kRemembered);
   AdvanceKey key = KeyOf(font, text, spacing);
-  if (const auto found = glyphs.constFind(key); found != glyphs.cend()) return found.value();
+  if (const TextGlyphRuns* found = glyphs.Find(key)) return *found;
+  ++shaped;
   QTextLayout layout(text, qfont);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
-  if (glyphs.size() >= kRemembered) glyphs.clear();
   TextGlyphRuns made{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr};
-  return glyphs.insert(std::move(key), std::move(made)).value();
+  return glyphs.Insert(std::move(key), std::move(made));
 }
+
+std::uint64_t ShapedTexts() { return shaped; }
 
 namespace {
 
@@ -95,14 +103,14 @@ struct MeasureEqual {
 
 TextMeasure MeasureText(const RealisedFont& font, QStringView text) {
   // Each thread its own: the map draws on a thread of its own.
-  thread_local std::unordered_map<MeasureKey, TextMeasure, MeasureHash, MeasureEqual> measures;
+  thread_local RecentCache<MeasureKey, TextMeasure, MeasureHash, MeasureEqual> measures(kRemembered);
   const std::u16string_view view(text.utf16(), static_cast<std::size_t>(text.size()));
-  if (const auto found = measures.find(MeasureKeyView{&font, view}); found != measures.end()) return found->second;
+  if (const TextMeasure* found = measures.Find(MeasureKeyView{&font, view})) return *found;
+  ++shaped;
   const QString whole = text.toString();
   const TextMeasure made{QFontMetrics(font.MakeQFont()).horizontalAdvance(whole),
                          static_cast<int>(whole.toUcs4().size())};
-  if (measures.size() >= static_cast<std::size_t>(kRemembered)) measures.clear();
-  measures.emplace(MeasureKey{&font, std::u16string(view)}, made);
+  measures.Insert(MeasureKey{&font, std::u16string(view)}, made);
   return made;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/gdi/font.h"
@@ -38,6 +39,11 @@ struct TextGlyphRuns {
   // Their coverage, made at the first drawing that can lay it (text_stamp.h).
   mutable std::shared_ptr<const TextStamp> stamp;
 };
+// The reference lasts until the thread's next call.
 const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text, int spacing = 0);
+
+// How many texts this thread has measured or laid out anew, not finding them kept: tests
+// count it to show that a text drawn again is not shaped again.
+std::uint64_t ShapedTexts();
 
 }  // namespace platform::gdi

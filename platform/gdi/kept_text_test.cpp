@@ -1,0 +1,146 @@
+// Texts kept by the thread between drawings: a pass over a whole map's labels finds every one of
+// them again, whatever their number, and a label outside the clip is never shaped.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_test_fixture.h"
+#include "platform/gdi/recent_cache.h"
+#include "platform/gdi/text_advances.h"
+
+namespace {
+
+using platform::gdi::testing::ImageDC;
+
+constexpr COLORREF kGround = RGB(90, 140, 90);
+constexpr COLORREF kInk = RGB(20, 30, 120);
+constexpr COLORREF kShadow = RGB(255, 255, 255);
+constexpr int kFormat = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX;
+
+HFONT LabelFont() {
+  LOGFONT lf;
+  lf.lfHeight = -13;
+  lf.lfWeight = FW_BOLD;
+  std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+  return CreateFontIndirect(&lf);
+}
+
+// The label of a waypoint: a run name, one in ten repeating an earlier one.
+std::string LabelOf(const std::string& run, int index) {
+  return run + std::to_string(index % 10 == 9 ? index / 2 : index);
+}
+
+// Where the label of the index stands on a 640 x 480 image: rows of 64 x 16 boxes.
+RECT BoxOf(int index) {
+  const int column = index % 10;
+  const int row = (index / 10) % 30;
+  return RECT{column * 64, row * 16, column * 64 + 64, row * 16 + 16};
+}
+
+// The texts shaped while drawing count shadowed labels on the image, and the image.
+std::uint64_t ShapedDrawing(ImageDC& d, const std::string& run, int count) {
+  const std::uint64_t before = platform::gdi::ShapedTexts();
+  for (int index = 0; index < count; ++index) {
+    const std::string text = LabelOf(run, index);
+    RECT box = BoxOf(index);
+    DrawShadowedText(d.dc, text.c_str(), -1, &box, kFormat, kShadow, 1);
+  }
+  return platform::gdi::ShapedTexts() - before;
+}
+
+struct Labelled {
+  Labelled() : d(640, 480, kGround) {
+    font = SelectObject(d.dc, LabelFont());
+    SetBkMode(d.dc, TRANSPARENT);
+    SetTextColor(d.dc, kInk);
+  }
+  ~Labelled() { DeleteObject(SelectObject(d.dc, font)); }
+  ImageDC d;
+  HGDIOBJ font;
+};
+
+}  // namespace
+
+TEST(KeptTexts, TheLeastRecentlyUsedEntryGoesFirstAndOneAtATime) {
+  platform::gdi::RecentCache<int, std::string, std::hash<int>> cache(3);
+  cache.Insert(1, "one");
+  cache.Insert(2, "two");
+  cache.Insert(3, "three");
+  ASSERT_NE(cache.Find(1), nullptr);  // 2 is now the least recent
+  cache.Insert(4, "four");
+  EXPECT_EQ(cache.Find(2), nullptr);
+  for (const int kept : {1, 3, 4}) EXPECT_NE(cache.Find(kept), nullptr) << kept;
+  for (int key = 5; key < 50; ++key) {
+    cache.Insert(key, std::to_string(key));
+    EXPECT_EQ(cache.Size(), 3u) << "never emptied whole";
+    ASSERT_NE(cache.Find(key - 1), nullptr);
+  }
+  EXPECT_EQ(*cache.Find(49), "49");
+  cache.Insert(49, "again");  // replaced, not added
+  EXPECT_EQ(*cache.Find(49), "again");
+  EXPECT_EQ(cache.Size(), 3u);
+}
+
+// Across the old bound of 8,192 texts and up to a national table's labels, a second pass shapes
+// nothing: neither the texts, nor their shadows.
+TEST(KeptTexts, ASecondPassOverEveryLabelShapesNone) {
+  for (const int count : {1000, 8193, 80000}) {
+    SCOPED_TRACE(count);
+    Labelled first;
+    const std::string run = "P" + std::to_string(count) + "-";
+    EXPECT_GT(ShapedDrawing(first.d, run, count), 0u);
+    Labelled second;
+    EXPECT_EQ(ShapedDrawing(second.d, run, count), 0u);
+    // The kept stamps paint what the first drawing painted.
+    EXPECT_TRUE(second.d.SamePixels(first.d));
+  }
+}
+
+// The glyphs of a label drawn from its kept stamp stand inside its box, over its shadow.
+TEST(KeptTexts, ALabelDrawnAgainShowsItsGlyphsInItsBox) {
+  Labelled first;
+  ShapedDrawing(first.d, "Ink-", 1);
+  Labelled again;
+  ASSERT_EQ(ShapedDrawing(again.d, "Ink-", 1), 0u);
+  const RECT box = BoxOf(0);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < again.d.image.height(); ++y) {
+    for (int x = 0; x < again.d.image.width(); ++x) {
+      if (again.d.At(x, y) != kInk) continue;
+      (x >= box.left && x < box.right && y >= box.top && y < box.bottom ? inside : outside) += 1;
+    }
+  }
+  EXPECT_GT(inside, 10);
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(again.d.Count(kShadow), 0);
+}
+
+// Labels whose boxes miss the clip (the image's edge or a clip rectangle) draw nothing and are
+// neither measured nor laid out; the height they give back is the drawn one's.
+TEST(KeptTexts, LabelsOutsideTheClipAreNeverShaped) {
+  Labelled d;
+  IntersectClipRect(d.d.dc, 0, 0, 320, 240);
+  TEXTMETRIC tm;
+  ASSERT_TRUE(GetTextMetrics(d.d.dc, &tm));
+  const int centred = (16 - tm.tmHeight) / 2 + tm.tmHeight;
+  const std::uint64_t before = platform::gdi::ShapedTexts();
+  const RECT outside[] = {{330, 10, 394, 26}, {10, 250, 74, 266}, {-80, 10, -16, 26}, {700, 500, 764, 516}};
+  int n = 0;
+  for (const RECT& r : outside) {
+    const std::string text = "Outside-" + std::to_string(n++);
+    RECT box = r;
+    EXPECT_EQ(DrawShadowedText(d.d.dc, text.c_str(), -1, &box, kFormat, kShadow, 1), centred);
+    box = r;
+    EXPECT_EQ(DrawText(d.d.dc, text.c_str(), -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX), 16);
+  }
+  EXPECT_EQ(platform::gdi::ShapedTexts(), before);
+  EXPECT_EQ(d.d.Count(kGround), 640 * 480);
+  // A shadow reaching into the clip is drawn.
+  RECT edge{256, 223, 320, 239};
+  DrawShadowedText(d.d.dc, "Edge", -1, &edge, kFormat, kShadow, 2);
+  EXPECT_GT(platform::gdi::ShapedTexts(), before);
+  EXPECT_LT(d.d.Count(kGround), 640 * 480);
+}
