@@ -17,6 +17,7 @@
 #include "charts/flight_chart_manager.h"
 #include "charts/oro_tile.h"
 #include "foundation/string_option.h"
+#include "foundation/text_extent.h"
 #include "foundation/window_helpers.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
@@ -270,6 +271,42 @@ TEST_F(WaypointLayer, SymbolsAndLabelsAreDrawnOverTheFirstChart) {
   Save("waypoint_layer_turn_points.png");
   EXPECT_EQ(Changed(FRect(lasham.x - 16, lasham.y - 20, lasham.x + 60, lasham.y + 16), chartOnly), 0);
   EXPECT_GE(Changed(FRect(membury.x - 8, membury.y - 8, membury.x + 8, membury.y + 8), chartOnly), 3);
+}
+
+// Every shown label stands against its symbol by the placing rule (its text's extent widened by
+// 6 and 2 pixels, its bottom on the symbol's, its left 3 pixels inside the symbol's right edge),
+// and a label the view's edge cuts is drawn up to the edge.
+TEST_F(WaypointLayer, LabelsStandAgainstTheirSymbolsAndOneTheEdgeCutsIsDrawn) {
+  UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
+  std::unique_ptr<ROroLayer> backdrop(GetMasterLayerPlaces().copyBackdrop());
+  ASSERT_TRUE(backdrop);
+  FWaypointLayer layer(nullptr);
+  layer.BuildFeatures();
+  // Lasham 24 pixels from the right edge: its label runs past it.
+  const FGridPoint lashamGrid = GridOf("LAS");
+  ViewAbout(FGridPoint(lashamGrid.GetX() - (kWidth / 2 - 24) * kMetresPerPixel, lashamGrid.GetY()));
+  Draw(*backdrop);
+  const std::vector<COLORREF> chartOnly = Snapshot();
+  Draw(layer);
+  const FPoint lasham = Pixel("LAS");
+  ASSERT_EQ(lasham.x, kWidth - 24);
+  EXPECT_GT(Changed(FRect(lasham.x + 10, lasham.y - 16, kWidth, lasham.y + 4), chartOnly), 10);
+
+  context->PushFont(layer.FindFont(context.get()));
+  int placed = 0;
+  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* node) {
+    ForEachFeature(node->GetChildFeatures(), [&](ROroFeature* child) {
+      const auto* waypoint = dynamic_cast<const PWaypointFeature*>(child);
+      if (!waypoint || waypoint->GetLabel()->GetPixelRect().IsUndefined()) return;
+      const FRect& symbol = waypoint->GetSymbol()->GetPixelRect();
+      const SIZE extent = GetDCTextExtent(context->GetDC(), waypoint->GetWaypoint().GetLabel());
+      const FRect expected(symbol.right - 3, symbol.bottom - (extent.cy + 2), symbol.right - 3 + extent.cx + 6, symbol.bottom);
+      EXPECT_EQ(waypoint->GetLabel()->GetPixelRect(), expected) << waypoint->GetWaypoint().GetLabel().GetString();
+      ++placed;
+    });
+  });
+  context->PopFont();
+  EXPECT_GE(placed, 4);
 }
 
 TEST_F(WaypointLayer, TheNearestShownWaypointIsHitAtAnyViewOfTheSameScale) {

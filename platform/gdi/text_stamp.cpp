@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/text_advances.h"
 #include "platform/gdiplus/byte_mul.h"
@@ -35,11 +37,13 @@ constexpr int kMargin = 3;
 TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
   // The glyphs' own boxes: a run's box ends at its advance, which letter spacing can bring in.
   QRectF bounds;
+  qsizetype glyphCount = 0;
   for (const QGlyphRun& run : glyphs.runs) {
     const QRawFont font = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) bounds |= font.boundingRect(indexes[i]).translated(positions[i]);
+    glyphCount += indexes.size();
   }
   if (glyphs.runs.isEmpty() || bounds.isEmpty()) return;
   const int ascent = static_cast<int>(std::ceil(glyphs.ascent));
@@ -52,8 +56,12 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
   QImage glyph(width, height, QImage::Format_ARGB32_Premultiplied);
   if (glyph.isNull()) return;
   const QPointF at(-left, -top - glyphs.ascent);
-  // Glyph after glyph, from the line's start on its baseline.
+  // Glyph after glyph, from the line's start on its baseline. Room for a few runs a row of each
+  // glyph made at once: a pass over a national table's labels makes tens of thousands of these,
+  // and growing them step by step leaves the allocator a heap of odd sizes to search.
   CoverageRuns glyphRuns;
+  glyphRuns.runs.reserve(static_cast<std::size_t>(glyphCount * height * 2));
+  glyphRuns.cover.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   // Each glyph alone on a clear image: opaque white over nothing leaves its coverage as alpha.
   // Its runs follow the glyph before's, so that a pixel two glyphs share gets both in turn.
   for (const QGlyphRun& run : glyphs.runs) {
@@ -122,15 +130,29 @@ void TextStamp::Layer(const CoverageRuns& glyphs) {
       again_.cover.insert(again_.cover.end(), cover(from), cover(i));
     }
   }
+  // Kept for as long as the text: each row's span measured first, then laid in exactly the room.
+  std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(box_.height()));
+  std::size_t rows = 0, bytes = 0;
   for (int y = 0; y < box_.height(); ++y) {
     const std::uint8_t* row = first.data() + static_cast<std::size_t>(y) * width;
     int from = 0, to = box_.width();
     while (from < to && row[from] == 0) ++from;
     while (to > from && row[to - 1] == 0) --to;
+    spans[static_cast<std::size_t>(y)] = {from, to};
+    rows += from < to ? 1 : 0;
+    bytes += static_cast<std::size_t>(to - from);
+  }
+  rows_.runs.reserve(rows);
+  rows_.cover.reserve(bytes);
+  for (int y = 0; y < box_.height(); ++y) {
+    const auto [from, to] = spans[static_cast<std::size_t>(y)];
     if (from == to) continue;
+    const std::uint8_t* row = first.data() + static_cast<std::size_t>(y) * width;
     rows_.runs.push_back(CoverageRuns::Run{box_.top() + y, box_.left() + from, to - from, rows_.cover.size()});
     rows_.cover.insert(rows_.cover.end(), row + from, row + to);
   }
+  again_.runs.shrink_to_fit();
+  again_.cover.shrink_to_fit();
 }
 
 bool TextStamp::Takes(const QImage& target) {
