@@ -13,6 +13,7 @@
 #include "airspace/airspace_reading.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/import_indexes.h"
+#include "airspace/merge_indexes.h"
 #include "airspace/string_ids.h"
 #include "flight/flight_document.h"
 #include "foundation/import_status.h"
@@ -46,9 +47,12 @@ void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
     }
     old = held_->Find(entity->GetName());
     held_->Replace(old, entity);
+  } else if (merging_) {
+    old = merging_->Find(entity->GetName());
   } else {
     old = FindEntityByName(entity->GetName());
   }
+  if (merging_) merging_->Replace(old, entity);
   // A replaced entity is deleted; the indexes may hold it, so they are made again then too.
   const bool replaces = old != nullptr;
   if (!reading_) {
@@ -69,6 +73,15 @@ void FAirspace::HoldIndexes(BOOL hold) {
   if (hold || !indexesStale_) return;
   indexesStale_ = FALSE;
   RebuildIndexes();
+}
+
+void FAirspace::HoldMergeIndexes(BOOL hold) {
+  merging_.reset(hold ? new (std::nothrow) FMergeIndexes(GetEntities()) : nullptr);
+}
+
+BOOL FAirspace::HasLabelNear(const FGridPoint& point, double distance) const {
+  if (merging_) return merging_->HasLabelNear(point, distance);
+  return FDrawings::HasLabelNear(point, distance);
 }
 
 void FAirspace::AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status) {
@@ -104,6 +117,7 @@ void FAirspace::GatherSubtree(const FDrawingEntity& root, std::set<const void*>&
 
 void FAirspace::ForgetEntities(const std::set<const void*>& gone) {
   if (held_) held_->Forget(gone);
+  if (merging_) merging_->Forget(gone);
   FPointerList zones, drawings;
   CollectByKind(zones, airspace_kinds::kZone, 0, 0);
   for (POSITION pos = zones.GetHeadPosition(); pos;) {
