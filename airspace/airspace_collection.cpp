@@ -29,6 +29,16 @@
 namespace {
 
 constexpr DWORD kTrafficKeyValue = 3;
+
+// RebuildIndexes takes nothing from the entity: it holds no controlled zone, is no temporary
+// and of no hidden type.
+bool LeavesIndexes(FAirspaceEntity* entity) {
+  if (!entity) return true;
+  FPointerList controlled;
+  entity->CollectControlled(controlled);
+  return controlled.IsEmpty() && !entity->HasType(airspace_types::kTcas) && !entity->HasTypeIn(FHiddenAirTypes());
+}
+
 }  // namespace
 
 void FAirspace::ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const {
@@ -55,16 +65,23 @@ void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
   if (merging_) merging_->Replace(old, entity);
   // A replaced entity is deleted; the indexes may hold it, so they are made again then too.
   const bool replaces = old != nullptr;
+  // Under a merge's indexes, once made again they stay as made while a replacement neither
+  // brings nor takes away anything they hold.
+  const bool leavesIndexes = merging_ && merging_->IndexesRebuilt() && !entity->IsControlled() &&
+                             LeavesIndexes(FAirspaceEntity::From(old)) && LeavesIndexes(entity);
   if (!reading_) {
     AddOrReplaceEntity(entity, old, status);
   } else if (FDrawingEntity* replaced = AddOrExchangeEntity(entity, old, status)) {
     reading_->replaced.emplace_back(entity, replaced);
   }
   if (!replaces && !entity->IsControlled()) return;
-  if (indexesHeld_)
+  if (leavesIndexes) return;
+  if (indexesHeld_) {
     indexesStale_ = TRUE;
-  else
-    RebuildIndexes();
+    return;
+  }
+  RebuildIndexes();
+  if (merging_) merging_->MarkIndexesRebuilt();
 }
 
 void FAirspace::HoldIndexes(BOOL hold) {

@@ -187,6 +187,22 @@ TEST_F(AirspaceCollectionTest, MergeIndexesAnswerAsAWalkOfEveryRoot) {
   EXPECT_EQ(Airspace().FindEntityByName("TWIN"), third);
 }
 
+// Under a merge's indexes a replacement makes the controlled zones again when it brings or takes
+// one away, as without them.
+TEST_F(AirspaceCollectionTest, MergeIndexesKeepTheControlledZonesTrue) {
+  Airspace().HoldMergeIndexes(TRUE);
+  Add("DANGER", airspace_types::kDanger);
+  Add("DANGER", airspace_types::kDanger);
+  Add("LONDON CTA", airspace_types::kCta);
+  EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 1);
+  Add("LONDON CTA", airspace_types::kDanger);
+  EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
+  Add("DANGER", airspace_types::kCta);
+  EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 1);
+  Airspace().HoldMergeIndexes(FALSE);
+  EXPECT_EQ(status.GetReplaced(), 3);
+}
+
 // Zones stacked on one outline (of several types) and a ring of a hundred arcs, 20 km round:
 // held or not, a parachute zone holds what it holds whatever is stacked with it, and an
 // outline passes near a point exactly where the ring's rim or a square's side does.

@@ -17,8 +17,12 @@ class FMergeIndexes {
   void Replace(FDrawingEntity* old, FDrawingEntity* entity);
   void Forget(const std::set<const void*>& gone);
   bool HasLabelNear(const FGridPoint& point, double distance) const { return labels_.HasLabelNear(point, distance); }
+  // Whether the airspace's indexes were made again since the merge began.
+  bool IndexesRebuilt() const { return rebuilt_; }
+  void MarkIndexesRebuilt() { rebuilt_ = true; }
 
  private:
   FRootNames names_;
   FLabelGrid labels_;
+  bool rebuilt_ = false;
 };

@@ -53,7 +53,7 @@ inline std::string Bulletin(int notams) {
       west = at[1] + static_cast<int>(random.Next() * 4) - 2;
     }
     char name[16];
-    std::snprintf(name, sizeof name, "A%05d/26", n % 10 == 9 ? n - 4 : n + 1);
+    std::snprintf(name, sizeof name, "A%04d/26", n % 10 == 9 ? n - 4 : n + 1);
     const std::string position = Position(north, west);
     text += "Q) EGTT/QRDCA/IV/BO/W/000/050/" + position + "003\r\n";
     text += "A) EGTT B) 2605290800 C) 2606302359\r\n";
