@@ -13,6 +13,7 @@
 #include "airspace/airspace_zone.h"
 #include "airspace/flat_outline.h"
 #include "airspace/import_indexes.h"
+#include "airspace/merge_indexes.h"
 #include "airspace/string_ids.h"
 #include "charts/chart.h"
 #include "charts/flight_chart_manager.h"

@@ -25,6 +25,7 @@ class FGridPolyline;
 class FGridpointList;
 class FImportStatus;
 class FImportIndexes;
+class FMergeIndexes;
 class FAirspaceTypes;
 class FFieldList;
 class FLayerFile;
@@ -96,6 +97,12 @@ class FAirspace : public FDrawings {
   // the top-level entities are looked up by identifier and by bounds through indexes of their
   // own, so that adding a zone does not cost a walk of all the others.
   void HoldIndexes(BOOL hold);
+  // While held (a NOTAM bulletin merged NOTAM by NOTAM), the top-level entities are looked up
+  // by name and by where their labels lie through indexes that the additions keep, so adding
+  // and labelling one does not cost a walk of all the others. Names replace as ever.
+  void HoldMergeIndexes(BOOL hold);
+  // Some root has a label within the distance of the point, as FDrawings asks it.
+  BOOL HasLabelNear(const FGridPoint& point, double distance) const;
   // Into the chart airspace; without one the entity is deleted.
   static void AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status);
   // The views drop their features first (hint 5); then the entity goes wherever it is, the
@@ -276,6 +283,8 @@ class FAirspace : public FDrawings {
   LONG correctedTakeOffAltitude_ = kUnsetAltitude;
   // Only while the indexes are held.
   std::unique_ptr<FImportIndexes> held_;
+  // Only while a merge holds them.
+  std::unique_ptr<FMergeIndexes> merging_;
   // Only while a file is read.
   std::unique_ptr<FAirspaceReading> reading_;
   std::unique_ptr<FLevelQualifiers> levelQualifiers_;

@@ -13,6 +13,7 @@
 #include "airspace/airspace_reading.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/import_indexes.h"
+#include "airspace/merge_indexes.h"
 #include "airspace/string_ids.h"
 #include "flight/flight_document.h"
 #include "foundation/import_status.h"
@@ -28,6 +29,16 @@
 namespace {
 
 constexpr DWORD kTrafficKeyValue = 3;
+
+// RebuildIndexes takes nothing from the entity: it holds no controlled zone, is no temporary
+// and of no hidden type.
+bool LeavesIndexes(FAirspaceEntity* entity) {
+  if (!entity) return true;
+  FPointerList controlled;
+  entity->CollectControlled(controlled);
+  return controlled.IsEmpty() && !entity->HasType(airspace_types::kTcas) && !entity->HasTypeIn(FHiddenAirTypes());
+}
+
 }  // namespace
 
 void FAirspace::ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const {
@@ -46,21 +57,31 @@ void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
     }
     old = held_->Find(entity->GetName());
     held_->Replace(old, entity);
+  } else if (merging_) {
+    old = merging_->Find(entity->GetName());
   } else {
     old = FindEntityByName(entity->GetName());
   }
+  if (merging_) merging_->Replace(old, entity);
   // A replaced entity is deleted; the indexes may hold it, so they are made again then too.
   const bool replaces = old != nullptr;
+  // Under a merge's indexes, once made again they stay as made while a replacement neither
+  // brings nor takes away anything they hold.
+  const bool leavesIndexes = merging_ && merging_->IndexesRebuilt() && !entity->IsControlled() &&
+                             LeavesIndexes(FAirspaceEntity::From(old)) && LeavesIndexes(entity);
   if (!reading_) {
     AddOrReplaceEntity(entity, old, status);
   } else if (FDrawingEntity* replaced = AddOrExchangeEntity(entity, old, status)) {
     reading_->replaced.emplace_back(entity, replaced);
   }
   if (!replaces && !entity->IsControlled()) return;
-  if (indexesHeld_)
+  if (leavesIndexes) return;
+  if (indexesHeld_) {
     indexesStale_ = TRUE;
-  else
-    RebuildIndexes();
+    return;
+  }
+  RebuildIndexes();
+  if (merging_) merging_->MarkIndexesRebuilt();
 }
 
 void FAirspace::HoldIndexes(BOOL hold) {
@@ -69,6 +90,15 @@ void FAirspace::HoldIndexes(BOOL hold) {
   if (hold || !indexesStale_) return;
   indexesStale_ = FALSE;
   RebuildIndexes();
+}
+
+void FAirspace::HoldMergeIndexes(BOOL hold) {
+  merging_.reset(hold ? new (std::nothrow) FMergeIndexes(GetEntities()) : nullptr);
+}
+
+BOOL FAirspace::HasLabelNear(const FGridPoint& point, double distance) const {
+  if (merging_) return merging_->HasLabelNear(point, distance);
+  return FDrawings::HasLabelNear(point, distance);
 }
 
 void FAirspace::AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status) {
@@ -104,6 +134,7 @@ void FAirspace::GatherSubtree(const FDrawingEntity& root, std::set<const void*>&
 
 void FAirspace::ForgetEntities(const std::set<const void*>& gone) {
   if (held_) held_->Forget(gone);
+  if (merging_) merging_->Forget(gone);
   FPointerList zones, drawings;
   CollectByKind(zones, airspace_kinds::kZone, 0, 0);
   for (POSITION pos = zones.GetHeadPosition(); pos;) {

@@ -132,6 +132,77 @@ TEST_F(AirspaceCollectionTest, HeldOutlineLookupsAnswerAsAWalkOfEveryEntity) {
   EXPECT_GT(std::count(held.begin(), held.end(), true), 0);
 }
 
+// While a merge holds its indexes, labels near a point and roots by name answer as a walk of
+// every root: across the label cells' borders, at exactly the distance, for a label of a
+// child, where the root's bounds do not hold the point, after a replacement and a deletion.
+TEST_F(AirspaceCollectionTest, MergeIndexesAnswerAsAWalkOfEveryRoot) {
+  const std::vector<FGridPoint> labels{FGridPoint(999.5, 0),      FGridPoint(1000, 1000), FGridPoint(-0.5, -0.5),
+                                       FGridPoint(2500, 9800),    FGridPoint(3000, 3000), FGridPoint(9999, 100)};
+  std::vector<FGridPoint> probes;
+  for (double x = -1500; x <= 11500; x += 125)
+    for (double y = -1500; y <= 11500; y += 125) probes.emplace_back(x, y);
+  for (const FGridPoint& label : labels)
+    for (double dx : {-500.0, -499.9, 0.0, 353.5, 500.0, 500.1}) probes.emplace_back(label.GetX() + dx, label.GetY());
+  auto answers = [&] {
+    std::vector<bool> near;
+    for (const FGridPoint& point : probes) near.push_back(Airspace().HasLabelNear(point, 500) != 0);
+    return near;
+  };
+  FAirspaceZone* first = Add("FIRST", airspace_types::kDanger, 0, 0, 10000);
+  for (size_t i = 0; i < 3; ++i) first->AddLabel(labels[i]);
+  FAirspaceZone* second = Add("SECOND", airspace_types::kDanger, 2000, 2000, 8000);
+  auto* child = new FAirspaceDrawing(second, air_drawing_types::kNotamCoordinates);
+  child->AddCircle(FGridPoint(3000, 3000), 7000);
+  for (size_t i = 3; i < labels.size(); ++i) child->AddLabel(labels[i]);
+  second->AddChild(child);
+  Add("TWIN", airspace_types::kCta, 40000, 0, 1000);
+  FAirspaceZone* twin = Add("TWIN2", airspace_types::kCta, 50000, 0, 1000);
+  twin->SetName("TWIN");
+  const std::vector<bool> walked = answers();
+  ASSERT_GT(std::count(walked.begin(), walked.end(), true), 0);
+
+  Airspace().HoldMergeIndexes(TRUE);
+  EXPECT_EQ(answers(), walked);
+  FDrawingEntity* firstTwin = Airspace().FindEntityByName("TWIN");
+  // A replacement takes the first of the name's place; its labels go with it.
+  auto replacement = MakeSquareZone(nullptr, "FIRST", airspace_types::kDanger, "SFC", "65,FL", 20000, 0, 1000);
+  replacement->MakeIdentifier();
+  replacement->AddLabel(FGridPoint(20500, 500));
+  Airspace().AddEntity(replacement.release(), status);
+  EXPECT_EQ(status.GetReplaced(), 1);
+  probes.emplace_back(20500, 500);
+  const std::vector<bool> held = answers();
+  ASSERT_EQ(Airspace().DeleteEntity(firstTwin), 1);
+  EXPECT_EQ(static_cast<const FDrawingEntity*>(FEntityList::EntityAt(Airspace().GetEntities().GetTail())), twin);
+  const std::vector<bool> afterDeletion = answers();
+  auto again = MakeSquareZone(nullptr, "TWIN", airspace_types::kCta, "SFC", "65,FL", 60000, 0, 1000);
+  again->MakeIdentifier();
+  FAirspaceZone* third = again.release();
+  Airspace().AddEntity(third, status);
+  EXPECT_EQ(status.GetReplaced(), 2) << "the second TWIN is the first of its name now";
+  Airspace().HoldMergeIndexes(FALSE);
+  EXPECT_EQ(held, answers());
+  EXPECT_EQ(afterDeletion, held);
+  EXPECT_TRUE(held.back());
+  EXPECT_EQ(Airspace().FindEntityByName("TWIN"), third);
+}
+
+// Under a merge's indexes a replacement makes the controlled zones again when it brings or takes
+// one away, as without them.
+TEST_F(AirspaceCollectionTest, MergeIndexesKeepTheControlledZonesTrue) {
+  Airspace().HoldMergeIndexes(TRUE);
+  Add("DANGER", airspace_types::kDanger);
+  Add("DANGER", airspace_types::kDanger);
+  Add("LONDON CTA", airspace_types::kCta);
+  EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 1);
+  Add("LONDON CTA", airspace_types::kDanger);
+  EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
+  Add("DANGER", airspace_types::kCta);
+  EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 1);
+  Airspace().HoldMergeIndexes(FALSE);
+  EXPECT_EQ(status.GetReplaced(), 3);
+}
+
 // Zones stacked on one outline (of several types) and a ring of a hundred arcs, 20 km round:
 // held or not, a parachute zone holds what it holds whatever is stacked with it, and an
 // outline passes near a point exactly where the ring's rim or a square's side does.

@@ -68,6 +68,8 @@ void FAirspace::RemoveNotams(BOOL notify) {
     const FLayerChangeLock drawing(kLayerAirspace);
     entities.RemoveEntity(entity, FALSE);
   }
+  // Held indexes are made again from the roots left.
+  if (merging_) HoldMergeIndexes(TRUE);
   {
     const FLayerChangeLock drawing(kLayerAirspace);
     notamStatus_.RemoveAll();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <iterator>
 #include <utility>
 
 #include "airspace/airspace_entity.h"
@@ -63,11 +62,9 @@ std::string OutlineKey(const FDrawingEntity& entity) {
 
 }  // namespace
 
-FImportIndexes::FImportIndexes(const FEntityOblist& entities) {
+FImportIndexes::FImportIndexes(const FEntityOblist& entities) : names_(entities) {
   for (POSITION pos = entities.GetHeadPosition(); pos;) {
     FDrawingEntity* entity = FEntityList::EntityAt(entities.GetNext(pos));
-    const CString name = entity->GetName();
-    if (!name.IsEmpty()) names_.emplace(name.str(), entity);
     bounds_.Add(entity);
     AddOutline(entity);
   }
@@ -140,11 +137,7 @@ const FEntityBoundsGrid* FImportIndexes::GetZonesOfType(DWORD type) const {
   return found == zonesByType_.end() ? nullptr : &found->second.GetGrid();
 }
 
-FDrawingEntity* FImportIndexes::Find(const CString& name) const {
-  if (name.IsEmpty()) return nullptr;
-  const auto found = names_.find(name.str());
-  return found == names_.end() ? nullptr : found->second;
-}
+FDrawingEntity* FImportIndexes::Find(const CString& name) const { return names_.Find(name); }
 
 void FImportIndexes::Replace(FDrawingEntity* old, FDrawingEntity* entity) {
   if (old) {
@@ -152,11 +145,9 @@ void FImportIndexes::Replace(FDrawingEntity* old, FDrawingEntity* entity) {
     RemoveOutline(old);
   }
   if (!entity) return;
+  names_.Replace(old, entity);
   const CString name = entity->GetName();
-  if (!name.IsEmpty()) {
-    names_[name.str()] = entity;
-    added_.insert(name.str());
-  }
+  if (!name.IsEmpty()) added_.insert(name.str());
   bounds_.Add(entity);
   AddOutline(entity);
 }
@@ -166,7 +157,7 @@ void FImportIndexes::Forget(const std::set<const void*>& gone) {
     bounds_.Remove(static_cast<const FDrawingEntity*>(entity));
     RemoveOutline(static_cast<const FDrawingEntity*>(entity));
   }
-  for (auto at = names_.begin(); at != names_.end();) at = gone.count(at->second) ? names_.erase(at) : std::next(at);
+  names_.Forget(gone);
 }
 
 BOOL FImportIndexes::WasAddedByThisReading(const CString& name) const {

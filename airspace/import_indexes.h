@@ -14,6 +14,7 @@
 
 #include "airspace/entity_bounds_grid.h"
 #include "airspace/flat_outline.h"
+#include "airspace/root_names.h"
 #include "platform/core/cstring.h"
 
 class FDrawingEntity;
@@ -66,7 +67,7 @@ class FImportIndexes {
   void AddOutline(const FDrawingEntity* entity);
   void RemoveOutline(const FDrawingEntity* entity);
 
-  std::unordered_map<std::string, FDrawingEntity*> names_;
+  FRootNames names_;
   std::unordered_set<std::string> added_;
   // For each name asked of UnusedVariant, the first number not yet found added: names are
   // never taken off added_, so the numbers below it stay taken and the next search starts there.

@@ -57,6 +57,18 @@ void ParseIncludes(const FNotamLine& line, FImportStatus& status, const FStringL
   }
 }
 
+// The airspace's merge indexes held for the scope.
+class HeldMergeIndexes {
+ public:
+  explicit HeldMergeIndexes(FAirspace& airspace) : airspace_(airspace) { airspace_.HoldMergeIndexes(TRUE); }
+  ~HeldMergeIndexes() { airspace_.HoldMergeIndexes(FALSE); }
+  HeldMergeIndexes(const HeldMergeIndexes&) = delete;
+  HeldMergeIndexes& operator=(const HeldMergeIndexes&) = delete;
+
+ private:
+  FAirspace& airspace_;
+};
+
 // Under the airspace layer's lock, NOTAM by NOTAM: a NOTAM of the same name is deleted here.
 void AddToAirspace(FAirspace& airspace, FNotamEntity* notam, FImportStatus& status) {
   const FLayerChangeLock drawing(kLayerAirspace);
@@ -133,6 +145,8 @@ int FNotamMerge::Merge(FImportStatus& status) {
     return 0;
   }
   airspace->RemoveNotams(FALSE);
+  // Each NOTAM's labels step off those already placed, and a repeated name replaces.
+  const HeldMergeIndexes indexes(*airspace);
   // The briefing prints the header of the bulletin the chart's NOTAMs came from.
   airspace->GetNotamBulletinHeader() = headerLines_;
 

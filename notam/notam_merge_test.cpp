@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_layer.h"
+#include "drawing/command.h"
+#include "drawing/draw_command_names.h"
 #include "foundation/dword_option.h"
 #include "foundation/mutex_lock.h"
 #include "map/oro_layer.h"
@@ -136,6 +139,44 @@ TEST_F(NotamMergeTest, ProgressFollowsTheBytesRead) {
   const auto steps = main.Messages(WM_PROGRESS_SET, WM_PROGRESS_SET);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.back().lParam, static_cast<LPARAM>(std::filesystem::file_size(path)));
+}
+
+// Each NOTAM's label steps 750 m east and south off the labels of the NOTAMs merged before it
+// (its own circle's centre first); a repeated name steps off the NOTAM it then replaces, whose
+// label place is free for the next.
+TEST_F(NotamMergeTest, LabelsStepOffThoseMergedBeforeAndAReplacedNotamFreesItsPlace) {
+  MergeLines lines{"----"};
+  for (const char* name : {"A0001/26", "A0002/26", "A0001/26", "A0003/26", "A0004/26"}) {
+    lines.insert(lines.end(), {kQ, "E) PARACHUTE DROPPING WI 2NM RADIUS OF 5130N00030W.",
+                               std::string("SCHEDULE: 0800-1700 ") + name});
+  }
+  FNotamMerge merge(Bulletin(lines).c_str(), &Airspace());
+  ASSERT_EQ(merge.Merge(status), 1);
+  EXPECT_EQ(status.GetCount("total NOTAMs"), 5);
+  EXPECT_EQ(NotamNames(), (MergeLines{"A0001/26", "A0002/26", "A0003/26", "A0004/26"}));
+  // Steps from the circle's centre, in the order of the NOTAMs held: a NOTAM's item E circle
+  // and Q circle share the centre and their labels their step.
+  std::vector<std::vector<int>> steps;
+  for (const FAirspaceZone* zone : Zones()) {
+    if (!zone || zone->GetType() != airspace_types::kNotam) continue;
+    std::vector<int> taken;
+    const FEntityOblist& drawings = zone->GetChildList();
+    for (POSITION pos = drawings.GetHeadPosition(); pos;) {
+      const FCommandList& commands = FEntityList::EntityAt(drawings.GetNext(pos))->GetCommands();
+      FGridPoint centre;
+      for (POSITION at = commands.GetHeadPosition(); at;) {
+        const auto* command = static_cast<const FCommand*>(commands.GetNext(at));
+        if (command->GetType() == kDrawCircle) centre = command->GetCentre();
+        if (command->GetType() != kDrawLabel) continue;
+        const FGridPoint label = command->GetCentre();
+        const double step = (label.GetX() - centre.GetX()) / 750;
+        EXPECT_NEAR(label.GetY() - centre.GetY(), -750 * step, 1e-6);
+        taken.push_back(static_cast<int>(std::lround(step * 1000)));
+      }
+    }
+    steps.push_back(taken);
+  }
+  EXPECT_EQ(steps, (std::vector<std::vector<int>>{{2000, 2000}, {1000, 1000}, {0, 0}, {3000, 3000}}));
 }
 
 TEST_F(NotamMergeTest, ABulletinWithoutNotamsLeavesThoseHeld) {

@@ -138,7 +138,8 @@ LONG FParseActions::GetElementKind(const CString& element) const {
 
 FNotamPattern::FNotamPattern(const CString& text, int depth)
     : FNestedCSVList(text, FALSE, FALSE), points_(StrPluralFromId(kIdsPointWord)), depth_(depth + 1) {
-  const FParseActions actions;
+  // Read only: made once for every pattern of every NOTAM.
+  static const FParseActions actions;
   for (POSITION pos = GetHeadPosition(); pos;) kinds_.push_back(actions.GetElementKind(GetNext(pos)));
   references_.GetItem().SetName(StrPluralFromId(kIdsReferenceWord));
   Reset();
