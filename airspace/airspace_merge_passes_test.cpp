@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -50,6 +51,28 @@ class AirspaceMergePasses : public ChartAirspaceTest {
       if (drawing && drawing->GetType() == air_drawing_types::kBoundary) return drawing;
     }
     return nullptr;
+  }
+  // The fixture's two zones imported, and their boundary drawings.
+  void ImportSectors(const std::string& fixture, FAirspaceDrawing*& first, FAirspaceDrawing*& second) {
+    const std::string copy = platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/" + fixture);
+    FImportStatus status;
+    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
+    const std::vector<const FAirspaceZone*> zones = Zones();
+    ASSERT_EQ(zones.size(), 2u);
+    first = BoundaryOf(zones[0]);
+    second = BoundaryOf(zones[1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+  }
+  // The rim at 22.5, 67.5 and 112.5 degrees: the first sector's, the shared eighth drawn by the
+  // first only, and the second's.
+  static void ExpectRimDrawnOnce(FDrawingEntity* first, FDrawingEntity* second, const std::array<FGridPoint, 3>& rim,
+                                 double near) {
+    EXPECT_TRUE(PassesWithin(first, rim[0], near));
+    EXPECT_TRUE(PassesWithin(first, rim[1], near));
+    EXPECT_FALSE(PassesWithin(second, rim[1], near));
+    EXPECT_TRUE(PassesWithin(second, rim[2], near));
+    EXPECT_FALSE(PassesWithin(first, rim[2], near));
   }
   // Whether the drawing's outline passes within the distance of the point.
   static bool PassesWithin(FDrawingEntity* drawing, const FGridPoint& point, double distance) {
@@ -111,16 +134,9 @@ TEST_F(AirspaceMergePasses, StackedDangerAreasLeaveTheirOutlineToTheFirst) {
 // second from north-east to south-east, their ends a few metres off the circle. The import
 // ends, and the rim runs round both once: the eighth they share is drawn by the first only.
 TEST_F(AirspaceMergePasses, SectorsWhoseArcsLieOnOneCircleAreReadAndTheirSharedRimDrawnOnce) {
-  const std::string copy =
-      platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/arcs_on_one_circle.txt");
-  FImportStatus status;
-  ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
-  const std::vector<const FAirspaceZone*> zones = Zones();
-  ASSERT_EQ(zones.size(), 2u);
-  FAirspaceDrawing* north = BoundaryOf(zones[0]);
-  FAirspaceDrawing* east = BoundaryOf(zones[1]);
-  ASSERT_NE(north, nullptr);
-  ASSERT_NE(east, nullptr);
+  FAirspaceDrawing* north = nullptr;
+  FAirspaceDrawing* east = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ImportSectors("arcs_on_one_circle.txt", north, east));
   const FProjection& projection = *Airspace().GetProjection();
   const FGridPoint centre = projection.ToGrid(FGeoPoint(52, 13));
   // The rim at a bearing, the grid's radius that of the first sector's northern end.
@@ -130,12 +146,24 @@ TEST_F(AirspaceMergePasses, SectorsWhoseArcsLieOnOneCircleAreReadAndTheirSharedR
     return FGridPoint(centre.GetX() + radius * std::sin(angle), centre.GetY() + radius * std::cos(angle));
   };
   // Within the ends' rounding to whole seconds.
-  constexpr double kNear = 40;
-  EXPECT_TRUE(PassesWithin(north, rim(22.5), kNear));
-  EXPECT_TRUE(PassesWithin(north, rim(67.5), kNear));
-  EXPECT_FALSE(PassesWithin(east, rim(67.5), kNear));
-  EXPECT_TRUE(PassesWithin(east, rim(112.5), kNear));
-  EXPECT_FALSE(PassesWithin(north, rim(112.5), kNear));
+  ExpectRimDrawnOnce(north, east, {rim(22.5), rim(67.5), rim(112.5)}, 40);
+}
+
+// The same for continent-sized sectors, one of them restricted by its type record and running
+// the other way: their arcs lie on the ground as chords of one circle, and the import ends with
+// the shared eighth drawn once. The rim's points by a Runge-Kutta integration of the geodesic
+// equations on WGS84, 555.6 km from the centre.
+TEST_F(AirspaceMergePasses, LargeSectorsOfOneCircleShareTheirRimOnTheGround) {
+  FAirspaceDrawing* sectors[2] = {};
+  ASSERT_NO_FATAL_FAILURE(ImportSectors("large_arcs_on_one_circle.txt", sectors[0], sectors[1]));
+  const auto ground = [this](double latitude, double longitude) {
+    return Airspace().GetProjection()->ToGrid(FGeoPoint(latitude, longitude));
+  };
+  // Grid metres at about 50 degrees north, 40 m on the ground.
+  ExpectRimDrawnOnce(sectors[0], sectors[1],
+                     {ground(54.570150914, 13.285076671), ground(51.679787639, 17.432765018),
+                      ground(47.878065969, 16.870108205)},
+                     62);
 }
 
 TEST_F(AirspaceMergePasses, AMergeDropsTheFeaturesFirstAndMakesTheBoundaryDrawings) {

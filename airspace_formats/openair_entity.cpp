@@ -26,7 +26,9 @@
 #include "foundation/string_ids.h"
 #include "foundation/text_file.h"
 #include "geo/geo_coordinate.h"
+#include "geo/geodesic.h"
 #include "geo/grid_arc.h"
+#include "geo/ground_arc.h"
 #include "geo/projection.h"
 #include "geo/string_ids.h"
 #include "kml/string_ids.h"
@@ -126,20 +128,6 @@ std::array<CString, 4> PointWordsAt(const FOpenAirItem& item, int k) {
     }
   }
   return words;
-}
-
-// The point the distance in metres away along the bearing in degrees from true north, on the
-// sphere of the chart's projections.
-FGeoPoint PointAtBearing(const FGeoPoint& from, double bearing, double metres) {
-  constexpr double kSphere = 6371000.0;
-  const double phi = ProjectionRadians(from.GetLatitude());
-  const double lambda = ProjectionRadians(from.GetLongitude());
-  const double theta = ProjectionRadians(bearing);
-  const double delta = metres / kSphere;
-  const double phi2 = std::asin(std::sin(phi) * std::cos(delta) + std::cos(phi) * std::sin(delta) * std::cos(theta));
-  const double lambda2 =
-      lambda + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi), std::cos(delta) - std::sin(phi) * std::sin(phi2));
-  return FGeoPoint(ProjectionDegrees(phi2), ProjectionDegrees(lambda2));
 }
 
 CString FailedToProcess(const FOpenAirItem& item) {
@@ -468,7 +456,19 @@ int FOpenAirEntity::ParseArc(const FOpenAirItem& item, FImportStatus& status) {
       status.AddLineWarning(
           item, FMessage::WithArgument(kIdsArcRadiusDiffers, FormatByPicture(difference, kDistancePicture)).GetText());
   }
-  if (!AddArc(arc)) {
+  const FProjection* projection = ChartProjection();
+  int added = 0;
+  if (arc.IsValid() && projection) {
+    const FGeoPoint centre = projection->GridToGeo(centre_);
+    const FGeoPoint from = projection->GridToGeo(start);
+    const FGeoPoint to = projection->GridToGeo(end);
+    const bool clockwise = arc.IsClockwise() != FALSE;
+    added = AddGroundArc(arc, FGroundArc::Through(centre, from, to, clockwise, true),
+                         FGroundArc::Through(centre, from, to, clockwise, false), true);
+  } else {
+    added = AddArc(arc);
+  }
+  if (!added) {
     status.AddLineError(item, FailedToProcess(item));
     return 0;
   }
@@ -479,8 +479,7 @@ int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& st
   const double miles = platform::ParseDouble(WordAt(item, 1).view());
   const double from = platform::ParseDouble(WordAt(item, 2).view());
   const double to = platform::ParseDouble(WordAt(item, 3).view());
-  const FAirspace* airspace = ChartAirspace();
-  const FProjection* projection = airspace ? airspace->GetProjection() : nullptr;
+  const FProjection* projection = ChartProjection();
   if (!projection || centre_.IsUndefined() || WordAt(item, 3).IsEmpty() || !(miles > 0) || !std::isfinite(miles) ||
       !std::isfinite(from) || !std::isfinite(to)) {
     status.AddLineError(item, FailedToProcess(item));
@@ -492,17 +491,17 @@ int FOpenAirEntity::ParseArcByAngles(const FOpenAirItem& item, FImportStatus& st
     return 0;
   }
   // The ends lie at the radius on the ground, at bearings from true north.
+  const double metres = miles * kMetresPerNauticalMile;
   const FGeoPoint centre = projection->GridToGeo(centre_);
-  const FGridPoint start = projection->ToGrid(PointAtBearing(centre, from, miles * kMetresPerNauticalMile));
-  const FGridPoint end = projection->ToGrid(PointAtBearing(centre, to, miles * kMetresPerNauticalMile));
+  const FGridPoint start = projection->ToGrid(GreatCircleDestination(centre, from, metres));
+  const FGridPoint end = projection->ToGrid(GreatCircleDestination(centre, to, metres));
   if (start.IsUndefined() || end.IsUndefined()) {
     status.AddLineError(item, FailedToProcess(item));
     return 0;
   }
-  const FGridPoint current = GetCurrentPoint();
-  if (current.IsDefined() && current.DistanceTo(start) > 0.1) AddLineTo(start);
   const FGridArc arc(FDecLine(start, end), FGridCircle(centre_, centre_.DistanceTo(start)), direction_);
-  if (!AddArc(arc)) {
+  const FGroundArc ground = FGroundArc::Between(centre, metres, from, to, direction_ == kArcClockwise);
+  if (!AddGroundArc(arc, ground, ground, false)) {
     status.AddLineError(item, FailedToProcess(item));
     return 0;
   }
@@ -519,9 +518,49 @@ int FOpenAirEntity::ParseCircle(const FOpenAirItem& item, FImportStatus& status)
   }
   const double radius = GroundToGridAt(centre_, ground);
   // "inf" and "nan" read as numbers; no circle is made of them.
-  const int result = std::isfinite(radius) ? AddCircle(centre_, radius) : 0;
+  const int result = std::isfinite(radius) ? AddGroundCircle(radius, ground) : 0;
   if (!result) status.AddLineError(item, FailedToProcess(item));
   return result;
+}
+
+const FProjection* FOpenAirEntity::ChartProjection() const {
+  const FAirspace* airspace = ChartAirspace();
+  return airspace ? airspace->GetProjection() : nullptr;
+}
+
+int FOpenAirEntity::AddGroundArc(const FGridArc& arc, const FGroundArc& sphere, const FGroundArc& ground, bool exactEnds) {
+  const FProjection* projection = ChartProjection();
+  std::vector<FGridPoint> points;
+  if (arc.IsValid() && projection && GridCircleStray(sphere, arc.GetCentre(), arc.GetRadius(), *projection) > kGridCircleHolds)
+    points = FlattenGroundArc(ground, *projection);
+  if (points.size() < 2) {
+    const FGridPoint current = GetCurrentPoint();
+    if (arc.IsValid() && current.IsDefined() && current.DistanceTo(arc.GetStart()) > 0.1) AddLineTo(arc.GetStart());
+    return AddArc(arc);
+  }
+  if (exactEnds) {
+    points.front() = arc.GetStart();
+    points.back() = arc.GetEnd();
+  }
+  for (const FGridPoint& point : points) AddLineTo(point);
+  return 1;
+}
+
+int FOpenAirEntity::AddGroundCircle(double gridRadius, double metres) {
+  const FProjection* projection = ChartProjection();
+  if (projection && centre_.IsDefined() && gridRadius > 0) {
+    const FGroundArc circle = FGroundArc::Circle(projection->GridToGeo(centre_), metres);
+    std::vector<FGridPoint> ring;
+    if (GridCircleStray(circle, centre_, gridRadius, *projection) > kGridCircleHolds) ring = FlattenGroundArc(circle, *projection);
+    if (ring.size() > 3) {
+      // A ring of its own, closed exactly.
+      ring.back() = ring.front();
+      MoveTo(ring.front());
+      for (const FGridPoint& point : ring) AddLineTo(point);
+      return 1;
+    }
+  }
+  return AddCircle(centre_, gridRadius);
 }
 
 void FOpenAirEntity::MakeLabel() {

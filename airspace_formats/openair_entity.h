@@ -9,7 +9,10 @@
 #include "airspace_formats/openair_zone_name.h"
 #include "geo/gridpoint_list.h"
 
+class FGridArc;
 class FOpenAirItem;
+class FProjection;
+struct FGroundArc;
 class FOpenAirMerge;
 class FTextFile;
 
@@ -65,6 +68,13 @@ class FOpenAirEntity : public FAirspaceZone {
   void RefuseAtWidth(FImportStatus& status);
   // The outline of the DY points as the airway construction makes a segment's zone.
   void BuildAirway(FImportStatus& status);
+  // The arc as the grid draws it while that keeps within kGridCircleHolds of the arc on the
+  // program's sphere; else its points on the ground (the given ends exactly, when asked). A
+  // kept arc away from the pen is joined by a line.
+  int AddGroundArc(const FGridArc& arc, const FGroundArc& sphere, const FGroundArc& ground, bool exactEnds);
+  // The circle about the centre the same way: a grid circle, or a ring of ground points.
+  int AddGroundCircle(double gridRadius, double metres);
+  const FProjection* ChartProjection() const;
   // The chart airspace as Parse found it at its start, else as the document gives it: finding
   // the document is a cast across its many interfaces, too dear for every point of a file.
   const FAirspace* ChartAirspace() const;
