@@ -16,7 +16,9 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "messages/private_messages.h"
 #include "messages/str_build.h"
+#include "platform/mfc/wnd.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
 

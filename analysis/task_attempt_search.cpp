@@ -12,6 +12,7 @@
 #include "foundation/reporting.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"

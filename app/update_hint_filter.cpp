@@ -3,6 +3,7 @@
 #include "messages/application.h"
 #include "messages/trace.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 #include "platform/win/window.h"
 
 BOOL IsUpdateHintActive(LPARAM hint) {

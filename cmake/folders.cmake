@@ -15,11 +15,20 @@ function(skorvelan_folder folder)
     set(library ${SKORVELAN_PLATFORM_SOURCES})
   endif()
   if(sources)
-    skorvelan_sources(${library} ${name} ${sources})
+    skorvelan_library_sources(${library} ${name} ${sources})
   endif()
   if(tests)
     skorvelan_test_binary(${name} ${tests})
   endif()
+endfunction()
+
+# An edit of a library source recompiles its batch: the dev preset keeps the library's batches
+# small (SKORVELAN_LIBRARY_BATCH) while the tests' and a cold CI build's stay large.
+function(skorvelan_library_sources target batch_name)
+  if(NOT SKORVELAN_LIBRARY_BATCH STREQUAL "")
+    set(SKORVELAN_UNITY_BATCH ${SKORVELAN_LIBRARY_BATCH})
+  endif()
+  skorvelan_sources(${target} ${batch_name} ${ARGN})
 endfunction()
 
 # skorvelan_test_binary(<name> <sources>...): the test binary <name>_tests, registered as <name>

@@ -19,6 +19,7 @@
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
+#include "messages/private_messages.h"
 #include "messages/storage_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

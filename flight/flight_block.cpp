@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flight/fix_record.h"
+#include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
@@ -19,6 +20,8 @@ void FFlightBlock::ResetBounds() {
   lowAltitude_ = kNoLowAltitude;
   highAltitude_ = kNoHighAltitude;
 }
+
+CFlight* FFlightBlock::GetFlight() const { return static_cast<CFlight*>(GetTable()); }
 
 FGeoRect FFlightBlock::GetGeoRect() const {
   if (geoBounds_.IsEmpty()) return FGeoRect();

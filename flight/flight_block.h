@@ -5,14 +5,15 @@
 #include <limits>
 
 #include "flight/fix_record.h"
-#include "flight/flight.h"
 #include "flight/stored_bounds.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_rect.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_rect.h"
+#include "map/altitude_range.h"
 #include "storage/record_block.h"
 
+class CFlight;
 class FProjection;
 
 class FFlightBlock : public FRecordBlock {
@@ -20,7 +21,7 @@ class FFlightBlock : public FRecordBlock {
   FFlightBlock(CFlight* flight, const FRecordBlock* templateBlock, LONG position);
   ~FFlightBlock() override = default;
 
-  CFlight* GetFlight() const { return static_cast<CFlight*>(GetTable()); }
+  CFlight* GetFlight() const;
   // Undefined while the block holds no fix (no projected fix for the grid).
   FGeoRect GetGeoRect() const;
   FGridRect GetGridRect() const;

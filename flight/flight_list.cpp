@@ -15,6 +15,7 @@
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/time_range.h"
 #include "foundation/pointer_list.h"
+#include "map/altitude_range.h"
 
 class CFlight;
 class FTransitAnalysis;

@@ -10,6 +10,7 @@
 #include "messages/title_case.h"
 #include "platform/mfc/win_app.h"
 #include "foundation/string_ids.h"
+#include "platform/mfc/wnd.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "foundation/integer_range.h"
 #include "foundation/p_decimal.h"
 #include "foundation/rounded_division.h"
 #include "foundation/window_helpers.h"
@@ -110,6 +111,10 @@ BOOL FRect::IsAlignedWith(const FRect& r, DWORD flags) const {
 FIntegerRange FRect::GetXRange() const { return right > left ? FIntegerRange(left, right - 1) : FIntegerRange(); }
 
 FIntegerRange FRect::GetYRange() const { return bottom > top ? FIntegerRange(top, bottom - 1) : FIntegerRange(); }
+
+FIntegerRange FRect::GetXSpan() const { return FIntegerRange(left, right); }
+
+FIntegerRange FRect::GetYSpan() const { return FIntegerRange(top, bottom); }
 
 LONG FRect::GetCornerSize() const {
   const LONGLONG width = std::llabs(static_cast<LONGLONG>(right) - left);

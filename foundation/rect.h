@@ -6,11 +6,11 @@
 // its first corner to its second.
 //
 // Side flags: 1 left, 2 top, 4 right, 8 bottom, 0x10 centre; 0xC0000000 aligns outside.
-#include "foundation/integer_range.h"
 #include "foundation/point.h"
 #include "platform/core/window_handle.h"
 
 class CDC;
+class FIntegerRange;
 class FStringList;
 
 constexpr DWORD kSideLeft = 1;
@@ -78,8 +78,8 @@ class FRect : public RECT {
   // left..right - 1, or the undefined range unless right > left; likewise top..bottom - 1.
   FIntegerRange GetXRange() const;
   FIntegerRange GetYRange() const;
-  FIntegerRange GetXSpan() const { return FIntegerRange(left, right); }
-  FIntegerRange GetYSpan() const { return FIntegerRange(top, bottom); }
+  FIntegerRange GetXSpan() const;
+  FIntegerRange GetYSpan() const;
   // Twice the square root of the smaller side, rounded: the corner of rounded rectangles.
   LONG GetCornerSize() const;
 

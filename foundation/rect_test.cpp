@@ -1,3 +1,4 @@
+#include "foundation/integer_range.h"
 #include "foundation/rect.h"
 
 #include <gtest/gtest.h>

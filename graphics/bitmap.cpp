@@ -12,6 +12,7 @@
 #include "messages/system_info.h"
 #include "messages/trace_format.h"
 #include "platform/core/last_error.h"
+#include "platform/mfc/wnd.h"
 #include "platform/win/application_state.h"
 
 namespace {

@@ -31,6 +31,7 @@
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/plural.h"
+#include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "platform/sys/same_file.h"

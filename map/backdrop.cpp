@@ -22,10 +22,12 @@
 #include "map/map_document.h"
 #include "map/string_ids.h"
 #include "messages/message.h"
+#include "messages/private_messages.h"
 #include "messages/storage_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 
 using namespace backdrop_kinds;
 

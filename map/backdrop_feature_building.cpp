@@ -12,6 +12,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 
 namespace {
 

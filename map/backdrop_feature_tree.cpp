@@ -17,6 +17,7 @@
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 
 namespace {
 

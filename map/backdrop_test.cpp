@@ -18,6 +18,7 @@
 #include "map/backdrop_entity.h"
 #include "messages/private_messages.h"
 #include "messages/test_fuzz.h"
+#include "platform/mfc/wnd.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/recording_window.h"

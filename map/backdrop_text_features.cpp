@@ -20,6 +20,7 @@
 #include "map/text_styles.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "map/master_bitmap.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 #include "ui/print_status.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "map/main_window_redraw.h"
 
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 #include "platform/win/painting.h"
 #include "platform/win/window.h"
 

@@ -19,7 +19,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
-#include "foundation/string_list.h"
 #include "messages/message.h"
 #include "platform/mfc/win_app.h"
 
@@ -37,6 +36,7 @@ class FItem;
 class FItemList;
 class FSystem;
 class FProfileMap;
+class FStringList;
 class FTrace;
 
 class FApplication : public CWinApp {

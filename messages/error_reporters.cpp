@@ -8,6 +8,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
+#include "platform/mfc/wnd.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "foundation/text_file.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/wnd.h"
 
 inline void SendBulletinProgress(const FTextFile& file) {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, static_cast<LPARAM>(file.GetNextLineOffset()));

@@ -12,6 +12,7 @@
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/win/command_ids.h"
 
 namespace storage_testing {
 

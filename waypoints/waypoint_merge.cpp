@@ -24,6 +24,7 @@
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/plural.h"
+#include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_numeric.h"

@@ -3,28 +3,9 @@
 // define them. Handles are opaque values naming objects of the platform's own object table;
 // they are never dereferenced.
 #include "platform/core/types.h"
+#include "platform/gdi/gdi_handles.h"
 
 using ULONG_PTR = std::uintptr_t;
-
-// A handle names an object; the derived handle kinds convert to HGDIOBJ as Windows lets them.
-struct HGDIOBJ__ {
-  int unused;
-};
-using HGDIOBJ = HGDIOBJ__*;
-struct HDC__ : HGDIOBJ__ {};
-struct HPEN__ : HGDIOBJ__ {};
-struct HBRUSH__ : HGDIOBJ__ {};
-struct HFONT__ : HGDIOBJ__ {};
-struct HBITMAP__ : HGDIOBJ__ {};
-struct HRGN__ : HGDIOBJ__ {};
-struct HPALETTE__ : HGDIOBJ__ {};
-using HDC = HDC__*;
-using HPEN = HPEN__*;
-using HBRUSH = HBRUSH__*;
-using HFONT = HFONT__*;
-using HBITMAP = HBITMAP__*;
-using HRGN = HRGN__*;
-using HPALETTE = HPALETTE__*;
 
 #ifndef NULL
 #define NULL nullptr

@@ -10,7 +10,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/types.h"
-#include "platform/win/window_types.h"
+#include "platform/core/window_handle.h"
 
 class CCmdTarget;
 class CCmdUI;

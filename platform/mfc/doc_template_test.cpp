@@ -9,6 +9,7 @@
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
+#include "platform/sys/recent_file_list.h"
 #include "platform/testing/message_pump.h"
 #include "platform/win/menu.h"
 

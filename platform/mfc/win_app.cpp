@@ -12,6 +12,7 @@
 #include "platform/mfc/document.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/string_ids.h"
+#include "platform/sys/recent_file_list.h"
 #include "platform/sys/registry_store.h"
 #include "platform/sys/threads.h"
 #include "platform/win/menu.h"

@@ -9,10 +9,14 @@
 
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
-#include "platform/mfc/wnd.h"
-#include "platform/sys/recent_file_list.h"
+#include "platform/mfc/cmd_target.h"
 
 class CDocument;
+class CWnd;
+struct MSG;
+namespace platform {
+class CRecentFileList;
+}
 class CDocTemplate;
 class CException;
 

@@ -10,6 +10,7 @@
 
 #include "platform/mfc/afx_message_box.h"
 #include "platform/mfc/user_exception.h"
+#include "platform/sys/recent_file_list.h"
 #include "platform/sys/registry_store.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"

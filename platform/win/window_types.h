@@ -2,13 +2,11 @@
 // Handles and records of the windowing layer. Handles are opaque, pointer-sized values that
 // name objects of the layer; a handle is never reused while the program runs.
 #include "platform/core/types.h"
-#include "platform/gdi/gdi_types.h"
+#include "platform/gdi/gdi_handles.h"
 #include "platform/core/window_handle.h"
 
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
-struct HMENU__;
-using HMENU = HMENU__*;
 struct HICON__;
 using HICON = HICON__*;
 using HCURSOR = HICON;
