@@ -138,9 +138,9 @@ TEST(KeptTexts, LabelsOutsideTheClipAreNeverShaped) {
   }
   EXPECT_EQ(platform::gdi::ShapedTexts(), before);
   EXPECT_EQ(d.d.Count(kGround), 640 * 480);
-  // A shadow reaching into the clip is drawn.
-  RECT edge{256, 223, 320, 239};
-  DrawShadowedText(d.d.dc, "Edge", -1, &edge, kFormat, kShadow, 2);
+  // A label the clip's edge cuts is shaped and drawn.
+  RECT edge{290, 100, 354, 116};
+  DrawShadowedText(d.d.dc, "Edge-cut", -1, &edge, kFormat, kShadow, 1);
   EXPECT_GT(platform::gdi::ShapedTexts(), before);
   EXPECT_LT(d.d.Count(kGround), 640 * 480);
 }
