@@ -87,10 +87,11 @@ TEST(KeptTexts, TheLeastRecentlyUsedEntryGoesFirstAndOneAtATime) {
 // Across the old bound of 8,192 texts and up to a national table's labels, a second pass shapes
 // nothing: neither the texts, nor their shadows.
 TEST(KeptTexts, ASecondPassOverEveryLabelShapesNone) {
+  char run[] = "a";  // short labels of their own for each count, as a waypoint table's
   for (const int count : {1000, 8193, 80000}) {
     SCOPED_TRACE(count);
+    ++run[0];
     Labelled first;
-    const std::string run = "P" + std::to_string(count) + "-";
     EXPECT_GT(ShapedDrawing(first.d, run, count), 0u);
     Labelled second;
     EXPECT_EQ(ShapedDrawing(second.d, run, count), 0u);
