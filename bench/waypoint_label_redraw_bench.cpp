@@ -1,9 +1,11 @@
 // A whole-chart redraw of the waypoint layer with every label shown: the first chart (Southern
 // England, 600 x 300 km) at 320 m a pixel in a 1875 x 938 view, holding n to 8n generated
 // waypoints (bench_national_waypoints.h) from 9,000; the redraw after the first, as a zoom's
-// second drawing or a merge's redraw pays it. Targets: 72,000 waypoints in 0.5 s, exponent at
-// most 1.2, no step in the cost a label at 8,192.
+// second drawing or a merge's redraw pays it, the best of three. Targets: 72,000 waypoints in
+// 0.5 s, exponent at most 1.2, no step in the cost a label at 8,192.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "bench/bench_first_chart.h"
 #include "bench/bench_growth.h"
@@ -36,7 +38,10 @@ void BM_WaypointLabelRedrawGrowth(benchmark::State& state) {
       return true;
     };
     draw();
-    return SecondsOf(draw);
+    // The best of three: the machine's other work only ever adds.
+    double best = SecondsOf(draw);
+    for (int again = 0; again < 2; ++again) best = std::min(best, SecondsOf(draw));
+    return best;
   };
   ReportGrowthExponent(state, 9000, redraw, "72,000 waypoints <= 0.5 s, no step at 8,192 labels");
 }

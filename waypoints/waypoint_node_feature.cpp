@@ -135,14 +135,18 @@ void FWaypointNodeFeature::CollectFeaturesInCircle(FFeatureList& list, const FGr
 PWaypointFeature* FWaypointNodeFeature::MakeFeature(const FWaypoint& waypoint, const CString& typeText) {
   const FGridRect bounds = GetNodeBounds();
   if (bounds.IsUndefined()) return nullptr;
-  FWaypoint copy(waypoint);
+  // Copied for a report only: a national table makes tens of thousands of features at a time.
+  const auto described = [&] {
+    FWaypoint copy(waypoint);
+    return StrJoin(copy.Dump(StrDescribeWaypoint(waypoint)), StrDescribeMapFeatureFields(*this));
+  };
   if (!bounds.Contains(waypoint.GetGridPoint())) {
-    ReportLogic("WptNdeFeat:MkeFeat1:E001", StrJoin(copy.Dump(StrDescribeWaypoint(waypoint)), StrDescribeMapFeatureFields(*this)));
+    ReportLogic("WptNdeFeat:MkeFeat1:E001", described());
     return nullptr;
   }
   auto* feature = new (std::nothrow) PWaypointFeature(layer_, waypoint, typeText);
   if (!feature) {
-    ReportMemory("WptNdeFeat:MkeFeat1:E002", StrJoin(copy.Dump(StrDescribeWaypoint(waypoint)), StrDescribeMapFeatureFields(*this)));
+    ReportMemory("WptNdeFeat:MkeFeat1:E002", described());
     return nullptr;
   }
   children_.Append(feature);

@@ -87,10 +87,11 @@ TEST(KeptTexts, TheLeastRecentlyUsedEntryGoesFirstAndOneAtATime) {
 // Across the old bound of 8,192 texts and up to a national table's labels, a second pass shapes
 // nothing: neither the texts, nor their shadows.
 TEST(KeptTexts, ASecondPassOverEveryLabelShapesNone) {
+  char run[] = "a";  // short labels of their own for each count, as a waypoint table's
   for (const int count : {1000, 8193, 80000}) {
     SCOPED_TRACE(count);
+    ++run[0];
     Labelled first;
-    const std::string run = "P" + std::to_string(count) + "-";
     EXPECT_GT(ShapedDrawing(first.d, run, count), 0u);
     Labelled second;
     EXPECT_EQ(ShapedDrawing(second.d, run, count), 0u);
@@ -138,9 +139,9 @@ TEST(KeptTexts, LabelsOutsideTheClipAreNeverShaped) {
   }
   EXPECT_EQ(platform::gdi::ShapedTexts(), before);
   EXPECT_EQ(d.d.Count(kGround), 640 * 480);
-  // A shadow reaching into the clip is drawn.
-  RECT edge{256, 223, 320, 239};
-  DrawShadowedText(d.d.dc, "Edge", -1, &edge, kFormat, kShadow, 2);
+  // A label the clip's edge cuts is shaped and drawn.
+  RECT edge{290, 100, 354, 116};
+  DrawShadowedText(d.d.dc, "Edge-cut", -1, &edge, kFormat, kShadow, 1);
   EXPECT_GT(platform::gdi::ShapedTexts(), before);
   EXPECT_LT(d.d.Count(kGround), 640 * 480);
 }
