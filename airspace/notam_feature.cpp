@@ -30,8 +30,10 @@ constexpr COLORREF kSelectedLabelBrush = RGB(240, 202, 240);
 constexpr COLORREF kNotamFourth = RGB(240, 202, 240);
 
 void PushNotamStyle(ROroContext* context) {
-  const FAirspaceLayerStyle style = FAirspaceLayerStyle::Parse(
-      (context->GetFlags() & kContextThin) ? FNOTAMFeature::kThinStyle : FNOTAMFeature::kStyle);
+  // The style texts are constants: each read once, not once for every NOTAM drawn.
+  static const FAirspaceLayerStyle kNotam = FAirspaceLayerStyle::Parse(FNOTAMFeature::kStyle);
+  static const FAirspaceLayerStyle kThin = FAirspaceLayerStyle::Parse(FNOTAMFeature::kThinStyle);
+  const FAirspaceLayerStyle& style = (context->GetFlags() & kContextThin) ? kThin : kNotam;
   context->PushColours(style.inner, style.outer, RGB(255, 255, 255), kNotamFourth);
   context->PushWidths(style.innerWidth, style.outerWidth);
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -86,40 +88,69 @@ std::size_t OutlineHash(const GpPen& pen, const QPainterPath& path) {
   return h;
 }
 
-// A stroke's outline and its coverage where it was last filled.
+// A stroke's outline and its coverage where it was last filled, with the bytes each holds.
 struct KeptOutline {
   GpPen pen;
   QPainterPath path;
   QPainterPath outline;
   platform::gdiplus::OutlineCoverage coverage;
+  std::size_t hash = 0;
+  std::size_t outlineBytes = 0;
+  std::size_t coverageBytes = 0;
 };
 
 // The outlines of the last strokes, kept by the thread: a map redraws the same outlines at
 // every frame until the view changes, and a one-pixel line is stroked twice over (once looks
-// faint). The memory starts again beyond a few megabytes.
+// faint). Beyond a few megabytes the least recently used go one by one, never the one in hand,
+// so a redraw of more outlines than fit costs the same for each.
 class KeptOutlines {
  public:
+  // Taken or made; the most recently used from now on.
   KeptOutline& For(const GpPen& pen, const QPainterPath& path) {
     const std::size_t hash = OutlineHash(pen, path);
-    for (auto [at, end] = kept_.equal_range(hash); at != end; ++at) {
-      if (SameOutlinePen(at->second.pen, pen) && SameElements(at->second.path, path)) return at->second;
+    for (auto [at, end] = index_.equal_range(hash); at != end; ++at) {
+      KeptOutline& kept = *at->second;
+      if (SameOutlinePen(kept.pen, pen) && SameElements(kept.path, path)) {
+        used_.splice(used_.begin(), used_, at->second);
+        return kept;
+      }
     }
     QPainterPath outline = StrokeOutline(pen, path);
     const std::size_t elements = static_cast<std::size_t>(path.elementCount() + outline.elementCount());
-    if (!Room(sizeof(QPainterPath::Element) * elements)) Clear();
-    Add(sizeof(QPainterPath::Element) * elements);
-    return kept_.emplace(hash, KeptOutline{pen, path, std::move(outline), {}})->second;
+    used_.push_front(KeptOutline{pen, path, std::move(outline), {}, hash, sizeof(QPainterPath::Element) * elements, 0});
+    index_.emplace(hash, used_.begin());
+    bytes_ += used_.front().outlineBytes;
+    Trim();
+    return used_.front();
   }
-  bool Room(std::size_t bytes) const { return bytes_ + bytes <= kKeptBytes; }
-  void Add(std::size_t bytes) { bytes_ += bytes; }
-  void Clear() {
-    kept_.clear();
-    bytes_ = 0;
+  // The most recently used outline's coverage was taken again.
+  void CoverageTaken(KeptOutline& kept) {
+    bytes_ -= kept.coverageBytes;
+    kept.coverageBytes = kept.coverage.Bytes();
+    bytes_ += kept.coverageBytes;
+    Trim();
   }
 
  private:
-  static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
-  std::unordered_multimap<std::size_t, KeptOutline> kept_;
+  using Entries = std::list<KeptOutline>;
+  // The least recently used go until the rest fit; the most recent stays, however large.
+  void Trim() {
+    while (bytes_ > kKeptBytes && used_.size() > 1) {
+      const auto last = std::prev(used_.end());
+      for (auto [at, end] = index_.equal_range(last->hash); at != end; ++at) {
+        if (at->second == last) {
+          index_.erase(at);
+          break;
+        }
+      }
+      bytes_ -= last->outlineBytes + last->coverageBytes;
+      used_.erase(last);
+    }
+  }
+
+  static constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
+  Entries used_;  // most recently used first
+  std::unordered_multimap<std::size_t, Entries::iterator> index_;
   std::size_t bytes_ = 0;
 };
 
@@ -147,13 +178,7 @@ GpStatus FillOutline(GpGraphics* graphics, ARGB colour, KeptOutline& kept, int t
   const QRect device = toDevice.mapRect(kept.outline.boundingRect()).toAlignedRect();
   if (!kept.coverage.Fits(toDevice, graphics->Smooth(), target->size())) {
     kept.coverage.Take(kept.outline, toDevice, graphics->Smooth(), target->size(), device.intersected(target->rect()));
-    if (!Outlines().Room(kept.coverage.Bytes())) {
-      // The kept outlines are forgotten to make room, this one with them.
-      const QPainterPath outline = kept.outline;
-      Outlines().Clear();
-      return FillAreaTimes(graphics, colour, outline, times);
-    }
-    Outlines().Add(kept.coverage.Bytes());
+    Outlines().CoverageTaken(kept);
   }
   return platform::gdiplus::PaintPixelsOn(
       graphics, device, [&](QImage& surface, const QRect& part) { kept.coverage.Paint(surface, part, colour, times); });
