@@ -76,6 +76,8 @@ TEST_F(OpenAirGroundArcs, ALargeCircleLiesAtItsGeodesicRadius) {
   const FAirspaceZone* zone = ReadOne("AC R\nAN BIG\nAL SFC\nAH FL100\nV X=35:00:00 S 138:30:00 E\nDC 100\n");
   ASSERT_NE(zone, nullptr);
   EXPECT_EQ(FindCommand(*zone, kDrawCircle), nullptr);
+  // Its labels go inside the ring, as a polygon's do.
+  EXPECT_NE(FindCommand(*zone, kDrawLabel), nullptr);
   // The grid's circle at the centre's scale lies about 2 km off to the south.
   for (const GroundPoint& point : kSouthernCircle) EXPECT_LT(OffOutline(*zone, point), 50) << point.bearing;
 }

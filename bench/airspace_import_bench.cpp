@@ -1,6 +1,7 @@
 // Reading airspace files costs in step with the zones and points read, not with their square;
 // so does building the airspace browser's tree (5,000 zones under 0.5 s).
-// Targets: one OpenAir zone of 4,000 points under 50 ms; 3,000 SUA zones under 1 s; 10,000
+// Targets: a national OpenAir file (660 zones, circles and arcs up to 170 km among them) under
+// 1 s; one OpenAir zone of 4,000 points under 50 ms; 3,000 SUA zones under 1 s; 10,000
 // OpenAir zones of 24 to 40 points under 700 ms, with 1,000 and 3,000 zones beside it to show
 // the growth near linear (10,000 about 3.3 times 3,000). Each OpenAir file alone too, the real
 // sample and the generated ones, in CPU time: tools/openair-parser-ratio sets these beside a
@@ -177,6 +178,64 @@ void BM_OpenAirFile(benchmark::State& state) {
   state.SetLabel(name);
 }
 BENCHMARK(BM_OpenAirFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The shape of a current national file: 660 zones about 45 to 55 degrees north, most of them
+// polygons and small circles, a tenth with arcs of 10 to 40 km, and some of 100 to 170 km: large
+// circles, and restricted sectors whose arcs lie on one circle (DA and DB, both senses).
+std::string NationalOpenAir() {
+  std::mt19937 random(661);
+  std::uniform_real_distribution<double> latitude(45, 55), longitude(5, 15), unit(0, 1);
+  const char* classes[] = {"C", "D", "E", "R", "Q", "P", "CTR", "TMZ"};
+  std::string text;
+  const auto head = [&](const char* cls, int z) {
+    text += std::string("AC ") + cls + "\nAN ZONE " + std::to_string(z) + "\nAL GND\nAH FL" +
+            std::to_string(65 + 10 * (z % 9)) + "\n";
+  };
+  const auto point = [](double lat, double lon) { return OpenAirAngle(lat, "N", "S") + " " + OpenAirAngle(lon, "E", "W"); };
+  int z = 0;
+  for (; z < 560; ++z) {
+    head(classes[random() % 8], z);
+    const double lat = latitude(random), lon = longitude(random);
+    if (z % 3 == 0) {
+      text += "V X=" + point(lat, lon) + "\nDC " + std::to_string(1 + static_cast<int>(random() % 5)) + "\n";
+    } else if (z % 7 == 1) {
+      // An arc of 10 to 40 km from the centre's north to its east, closed through the centre.
+      const double miles = 5.4 + 16 * unit(random);
+      text += "V X=" + point(lat, lon) + "\nDP " + point(lat, lon) + "\nV D=+\nDA " + std::to_string(miles) +
+              ", 0, 90\nDP " + point(lat, lon) + "\n";
+    } else {
+      RaggedRing(random, lat, lon, 0.05 + 0.2 * unit(random), 0.1, 6 + static_cast<int>(random() % 35),
+                 [&](double a, double b) { text += "DP " + point(a, b) + "\n"; });
+    }
+  }
+  for (; z < 600; ++z) {
+    head(classes[random() % 8], z);
+    text += "V X=" + point(latitude(random), longitude(random)) + "\nDC " + std::to_string(54 + static_cast<int>(random() % 38)) + "\n";
+  }
+  // Pairs of sectors on one circle of 100 to 170 km, the second restricted by its type record.
+  for (; z < 660; z += 2) {
+    const double lat = latitude(random), lon = longitude(random);
+    const double miles = 54 + 38 * unit(random);
+    const double km = miles * 1.852 / 111.2;
+    const std::string centre = point(lat, lon);
+    head("R", z);
+    text += "V X=" + centre + "\nDP " + centre + "\nV D=+\nDA " + std::to_string(miles) + ", 0, 90\nDP " + centre + "\n";
+    head("UNC", z + 1);
+    text += "AY R\nV X=" + centre + "\nDP " + centre + "\n";
+    if (z % 4 == 0) {
+      text += "V D=-\nDB " + point(lat - km, lon) + ", " + point(lat, lon + km / std::cos(lat * kPi / 180)) + "\n";
+    } else {
+      text += "V D=+\nDA " + std::to_string(miles) + ", 45, 180\n";
+    }
+    text += "DP " + centre + "\n";
+  }
+  return text;
+}
+
+void BM_NationalOpenAirFile(benchmark::State& state) {
+  ReadZones(state, "national.txt", NationalOpenAir(), 660, "target: 660 zones with arcs up to 170 km under 1 s");
+}
+BENCHMARK(BM_NationalOpenAirFile)->Unit(benchmark::kMillisecond);
 
 void BM_SuaZones(benchmark::State& state) {
   const int zones = static_cast<int>(state.range(0));
