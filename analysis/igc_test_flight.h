@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "analysis/igc_test_fixes.h"
-#include "flight/flight.h"
 #include "flight/test_flights.h"
 
 // Adds the fixes to the flight; the count stored.

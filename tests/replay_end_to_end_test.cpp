@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
 #include "flight/flight_layer.h"
 #include "foundation/range_list.h"
 #include "geo/oro_transform.h"

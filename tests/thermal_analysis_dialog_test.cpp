@@ -18,7 +18,6 @@
 #include "analysis/thermal_analysis_listbox.h"
 #include "analysis/thermals_document.h"
 #include "app/string_ids.h"
-#include "flight/flight.h"
 #include "foundation/decimal.h"
 #include "messages/private_messages.h"
 #include "platform/testing/message_pump.h"
