@@ -102,7 +102,13 @@ BOOL FSkorvelanDoc::IsChartAirspaceLoaded() const {
 void FSkorvelanDoc::Zoom(LPARAM code) { CallUpdateAllViews(nullptr, kHintZoom, reinterpret_cast<CObject*>(code)); }
 
 void FSkorvelanDoc::OnFileSave() {
-  if (CFlight* flight = GetCurrentFlight()) flight->Save();
+  CFlight* flight = GetCurrentFlight();
+  if (!flight) return;
+  // A damaged flight's file is not written over: what was intact goes to a file of its own.
+  if (flight->IsDamaged())
+    SaveImportedFlight();
+  else
+    flight->Save();
 }
 
 void FSkorvelanDoc::OnViewMeasure() {

@@ -2,6 +2,7 @@
 // pending files, File > Save As and File > Open with the round trip of an imported flight, the
 // recent-file list and File > Close.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -242,6 +243,53 @@ TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) 
   ASSERT_NE(again.GetTrackAnalysis(), nullptr) << "written during the opening";
   EXPECT_EQ(again.GetAuditAction(), kAuditAnalysisAdded);
   EXPECT_EQ(again.GetAuditSource(), old.c_str());
+}
+
+// A flight file cut short inside its fixes opens with the fixes before the cut, read-only; File
+// > Save goes to Save As and leaves the damaged file as it was, and the copy opens whole.
+TEST_F(DocumentFlights, ADamagedFlightOpensReadOnlyAndFileSaveGoesToSaveAs) {
+  if (!fs::exists(kSamples)) FAIL() << "no sample IGC files at " << kSamples;
+  Import(SampleCopy("0asljd01.igc"));
+  CFlight* imported = document.GetCurrentFlight();
+  ASSERT_NE(imported, nullptr);
+  const std::string records = FixRecordBytes(*imported);
+  const std::string path = programFolder.File("cut.fli");
+  ASSERT_TRUE(imported->SaveAs(path.c_str()));
+  const std::string whole = ReadAll(path);
+  // The chain head's position at 8 + 26 + 4; blocks of 10 + 170 x 24 bytes follow one another.
+  LONG first = 0;
+  std::memcpy(&first, whole.data() + 8 + 26 + 4, 4);
+  const size_t at = static_cast<size_t>(first) + 5 * 4090 + 10 + 17 * 24 + 7;
+  ASSERT_LT(at, whole.size());
+  const std::string cut = whole.substr(0, at);
+  WriteBytes(path, cut);
+
+  platform::testing::ForgetShownMessageBoxes();
+  platform::testing::ChooseFiles({path});
+  app.OnCmdMsg(kCmdFileOpen, CN_COMMAND, nullptr, nullptr);
+  CFlight* opened = document.GetCurrentFlight();
+  ASSERT_NE(opened, nullptr);
+  ASSERT_EQ(opened->GetFilePath(), path.c_str());
+  EXPECT_TRUE(opened->IsDamaged());
+  EXPECT_EQ(opened->CountRecords(), 5 * 170 + 17);
+  EXPECT_TRUE(FixRecordBytes(*opened) == records.substr(0, (5 * 170 + 17) * 24));
+  EXPECT_TRUE(HasBox("W1712  Warning - flight file '" + path + "' is damaged: only its first 867 fixes"));
+
+  const std::string repaired = programFolder.File("repaired.fli");
+  bool asked = false;
+  platform::testing::WhenNextFileDialogStarts([&](const platform::FileDialogRequest&) {
+    asked = true;
+    return platform::FileDialogChoice{true, {repaired}, 0, 0};
+  });
+  Command(kCmdFileSave);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(ReadAll(path), cut);
+  EXPECT_FALSE(opened->IsDamaged());
+  EXPECT_EQ(opened->GetFilePath(), repaired.c_str());
+  CFlight again(repaired.c_str());
+  ASSERT_TRUE(again.LoadFile(FALSE));
+  EXPECT_FALSE(again.IsDamaged());
+  EXPECT_TRUE(FixRecordBytes(again) == records.substr(0, (5 * 170 + 17) * 24));
 }
 
 TEST_F(DocumentFlights, TheProposedNameLosesForbiddenCharactersAndAnEmptyIdentifier) {

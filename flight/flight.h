@@ -94,8 +94,11 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // kept; Save writes the flight's own file whole the same way (never in place, so a kill or a
   // failure part-way leaves the old file); Load reads it (the flight's path must be set). Each
   // shows its message and returns 1 on success; a failed header leaves the flight unchanged.
+  // A flight loaded from a damaged file is read-only: Save refuses (E1713) until SaveAs has
+  // written what was intact to a file of its own.
   int SaveAs(const CString& path);
   int Save() override;
+  bool IsDamaged() const { return damaged_; }
   // Reads the file, then fits the flight to the document (PrepareForDocument); 0 when either fails.
   int Load() override { return LoadFile(TRUE); }
   // Load, with the fitting to the document only when asked.
@@ -120,6 +123,9 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // Fix blocks with their bounds, the conversion of old files (converted tells whether there
   // was one, for the file to keep), the fixes' check, header text and analyses.
   BOOL ReadRecords(FFlightFile* file, bool& converted);
+  // The fix blocks of a damaged file as far as they are whole (a chain cut short or broken, a
+  // zero-filled tail); the file position the damage starts at, -1 for a whole chain of fixes.
+  LONG ReadIntactFixes(FFlightFile* file, BOOL& chainWhole);
   // Each fix whose position or time is out of range is logged as the importers log a record
   // out of range, and the file reported as corrupt (E0507); false when there was one.
   BOOL CheckFixes();
@@ -271,6 +277,13 @@ class CFlight : public FRecordTable, public FChartedFlight {
   void WriteFix(FFlightBlock& block, const FFlightFix& fix);
   // The noise beside the fix, its list made with the first.
   [[gnu::noinline]] void AppendEngineNoise(int noise);
+  // The whole records of the block the chain broke at, when the file was cut short inside it;
+  // where the damage starts.
+  LONG KeepRecordsOfCutBlock(FFlightFile* file);
+  // The fixes before the first record written as zeros (and the one before it when its time was
+  // zeroed too) kept; the position of the block the zeros start in, -1 without one.
+  LONG DropZeroFilledFixes();
+  void KeepFirstFixes(LONG count);
   int AuditLength(FBuffer* buffer, const FFieldList* format, int depth);
   // Writes (an FFieldWriter) or reads (an FFieldReader) the audit fields.
   template <class Io>
@@ -294,6 +307,7 @@ class CFlight : public FRecordTable, public FChartedFlight {
   LONG lastFixTimeOfDay_ = 0;
   bool lastFixTimeDefined_ = false;
   DWORD modifiedFlags_ = 0;
+  bool damaged_ = false;
   CString headerText_;
   int trackColourIndex_ = -1;
   // Deleted in this order.

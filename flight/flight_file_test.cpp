@@ -2,8 +2,10 @@
 // fix and header value, Save in place, old files, missing blocks and damaged files.
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
@@ -33,26 +35,50 @@ LONG Le32At(const std::string& bytes, size_t at) {
 }
 WORD Le16At(const std::string& bytes, size_t at) { return static_cast<WORD>(Le32At(bytes, at) & 0xFFFF); }
 
-bool HasBox(const std::string& part) {
-  for (const std::string& text : BoxTexts())
-    if (text.find(part) != std::string::npos) return true;
-  return false;
-}
-
 class FlightFileTest : public FlightTest {
  protected:
   std::string Path(const std::string& name) const { return programFolder.File(name); }
 
-  // A flight as an import leaves it: n fixes a second apart, one position each fix.
-  std::unique_ptr<CFlight> Imported(LONG n, const std::string& source) {
-    auto flight = std::make_unique<CFlight>();
-    flight->SetAudit(kAuditImported, "10:00:00 01/06/2016", source.c_str(), "Skorvelan 2.3.0");
-    for (LONG i = 0; i < n; ++i) {
-      auto fix = MakeFix(*flight, 36000 + i, 300 + i % 500, 51.5 + i * 1e-4, -1.25 - i * 1e-4);
-      fix->SetGridPoint(FGridPoint(400000 + i, 200000 - i));
-      EXPECT_TRUE(flight->AddFix(std::move(fix)).stored);
+  static std::unique_ptr<CFlight> Imported(LONG n, const std::string& source) { return ImportedFlight(n, source); }
+
+  // The header text, whole altitude offset and fix count of the flight the file holds.
+  static std::string Held(const std::string& path) {
+    CFlight loaded(path.c_str());
+    if (!loaded.LoadFile(FALSE)) return "unreadable";
+    return std::string(loaded.IsDamaged() ? "damaged " : "") + loaded.GetHeaderText().str() + " " +
+           std::to_string(static_cast<int>(loaded.GetAltitudeOffset())) + " " + std::to_string(loaded.CountRecords());
+  }
+
+  // The save ended at each of its file calls in the program folder in turn, then failed there
+  // with EIO, the file put back to old before each: what state() sees is before or after once
+  // the save was ended, before once it failed (and the save answers 0 when refusesWhenFailing).
+  // The number of the first call past the save's last.
+  int EndAndFailAtEveryCall(const std::string& file, const std::string& old, const std::function<bool()>& save,
+                            const std::function<std::string()>& state, const std::string& before,
+                            const std::string& after, bool refusesWhenFailing = true) {
+    const std::string folder = programFolder.Path();
+    int k = 1;
+    for (;; ++k) {
+      platform::testing::WriteBytes(file, old);
+      const bool ended = platform::testing::EndsAtCall(k, folder.c_str(), [&] { save(); });
+      const std::string now = state();
+      EXPECT_TRUE(now == before || now == after) << "killed at call " << k << ": " << now;
+      if (!ended) break;
     }
-    return flight;
+    for (int failing = 1; failing < k; ++failing) {
+      platform::testing::WriteBytes(file, old);
+      platform::fault_points::Arm(failing, EIO, folder.c_str());
+      const bool saved = save();
+      platform::fault_points::Disarm();
+      if (refusesWhenFailing) {
+        EXPECT_FALSE(saved) << failing;
+      }
+      EXPECT_EQ(state(), before) << "failed at call " << failing;
+    }
+    // The ended saves' work files (and anything kept beside them) are gone.
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
+    return k;
   }
 };
 
@@ -351,36 +377,70 @@ TEST_F(FlightFileTest, ASaveKilledOrFailingAnywhereLeavesTheOldFlightOrTheNew) {
   flight->SetHeaderText("new text");
   flight->SetAltitudeOffset(25);
   ASSERT_TRUE(flight->AddFix(MakeFix(*flight, 36400, 900, 51.6, -1.3)).stored);
-  const auto state = [&] {
-    CFlight loaded(Path("abc.fli").c_str());
-    if (!loaded.LoadFile(FALSE)) return std::string("unreadable");
-    return loaded.GetHeaderText().str() + " " + std::to_string(static_cast<int>(loaded.GetAltitudeOffset())) + " " +
-           std::to_string(loaded.CountRecords());
-  };
+  const auto state = [&] { return Held(Path("abc.fli")); };
   const std::string before = "old text 0 400", after = "new text 25 401";
   ASSERT_EQ(state(), before);
-  const std::string folder = programFolder.Path();
-  int k = 1;
-  for (;; ++k) {
-    platform::testing::WriteBytes(Path("abc.fli"), old);
-    const bool ended = platform::testing::EndsAtCall(k, folder.c_str(), [&] { flight->Save(); });
-    const std::string now = state();
-    EXPECT_TRUE(now == before || now == after) << "killed at call " << k << ": " << now;
-    if (!ended) break;
-  }
-  EXPECT_GE(k, 5);
-  for (int failing = 1; failing < k; ++failing) {
-    platform::testing::WriteBytes(Path("abc.fli"), old);
-    platform::fault_points::Arm(failing, EIO, folder.c_str());
-    EXPECT_FALSE(flight->Save()) << failing;
-    platform::fault_points::Disarm();
-    EXPECT_EQ(state(), before) << "failed at call " << failing;
-  }
+  EXPECT_GE(EndAndFailAtEveryCall(Path("abc.fli"), old, [&] { return flight->Save() != 0; }, state, before, after), 5);
   EXPECT_TRUE(HasBox("Path: '" + Path("abc.fli") + "'"));
   ASSERT_TRUE(flight->Save());
   EXPECT_EQ(state(), after);
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    EXPECT_NE(entry.path().extension(), ".part") << entry.path();  // the killed saves' work files are gone
+}
+
+// File > Save As over another flight's file, ended and failed at each of its file calls: the
+// file holds the other flight or the one saved, and a failed Save As leaves the flight on its own.
+TEST_F(FlightFileTest, ASaveAsKilledOrFailingAnywhereLeavesTheOldFileOrTheNew) {
+  std::unique_ptr<CFlight> other = Imported(300, Path("Other.IGC"));
+  other->SetHeaderText("old text");
+  ASSERT_TRUE(other->SaveAs(Path("abc").c_str()));
+  const std::string old = ReadAll(Path("abc.fli"));
+  std::unique_ptr<CFlight> flight = Imported(401, Path("Day1.IGC"));
+  flight->SetHeaderText("new text");
+  flight->SetAltitudeOffset(25);
+  ASSERT_TRUE(flight->SaveAs(Path("own").c_str()));
+  const auto state = [&] { return Held(Path("abc.fli")); };
+  const std::string before = "old text 0 300", after = "new text 25 401";
+  ASSERT_EQ(state(), before);
+  const auto saveAs = [&] {
+    const bool saved = flight->SaveAs(Path("abc").c_str()) != 0;
+    if (!saved) {
+      EXPECT_EQ(flight->GetPathName(), Path("own.fli").c_str());
+    }
+    return saved;
+  };
+  EXPECT_GE(EndAndFailAtEveryCall(Path("abc.fli"), old, saveAs, state, before, after), 5);
+  EXPECT_FALSE(HasBox(".part"));
+
+  EXPECT_EQ(Held(Path("own.fli")), after);
+}
+
+// An older writer's file, converted as it opens, is written back whole: an opening ended or
+// failed at any call of that write leaves the old file or the converted one, never a mixture.
+TEST_F(FlightFileTest, AnOpeningsWriteBackKilledAnywhereLeavesTheOldFileOrTheNew) {
+  const FProjection* grid = app.FindProjection(0);
+  ASSERT_NE(grid, nullptr);
+  CFlight made;
+  for (LONG i = 0; i < 400; ++i) {
+    auto fix = std::make_unique<FFlightFix>(&made, FGeoPoint(0, 0), 400, FTime::FromSeconds(100 + i));
+    fix->SetGridPoint(grid->GeoToGrid(FGeoPoint(52.25, -1.5 + i * 1e-4)));
+    ASSERT_TRUE(made.AddFix(std::move(fix)).stored);
+  }
+  ASSERT_TRUE(made.SaveAs(Path("old").c_str()));
+  PatchFile(Path("old.fli"), 4, std::string("\x01\x00\x01\x01", 4));
+  const std::string old = ReadAll(Path("old.fli"));
+  // Read before it is opened: opening the old file would convert it.
+  const auto state = [&] {
+    if (ReadAll(Path("old.fli")) == old) return std::string("old");
+    CFlight loaded(Path("old.fli").c_str());
+    if (!loaded.LoadFile(FALSE)) return std::string("unreadable");
+    const FFlightFix last(FFixCursor(&loaded, 400));
+    const bool converted = loaded.GetFlightFlags() == 3 && std::abs(last.GetPosition().GetLatitude() - 52.25) < 1e-4;
+    return std::string(converted ? "converted " : "mixed ") + std::to_string(loaded.CountRecords());
+  };
+  const auto open = [&] {
+    CFlight loaded(Path("old.fli").c_str());
+    return loaded.LoadFile(FALSE) != 0;
+  };
+  EXPECT_GE(EndAndFailAtEveryCall(Path("old.fli"), old, open, state, "old", "converted 400", false), 5);
 }
 
 TEST_F(FlightFileTest, LoadingReportsTheTableWhenAskedTo) {

@@ -72,11 +72,16 @@ int CFlight::SaveAs(const CString& path) {
     SetId(oldId);
     return 0;
   }
+  damaged_ = false;
   FMessage::WithTwoArguments(kIdsSavedAsFile, FlightLabel(name, 1), target).ShowInformation();
   return 1;
 }
 
 int CFlight::Save() {
+  if (damaged_) {
+    FMessage::WithArgument(kIdsDamagedFlightReadOnly, GetPathName()).ShowWarning();
+    return 0;
+  }
   if (!WriteWholeFile(GetPathName(), GetCurrentTask())) return 0;
   FMessage::WithArgument(kIdsChangesSaved, FlightLabel(GetFileName(), 0)).ShowInformation();
   return 1;
@@ -125,7 +130,7 @@ int CFlight::LoadFile(BOOL forDocument) {
     // What the opening made (the coordinates of an older file, an analysis it lacked) is kept in
     // the file, so the next open need not redo it; a file that cannot be replaced keeps it only
     // in memory.
-    keep = (converted || analysed) && platform::CanBeReplaced(GetPathName());
+    keep = (converted || analysed) && !damaged_ && platform::CanBeReplaced(GetPathName());
     if (keep && analysed) SetUpdateSource(&file);
     if (FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,load").AllSet()) WriteTableReport();
   }
@@ -157,26 +162,44 @@ BOOL CFlight::WriteRecords(FFlightFile* file, const FTask* task) {
 
 BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted) {
   converted = false;
+  damaged_ = false;
   if (!file) return 0;
   const LONGLONG length = file->GetLength();
   SendProgressBegin(kIdsLoadingFlight, length > 0 ? static_cast<LPARAM>(length / kFixRecordLength) : 0);
-  BOOL read = ReadBlocks(file);
+  BOOL chainWhole = 0;
+  const LONG damagedAt = ReadIntactFixes(file, chainWhole);
+  const BOOL read = chainWhole || CountRecords() > 0;
   for (int i = 0; read && i < GetBlockCount(); ++i) static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeBounds();
   SendProgressEnd();
   if (!read) return 0;
+  damaged_ = damagedAt != -1;
   const bool convert = GetSoftLevel() <= kLastGridOnlyWriter &&
                        (flightFlags_ & (kFlightGeoValid | kFlightGridValid)) != (kFlightGeoValid | kFlightGridValid);
   if (convert && !ConvertCoordinates()) return 0;
   if (!CheckFixes()) return 0;
-  if (!CStringBlock(0).Read(*file, file->GetLongAt(FFlightFile::kTextLink), headerText_)) return 0;
+  // Of a damaged file only what lies before the damage is read, and its loss only empties it:
+  // the blocks written after the fixes went with them.
+  const auto readable = [&](LONG link) { return !damaged_ || (link >= 0 && link < damagedAt); };
+  const LONG text = file->GetLongAt(FFlightFile::kTextLink);
+  if (!readable(text) || !CStringBlock(0).Read(*file, text, headerText_)) {
+    if (!damaged_) return 0;
+    headerText_.Empty();
+  }
   if (CountRecords() == 0) {
     FMessage::WithArgument(kIdsNoGpsFixes, GetPathName()).ShowWarning();
     return 0;
   }
   ComputeBounds();
-  if (!ReplaceTask() || !FTaskDefinition().Read(file, file->GetLongAt(FFlightFile::kTaskLink), task_.get()) ||
-      !ReadAnalyses(file))
+  if (!ReplaceTask()) return 0;
+  const LONG task = file->GetLongAt(FFlightFile::kTaskLink);
+  if (readable(task) && !FTaskDefinition().Read(file, task, task_.get()) && !damaged_) return 0;
+  if (damaged_) {
+    // The stored analyses describe fixes that are gone: the flying range is found anew.
+    if (summary_) summary_->Analyse(TRUE);
+    FMessage::WithTwoArguments(kIdsDamagedFlight, GetPathName(), StrFromInt(CountRecords())).ShowWarning();
+  } else if (!ReadAnalyses(file)) {
     return 0;
+  }
   converted = convert;
   return 1;
 }

@@ -27,6 +27,8 @@ inline constexpr UINT kIdsSavedAsFile = 31120;  // "I0120  %1 saved as file '%2'
 inline constexpr UINT kIdsChangesSaved = 31122;  // "I0122  Changes to %1 have been saved"
 inline constexpr UINT kIdsFlightOutsideChart = 31410;  // "W1410  Warning - flight '%1' cannot be loaded\n..."
 inline constexpr UINT kIdsNoGpsFixes = 31711;  // "E1711  Flight data error\n\nNo GPS fixes in flight '%1'..."
+inline constexpr UINT kIdsDamagedFlight = 31712;  // "W1712  Warning - flight file '%1' is damaged: only its first %2 fixes ..."
+inline constexpr UINT kIdsDamagedFlightReadOnly = 31713;  // "E1713  Flight file '%1' is damaged and open read-only..."
 // Shared with the importers, which report their records' ranges with them.
 inline constexpr UINT kIdsTime = 9984;  // "time"
 inline constexpr UINT kIdsOutsideRange = 10030;  // "%1 outside the supported range"

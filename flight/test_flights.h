@@ -11,6 +11,7 @@
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "foundation/test_files.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
@@ -43,6 +44,26 @@ inline std::unique_ptr<FFlightFix> MakeGridFix(CFlight& flight, LONG seconds, do
   auto fix = MakeFix(flight, seconds);
   fix->SetGridPoint(FGridPoint(x, y));
   return fix;
+}
+
+// Whether a box shown in the test held the text.
+inline bool HasBox(const std::string& part) {
+  for (const std::string& text : BoxTexts())
+    if (text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// A flight as an import leaves it: n fixes a second apart from 10:00, one position each fix,
+// with the source in its audit trail.
+inline std::unique_ptr<CFlight> ImportedFlight(LONG n, const std::string& source) {
+  auto flight = std::make_unique<CFlight>();
+  flight->SetAudit(kAuditImported, "10:00:00 01/06/2016", source.c_str(), "Skorvelan 2.3.0");
+  for (LONG i = 0; i < n; ++i) {
+    auto fix = MakeFix(*flight, 36000 + i, 300 + i % 500, 51.5 + i * 1e-4, -1.25 - i * 1e-4);
+    fix->SetGridPoint(FGridPoint(400000 + i, 200000 - i));
+    EXPECT_TRUE(flight->AddFix(std::move(fix)).stored);
+  }
+  return flight;
 }
 
 // Every fix record of a flight, in order, as its bytes.

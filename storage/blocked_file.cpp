@@ -82,6 +82,7 @@ void FBlockedFile::LoadHeader(const BYTE* bytes) {
 
 BOOL FBlockedFile::CreateWithHeader() {
   if (!FBinaryFile::CreateWithHeader()) return 0;
+  made_ = true;
   const LONGLONG at = GetPosition();
   if (at < 0) return 0;
   headerPosition_ = static_cast<LONG>(at);
@@ -92,6 +93,7 @@ BOOL FBlockedFile::CreateWithHeader() {
 
 BOOL FBlockedFile::OpenWithHeader(BOOL forUpdate) {
   if (!(forUpdate ? OpenCheckedForUpdate() : OpenChecked())) return 0;
+  made_ = false;
   busyJournal_ = false;
   // A file opened only for reading is not changed: its journal waits for the next update.
   switch (forUpdate ? FRecordJournal::Recover(GetHandle(), GetPath()) : FRecordJournal::kNoJournal) {

@@ -27,6 +27,8 @@ class FBlockedFile : public FBinaryFile {
   LONG GetHeaderPosition() const { return headerPosition_; }
 
   BOOL CreateWithHeader();
+  // Made by this opening: none of its bytes were there before it, so none need keeping.
+  bool IsMadeByThisOpening() const { return made_; }
   // Opens for update (or only for reading) and reads the header. A header whose slots and
   // record length cannot describe a block is refused as corrupt data (the file is closed). On an
   // open for update, a journal left beside the file by a change that never ended is rolled back
@@ -75,4 +77,5 @@ class FBlockedFile : public FBinaryFile {
   FBlockHeader32 anchors_[kAnchorCount];
   FRecordJournal* journal_ = nullptr;
   bool busyJournal_ = false;
+  bool made_ = false;
 };

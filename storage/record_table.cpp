@@ -145,7 +145,9 @@ FRecordTable::ChangeTogether::~ChangeTogether() = default;
 BOOL FRecordTable::ChangeTogether::Finish(BOOL result) { return change_ ? change_->Finish(result) : result; }
 
 void FRecordTable::AttachJournal(FBlockedFile* file) {
-  if (!change_ || !file) return;
+  // A file this opening made is put in place (or dropped) by its maker once whole: a journal
+  // would keep nothing of anyone's, and be left beside it by a program ended part way.
+  if (!change_ || !file || file->IsMadeByThisOpening()) return;
   if (!journal_) journal_ = std::make_unique<FRecordJournal>(file->GetPath());
   journal_->Attach(file);
 }
