@@ -131,6 +131,15 @@ const FThermalResult* FThermalAnalysis::GetResult(int i) const {
   return i >= 0 && i < GetResultCount() ? results_[static_cast<size_t>(i)].get() : nullptr;
 }
 
+double FThermalAnalysis::GetDistanceFlown() const {
+  double metres = 0;
+  for (const auto& result : results_) {
+    if (!result->IsLaunch() && result->GetKind() != kResultGlide) continue;
+    metres += FFlightRange(result->GetRange().GetLow(), result->GetRange().GetHigh(), flight_).GetStraightDistance();
+  }
+  return metres;
+}
+
 const FThermalResult* FThermalAnalysis::GetLaunchResult() const {
   return !results_.empty() && results_.front()->IsLaunch() ? results_.front().get() : nullptr;
 }

@@ -43,6 +43,9 @@ class FThermalAnalysis : public FObject {
   FVector GetWind() const;
   // The thermal analysis report, appended to the report file.
   void WriteReport(INT_PTR argument) const;
+  // The ground covered between the climbs in metres: the straight distances of the launch and
+  // of every glide added up, as the list's distance column shows them off a task.
+  double GetDistanceFlown() const;
   // The first result when it is the launch; null otherwise.
   const FThermalResult* GetLaunchResult() const;
   // The latest result whose altitude gain exceeds the metres; null when none.

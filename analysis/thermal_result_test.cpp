@@ -156,6 +156,15 @@ TEST_F(ThermalResultFigures, GainAndRateComeFromTheRangesEndFixes) {
   EXPECT_EQ(climb.GetCoreSeconds(), 0);
 }
 
+// The launch (fixes 1-5) covers 4 steps of 111.195 m and the glide (15-25) 10; the climb and
+// the engine run add nothing: 14 x 111.195 m.
+TEST_F(ThermalResultFigures, TheDistanceFlownAddsTheLaunchAndTheGlides) {
+  std::unique_ptr<CFlight> flight(thermal_testing::MakeThermalFlightNorthward());
+  const auto* analysis = static_cast<const FThermalAnalysis*>(flight->GetThermalAnalysesList()->GetHeadOrNull());
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_NEAR(analysis->GetDistanceFlown(), 1556.73, 0.5);
+}
+
 // Circles of 100 m drifting east at 5 m/s, a turn every 25 s: each circle sits about the
 // drifted centre of the turn it takes, wide enough for the drift, and only climbs have them.
 TEST_F(ThermalResultFigures, ClimbCirclesSitOnTheDriftingTurns) {

@@ -33,6 +33,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/single_instance.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
 #include "shell/map_wnd.h"
@@ -52,6 +53,22 @@
 #include "waypoints/waypoints.h"
 
 namespace {
+
+// What the window system has waiting, served before the chart is read: the frame reaches the
+// screen, and the map window takes its size, before the start's longest step. Otherwise the
+// frame shows only once the start is over and the map, drawn at the size it had before, is
+// drawn again at the size it takes then. A quit is left for the message loop.
+void ServeWaitingMessages() {
+  MSG msg;
+  while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessage(&msg);
+  }
+}
 
 constexpr UINT kMessageUserIdle = 0x801B;
 constexpr UINT kMessageNonClientMouseMove = 0x00A0;
@@ -255,6 +272,7 @@ BOOL FSkorvelanApp::InitInstance() {
   if (FWindowSettings("Panel").GetState() > 0) frame->SendMessage(WM_COMMAND, kCmdPanel, 0);
 
   FSkorvelanDoc* document = GetSkorvelanDoc();
+  ServeWaitingMessages();
   if (document) {
     document->LoadData();
     if (document->ValidateTables()) ClearStartupFailure(kTablesFaulty);

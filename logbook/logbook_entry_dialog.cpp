@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/performance.h"
+#include "analysis/thermal_analysis.h"
 #include "app/string_ids.h"
 #include "charts/string_ids.h"
 #include "flight/flight.h"
@@ -51,6 +52,13 @@ LONG FlightMinutes(CFlight& flight) {
   LONG seconds = flight.GetRangeEndFix().GetFixTime().GetSeconds() - flight.GetRangeStartFix().GetFixTime().GetSeconds();
   if (seconds < 0) seconds += 24 * 3600;
   return static_cast<LONG>(std::lround(seconds / 60.0));
+}
+
+// Metres between the climbs of the flight's thermal analysis; 0 without one.
+double DistanceFlown(const CFlight& flight) {
+  const FThermalAnalysesList* analyses = flight.GetThermalAnalysesList();
+  const auto* analysis = analyses ? dynamic_cast<const FThermalAnalysis*>(analyses->GetHeadOrNull()) : nullptr;
+  return analysis ? analysis->GetDistanceFlown() : 0;
 }
 
 }  // namespace
@@ -144,6 +152,9 @@ void FLogbookEntryDialog::FillFromCurrentFlight(FLogbookDocument* document, CFli
   if (task && task->GetPointCount() >= 2) {
     entry_->SetTaskName(task->GetName());
     if (entry_->GetDistance() == 0) entry_->SetDistance(task->GetDistance() / 1000.0);
+  } else if (flight && entry_->GetDistance() == 0) {
+    // Without a task the pilot still flew somewhere: the ground the thermal analysis covered.
+    entry_->SetDistance(DistanceFlown(*flight) / 1000.0);
   }
   entry_->SetNotes(flight ? flight->GetHeaderText() : CString());
 }

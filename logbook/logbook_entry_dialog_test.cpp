@@ -4,6 +4,7 @@
 #include "logbook/logbook_entry_dialog.h"
 
 #include "analysis/flight_summary.h"
+#include "analysis/thermal_flight_test_support.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/date.h"
@@ -344,6 +345,20 @@ TEST_F(LogbookEntryDialogTest, ANewEntryTakesTheCurrentFlightAndTask) {
   EXPECT_EQ(again.GetEntry()->GetLaunchSite(), "Lasham");
   EXPECT_EQ(again.GetEntry()->GetTaskName(), "");
   EXPECT_EQ(again.GetEntry()->GetDistance(), 0.0);
+}
+
+// Without a task the entry still takes the distance the flight covered, not 0: the thermal
+// flight's launch and glide, 14 steps of 111.195 m due north.
+TEST_F(LogbookEntryDialogTest, ANewEntryWithoutATaskTakesTheDistanceFlown) {
+  ASSERT_TRUE(logbook_->InsertEntry(FullEntry("20260501", "P1", 0)));
+  std::unique_ptr<CFlight> flight(thermal_testing::MakeThermalFlightNorthward());
+  const auto single = TaskOf({"DIDCOT"});
+  for (const FTask* task : {static_cast<const FTask*>(nullptr), static_cast<const FTask*>(single.get())}) {
+    FLogbookEntryDialog dialog(nullptr, FLogbookEntryDialog::kNewEntry, nullptr, 0, logbook_.get());
+    dialog.FillFromCurrentFlight(nullptr, flight.get(), task);
+    EXPECT_NEAR(dialog.GetEntry()->GetDistance(), 1.55673, 0.0005);
+    EXPECT_EQ(dialog.GetEntry()->GetTaskName(), "");
+  }
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "logbook/report_present_dialog.h"
 #include "logbook/statistics_test_support.h"
 #include "platform/core/clock.h"
+#include "platform/testing/key_press.h"
 #include "platform/testing/message_pump.h"
 #include "platform/win/focus.h"
+#include "platform/win/virtual_keys.h"
 #include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
 #include "platform/testing/window_snapshot.h"
@@ -94,6 +96,47 @@ TEST_F(StatisticsDialogTest, TheSelectionStartsFromTheLogbookAndIsKeptAfterTheWi
   EXPECT_EQ(Setting("Site"), "< all >");
   EXPECT_EQ(Setting("Report"), "Site Detail");
   EXPECT_EQ(Setting("Flags"), "0");
+}
+
+// "< all >" reached with the keys in the glider box (arrows, End, or its first character typed)
+// is what OK stores and what the report filters by: every glider, and the next selection
+// starts on it.
+TEST_F(StatisticsDialogTest, AllChosenWithTheKeysSticksAndTheReportTakesEveryGlider) {
+  const std::vector<std::vector<WPARAM>> ways{{VK_DOWN, VK_DOWN}, {VK_END}, {VK_HOME, VK_END, VK_UP, VK_DOWN}};
+  for (const std::vector<WPARAM>& keys : ways) {
+    UseProfile("[STATISTICS]\r\nGliderNumber=KEK\r\n");
+    FStatisticsSelectionDialog selection(nullptr, logbook_.get());
+    WhenNextDialogStarts([&keys](HWND dialog) {
+      EXPECT_EQ(ItemText(dialog, 376).str(), "KEK");
+      HWND box = GetDlgItem(dialog, 376);
+      for (const WPARAM key : keys) EXPECT_TRUE(platform::testing::PressKey(box, key));
+      EXPECT_EQ(ItemText(dialog, 376).str(), "< all >");
+      EXPECT_TRUE(platform::testing::PressKey(box, VK_RETURN));
+      return IDCANCEL;
+    });
+    ASSERT_EQ(selection.DoModal(), IDOK) << keys.size();
+    EXPECT_EQ(Setting("GliderNumber"), "< all >");
+    EXPECT_EQ(selection.BuildFilters()->GetCount(), 2) << "the period only: every glider and site";
+    FStatisticsSelectionDialog again(nullptr, logbook_.get());
+    WhenNextDialogStarts([](HWND dialog) {
+      EXPECT_EQ(ItemText(dialog, 376).str(), "< all >");
+      return IDCANCEL;
+    });
+    again.DoModal();
+  }
+  // Typed: "<" finds the entry that begins with it.
+  UseProfile("[STATISTICS]\r\nGliderNumber=R7\r\n");
+  FStatisticsSelectionDialog typed(nullptr, logbook_.get());
+  WhenNextDialogStarts([](HWND dialog) {
+    HWND box = GetDlgItem(dialog, 376);
+    EXPECT_TRUE(platform::testing::TypeText(box, "<"));
+    EXPECT_EQ(ItemText(dialog, 376).str(), "< all >");
+    EXPECT_TRUE(platform::testing::PressKey(box, VK_RETURN));
+    return IDCANCEL;
+  });
+  ASSERT_EQ(typed.DoModal(), IDOK);
+  EXPECT_EQ(Setting("GliderNumber"), "< all >");
+  EXPECT_EQ(typed.BuildFilters()->GetCount(), 2);
 }
 
 TEST_F(StatisticsDialogTest, PreviousExperienceOpensThePeriodAndOffersOnlyTheSummaries) {

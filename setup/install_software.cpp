@@ -1,5 +1,5 @@
 // Installing the software: the profile merge, the program files and the pilot's first logbook.
-// The program files are copied under temporary names and renamed into place only when all five
+// The program files are copied under temporary names and renamed into place only when all
 // are there, so a failed re-installation leaves the old program runnable under its own names.
 #include <cstddef>
 #include <vector>

@@ -1,5 +1,5 @@
 // Installing the software from a medium folder into an installation folder, both the test's
-// own: the five program files (kept executable), the old program kept under a suffix, the first
+// own: the program files (kept executable), the old program kept under a suffix, the first
 // logbook and the sample flights; and a failed copy that leaves the old program in place.
 
 #include <filesystem>

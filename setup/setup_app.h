@@ -18,8 +18,10 @@ class FSetupDoc;
 class FSetupMain;
 class FSystemColours;
 
-// The five program files, copied from the medium into the installation folder in this order.
-inline constexpr const char* kProgramFiles[] = {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so"};
+// The program files, copied from the medium into the installation folder in this order; the
+// EW uploader goes beside the program, where the program looks for it.
+inline constexpr const char* kProgramFiles[] = {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so",
+                                                "EW Windows Uploader.exe"};
 
 // The setup types "setup.txt" may name.
 class FSetupTypes : public FItemList {

@@ -59,11 +59,13 @@ class SetupMedium : public ::testing::Test {
     return installation;
   }
 
-  // The installed program, ended through File > Exit.
-  static std::string RunProgram(const Installation& installation) {
+  // The installed program, ended through File > Exit; with a menu path, that item is chosen
+  // first.
+  static std::string RunProgram(const Installation& installation, const std::string& menuChoice = std::string()) {
     const std::string home = installation.user.Path();
+    const std::string choice = menuChoice.empty() ? std::string() : "SKORVELAN_MENU_CHOICE='" + menuChoice + "' ";
     const std::string command = "cd '" + home + "/Skorvelan' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home +
-                                "' QT_QPA_PLATFORM=offscreen " + kSanitizers + " timeout -s KILL 600 env LD_PRELOAD='" +
+                                "' QT_QPA_PLATFORM=offscreen " + choice + kSanitizers + " timeout -s KILL 600 env LD_PRELOAD='" +
                                 kMenuExit + "' ./skorvelan </dev/null 2>&1";
     return platform::testing::RunTool(command);
   }
@@ -84,7 +86,8 @@ TEST_F(SetupMedium, TheSetupRunsThroughAndKeepsItsOwnLog) {
   EXPECT_FALSE(Contains(output, "W2201")) << output;
   EXPECT_TRUE(output.size() >= 9 && output.compare(output.size() - 9, 9, "status 0\n") == 0) << output;
   const std::string installed = run.user.Path() + "/Skorvelan";
-  for (const char* name : {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so", "Fltdata/logbook.lbk",
+  for (const char* name : {"skorvelan", "control.bin", "skorvelan.html", "readme.txt", "libvldown.so",
+                           "EW Windows Uploader.exe", "Fltdata/logbook.lbk",
                            "Charts/SEngland/Tiles/backdrop Z230b.lyr", "Charts/World/Tiles/backdrop Z230b.lyr",
                            "Charts/World/Refdata/World.wpt"})
     EXPECT_TRUE(std::filesystem::exists(installed + "/" + name)) << name;
@@ -118,6 +121,30 @@ TEST_F(SetupMedium, TheInstalledProgramStartsWithoutABox) {
   const std::string started = RunProgram(run);
   EXPECT_FALSE(Contains(started, "menu-exit: box")) << started;
   EXPECT_TRUE(Contains(started, "menu-exit: File > Exit\n")) << started;
+}
+
+// File > Device > EW finds the uploader the setup put beside the program: no path prompt and no
+// E0661; the program goes on to the ports (none here: every port names a device that is not
+// there) and keeps the uploader's path.
+TEST_F(SetupMedium, TheInstalledProgramFindsItsEwUploader) {
+  const Installation& run = Installed();
+  ASSERT_EQ(run.mediumStatus, 0) << run.mediumOutput;
+  const std::string installed = run.user.Path() + "/Skorvelan";
+  const std::string uploader = installed + "/EW Windows Uploader.exe";
+  const std::filesystem::perms mode = std::filesystem::status(uploader).permissions();
+  EXPECT_NE(mode & std::filesystem::perms::owner_exec, std::filesystem::perms::none);
+  {
+    std::ofstream profile(installed + "/profile.ini", std::ios::app);
+    profile << "\r\n[SERIAL PORTS]\r\n";
+    for (int port = 1; port <= 12; ++port) profile << "COM" << port << "=" << installed << "/no-port-" << port << "\r\n";
+  }
+  const std::string started = RunProgram(run, "File>Device>EW...");
+  EXPECT_TRUE(Contains(started, "menu-exit: File > Device > EW...\n")) << started;
+  EXPECT_FALSE(Contains(started, "E0661")) << started;
+  EXPECT_FALSE(Contains(started, "Select the path")) << started;
+  EXPECT_TRUE(Contains(started, "menu-exit: box \"E0891  Connection error - there are no serial ports\"")) << started;
+  EXPECT_TRUE(Contains(started, "menu-exit: File > Exit\n")) << started;
+  EXPECT_TRUE(Contains(Read(installed + "/profile.ini"), "EWUploader = " + uploader)) << Read(installed + "/profile.ini");
 }
 
 }  // namespace

@@ -43,8 +43,18 @@ BOOL FFolderSelectionDialog::OnInitDialog() {
   return TRUE;
 }
 
+BOOL FFolderSelectionDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kEditItem && HIWORD(wParam) == EN_CHANGE) {
+    UpdateButtons();
+    return TRUE;
+  }
+  return FDialog::OnCommand(wParam, lParam);
+}
+
 void FFolderSelectionDialog::UpdateButtons() {
-  const BOOL hasFolder = !GetItemText(kEditItem).IsEmpty();
+  CString text = GetItemText(kEditItem);
+  text.Trim();
+  const BOOL hasFolder = !text.IsEmpty();
   if (hasFolder)
     EnableAndMakeDefault(IDOK);
   else

@@ -21,9 +21,10 @@ class FFolderSelectionDialog : public FDialog {
 
   BOOL OnInitDialog() override;
   void OnOK() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-  // OK and the tick only with a folder in the edit; run at start and after Browse, not while
-  // the person types.
+  // OK and the tick only with a folder in the edit (not blanks alone); run at start, after
+  // Browse and as the person types, so a typed folder can be taken with OK.
   void UpdateButtons();
   void OnBrowse();
 

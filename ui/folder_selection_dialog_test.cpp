@@ -3,8 +3,10 @@
 #include "ui/folder_selection_dialog.h"
 
 #include "platform/testing/file_dialog_script.h"
+#include "platform/testing/key_press.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
+#include "platform/win/virtual_keys.h"
 #include "ui/prompt_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;
@@ -41,18 +43,36 @@ TEST_F(FolderPrompt, TheDialogOpensOnTheStoredFolderAndCancelChangesNothing) {
   EXPECT_EQ(Value("NO PROMPTS", "EW"), "0");
 }
 
-TEST_F(FolderPrompt, OnlyBrowseEnablesOkAndOkStoresTheFolderAndTheTick) {
-  platform::testing::ChooseFolder("/home/pilot/ew");
+TEST_F(FolderPrompt, AFolderTypedWithTheKeysEnablesOkAndEnterStoresIt) {
   WhenNextDialogStarts([](HWND dialog) {
     EXPECT_FALSE(prompt_testing::Enabled(dialog, IDOK));
     EXPECT_TRUE(IsDefault(dialog, IDCANCEL));
     EXPECT_FALSE(prompt_testing::Enabled(dialog, 10269));
-    // Typing does not enable OK (as specified).
     HWND edit = ::GetDlgItem(dialog, 10266);
-    ::SetWindowText(edit, "/typed");
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(10266, EN_CHANGE), reinterpret_cast<LPARAM>(edit));
+    // Blanks are no folder.
+    EXPECT_TRUE(platform::testing::TypeText(edit, "  "));
     EXPECT_FALSE(prompt_testing::Enabled(dialog, IDOK));
+    EXPECT_TRUE(platform::testing::TypeText(edit, "/e"));
+    EXPECT_TRUE(prompt_testing::Enabled(dialog, IDOK));
+    EXPECT_TRUE(IsDefault(dialog, IDOK));
+    EXPECT_TRUE(prompt_testing::Enabled(dialog, 10269));
+    // Erased again, OK is greyed and Enter would cancel.
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(platform::testing::PressKey(edit, VK_BACK));
+    EXPECT_EQ(prompt_testing::ItemText(dialog, 10266), "");
+    EXPECT_FALSE(prompt_testing::Enabled(dialog, IDOK));
+    EXPECT_TRUE(IsDefault(dialog, IDCANCEL));
+    EXPECT_TRUE(platform::testing::TypeText(edit, "/home/Pilot/EW files"));
+    EXPECT_TRUE(platform::testing::PressKey(edit, VK_RETURN));
+    return 0;
+  });
+  EXPECT_EQ(FFolderSelectionDialog("EW files", "EW").SelectFolder().str(), "/home/Pilot/EW files");
+  EXPECT_EQ(Value("PATHS", "EW"), "/home/Pilot/EW files");
+  EXPECT_EQ(Value("NO PROMPTS", "EW"), "0");
+}
 
+TEST_F(FolderPrompt, BrowseFillsTheEditAndOkStoresTheFolderAndTheTick) {
+  platform::testing::ChooseFolder("/home/pilot/ew");
+  WhenNextDialogStarts([](HWND dialog) {
     prompt_testing::Click(dialog, 10267);
     EXPECT_EQ(prompt_testing::ItemText(dialog, 10266), "/home/pilot/ew");
     EXPECT_TRUE(prompt_testing::Enabled(dialog, IDOK));

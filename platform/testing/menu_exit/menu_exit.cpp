@@ -3,7 +3,9 @@
 // main window's menu bar as a pilot would. Each step is written to standard error, so the test
 // can tell an exit through the menu from one that happened otherwise. With
 // SKORVELAN_PRESS_ENTER set, a window in front that is no message box gets Enter, as a person
-// going through a program's pages with their default buttons would.
+// going through a program's pages with their default buttons would. With SKORVELAN_MENU_CHOICE
+// set to a menu path ("File>Device>EW..."), that item is chosen first, once, and File > Exit
+// only after what it started has ended.
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,6 +14,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QList>
+#include <QPoint>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -58,27 +63,67 @@ QAction* FindAction(QMenu* menu, const QString& text) {
   return nullptr;
 }
 
-bool ChooseFileExit() {
+// The item at the end of the path ("File>Exit") in a shown menu bar, its menus opened on the
+// way as a person opening them would (a menu sets its items' states as it is shown); null when
+// none. The opened menus are listed for closing once the item is chosen.
+QAction* OpenMenuItem(const QStringList& path, QList<QMenu*>& opened) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible()) continue;
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
       for (QAction* top : bar->actions()) {
-        if (!top->menu() || Plain(top->text()) != "File") continue;
-        QMenu* file = top->menu();
-        file->popup(bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()));
-        QAction* exit = FindAction(file, "Exit");
-        if (!exit) {
-          file->hide();
-          continue;
+        if (!top->menu() || Plain(top->text()) != path.value(0)) continue;
+        QMenu* menu = top->menu();
+        QPoint at = bar->mapToGlobal(bar->actionGeometry(top).bottomLeft());
+        for (int i = 1; i < path.size(); ++i) {
+          menu->popup(at);
+          opened.prepend(menu);
+          QAction* item = FindAction(menu, path[i]);
+          if (item && i + 1 == path.size()) return item;
+          if (!item || !item->menu()) break;
+          at = menu->mapToGlobal(menu->actionGeometry(item).topRight());
+          menu = item->menu();
         }
-        Say("File > Exit");
-        exit->trigger();
-        file->hide();
-        return true;
+        for (QMenu* open : opened) open->hide();
+        opened.clear();
       }
     }
   }
-  return false;
+  return nullptr;
+}
+
+void CloseMenus(const QList<QMenu*>& opened) {
+  for (QMenu* open : opened) open->hide();
+}
+
+bool ChooseFileExit() {
+  QList<QMenu*> opened;
+  QAction* exit = OpenMenuItem({"File", "Exit"}, opened);
+  if (!exit) return false;
+  Say("File > Exit");
+  exit->trigger();
+  CloseMenus(opened);
+  return true;
+}
+
+enum class Choice { kNone, kWaiting, kRunning, kDone };
+
+// The item chosen from the event loop, not from the timer: a box it shows is answered by the
+// timer's next ticks, which Qt does not deliver while the timer's own handler runs.
+Choice ChooseFirstItem() {
+  static Choice choice = std::getenv("SKORVELAN_MENU_CHOICE") ? Choice::kWaiting : Choice::kNone;
+  if (choice != Choice::kWaiting) return choice;
+  const QStringList path = QString::fromUtf8(std::getenv("SKORVELAN_MENU_CHOICE")).split('>');
+  QList<QMenu*> opened;
+  QAction* item = OpenMenuItem(path, opened);
+  if (!item) return choice;
+  Say(path.join(" > "));
+  choice = Choice::kRunning;
+  QTimer::singleShot(0, item, [item, opened] {
+    CloseMenus(opened);
+    item->trigger();
+    choice = Choice::kDone;
+  });
+  return choice;
 }
 
 void Start() {
@@ -89,6 +134,8 @@ void Start() {
     if (AnswerBox() || chosen) return;
     static const bool enter = std::getenv("SKORVELAN_PRESS_ENTER") != nullptr;
     if (enter && PressEnter()) return;
+    const Choice first = ChooseFirstItem();
+    if (first == Choice::kWaiting || first == Choice::kRunning) return;
     chosen = ChooseFileExit();
   });
   // Each page, box and the exit waits for a tick: at a fifth of a second the setup's pages
