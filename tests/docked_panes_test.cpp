@@ -1,7 +1,7 @@
-// The docked panes beside the map as a pilot meets them: the airspace browser at the left and the
-// barograph at the bottom stay beside the map after a flight brings another chart, and the NOTAM
-// viewer taking the bottom edge leaves the barograph in view. Checked by the panes' and the map
-// frame's rectangles in the MDI client.
+// The docked panes beside the map as a pilot meets them: the airspace browser at the left, the
+// barograph at the bottom and the panel at the right stay beside the map after the chart changes,
+// and the NOTAM viewer taking the bottom edge leaves the barograph in view. Checked by the panes'
+// and the map frame's rectangles in the MDI client.
 #include <filesystem>
 #include <string>
 
@@ -58,7 +58,7 @@ class DockedPanes : public running_program::RunningProgram {
     ASSERT_FALSE(map.IsUndefined()) << when;
     EXPECT_GT(map.right - map.left, 100) << when;
     EXPECT_GT(map.bottom - map.top, 100) << when;
-    for (int kind : {kFrameBarograph, kFrameAirspaceBrowser, kFrameNotamBriefing}) {
+    for (int kind : {kFrameBarograph, kFramePanel, kFrameAirspaceBrowser, kFrameNotamBriefing}) {
       const FRect pane = Pane(kind);
       if (!pane.IsUndefined()) {
         EXPECT_FALSE(Overlap(map, pane)) << when << ": pane of kind " << kind;
@@ -67,16 +67,18 @@ class DockedPanes : public running_program::RunningProgram {
   }
 };
 
-TEST_F(DockedPanes, TheBrowserAndTheBarographStayBesideTheMapWhenAFlightBringsAnotherChart) {
+TEST_F(DockedPanes, TheBrowserBarographAndPanelStayBesideTheMapWhenTheChartChanges) {
   ASSERT_TRUE(StartProgram(true));
   platform::testing::ChooseFiles(
       {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt")});
   Command(kCmdImportAirspace);
-  // The browser first: the barograph then docks beside it.
+  // The browser first: the barograph and the panel then dock beside it.
   Command(kCmdBrowseAirspace);
   Command(kCmdBarograph);
+  Command(kCmdPanel);
   ASSERT_FALSE(Pane(kFrameAirspaceBrowser).IsUndefined()) << "the browser is open";
   ASSERT_FALSE(Pane(kFrameBarograph).IsUndefined()) << "the barograph is open";
+  ASSERT_FALSE(Pane(kFramePanel).IsUndefined()) << "the panel is open";
   ExpectMapBesidePanes("opened");
   const std::string chart = GetSkorvelanDoc()->GetCurrentChart()->GetName().str();
 
