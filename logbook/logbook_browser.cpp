@@ -1,11 +1,13 @@
 #include "logbook/logbook_browser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
+#include "foundation/string_list.h"
 #include "foundation/window_helpers.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_cursor.h"
@@ -121,15 +123,25 @@ void FLogbookListbox::TypeAhead(UINT key) {
 
 // ---- extension
 
-FLogbookBrowseExtension::FLogbookBrowseExtension(FTableDialog* owner, int placeholderId)
-    : FExtensionDialog(kTemplateId, owner, placeholderId, kListItem) {}
+FLogbookBrowseExtension::FLogbookBrowseExtension(FTableDialog* owner, int placeholderId, FLogbook* logbook)
+    : FExtensionDialog(kTemplateId, owner, placeholderId, kListItem), logbook_(logbook) {}
+
+void FLogbookBrowseExtension::FitGliderColumn() {
+  if (!logbook_) return;
+  // The template gives the type 70 and the number 28 percent of the column, between colons.
+  const auto share = [](int width, int percent) { return (width * 100 + percent - 1) / percent; };
+  const int type = ColumnWidthFor(logbook_->GetGliderTypes(), ":");
+  const int number = ColumnWidthFor(logbook_->GetGliderNumbers(), ":");
+  WidenColumnTo(kGliderColumn, std::max(share(type, 70), share(number, 28)));
+}
 
 BOOL FLogbookBrowseExtension::OnInitDialog() {
+  FitGliderColumn();
   const BOOL result = FExtensionDialog::OnInitDialog();
   const struct {
     int group;
     LONG first, second;
-  } headings[] = {{379, 1129, 1144}, {380, 1246, 1146}, {383, 1143, kIntegerAbsent},
+  } headings[] = {{kGliderColumn, 1129, 1144}, {380, 1246, 1146}, {383, 1143, kIntegerAbsent},
                   {381, 1142, kIntegerAbsent}, {382, 1147, kIntegerAbsent}, {384, 1248, kIntegerAbsent}};
   for (const auto& heading : headings)
     columns_.Add(new FColumnHeading(this, heading.group, FIntegerList::FromValues(heading.first, heading.second), kListItem));
@@ -270,7 +282,7 @@ void FLogbookBrowser::PlaceExtension(const FRect& listArea) {
     right = std::max(right, room);
   }
   MovePlaceholder(FRect(placeholder.left, placeholder.top, right, list.bottom));
-  browseExtension_ = std::make_unique<FLogbookBrowseExtension>(this, kPlaceholderId);
+  browseExtension_ = std::make_unique<FLogbookBrowseExtension>(this, kPlaceholderId, logbook_);
   if (!browseExtension_->Create(FLogbookBrowseExtension::kTemplateId, this)) {
     browseExtension_.reset();
     return;

@@ -31,8 +31,10 @@ class FLogbookBrowseExtension : public FExtensionDialog {
  public:
   static constexpr UINT kTemplateId = 1189;
   static constexpr int kTopTimeId = 1249, kTopDistanceId = 1250, kBottomTimeId = 1251, kBottomDistanceId = 1252;
+  static constexpr int kGliderColumn = 379;
 
-  FLogbookBrowseExtension(FTableDialog* owner, int placeholderId);
+  // The glider column is sized to the logbook's glider types and numbers.
+  FLogbookBrowseExtension(FTableDialog* owner, int placeholderId, FLogbook* logbook = nullptr);
   BOOL OnInitDialog() override;
   // The bottom totals follow the list's bottom edge.
   void OnLayoutDone() override;
@@ -42,6 +44,10 @@ class FLogbookBrowseExtension : public FExtensionDialog {
 
  private:
   void ShowTotals(const FLogbookCursor& cursor, int timeId, int distanceId);
+  // Wide enough for the longest glider type and number, each in its share of the column.
+  void FitGliderColumn();
+
+  FLogbook* logbook_;
 };
 
 class FLogbookBrowser : public FRecordTableDialog {

@@ -11,6 +11,7 @@
 #include "logbook/logbook_entry_dialog.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
+#include "foundation/text_extent.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"
@@ -131,6 +132,33 @@ TEST_F(LogbookBrowserTest, OnlyTypeSummariesGiveNoRowsAndZeroTotalsWithout) {
     return IDCANCEL;
   });
   FLogbookBrowser(nullptr, empty.get()).DoModal();
+}
+
+// The glider column holds the logbook's longest type and registration whole, each in its share
+// of the column (70 and 28 percent, between colon-wide margins); the columns after it move along.
+TEST_F(LogbookBrowserTest, TheGliderColumnHoldsTheLongestTypeAndNumber) {
+  auto entry = MakeEntry("20260501", "Discus 2cT", 1, 185, 312.5);
+  entry->SetGliderNumber("G-CKMW");
+  ASSERT_TRUE(logbook_->InsertEntry(std::move(entry)));
+  ASSERT_TRUE(logbook_->InsertEntry(MakeEntry("20260502", "LS4", 1, 45, 0.0)));
+  WhenNextDialogStarts([](HWND dialog) {
+    SavePng(dialog, "logbook_browser_glider.png");
+    FLogbookBrowseExtension* extension = BrowserOf(dialog)->GetBrowseExtension();
+    const auto at = [extension](int id) {
+      RECT r{};
+      ::GetWindowRect(::GetDlgItem(extension->m_hWnd, id), &r);
+      return r;
+    };
+    const RECT glider = at(FLogbookBrowseExtension::kGliderColumn);
+    const RECT launch = at(380);
+    FMeasuringDC measure(extension);
+    const int width = glider.right - glider.left;
+    EXPECT_GT(width * 28 / 100, GetDCTextExtent(measure.Get(), ":G-CKMW:").cx) << "the number's share";
+    EXPECT_GT(width * 70 / 100, GetDCTextExtent(measure.Get(), ":Discus 2cT:").cx) << "the type's share";
+    EXPECT_GE(launch.left, glider.right) << "the launch column follows";
+    return IDCANCEL;
+  });
+  FLogbookBrowser(nullptr, logbook_.get()).DoModal();
 }
 
 TEST_F(LogbookBrowserTest, DeletingTheSelectedEntryAsksByItsDateAndClearsTheSelection) {

@@ -44,8 +44,28 @@ FRect FDockingFrame::GetDockRect() const {
     case FAlignment::kLeft: return FRect(c.left, c.top, c.left + width, c.bottom);
     case FAlignment::kTop: return FRect(c.left, c.top, c.right, c.top + height);
     case FAlignment::kRight: return FRect(c.right - width, c.top, c.right, c.bottom);
-    default: return FRect(c.left, c.bottom - height, c.right, c.bottom);
+    default: {
+      // Above the barograph along the bottom, which would otherwise lie hidden under the pane.
+      const LONG bottom = BottomClearOfTopChildren(c.bottom, height);
+      return FRect(c.left, bottom - height, c.right, bottom);
+    }
   }
+}
+
+LONG FDockingFrame::BottomClearOfTopChildren(LONG bottom, LONG height) const {
+  FMainFrame* main = GetMainFrame();
+  if (!main) return bottom;
+  const HWND client = ::GetParent(m_hWnd);
+  LONG clear = bottom;
+  for (int index : {FMainFrame::kBarographChild, FMainFrame::kPanelChild}) {
+    const CWnd* child = main->GetTopChild(index);
+    const HWND window = child ? child->GetSafeHwnd() : nullptr;
+    if (!window || window == m_hWnd || !::IsWindowVisible(window) || ::IsIconic(window)) continue;
+    const FRect r = GetWindowRectRelativeTo(window, client);
+    if (!r.IsUndefined() && r.bottom >= bottom && r.top < clear) clear = r.top;
+  }
+  // A pane that would not fit above them keeps the edge.
+  return clear - height >= 0 ? clear : bottom;
 }
 
 BOOL FDockingFrame::IsDocked() const {
@@ -106,6 +126,17 @@ void FDockingFrame::GiveWay(int kind, int mode) {
   RaiseWhenMinimised(m_hWnd);
 }
 
+void FDockingFrame::FollowTopChildren() {
+  const int side = NormaliseSide(settings_.GetSide());
+  if (IsIconic() || side != FAlignment::kBottom || alignment_.GetMode() != DockedAlignmentMode(settings_.GetSide()))
+    return;
+  FRect rect = GetRectInClient();
+  const LONG dy = GetDockRect().bottom - rect.bottom;
+  if (rect.IsUndefined() || dy == 0) return;
+  rect.OffsetBy(FPoint(0, dy));
+  MoveWindowToRect(m_hWnd, rect, TRUE);
+}
+
 void FDockingFrame::KeepIconClearOf(int kind, int mode) {
   FMainFrame* main = GetMainFrame();
   CWnd* other = main ? main->FindFrameOfKind(kind) : nullptr;
@@ -140,6 +171,11 @@ BOOL FDockingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
       return TRUE;
     case WM_FRAME_DOCKED:
       GiveWay(static_cast<int>(wParam), static_cast<int>(lParam));
+      *result = 0;
+      return TRUE;
+    case WM_FIT_MAP_FRAME:
+      // A top child came, moved or went.
+      FollowTopChildren();
       *result = 0;
       return TRUE;
     case WM_FRAME_ON_TOP:

@@ -15,6 +15,7 @@ class FDockingFrame : public FChildFrame {
  public:
   // The rectangle, in MDI-client coordinates, the frame takes on its settings' edge: the
   // client's full length along the edge, the wanted size plus the frame's borders across it.
+  // Along the bottom it stands on the top children docked there (the barograph) when it fits.
   FRect GetDockRect() const;
   // Not minimised and on the dock rectangle's edge.
   BOOL IsDocked() const;
@@ -34,6 +35,12 @@ class FDockingFrame : public FChildFrame {
   void RenewAlignment();
   FRect GetRectInClient() const;
   HWND GetMainFrameHandle() const;
+  // The bottom edge above the shown top children that reach the client's bottom, when a pane
+  // of the height fits above them; else the bottom itself.
+  LONG BottomClearOfTopChildren(LONG bottom, LONG height) const;
+  // Docked along the bottom, the frame moves up or down onto its dock rectangle's bottom as the
+  // barograph opens, moves or closes beneath it, keeping its height.
+  void FollowTopChildren();
 
   FAlignment alignment_;
 };

@@ -12,6 +12,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/window_helpers.h"
 #include "foundation/reporting.h"
+#include "foundation/string_list.h"
 #include "messages/str_fit.h"
 #include "messages/title_case.h"
 #include "platform/mfc/win_app.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr int kPlaceTopCentre = 2;
 constexpr int kNameLimit = 48;
 constexpr UINT kIdsSave = 10006;  // "save"
+// The margin the text fields' format gives on each side.
+constexpr const char* kFieldMargin = ":";
 
 // The heading buttons with their upper and lower field statics, in the table's order.
 constexpr struct {
@@ -169,6 +172,12 @@ BOOL FTaskbriefingDialog::OnInitDialog() {
   length_ = task_->FormatDistance();
   StrFitToWindow(name_, GetDlgItem(kNameItem), 0);
   StrFitToWindow(length_, GetDlgItem(kLengthItem), 0);
+  // The label column holds the longest label and number whole.
+  FStringList labels;
+  for (int i = 0; i < task_->GetPointCount(); ++i) {
+    for (int field : {kColumnLabel, kColumnNumber}) labels.AddTail(task_->GetEntry(i)->GetDetailText(field));
+  }
+  WidenColumnTo(kColumns[0].heading, ColumnWidthFor(labels, kFieldMargin));
   // The band under the list reaches from the buttons' top to the client's bottom.
   const FRect ok = GetItemRect(IDOK);
   const FRect client = GetClientRect();

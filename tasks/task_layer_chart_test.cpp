@@ -13,11 +13,14 @@
 #include "graphics/oro_context.h"
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"
+#include "map/feature_list.h"
 #include "map/first_chart.h"
+#include "map/symbol_feature.h"
 #include "map/waypoint.h"
 #include "platform/testing/fixture_copy.h"
 #include "tasks/task.h"
 #include "tasks/task_layer.h"
+#include "tasks/task_vertex_feature.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"
 
@@ -86,6 +89,28 @@ TEST(TaskLayerOverTheFirstChart, TheTriangleShowsOverTheBackdropAndLeavesTheRest
     EXPECT_EQ(map.image.At(p.x, p.y), before.image.At(p.x, p.y)) << grid.GetX() << "," << grid.GetY();
   }
   EXPECT_NE(map.image.At(10, 10), RGB(255, 0, 255)) << "the backdrop was drawn";
+
+  // Each turn point's label reads on the pale backdrop: its yellow letters are ringed in the dark
+  // second colour, so no letter pixel touches the backdrop.
+  int labels = 0;
+  for (FFeatureCursor cursor(&taskLayer.GetFeatures()); cursor.Next();) {
+    const auto* vertex = dynamic_cast<const FTaskVertexFeature*>(cursor.GetCurrentFeature());
+    if (!vertex || !vertex->GetLabel()) continue;
+    ++labels;
+    const FRect box = vertex->GetLabel()->GetPixelRect();
+    int letters = 0, bare = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) {
+        if (!Near(map.image.At(x, y), RGB(255, 255, 128))) continue;
+        ++letters;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (map.image.At(x + dx, y + dy) == before.image.At(x + dx, y + dy)) ++bare;
+      }
+    EXPECT_GT(letters, 10) << vertex->GetLabel()->GetLabelText().str();
+    EXPECT_EQ(bare, 0) << vertex->GetLabel()->GetLabelText().str();
+  }
+  EXPECT_EQ(labels, task.GetPointCount());
 }
 
 }  // namespace

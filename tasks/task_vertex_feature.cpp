@@ -4,7 +4,11 @@
 #include "foundation/string_list.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
+#include "graphics/plus_context.h"
+#include "graphics/rect_plus_drawing.h"
 #include "map/drawing_feature.h"
+#include "map/oro_feature.h"
+#include "map/symbol_feature.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "tasks/task.h"
@@ -17,6 +21,8 @@ namespace {
 // Table entries: margins, corner radius, character spacing.
 enum { kHorizontalMargin, kVerticalMargin, kCornerRadius, kSpacing };
 constexpr DWORD kStyleWidths = 0x400;
+// Context flags under which a label is drawn in a box of its own (green, rounded, highlighted).
+constexpr DWORD kBoxedLabel = 0x200 | 4 | kContextHighlighted;
 
 bool IsOutput(const ROroContext* context) { return context->HasGraphicsFlags(kPlusZoom); }
 
@@ -31,6 +37,23 @@ void DrawBox(ROroContext* context, const FRect& rect, COLORREF fill, COLORREF pe
   dc->RoundRect(&rect, POINT{2 * radius, 2 * radius});
   dc->SelectObject(oldPen);
   dc->SelectObject(oldBrush);
+}
+
+// A dark ring one pixel round the label: the task's pale yellow text reads on any backdrop.
+void DrawLabelHalo(ROroContext* context, const FLabelFeature* label) {
+  const FRect& rect = label->GetPixelRect();
+  if (rect.IsUndefined() || (context->GetFlags() & kBoxedLabel)) return;
+  FPlusContext& plus = context->GetPlusContext();
+  plus.PushThirdColour(context->GetSecondColour());
+  plus.PushFourthColour(COLORREF(-1));
+  for (const FPoint offset : {FPoint(-1, -1), FPoint(0, -1), FPoint(1, -1), FPoint(-1, 0), FPoint(1, 0), FPoint(-1, 1),
+                              FPoint(0, 1), FPoint(1, 1)}) {
+    FRect ring = rect;
+    ring.OffsetBy(offset);
+    DrawTextWithContext(ring, context->GetDC(), label->GetLabelText(), &plus, 0);
+  }
+  plus.PopFourthColour();
+  plus.PopThirdColour();
 }
 
 }  // namespace
@@ -80,6 +103,7 @@ void FTaskVertexFeature::DrawFeature(ROroContext* context, const FRect& pixels) 
   if (!context) return ReportLogic("TskVtxFeat:DrwFeat:E001B", CString());
   if (ShowsZones(context)) {
     DrawZone(context);
+    if (context->GetDC()) DrawLabelHalo(context, GetLabel());
     GetLabel()->Draw(context, pixels);
     return;
   }

@@ -14,6 +14,7 @@
 
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
+#include "foundation/text_extent.h"
 #include "messages/update_hints.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/focus.h"
@@ -230,4 +231,56 @@ TEST_F(TaskBriefing, DrillShowsTheDescriptionsAndTheNameIsKeptUnlessChangedToSom
     if (box.text.find("W0221  Warning - 'TASK NAME' must contain at least 1 character(s).") != std::string::npos) warned = true;
   EXPECT_TRUE(warned);
   EXPECT_EQ(document->GetCurrentTask()->GetName().str(), "Three Counties");
+}
+
+// Eight-letter labels: the label column holds them whole, and the buttons stay inside the dialog
+// with a margin, the left ones too after the list drops its scroll bar.
+TEST_F(TaskBriefing, LongLabelsFitTheLabelColumnAndTheButtonsStayInside) {
+  FSkorvelanDoc* document = StartWithSites();
+  ASSERT_NE(document, nullptr);
+  const std::string sites = programFolder.File("long.cup");
+  std::ofstream(sites, std::ios::binary)
+      << "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
+         "\"Lockhart Hill\",\"LOCKHART\",UK,5130.000N,00100.000W,120.0m,1,,,,\"\"\r\n"
+         "\"Ardlethan\",\"ARDLETHA\",UK,5140.000N,00120.000W,140.0m,1,,,,\"\"\r\n";
+  FWaypointMerge(sites.c_str()).Merge(document->GetChartWaypoints(), FWaypointMergeSettings());
+  auto* task = new FTask(FALSE, document->GetProjectionId());
+  for (const char* label : {"LOCKHART", "ARDLETHA", "LAS"}) ASSERT_TRUE(task->AppendWaypointByLabel(label)) << label;
+  task->MakeName(TRUE);
+  document->SetCurrentTask(task, nullptr);
+  Run(200);
+
+  RECT client{};
+  RECT column{};
+  std::map<int, RECT> buttons;
+  int needed = 0;
+  platform::testing::WhenNextDialogStarts([&](HWND dialog) {
+    SavePng(dialog, "task_briefing_long_labels.png");
+    ::GetClientRect(dialog, &client);
+    const auto inDialog = [dialog](int id) {
+      RECT r{};
+      ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+      ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+      return r;
+    };
+    column = inDialog(351);
+    for (int id : {IDOK, 1292, 9268, 9154}) buttons[id] = inDialog(id);
+    // The text with the fields' margin, a colon's width, on each side.
+    FMeasuringDC measure(CWnd::FromHandle(dialog));
+    for (const char* label : {"LOCKHART", "ARDLETHA"})
+      needed = std::max<int>(needed, GetDCTextExtent(measure.Get(), CString(":") + label + ":").cx);
+    Click(dialog, IDOK);
+    return 99;
+  });
+  Command(kCmdTaskBriefing);
+  ASSERT_GT(needed, 0);
+  // Cut texts end in an ellipsis: a text shows whole only in a room wider than itself.
+  EXPECT_GT(column.right - column.left, needed) << "the label column holds LOCKHART and ARDLETHA whole";
+  for (const auto& [id, r] : buttons) {
+    EXPECT_GT(r.left, client.left) << id;
+    EXPECT_LT(r.right, client.right) << id;
+    EXPECT_LT(r.bottom, client.bottom) << id;
+  }
+  EXPECT_LT(buttons[IDOK].right, buttons[1292].left) << "OK and Cancel side by side";
+  EXPECT_LT(buttons[1292].right, buttons[9268].left);
 }

@@ -89,6 +89,18 @@ TEST_F(TaskInspectOnMap, AClickOnATurnPointWithTheTaskLayerActiveOpensInspectTas
   EXPECT_STREQ(title, "LAS-DUN") << "its title is the leg ending at the point";
   SavePng(inspector->m_hWnd, "task_inspect.png");
   SavePng(AfxGetMainWnd()->m_hWnd, "task_inspect_map.png");
+  // Tall enough for its row: the list and the buttons lie wholly inside the client area.
+  RECT client{};
+  ::GetClientRect(inspector->m_hWnd, &client);
+  for (int id : {FTableDialog::kListItem, FTaskInspectDialog::kBriefing, IDCANCEL}) {
+    RECT item{};
+    ::GetWindowRect(::GetDlgItem(inspector->m_hWnd, id), &item);
+    ::MapWindowPoints(nullptr, inspector->m_hWnd, reinterpret_cast<POINT*>(&item), 2);
+    EXPECT_GT(item.left, client.left) << id;
+    EXPECT_GT(item.top, client.top) << id;
+    EXPECT_LT(item.right, client.right) << id;
+    EXPECT_LT(item.bottom, client.bottom) << id;
+  }
 
   // A click on the next point shows that point in the same window.
   ClickTurnPoint(*task, 2);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/string_list.h"
+#include "foundation/text_extent.h"
 #include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
@@ -11,6 +13,7 @@
 #include "platform/win/scroll_codes.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
+#include "platform/win/window_messages.h"
 #include "storage/record_table.h"
 #include "ui/data_table_listbox.h"
 #include "ui/extension_dialog.h"
@@ -35,7 +38,10 @@ BOOL FTableButton::Attach(int id, FDialog* dialog, const FRect& band) {
 void FTableButton::FollowBand(const FRect& band) {
   if (!m_hWnd) return;
   ShowWindow(SW_HIDE);
-  const int x = band.right + (button_.left - band_.right);
+  // A button in the band's left half keeps its distance from the left edge: following the
+  // right edge of a list that narrows would push it out of the dialog.
+  const bool leftHalf = button_.left + button_.right < band_.left + band_.right;
+  const int x = leftHalf ? band.left + (button_.left - band_.left) : band.right + (button_.left - band_.right);
   const int y = band.bottom + (button_.top - band_.bottom);
   MoveWindow(x, y, button_.right - button_.left, button_.bottom - button_.top, FALSE);
   ShowWindow(SW_SHOW);
@@ -157,6 +163,34 @@ void FTableDialog::Layout(BOOL repaint) {
 
 void FTableDialog::RefreshHeadingLabels() {
   for (int k = 0; k < static_cast<int>(columns_.GetCount()); ++k) columns_.GetHeading(k)->SetLabels(this);
+}
+
+void FTableDialog::WidenColumnTo(int headingId, int width) {
+  const FRect heading = GetItemRect(headingId);
+  if (heading.IsUndefined()) return;
+  const int amount = width - (heading.right - heading.left);
+  if (amount <= 0) return;
+  for (HWND item = ::GetWindow(m_hWnd, GW_CHILD); item; item = ::GetWindow(item, GW_HWNDNEXT)) {
+    FRect r = GetWindowRectRelativeTo(item, m_hWnd);
+    if (r.IsUndefined()) continue;
+    const bool inside = r.left >= heading.left && r.right <= heading.right && r.right > r.left;
+    const bool spanning = r.left <= heading.left && r.right >= heading.right;
+    if (r.left >= heading.right) r.OffsetBy(FPoint(amount, 0));
+    else if (inside || spanning) r.right += amount;
+    else continue;
+    MoveWindowToRect(item, r, FALSE);
+  }
+}
+
+int FTableDialog::ColumnWidthFor(const FStringList& texts, const CString& margin) {
+  FMeasuringDC measure(this);
+  CDC* dc = measure.Get();
+  if (!dc) return 0;
+  int widest = 0;
+  for (int i = 0; i < texts.GetCount(); ++i)
+    widest = std::max<int>(widest, GetDCTextExtent(dc, margin + texts.GetAt(i) + margin).cx);
+  // A text fits only a room wider than itself.
+  return widest + 1;
 }
 
 void FTableDialog::OnDrill() {

@@ -14,9 +14,10 @@
 class FDataTableListbox;
 class FRecordListbox;
 class FRecordTable;
+class FStringList;
 
-// A push button of a table dialog that keeps its distance from the button band's bottom-right
-// corner.
+// A push button of a table dialog that keeps its distance from the button band's bottom edge
+// and from the nearer of its side edges.
 class FTableButton : public CButton {
  public:
   BOOL Attach(int id, FDialog* dialog, const FRect& band);
@@ -37,7 +38,8 @@ class FTableDialog : public FDialog {
   BOOL OnInitDialog() override;
   void SubclassButton(int id) override;
   void SubclassScrollBar(int id) override;
-  int GetFrameMargin() override { return rightMargin_; }
+  // The right margin when one is set, else the dialog frame's: items never touch the edge.
+  int GetFrameMargin() override { return rightMargin_ >= 0 ? rightMargin_ : FDialog::GetFrameMargin(); }
 
   void Layout(BOOL repaint);
   virtual void SizeListbox();
@@ -54,6 +56,11 @@ class FTableDialog : public FDialog {
   FRect GetListArea() const;
   void RefreshHeadingLabels();
   void OnDrill();
+  // Before the columns are read: the heading item grows to at least the width, and with it the
+  // items inside it and those spanning it; the items right of it move along.
+  void WidenColumnTo(int headingId, int width);
+  // The width a column needs for each text between two margins, in the dialog's font.
+  int ColumnWidthFor(const FStringList& texts, const CString& margin);
 
   FDataTableListbox* GetList() const { return listbox_; }
   FColumnHeadingList& GetColumnHeadings() { return columns_; }

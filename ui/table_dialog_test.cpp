@@ -97,10 +97,12 @@ TEST_F(TableDialogs, ButtonsUnderTheListFollowItsBottomAndTheDialogShrinksAround
   EXPECT_EQ(close.top, list.bottom + 4 * ::GetSystemMetrics(SM_CXDLGFRAME));
   EXPECT_EQ(close.left, closeTemplate.left);
   EXPECT_EQ(close.right - close.left, closeTemplate.right - closeTemplate.left);
-  // No margins set: one pixel inside the rightmost and lowest items.
+  // No margins set: the dialog frame's margin beyond the rightmost and lowest items.
   const FRect client = dialog.GetClientRect();
-  EXPECT_EQ(client.right, dialog.GetItemRect(10252).right - 1);
-  EXPECT_EQ(client.bottom, close.bottom - 1);
+  const int margin = 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
+  ASSERT_GT(margin, 0);
+  EXPECT_EQ(client.right, dialog.GetItemRect(10252).right + margin);
+  EXPECT_EQ(client.bottom, close.bottom + margin);
   // The bar runs down the list's right edge, keeping its width.
   const FRect bar = dialog.GetItemRect(10252);
   EXPECT_EQ(bar.left, list.right);

@@ -1,0 +1,162 @@
+// The docked panes beside the map as a pilot meets them: the airspace browser at the left, the
+// barograph at the bottom and the panel at the right stay beside the map after the chart changes,
+// and the NOTAM viewer taking the bottom edge leaves the barograph in view. Checked by the panes'
+// and the map frame's rectangles in the MDI client.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/skorvelan_doc.h"
+#include "app/skorvelan_main.h"
+#include "app/string_ids.h"
+#include "charts/chart.h"
+#include "charts/select_chart_dialog.h"
+#include "foundation/window_helpers.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/fixture_copy.h"
+#include "platform/testing/modal_script.h"
+#include "platform/win/control_messages.h"
+#include "platform/win/window.h"
+#include "shell/frame_settings.h"
+#include "tests/running_program.h"
+
+namespace {
+
+class DockedPanes : public running_program::RunningProgram {
+ protected:
+  void SetUp() override {
+    mainWindow = "\n[SETTINGS]\nMainframe=(0,0,900,700,1)\n";
+    RunningProgram::SetUp();
+  }
+  FSkorvelanMain* Main() const { return dynamic_cast<FSkorvelanMain*>(GetMainFrame()); }
+  // The frame's rectangle in the MDI client; undefined when it is missing, hidden or minimised.
+  FRect Shown(const CWnd* frame) const {
+    if (!frame || !::IsWindowVisible(frame->m_hWnd) || ::IsIconic(frame->m_hWnd)) return FRect();
+    return GetWindowRectRelativeTo(frame->m_hWnd, Main()->m_hWndMDIClient);
+  }
+  FRect Pane(int kind) const { return Shown(Main()->FindFrameOfKind(kind)); }
+  FRect Map() { return Shown(MasterView(GetSkorvelanDoc())->GetParentFrame()); }
+  static bool Overlap(const FRect& a, const FRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  // Chart > Select, the chart chosen in its list.
+  void SelectChart(const std::string& name) {
+    platform::testing::WhenNextDialogStarts([name](HWND dialog) {
+      HWND combo = ::GetDlgItem(dialog, FSelectChartDialog::kComboId);
+      const LRESULT row =
+          ::SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
+      ::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      return 0;
+    });
+    Command(kCmdChartSelect);
+  }
+  // The map beside every pane that is shown, and not shrunk to nothing.
+  void ExpectMapBesidePanes(const char* when) {
+    const FRect map = Map();
+    ASSERT_FALSE(map.IsUndefined()) << when;
+    EXPECT_GT(map.right - map.left, 100) << when;
+    EXPECT_GT(map.bottom - map.top, 100) << when;
+    for (int kind : {kFrameBarograph, kFramePanel, kFrameAirspaceBrowser, kFrameNotamBriefing}) {
+      const FRect pane = Pane(kind);
+      if (!pane.IsUndefined()) {
+        EXPECT_FALSE(Overlap(map, pane)) << when << ": pane of kind " << kind;
+      }
+    }
+  }
+};
+
+TEST_F(DockedPanes, TheBrowserBarographAndPanelStayBesideTheMapWhenTheChartChanges) {
+  ASSERT_TRUE(StartProgram(true));
+  platform::testing::ChooseFiles(
+      {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt")});
+  Command(kCmdImportAirspace);
+  // The browser first: the barograph and the panel then dock beside it.
+  Command(kCmdBrowseAirspace);
+  Command(kCmdBarograph);
+  Command(kCmdPanel);
+  ASSERT_FALSE(Pane(kFrameAirspaceBrowser).IsUndefined()) << "the browser is open";
+  ASSERT_FALSE(Pane(kFrameBarograph).IsUndefined()) << "the barograph is open";
+  ASSERT_FALSE(Pane(kFramePanel).IsUndefined()) << "the panel is open";
+  ExpectMapBesidePanes("opened");
+  const std::string chart = GetSkorvelanDoc()->GetCurrentChart()->GetName().str();
+
+  // A flight beyond the first chart: the chart changes under the open panes.
+  const std::string igc = programFolder.File("18BF14K1.igc");
+  std::filesystem::copy_file(SKORVELAN_SOURCE_DIR "/import/testdata/real/18BF14K1.igc", igc);
+  Import(igc);
+  ASSERT_NE(GetSkorvelanDoc()->GetCurrentChart()->GetName().str(), chart) << "another chart";
+  SavePng(Main()->m_hWnd, "docked_panes_chart_change.png");
+  EXPECT_FALSE(Pane(kFrameAirspaceBrowser).IsUndefined() && Main()->FindFrameOfKind(kFrameAirspaceBrowser))
+      << "an open browser stays in view";
+  ExpectMapBesidePanes("after the chart change");
+
+  // Chart > Select back to the first chart, as a pilot changes it by hand.
+  SelectChart(chart);
+  ASSERT_EQ(GetSkorvelanDoc()->GetCurrentChart()->GetName().str(), chart) << "the first chart again";
+  SavePng(Main()->m_hWnd, "docked_panes_chart_select.png");
+  ExpectMapBesidePanes("after Chart > Select");
+}
+
+TEST_F(DockedPanes, TheBrowserAloneStaysBesideTheMapWhenTheChartIsSelected) {
+  ASSERT_TRUE(StartProgram(true));
+  platform::testing::ChooseFiles(
+      {platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/real/openair.txt")});
+  Command(kCmdImportAirspace);
+  Command(kCmdBrowseAirspace);
+  ASSERT_FALSE(Pane(kFrameAirspaceBrowser).IsUndefined());
+  ExpectMapBesidePanes("opened");
+  SelectChart("World");
+  ASSERT_EQ(GetSkorvelanDoc()->GetCurrentChart()->GetName().str(), "World");
+  SavePng(Main()->m_hWnd, "docked_panes_browser_select.png");
+  ExpectMapBesidePanes("after Chart > Select");
+}
+
+TEST_F(DockedPanes, TheNotamViewerOnTheBottomEdgeLeavesTheBarographInView) {
+  ASSERT_TRUE(StartProgram(true));
+  Command(kCmdBarograph);
+  ASSERT_FALSE(Pane(kFrameBarograph).IsUndefined());
+  Main()->OpenNotamBriefing();
+  Serve();
+  ASSERT_FALSE(Pane(kFrameNotamBriefing).IsUndefined()) << "the viewer is open";
+  SavePng(Main()->m_hWnd, "docked_panes_notam.png");
+  const FRect barograph = Pane(kFrameBarograph);
+  ASSERT_FALSE(barograph.IsUndefined()) << "the barograph is still shown";
+  EXPECT_FALSE(Overlap(barograph, Pane(kFrameNotamBriefing))) << "the viewer does not cover it";
+  ExpectMapBesidePanes("with the viewer");
+
+  // The main window made taller: the frames realign along the new bottom edge.
+  RECT window{};
+  ::GetWindowRect(Main()->m_hWnd, &window);
+  Main()->MoveWindow(window.left, window.top, window.right - window.left, window.bottom - window.top + 60, TRUE);
+  Main()->RecalcLayout();
+  Serve();
+  EXPECT_FALSE(Pane(kFrameBarograph).IsUndefined());
+  EXPECT_FALSE(Overlap(Pane(kFrameBarograph), Pane(kFrameNotamBriefing))) << "after the main window grew";
+  ExpectMapBesidePanes("after the main window grew");
+}
+
+// The other way round: the barograph opened under the docked viewer lifts it, and closed lets it
+// down onto the bottom edge again.
+TEST_F(DockedPanes, TheBarographOpenedUnderTheNotamViewerLiftsItAndClosedLetsItDown) {
+  ASSERT_TRUE(StartProgram(true));
+  Main()->OpenNotamBriefing();
+  Serve();
+  const FRect client = GetClientRectOrUndefined(Main()->m_hWndMDIClient);
+  ASSERT_EQ(Pane(kFrameNotamBriefing).bottom, client.bottom) << "the viewer docks on the bottom edge";
+  Command(kCmdBarograph);
+  SavePng(Main()->m_hWnd, "docked_panes_barograph_under_notam.png");
+  const FRect barograph = Pane(kFrameBarograph);
+  ASSERT_FALSE(barograph.IsUndefined());
+  ASSERT_FALSE(Pane(kFrameNotamBriefing).IsUndefined());
+  EXPECT_FALSE(Overlap(barograph, Pane(kFrameNotamBriefing))) << "neither hides the other";
+  ExpectMapBesidePanes("with both");
+
+  Main()->GetTopChild(FMainFrame::kBarographChild)->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  Serve();
+  EXPECT_EQ(Pane(kFrameNotamBriefing).bottom, client.bottom) << "back on the bottom edge";
+  ExpectMapBesidePanes("after the barograph closed");
+}
+
+}  // namespace
