@@ -146,7 +146,7 @@ BOOL FRecordTable::ChangeTogether::Finish(BOOL result) { return change_ ? change
 
 void FRecordTable::AttachJournal(FBlockedFile* file) {
   if (!change_ || !file) return;
-  if (!journal_) journal_ = std::make_unique<FRecordJournal>(file->GetPath());
+  if (!journal_) journal_ = std::make_unique<FRecordJournal>(file->GetPath(), file->GetPathInMessages());
   journal_->Attach(file);
 }
 
@@ -166,7 +166,7 @@ bool FRecordTable::RefusesChange(const FBlockedFile& file) const {
     refusal = kIdsChangeUnderWay;
   else if (watchOtherWriters_ && stamp_.IsKnown() && platform::GetFileStamp(GetPathName()) != stamp_)
     refusal = kIdsChangedByOtherWriter;
-  if (refusal) FMessage::WithArgument(refusal, GetPathName()).ShowWarning();
+  if (refusal) FMessage::WithArgument(refusal, GetPathInMessages()).ShowWarning();
   return refusal != 0;
 }
 
@@ -263,7 +263,7 @@ BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
 }
 
 void FRecordTable::ShowDamagedReadOnly() const {
-  FMessage::WithTwoArguments(kIdsDamagedReadOnly, GetPathName(), CString(std::to_string(CountRecords()))).ShowWarning();
+  FMessage::WithTwoArguments(kIdsDamagedReadOnly, GetPathInMessages(), CString(std::to_string(CountRecords()))).ShowWarning();
 }
 
 void FRecordTable::KeepBlock(FRecordBlock* block) {
