@@ -21,7 +21,9 @@ CString FContainer::GetFileTypeDescription() const {
   return table ? table->GetDescription(Id) : CString();
 }
 
-CString FContainer::GetFileName() const { return PathAddTypeExtension(Name, Id); }
+CString FContainer::GetFileName() const {
+  return ending_.IsEmpty() ? PathAddTypeExtension(Name, Id) : PathJoinExtension(Name, ending_);
+}
 
 CString FContainer::GetPathName() const {
   if (Folder.IsEmpty()) return CString();
@@ -32,6 +34,11 @@ CString FContainer::SetPathName(const CString& path) {
   CString previous = GetPathName();
   Folder = PathGetFolder(path);
   Name = PathGetTitle(path);
-  if (!path.IsEmpty()) Id = PathGetFileTypeId(path);
+  ending_.Empty();
+  if (path.IsEmpty()) return previous;
+  Id = PathGetFileTypeId(path);
+  // An ending that names no file type (a save's work file) is kept: the file is the one named,
+  // not a file of the type's extension beside it.
+  if (Id == 0 && GetFileDefinitions()) ending_ = PathGetExtension(path);
   return previous;
 }

@@ -30,9 +30,14 @@ class FContainer : public FEntity {
   // Empty when the folder is empty; otherwise the folder joined with the file name.
   CString GetPathName() const;
   // Takes folder, name and (for a path that is not empty) the type of the extension from the
-  // path, whose case is kept; returns the path name as it was before.
+  // path, whose case is kept; an extension of no known type stays the file's (the type's
+  // extension is not put in its place). Returns the path name as it was before.
   CString SetPathName(const CString& path);
 
  protected:
   CString Folder;
+
+ private:
+  // The path's own extension when it names no file type; empty otherwise.
+  CString ending_;
 };

@@ -23,6 +23,11 @@ TEST(Container, PathNameKeepsItsCaseAndTakesTheTypeOfItsExtension) {
   EXPECT_EQ(task.SetPathName("\\Data\\Other.zzz"), "/Data/Flights/Task.wpt");
   EXPECT_EQ(task.GetFolder(), "/Data");
   EXPECT_EQ(task.GetId(), 0);  // an extension the table does not know
+  EXPECT_EQ(task.GetPathName(), "/Data/Other.zzz") << "the file named, not one of another extension";
+  // A table of its own type (a waypoint table filling a save's work file) keeps the file named.
+  task.SetPathName("/Data/.club.wpt.12-0.part");
+  task.SetId(kFileTypeWaypoint);
+  EXPECT_EQ(task.GetPathName(), "/Data/.club.wpt.12-0.part");
 
   task.SetPathName("task.wpt");  // no folder
   EXPECT_EQ(task.GetFolder(), "");

@@ -61,7 +61,7 @@ CString FFile::GetCauseText(int cause) {
 }
 
 int FFile::ReportError(UINT stringId, const CFileException* cause) {
-  const CString& named = shownPath_.IsEmpty() ? path_ : shownPath_;
+  const CString& named = GetPathInMessages();
   if (cause)
     FMessage::WithTwoArguments(stringId, named, GetCauseText(cause->m_cause)).ShowWarning();
   else

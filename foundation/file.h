@@ -40,6 +40,8 @@ class FFile {
   // The path its messages name from now on, where that is not the file written (a save's work
   // file stands for the file the pilot chose).
   void NameInMessages(const CString& path) { shownPath_ = path; }
+  // The path its messages name.
+  const CString& GetPathInMessages() const { return shownPath_.IsEmpty() ? path_ : shownPath_; }
 
   // Each 1 on success, 0 on failure (shown). An empty path uses the stored one.
   BOOL OpenForReading(const CString& path = CString());

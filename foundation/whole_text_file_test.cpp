@@ -42,8 +42,8 @@ TEST(WholeTextFile, AWriterThatGoesOnAfterAFailedLineKeepsTheOldFile) {
 }
 
 // An export over a symbolic link (a file kept in a synchronised folder): the link stays, its
-// target takes the new text; killed writers' work files and the older "~new" go with the next
-// export; a rename that fails names the export and the system's cause.
+// target takes the new text; killed writers' work files beside it (another file's too) and the
+// older "~new" go with the next export; a rename that fails names the export and the system's cause.
 TEST(WholeTextFile, ALinkStaysStaleWorkFilesGoAndAFailedRenameNamesTheExport) {
   platform::testing::TemporaryFolder dir;
   std::filesystem::create_directory(dir.File("kept"));
@@ -60,7 +60,7 @@ TEST(WholeTextFile, ALinkStaysStaleWorkFilesGoAndAFailedRenameNamesTheExport) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.File("kept"))) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".other.cup.999999999-1.part", "club.cup"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"club.cup"}));
 
   platform::fault_points::Arm(1, EXDEV, dir.Path().c_str(), platform::fault_points::rename);
   EXPECT_FALSE(WriteWholeTextFile(link.c_str(), [](FTextFile& file) { return file.WriteLine("newer", 0); }));

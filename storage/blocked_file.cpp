@@ -28,6 +28,7 @@ DWORD Get32(const BYTE* at) {
 FBlockedFile::FBlockedFile(FRecordTable* table)
     : FBinaryFile(table ? table->GetPathName() : CString(), table ? static_cast<int>(table->GetId()) : 0),
       table_(table) {
+  if (table) NameInMessages(table->GetPathInMessages());
   if (!table || !GetFileDefinitions()) return;
   slots_ = table->GetSlots();
   recordLength_ = static_cast<SHORT>(table->GetRecordLength());

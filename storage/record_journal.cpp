@@ -53,7 +53,8 @@ bool ReadWhole(CFile& file, std::string& bytes) {
 
 }  // namespace
 
-FRecordJournal::FRecordJournal(const CString& path) : path_(path), journalPath_(PathFor(path)) {}
+FRecordJournal::FRecordJournal(const CString& path, const CString& shownPath)
+    : path_(path), shownPath_(shownPath.IsEmpty() ? path : shownPath), journalPath_(PathFor(path)) {}
 
 FRecordJournal::~FRecordJournal() {
   if (attached_) attached_->SetJournal(nullptr);
@@ -75,7 +76,7 @@ void FRecordJournal::Detach(const FBlockedFile* file) {
 }
 
 BOOL FRecordJournal::ReportFailure(const CFileException& cause) const {
-  FMessage::WithTwoArguments(kIdsWriteFailed, path_, FFile::GetCauseText(cause.m_cause)).ShowWarning();
+  FMessage::WithTwoArguments(kIdsWriteFailed, shownPath_, FFile::GetCauseText(cause.m_cause)).ShowWarning();
   return 0;
 }
 

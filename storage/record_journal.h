@@ -20,8 +20,9 @@ class FFile;
 
 class FRecordJournal {
  public:
-  // The journal of the file at the path; nothing is written until the first Keep.
-  explicit FRecordJournal(const CString& path);
+  // The journal of the file at the path, its messages naming shownPath (the path when empty);
+  // nothing is written until the first Keep.
+  explicit FRecordJournal(const CString& path, const CString& shownPath = CString());
   // A journal neither committed nor rolled back stays on the disk, for the next open to roll back.
   ~FRecordJournal();
   FRecordJournal(const FRecordJournal&) = delete;
@@ -62,6 +63,7 @@ class FRecordJournal {
   BOOL RestoreData(platform::CFile& data);
 
   CString path_;
+  CString shownPath_;
   CString journalPath_;
   LONGLONG length_ = -1;
   FBlockedFile* attached_ = nullptr;

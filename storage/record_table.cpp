@@ -148,7 +148,7 @@ void FRecordTable::AttachJournal(FBlockedFile* file) {
   // A file this opening made is put in place (or dropped) by its maker once whole: a journal
   // would keep nothing of anyone's, and be left beside it by a program ended part way.
   if (!change_ || !file || file->IsMadeByThisOpening()) return;
-  if (!journal_) journal_ = std::make_unique<FRecordJournal>(file->GetPath());
+  if (!journal_) journal_ = std::make_unique<FRecordJournal>(file->GetPath(), file->GetPathInMessages());
   journal_->Attach(file);
 }
 
@@ -168,7 +168,7 @@ bool FRecordTable::RefusesChange(const FBlockedFile& file) const {
     refusal = kIdsChangeUnderWay;
   else if (watchOtherWriters_ && stamp_.IsKnown() && platform::GetFileStamp(GetPathName()) != stamp_)
     refusal = kIdsChangedByOtherWriter;
-  if (refusal) FMessage::WithArgument(refusal, GetPathName()).ShowWarning();
+  if (refusal) FMessage::WithArgument(refusal, GetPathInMessages()).ShowWarning();
   return refusal != 0;
 }
 
@@ -265,7 +265,7 @@ BOOL FRecordTable::ReadBlocks(FBlockedFile* file) {
 }
 
 void FRecordTable::ShowDamagedReadOnly() const {
-  FMessage::WithTwoArguments(kIdsDamagedReadOnly, GetPathName(), CString(std::to_string(CountRecords()))).ShowWarning();
+  FMessage::WithTwoArguments(kIdsDamagedReadOnly, GetPathInMessages(), CString(std::to_string(CountRecords()))).ShowWarning();
 }
 
 void FRecordTable::KeepBlock(FRecordBlock* block) {

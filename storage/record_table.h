@@ -186,6 +186,10 @@ class FRecordTable : public FContainer {
   // change the file's stamp is compared with the one taken when the table last read or wrote
   // it, and a file changed elsewhere is refused (E0381) rather than written over.
   void WatchForOtherWriters() { watchOtherWriters_ = true; }
+  // The path the table's messages name from now on, where that is not its file (a table filled
+  // in a save's work file stands for the file the pilot chose).
+  void NameInMessages(const CString& path) { shownPath_ = path; }
+  CString GetPathInMessages() const { return shownPath_.IsEmpty() ? GetPathName() : shownPath_; }
   // A table loaded from a damaged file holds what was intact and refuses changes (E0384) until
   // it is written to a file of its own.
   // ReadBlocks sets it when the chain breaks after blocks were read; the owner that keeps them
@@ -297,6 +301,7 @@ class FRecordTable : public FContainer {
   std::unique_ptr<FBlockedFile> keptFile_;
   std::unique_ptr<FRecordJournal> journal_;
   platform::FileStamp stamp_;
+  CString shownPath_;
   bool watchOtherWriters_ = false;
   bool readOnly_ = false;
 };

@@ -1,13 +1,16 @@
 // The waypoint table's file through changes that fail part way: a waypoint renamed into another
-// block, killed at every one of its file writes in turn, and a merge stopped by its error limit. The file read back is always the table before the change or after it.
+// block and a merge, each killed at every one of its file writes in turn, and a merge stopped by
+// its error limit. The file read back is always the table before the change or after it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/dword_option.h"
+#include "platform/testing/modal_script.h"
 #include "storage/test_killed_changes.h"
 #include "storage/table_cursor.h"
 #include "waypoints/waypoint_merge.h"
@@ -76,6 +79,26 @@ TEST_F(WaypointWholeChanges, AWaypointRenamedIntoAnotherBlockKilledAtEveryWriteI
     return table.Load() && table.GoToRecord(1) &&
            table.InsertRecord(Record("Z00000", "L00000", 51.0, -1.0), FWaypoints::kInsertRemoveCurrent) ==
                FRecordTable::kResultInserted;
+  });
+}
+
+TEST_F(WaypointWholeChanges, AMergeKilledAtEveryWriteIsInTheTableWholeOrNotAtAll) {
+  const std::vector<std::string> before = Names();
+  const std::string csv = MergeFile(20, 20);
+  // The merged names sort before the table's.
+  std::vector<std::string> after;
+  for (int n = 0; n < 20; ++n) after.push_back(Name("M", n));
+  after.insert(after.end(), before.begin(), before.end());
+  ExpectWholeAtEveryKill(before, after, [&] {
+    // The summary box that follows the file work would be painted through Qt's drawing threads,
+    // which earlier tests started in the parent and a forked child lacks (it would wait for them
+    // for ever): the child ends there instead.
+    platform::testing::WhenNextModalLoopStarts([]() -> int { std::_Exit(0); });
+    FWaypoints table(path_.c_str());
+    if (!table.Load()) return false;
+    FWaypointMerge merge(csv.c_str());
+    merge.Merge(&table, Columns());
+    return merge.GetInserted() == 20;
   });
 }
 

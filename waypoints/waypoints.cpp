@@ -8,6 +8,7 @@
 #include "foundation/folders.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/paths.h"
+#include "foundation/replacement.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "geo/projection.h"
@@ -19,6 +20,7 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/sys/file.h"
+#include "platform/sys/work_files.h"
 #include "storage/blocked_file.h"
 #include "storage/options_document.h"
 #include "storage/path_prompts.h"
@@ -139,6 +141,8 @@ int FWaypoints::Load() {
         .ShowWarning();
     return 1;
   }
+  // What a save killed part way left beside the file goes before anyone is offered it.
+  platform::RemoveStaleWorkFiles(platform::FinalTarget(GetPathName()));
   FWaypointFile file(this);
   if (!file.Open()) return 0;
   // Records of another length would be read as waypoints all the same.
@@ -214,23 +218,24 @@ BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
 
 BOOL FWaypoints::RewriteFileWith(const FWaypointRecordList& records) {
   if (GetPathName().IsEmpty()) return 0;
-  // The new table is filled in a file of its own beside the old one, which it replaces only when
-  // every record went in: a transfer that fails part-way leaves the old waypoints as they were.
-  const CString staging = PathAddToTitle(GetPathName(), "staged", '~');
+  // The new table is filled in a work file of its own beside the old one, which it replaces only
+  // when every record went in: a transfer that fails part-way leaves the old waypoints as they were.
+  FReplacement replacement(GetPathName());
   BOOL filled = 0;
   {
-    FWaypoints staged(staging);
+    FWaypoints staged(replacement.GetWorkPath());
+    staged.NameInMessages(GetPathName());
     filled = staged.AddEmptyBlock() && staged.WriteNewFile();
+    // One change: nothing reads the work file before it is in place, so no record needs a commit.
+    ChangeTogether together(&staged);
     for (int i = 0; filled && i < static_cast<int>(records.GetCount()); ++i) {
       const CWaypointRecord* record = records.GetRecordAt(i);
       const LONG result = record ? staged.InsertRecord(*record, 0) : kResultInserted;
       filled = result == kResultInserted || result == kResultReplaced;
     }
+    filled = together.Finish(filled);
   }
-  if (!filled || !RenameFile(staging, GetPathName())) {
-    platform::CFile::Remove(staging);
-    return 0;
-  }
+  if (!filled || !replacement.PutInPlace()) return 0;
   ClearBlocks();
   return Load();
 }

@@ -9,6 +9,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,25 +50,54 @@ bool ProcessHasEnded(long process) {
   return process <= 0 || process > INT_MAX || (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH);
 }
 
-// Whether name, in target's folder, is a work file of target left by a writer that has ended.
-bool IsStaleWorkFile(std::string_view name, std::string_view targetName) {
+// Whether name is a work file whose writer has ended: ".<file>.<process>-<n>.part", or a file a
+// store kept beside one (that name followed by '-' and a word, as a journal).
+bool IsStaleWorkFile(std::string_view name) {
   const std::string_view ending(kEnding);
+  const std::size_t at = name.rfind(ending);
+  if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos) return false;
+  const std::string_view after = name.substr(at + ending.size());
+  if (!after.empty() && (after[0] != '-' || after.size() == 1)) return false;
+  const std::string_view stem = name.substr(0, at);
+  const std::size_t dot = stem.rfind('.');
   long process = 0;
-  if (name.size() > targetName.size() + 2 + ending.size() && name[0] == '.' &&
-      name.substr(1, targetName.size()) == targetName && name[1 + targetName.size()] == '.' &&
-      name.substr(name.size() - ending.size()) == ending) {
-    const std::string_view middle =
-        name.substr(targetName.size() + 2, name.size() - targetName.size() - 2 - ending.size());
-    return ReadProcessAndCount(middle, process) && ProcessHasEnded(process);
-  }
-  if (name.size() <= targetName.size() + 1 || name.substr(0, targetName.size()) != targetName ||
-      name[targetName.size()] != '.')
-    return false;
-  const std::string_view rest = name.substr(targetName.size() + 1);
-  if (rest == "~new" || rest == "saving") return true;
+  return dot != std::string_view::npos && dot > 1 && ReadProcessAndCount(stem.substr(dot + 1), process) &&
+         ProcessHasEnded(process);
+}
+
+// Whether name is "<file>.<process>-<n>.tmp" of an ended writer, with <file> beside it (the
+// names an older program gave its work files).
+bool IsStaleOlderWorkFile(std::string_view name, const std::set<std::string, std::less<>>& names) {
   constexpr std::string_view kOldEnding = ".tmp";
-  return rest.size() > kOldEnding.size() && rest.substr(rest.size() - kOldEnding.size()) == kOldEnding &&
-         ReadProcessAndCount(rest.substr(0, rest.size() - kOldEnding.size()), process) && ProcessHasEnded(process);
+  if (name.size() <= kOldEnding.size() || name.substr(name.size() - kOldEnding.size()) != kOldEnding) return false;
+  const std::string_view stem = name.substr(0, name.size() - kOldEnding.size());
+  const std::size_t dot = stem.rfind('.');
+  long process = 0;
+  return dot != std::string_view::npos && dot > 0 && names.count(stem.substr(0, dot)) > 0 &&
+         ReadProcessAndCount(stem.substr(dot + 1), process) && ProcessHasEnded(process);
+}
+
+// Whether this process has yet to sweep the folder; a forked child is a process of its own.
+bool FirstSweepOf(const CString& folder) {
+  static std::mutex lock;
+  static std::set<std::string> swept;
+  static pid_t sweeper = 0;
+  const std::lock_guard<std::mutex> hold(lock);
+  if (sweeper != getpid()) {
+    swept.clear();
+    sweeper = getpid();
+  }
+  return swept.insert(folder.str()).second;
+}
+
+void SweepFolder(const CString& folder) {
+  DIR* dir = ::opendir(folder);
+  if (!dir) return;
+  std::set<std::string, std::less<>> names;
+  while (const dirent* entry = ::readdir(dir)) names.insert(entry->d_name);
+  for (const std::string& name : names)
+    if (IsStaleWorkFile(name) || IsStaleOlderWorkFile(name, names)) ::unlinkat(dirfd(dir), name.c_str(), 0);
+  ::closedir(dir);
 }
 
 void SyncFolder(const CString& file) {
@@ -100,15 +132,11 @@ CString NewWorkFileName(const char* target) {
 
 void RemoveStaleWorkFiles(const char* target) {
   const CString path(target);
+  if (PathNamePart(path).IsEmpty()) return;
+  // The fixed names older programs gave need no listing of the folder.
+  for (const char* ending : {".~new", ".saving"}) ::unlink(path + ending);
   const CString folder = FolderOf(path);
-  const std::string name = PathNamePart(path).str();
-  if (name.empty()) return;
-  DIR* dir = ::opendir(folder);
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (IsStaleWorkFile(entry->d_name, name)) ::unlinkat(dirfd(dir), entry->d_name, 0);
-  }
-  ::closedir(dir);
+  if (FirstSweepOf(folder)) SweepFolder(folder);
 }
 
 bool CanBeReplaced(const char* path) {

@@ -17,8 +17,10 @@ CString FinalTarget(const char* path);
 // ".<name>.<process>-<n>.part".
 CString NewWorkFileName(const char* target);
 
-// Removes the work files beside target whose writers have ended, and those the older names
-// of a work file left ("<name>.~new", "<name>.saving", "<name>.<process>-<n>.tmp").
+// Removes the work files older programs left for target ("<name>.~new", "<name>.saving"), and,
+// the first time in this process that a save or an open asks for target's folder, every work
+// file there whose writer has ended (with what a store kept beside it, as a journal) and every
+// "<file>.<process>-<n>.tmp" of an ended writer beside its file: the folder is listed once.
 void RemoveStaleWorkFiles(const char* target);
 
 // Whether a save could replace the file at path (through its links): a file with write
