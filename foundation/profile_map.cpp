@@ -277,6 +277,7 @@ BOOL FProfileMap::WriteString(const CString& section, const CString& key, const 
     }
   }
   BOOL stored = FALSE;
+  bool inFile = false;
   {
     const std::unique_lock writing(lock_);
     FProfileSection* found = FindHeldSection(section);
@@ -287,13 +288,28 @@ BOOL FProfileMap::WriteString(const CString& section, const CString& key, const 
     if (found) {
       found->SetTrimmed(key, value);
       stored = TRUE;
+      inFile = FileHoldsLocked(section, key, value);
     }
   }
   if (!stored) {
     ReportSystem("ProfMap:WriStr:E001B", CString());
     return FALSE;
   }
+  // A setting the file already holds, unchanged since, is not written again: the program sets
+  // what it read at every start, and each save waits for the disk.
+  if (inFile && platform::GetFileStamp(path_) == stamp_) return TRUE;
   return Save();
+}
+
+bool FProfileMap::FileHoldsLocked(const CString& section, const CString& key, const CString& value) const {
+  CString k = key;
+  CString v = value;
+  k.Trim();
+  v.Trim();
+  const auto keys = base_.find(section.str());
+  if (keys == base_.end()) return false;
+  const auto held = keys->second.find(k.str());
+  return held != keys->second.end() && held->second == v.str();
 }
 
 BOOL FProfileMap::WriteDword(const CString& section, const CString& key, DWORD value) {

@@ -99,6 +99,9 @@ class FProfileMap : public FObject {
   void AddHeldSection(const CString& name, std::unique_ptr<FProfileSection> section);
   // Reports a failed save of the file with the coded message and its cause, naming the file. FALSE.
   BOOL ReportSaveError(UINT stringId, const platform::CFileException& cause) const;
+  // The file, as last read or written, holds the setting with that value (both trimmed). The
+  // caller holds the lock.
+  bool FileHoldsLocked(const CString& section, const CString& key, const CString& value) const;
   // Keeps the settings as the file now holds them, to tell this map's own changes from another
   // writer's (the caller holds the lock).
   void TakeBase();

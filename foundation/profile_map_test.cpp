@@ -379,3 +379,25 @@ TEST(ProfileMap, AKillAtAnyCallOfASaveLeavesTheOldProfileOrTheNew) {
   EXPECT_EQ(ReadAll(profile.path), fresh);
   EXPECT_EQ(FolderEntries(profile.dir), (std::vector<std::string>{"profile.ini"}));
 }
+
+// A setting written with the value the file holds is not written again (the file keeps its
+// own spelling, which a save would rewrite as "key = value"); a new value is; and once another
+// writer has changed the file, the same value is saved, taking the other's settings in.
+TEST(ProfileMap, ASettingTheFileAlreadyHoldsIsNotWrittenAgain) {
+  TemporaryFolder dir;
+  const std::string path = dir.File("profile.ini");
+  const std::string typed = "[A]\r\nkey=old\r\n";
+  WriteBytes(path, typed);
+  FProfileMap map;
+  ASSERT_TRUE(map.Load(path.c_str(), TRUE));
+  EXPECT_TRUE(map.WriteString("A", " key ", "old "));
+  EXPECT_EQ(ReadAll(path), typed);
+  EXPECT_TRUE(map.WriteString("A", "key", "new"));
+  EXPECT_EQ(ReadAll(path), "[A]\r\nkey = new\r\n  \r\n");
+  EXPECT_TRUE(map.WriteString("A", "key", "new"));
+  EXPECT_EQ(ReadAll(path), "[A]\r\nkey = new\r\n  \r\n");
+  WriteBytes(path, "[A]\r\nkey=new\r\n[B]\r\ntheirs=2\r\n");
+  EXPECT_TRUE(map.WriteString("A", "key", "new"));
+  EXPECT_EQ(ReadAll(path), "[A]\r\nkey = new\r\n  \r\n[B]\r\ntheirs = 2\r\n  \r\n");
+  EXPECT_EQ(map.GetString("B", "theirs", "").str(), "2");
+}
