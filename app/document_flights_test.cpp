@@ -290,6 +290,26 @@ TEST_F(DocumentFlights, ADamagedFlightOpensReadOnlyAndFileSaveGoesToSaveAs) {
   ASSERT_TRUE(again.LoadFile(FALSE));
   EXPECT_FALSE(again.IsDamaged());
   EXPECT_TRUE(FixRecordBytes(again) == records.substr(0, (5 * 170 + 17) * 24));
+
+  // Closed with a change, the damaged flight is offered to Save As too, never to its own file.
+  WriteBytes(path, cut);
+  platform::testing::ChooseFiles({path});
+  app.OnCmdMsg(kCmdFileOpen, CN_COMMAND, nullptr, nullptr);
+  ASSERT_NE(document.GetCurrentFlight(), nullptr);
+  ASSERT_TRUE(document.GetCurrentFlight()->IsDamaged());
+  document.GetCurrentFlight()->SetModified(kModifiedTakeOffAltitude);
+  const std::string closed = programFolder.File("closed.fli");
+  platform::testing::AnswerMessageBoxes({IDYES});
+  platform::testing::WhenNextFileDialogStarts([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogChoice{true, {closed}, 0, 0};
+  });
+  platform::testing::ForgetShownMessageBoxes();
+  Command(kCmdFileClose);
+  EXPECT_EQ(ReadAll(path), cut);
+  EXPECT_FALSE(HasBox("E1713"));
+  CFlight kept(closed.c_str());
+  ASSERT_TRUE(kept.LoadFile(FALSE));
+  EXPECT_EQ(kept.CountRecords(), 5 * 170 + 17);
 }
 
 TEST_F(DocumentFlights, TheProposedNameLosesForbiddenCharactersAndAnEmptyIdentifier) {

@@ -200,8 +200,13 @@ void FSkorvelanDoc::RestartReplay() {
 void FSkorvelanDoc::CloseContents(CObject* hintObject) { CloseContents(hintObject, TRUE); }
 
 void FSkorvelanDoc::QuerySaveContents() {
-  if (CFlight* flight = GetCurrentFlight())
-    if (!QuerySaveImportedFlight()) flight->QuerySaveChanges();
+  CFlight* flight = GetCurrentFlight();
+  if (!flight || QuerySaveImportedFlight()) return;
+  // A damaged flight's changes go, with what was intact, to a file of its own (as File > Save).
+  if (!flight->IsDamaged())
+    flight->QuerySaveChanges();
+  else if (flight->AskToSaveChanges())
+    SaveImportedFlight();
 }
 
 void FSkorvelanDoc::CloseContents(CObject* hintObject, BOOL ask) {

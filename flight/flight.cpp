@@ -313,6 +313,10 @@ CString CFlight::GetFileName() const { return PathGetFileName(GetFilePath()); }
 CString CFlight::GetFileTitle() const { return PathGetTitle(GetFilePath()); }
 
 void CFlight::QuerySaveChanges() {
+  if (AskToSaveChanges()) Save();
+}
+
+bool CFlight::AskToSaveChanges() {
   static constexpr struct {
     DWORD flag;
     UINT id;
@@ -322,8 +326,7 @@ void CFlight::QuerySaveChanges() {
   CString changes;
   for (const auto& change : kChanges)
     if (modifiedFlags_ & change.flag) changes += FMessage::FromId(change.id).GetText();
-  if (changes.IsEmpty()) return;
-  if (FMessage::WithTwoArguments(kIdsFlightChangedQuestion, GetFileName(), changes).AskYesNo()) Save();
+  return !changes.IsEmpty() && FMessage::WithTwoArguments(kIdsFlightChangedQuestion, GetFileName(), changes).AskYesNo();
 }
 
 void CFlight::ForgetFilePositions() {

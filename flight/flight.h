@@ -202,6 +202,8 @@ class CFlight : public FRecordTable, public FChartedFlight {
   CString GetFileTitle() const;
   // Asks Q1710 about changed data other than fixes; Yes saves.
   void QuerySaveChanges();
+  // Q1710 asked, when there are such changes; whether the pilot wants them saved.
+  bool AskToSaveChanges();
   // Every block, the summary and every performance as written nowhere yet.
   void ForgetFilePositions();
   CString GetHeaderText() const { return headerText_; }

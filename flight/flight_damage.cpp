@@ -76,8 +76,9 @@ LONG CFlight::DropZeroFilledFixes() {
       // The zeros may have begun inside the fix before: its time then reads 0 or less than its
       // predecessor's, as stored times only grow.
       const bool partly = number > 0 && (times[0] == 0 || (number > 1 && times[0] < times[1]));
+      const LONG position = block->GetPosition();  // the block may go with the fixes
       KeepFirstFixes(partly ? number - 1 : number);
-      return block->GetPosition();
+      return position;
     }
   }
   return -1;

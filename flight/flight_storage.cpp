@@ -192,9 +192,13 @@ BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted) {
   ComputeBounds();
   if (!ReplaceTask()) return 0;
   const LONG task = file->GetLongAt(FFlightFile::kTaskLink);
-  if (readable(task) && !FTaskDefinition().Read(file, task, task_.get()) && !damaged_) return 0;
+  if (readable(task) && !FTaskDefinition().Read(file, task, task_.get()) && (!damaged_ || !ReplaceTask())) return 0;
   if (damaged_) {
-    // The stored analyses describe fixes that are gone: the flying range is found anew.
+    // The stored analyses describe fixes that are gone: none is kept, and the flying range is
+    // found anew.
+    engineNoise_.reset();
+    trackAnalysis_.reset();
+    if (performances_) performances_->RemoveAll();
     if (summary_) summary_->Analyse(TRUE);
     FMessage::WithTwoArguments(kIdsDamagedFlight, GetPathName(), StrFromInt(CountRecords())).ShowWarning();
   } else if (!ReadAnalyses(file)) {
