@@ -62,18 +62,19 @@ void FAirspace::AddEntity(FAirspaceEntity* entity, FImportStatus& status) {
   } else {
     old = FindEntityByName(entity->GetName());
   }
-  if (merging_) merging_->Replace(old, entity);
   // A replaced entity is deleted; the indexes may hold it, so they are made again then too.
   const bool replaces = old != nullptr;
   // Under a merge's indexes, once made again they stay as made while a replacement neither
   // brings nor takes away anything they hold.
   const bool leavesIndexes = merging_ && merging_->IndexesRebuilt() && !entity->IsControlled() &&
                              LeavesIndexes(FAirspaceEntity::From(old)) && LeavesIndexes(entity);
+  const POSITION at = merging_ ? merging_->PositionOf(old) : nullptr;
   if (!reading_) {
-    AddOrReplaceEntity(entity, old, status);
-  } else if (FDrawingEntity* replaced = AddOrExchangeEntity(entity, old, status)) {
+    delete AddOrExchangeEntity(entity, old, status, at);
+  } else if (FDrawingEntity* replaced = AddOrExchangeEntity(entity, old, status, at)) {
     reading_->replaced.emplace_back(entity, replaced);
   }
+  if (merging_) merging_->Replace(old, entity);
   if (!replaces && !entity->IsControlled()) return;
   if (leavesIndexes) return;
   if (indexesHeld_) {

@@ -6,6 +6,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_document.h"
+#include "airspace/merge_indexes.h"
 #include "airspace/string_ids.h"
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
@@ -78,6 +79,8 @@ const FDrawingEntity* FindOutsideTheWorld(const FProjection& projection, const F
 
 int FAirspace::Reload(BOOL notify) {
   ClearAll(FALSE);
+  // Roots read back are none of a merge's: its indexes go, and the walks answer again.
+  merging_.reset();
   partial_ = FALSE;
   GetFormats().RemoveAll();
   builtFormats_.RemoveAll();

@@ -1,11 +1,14 @@
 #pragma once
 // FMergeIndexes: what the airspace keeps while a merge (a NOTAM bulletin) adds entity after
-// entity, each replacing the root of its name as ever: the roots by name and by where their
-// labels lie, so neither the name lookup nor the label placement walks every root.
+// entity, each replacing the root of its name as ever: the roots by name, by where their labels
+// lie and by their node of the list, so neither the name lookup, the label placement nor the
+// replacement walks every root.
 #include <set>
+#include <unordered_map>
 
 #include "airspace/label_grid.h"
 #include "airspace/root_names.h"
+#include "platform/core/object.h"
 
 class FMergeIndexes {
  public:
@@ -13,7 +16,9 @@ class FMergeIndexes {
   explicit FMergeIndexes(const FEntityOblist& entities);
 
   FDrawingEntity* Find(const CString& name) const { return names_.Find(name); }
-  // The entity has taken the old one's place (null: it was appended).
+  // The node of the list the root stands at; null for one not held.
+  POSITION PositionOf(const FDrawingEntity* root) const;
+  // The entity has taken the old one's place (null: it was appended at the tail).
   void Replace(FDrawingEntity* old, FDrawingEntity* entity);
   void Forget(const std::set<const void*>& gone);
   bool HasLabelNear(const FGridPoint& point, double distance) const { return labels_.HasLabelNear(point, distance); }
@@ -22,7 +27,9 @@ class FMergeIndexes {
   void MarkIndexesRebuilt() { rebuilt_ = true; }
 
  private:
+  const FEntityOblist& entities_;
   FRootNames names_;
   FLabelGrid labels_;
+  std::unordered_map<const FDrawingEntity*, POSITION> positions_;
   bool rebuilt_ = false;
 };

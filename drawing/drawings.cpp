@@ -66,7 +66,8 @@ void FDrawings::AddOrReplaceEntity(FDrawingEntity* entity, FDrawingEntity* old, 
   delete AddOrExchangeEntity(entity, old, status);
 }
 
-FDrawingEntity* FDrawings::AddOrExchangeEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status) {
+FDrawingEntity* FDrawings::AddOrExchangeEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status,
+                                               POSITION at) {
   if (!entity) return nullptr;
   // A root reaches its container through this pointer, its subtree through the root.
   entity->SetContainer(this);
@@ -75,7 +76,7 @@ FDrawingEntity* FDrawings::AddOrExchangeEntity(FDrawingEntity* entity, FDrawingE
     status.AddInserted(1);
     return nullptr;
   }
-  FDrawingEntity* replaced = entities_.Exchange(old, entity);
+  FDrawingEntity* replaced = entities_.ExchangeAt(at, old, entity);
   status.AddReplaced(1);
   status.AddInformation(FillMessagePlaceholders(StrLoad(kIdsDefinitionReplaced), {entity->GetQualifiedName()}));
   return replaced;

@@ -45,7 +45,9 @@ class FDrawings : public FContainer {
   // its own index of names.
   void AddOrReplaceEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status);
   // The same, handing the replaced root back instead of deleting it (null when none was).
-  FDrawingEntity* AddOrExchangeEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status);
+  // at: the node old stands at, when the caller keeps it (null: it is looked for).
+  FDrawingEntity* AddOrExchangeEntity(FDrawingEntity* entity, FDrawingEntity* old, FImportStatus& status,
+                                      POSITION at = nullptr);
   int CountEntities() const;
   // Some root, tried in order, has a label within the distance of the point.
   BOOL HasLabelNear(const FGridPoint& point, double distance) const;

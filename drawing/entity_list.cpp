@@ -128,12 +128,16 @@ BOOL FEntityOblist::JoinAny(const FDrawingEntity* entity, double tolerance) {
 void FEntityOblist::Replace(FDrawingEntity* old, FDrawingEntity* replacement) { delete Exchange(old, replacement); }
 
 FDrawingEntity* FEntityOblist::Exchange(FDrawingEntity* old, FDrawingEntity* replacement) {
+  return ExchangeAt(nullptr, old, replacement);
+}
+
+FDrawingEntity* FEntityOblist::ExchangeAt(POSITION at, FDrawingEntity* old, FDrawingEntity* replacement) {
   if (!replacement) return nullptr;
   if (old == replacement) {
     ReportLogic("EntOblst:Rep:E001", StrDescribeObject(old));
     return nullptr;
   }
-  const POSITION pos = old ? FindNode(old) : nullptr;
+  const POSITION pos = !old ? nullptr : at && GetAt(at) == old ? at : FindNode(old);
   if (!pos) return nullptr;
   SetAt(pos, replacement);
   // Neither mark may keep the entity that left.

@@ -52,6 +52,8 @@ class FEntityOblist : public FEntityList {
   void Replace(FDrawingEntity* old, FDrawingEntity* replacement);
   // The same, handing the old one back instead (null when it was not a member).
   FDrawingEntity* Exchange(FDrawingEntity* old, FDrawingEntity* replacement);
+  // The same where the caller knows the node old stands at (null: it is looked for).
+  FDrawingEntity* ExchangeAt(POSITION at, FDrawingEntity* old, FDrawingEntity* replacement);
 };
 
 // Walks an entity list with tests of kind, flags and names; each test is false (or empty,

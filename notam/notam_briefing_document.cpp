@@ -1,6 +1,7 @@
 #include "notam/notam_briefing_document.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
@@ -79,17 +80,18 @@ void FNOTAMBriefingDocument::AddNotams(const FGridRect& area) {
   FPointerList meeting;
   airspace->CollectVisibleNotamsMeeting(meeting, area);
   if (!pageAreas_.empty()) {
-    // Only what the printed pages show.
-    FPointerList onPages;
+    // Only what the printed pages show; looked up in a set, as thousands of NOTAMs on many
+    // pages would cost a walk of the others each.
+    std::unordered_set<const void*> onPages;
     for (const FGridRect& page : pageAreas_) {
       FPointerList onPage;
       airspace->CollectVisibleNotamsMeeting(onPage, page);
-      for (POSITION pos = onPage.GetHeadPosition(); pos;) onPages.AddUnique(static_cast<FObject*>(onPage.GetNext(pos)));
+      for (POSITION pos = onPage.GetHeadPosition(); pos;) onPages.insert(onPage.GetNext(pos));
     }
     FPointerList shown;
     for (POSITION pos = meeting.GetHeadPosition(); pos;) {
       auto* notam = static_cast<FObject*>(meeting.GetNext(pos));
-      if (onPages.Includes(notam)) shown.Add(notam);
+      if (onPages.count(notam)) shown.Add(notam);
     }
     meeting = shown;
   }
