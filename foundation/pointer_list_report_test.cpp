@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/pointer_list.h"
+#include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/test_log.h"

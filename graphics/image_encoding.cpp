@@ -8,6 +8,7 @@
 #include "foundation/reporting.h"
 #include "graphics/codec_list.h"
 #include "graphics/gdiplus_bitmap.h"
+#include "graphics/gdiplus_colour.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/image.h"
 #include "messages/str_build.h"

@@ -20,6 +20,7 @@
 #include "map/oro_layer.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
+#include "platform/mfc/wnd.h"
 #include "platform/testing/recording_window.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"

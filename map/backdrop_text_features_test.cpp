@@ -29,6 +29,7 @@
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
+#include "platform/mfc/wnd.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"

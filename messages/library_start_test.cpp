@@ -13,6 +13,7 @@
 #include "messages/trace.h"
 #include "messages/version_text.h"
 #include "platform/core/clock.h"
+#include "platform/sys/recent_file_list.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 
