@@ -2,6 +2,7 @@
 // Helpers of the option dialog tests: the person's clicks and choices, and what the items show.
 #include "platform/core/cstring.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/window.h"
 
 inline void Click(HWND dialog, int id) { SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }

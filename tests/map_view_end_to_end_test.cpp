@@ -6,6 +6,7 @@
 
 #include "flight/flight.h"
 #include "platform/mfc/framework_ids.h"
+#include "platform/sys/recent_file_list.h"
 #include "platform/win/application_state.h"
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
