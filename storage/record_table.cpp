@@ -588,7 +588,10 @@ BOOL FRecordTable::AddRecord(FRecord* record, int options) {
   if (!InsertRecord(opened.Get(), record)) return 0;
   if (moved) RemoveMovedRecord(moved);
   if (options & kCallBeforeWrite) BeforeWrite();
-  return change.Finish(opened.Finish(WriteBlocks(opened.Get())));
+  const BOOL written = change.Finish(opened.Finish(WriteBlocks(opened.Get())));
+  // Inside a caller's change the undo waits for the caller: the record is not in the file yet.
+  if (!written) lastResult_ = kResultFailed;
+  return written;
 }
 
 void FRecordTable::RemoveMovedRecord(LONG moved) {
