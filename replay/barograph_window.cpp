@@ -12,6 +12,7 @@
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
 #include "flight/flight_range.h"
+#include "map/map_document.h"
 #include "foundation/reporting.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
