@@ -27,7 +27,6 @@
 #include "geo/grid_line.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
-#include "platform/core/vector_state.h"
 
 namespace {
 
@@ -127,7 +126,6 @@ BOOL FTrackAnalysis::TestFlags(DWORD bits, BOOL any) const {
 }
 
 int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
-  platform::SettleVectorState();  // the turn geometry is mostly libm's trigonometry
   if (!range_.GetFlight()) {
     ReportLogic("TrkAnlys:Anlys:E001", CString());
     return 0;

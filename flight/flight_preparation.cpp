@@ -19,7 +19,6 @@
 #include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
-#include "platform/core/vector_state.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
@@ -82,7 +81,6 @@ CString CFlight::FindTakeOffSiteName(const FFlightDocument& document) {
 }
 
 int CFlight::PrepareForDocument(int import) {
-  platform::SettleVectorState();  // projecting every fix and the analyses are libm's work
   FFlightDocument* document = GetFlightDocument();
   const ROroDocument* map = GetActiveMapDocument();
   FFlightList* flights = document ? document->GetFlightList() : nullptr;

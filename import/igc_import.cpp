@@ -23,7 +23,6 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "platform/core/vector_state.h"
 #include "tasks/task.h"
 
 namespace {
@@ -108,7 +107,6 @@ void FIgcImport::FindFixExtensionLookups() const {
 }
 
 int FIgcImport::Import(CFlight* flight) {
-  platform::SettleVectorState();  // every fix's digits and divisions are SSE work
   SetFlight(flight);
   if (!flight_) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/cstring.h"
+#include "platform/core/vector_state.h"
 #include "platform/gdi/api_support.h"
 #include "platform/gdi/gdi.h"
 
@@ -66,7 +67,11 @@ HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR, const void*) {
 BOOL DeleteDC(HDC dc) {
   if (!FindDC(dc)) return FALSE;
   ForgetWrappers(dc);
-  return ObjectTable::Instance().Remove(dc) ? TRUE : FALSE;
+  const BOOL removed = ObjectTable::Instance().Remove(dc) ? TRUE : FALSE;
+  // Drawing on the DC is over (a window's DC is released this way too): what the caller runs
+  // next starts settled.
+  platform::SettleVectorState();
+  return removed;
 }
 
 int SaveDC(HDC dc) {

@@ -696,6 +696,8 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT min, UINT max, UINT removeFlags) {
   platform::DeliverIncomingSends();
   const std::shared_ptr<platform::ThreadQueue>& queue = OwnQueue();
   platform::PollWindowSystem();
+  // Qt may have painted since: the busy work that peeks (for a cancel) goes on settled.
+  platform::SettleVectorState();
   {
     std::lock_guard lock(queue->mutex);
     for (auto it = queue->posted.begin(); it != queue->posted.end(); ++it) {

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <mutex>
 
+#include "platform/core/vector_state.h"
 #include "platform/win/message_queue.h"
 
 namespace platform {
@@ -56,6 +57,8 @@ int ModalLoop::Run() {
     }
     impl.loop.exec();
   }
+  // Qt painted while the loop ran: the work that follows a dialog or a question starts settled.
+  SettleVectorState();
   --depth;
   running_ = false;
   impl_ = nullptr;

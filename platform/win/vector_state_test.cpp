@@ -1,6 +1,7 @@
 // The vector state Qt's raster fills leave mixed is settled before a window procedure runs, when
-// a paint ends and when a long operation shows its drawing, so what runs next (libm above all)
-// does not pay for it. The state is read with XGETBV(1) where the processor has it.
+// a paint or other drawing on a DC ends, when a long operation shows its drawing or peeks and
+// when a modal loop is over, so the work that follows (libm above all) does not pay for it. The
+// state is read with XGETBV(1) where the processor has it.
 #include "platform/core/vector_state.h"
 
 #if defined(__x86_64__)
@@ -12,7 +13,10 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/testing/recording_window.h"
+#include "platform/testing/modal_script.h"
+#include "platform/win/command_ids.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/modal_loop.h"
 #include "platform/win/painting.h"
 
 namespace {
@@ -77,6 +81,41 @@ TEST_F(VectorState, PaintsEndAndWindowProceduresStartSettled) {
   MixVectorState();
   platform::ShowDrawingNow(window.hwnd(), 0);
   EXPECT_TRUE(Settled()) << "a long operation's drawing shown";
+
+  HDC windowDC = GetDC(window.hwnd());
+  ASSERT_NE(windowDC, nullptr);
+  FillRect(windowDC, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  MixVectorState();
+  ReleaseDC(window.hwnd(), windowDC);
+  EXPECT_TRUE(Settled()) << "a window's DC released";
+
+  HDC memory = CreateCompatibleDC(nullptr);
+  ASSERT_NE(memory, nullptr);
+  MixVectorState();
+  DeleteDC(memory);
+  EXPECT_TRUE(Settled()) << "a memory DC deleted";
+
+  MSG none{};
+  MixVectorState();
+  PeekMessage(&none, nullptr, 0, 0, PM_NOREMOVE);
+  EXPECT_TRUE(Settled()) << "a busy operation peeked";
+}
+
+// The work that follows a question or a dialog (an import after its file was chosen) runs after
+// Qt's own loop painted the dialog, with no window procedure in between.
+TEST_F(VectorState, ModalLoopsEndSettled) {
+  struct MixingPerson {
+    MixingPerson() {
+      platform::SetModalLoopStartHook([](platform::ModalLoop& loop) {
+        MixVectorState();
+        loop.End(IDOK);
+      });
+    }
+    ~MixingPerson() { platform::testing::InstallModalScript(); }
+  } person;
+  platform::ModalLoop loop;
+  EXPECT_EQ(loop.Run(), IDOK);
+  EXPECT_TRUE(Settled());
 }
 
 }  // namespace
