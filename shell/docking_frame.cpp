@@ -5,6 +5,7 @@
 #include "platform/mfc/framework_ids.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/mdi_client.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
@@ -164,7 +165,7 @@ BOOL FDockingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
   switch (message) {
     case WM_SET_FRAME_SETTINGS:
       if (lParam) {
-        settings_ = *reinterpret_cast<const FFrameSettings*>(lParam);
+        settings_ = platform::MessageObject<const FFrameSettings>(lParam);
         Dock(FALSE);
       }
       *result = 0;
@@ -223,7 +224,7 @@ BOOL FDockingFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     }
     case WM_WINDOWPOSCHANGED: {
       *result = Default();
-      const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      const auto* pos = platform::MessagePointer<const WINDOWPOS>(lParam);
       if (pos && pos->hwndInsertAfter == HWND_TOP && (pos->flags & (SWP_NOZORDER | SWP_NOACTIVATE)) == 0) {
         SendToDescendants(GetMainFrameHandle(), WM_FRAME_ON_TOP, static_cast<WPARAM>(settings_.GetKind()), 0);
       }

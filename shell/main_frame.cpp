@@ -5,6 +5,7 @@
 #include "messages/private_messages.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window_messages.h"
 #include "shell/frame_messages.h"
@@ -109,7 +110,7 @@ BOOL FMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
       applicationActive_ = wParam ? TRUE : FALSE;
       break;
     case WM_SET_PREFERRED_CHILD:
-      preferredChild_ = reinterpret_cast<CWnd*>(wParam);
+      preferredChild_ = platform::MessagePointer<CWnd>(wParam);
       *result = 0;
       return TRUE;
     case WM_GET_PREFERRED_CHILD:
@@ -129,9 +130,9 @@ BOOL FMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
       *result = 0;
       return TRUE;
     case WM_POST_UPDATE_HINT:
-      if (IsReady() && !IsPostedFlightGone(static_cast<LPARAM>(wParam), reinterpret_cast<CObject*>(lParam))) {
+      if (IsReady() && !IsPostedFlightGone(static_cast<LPARAM>(wParam), platform::PostedPointer<CObject>(lParam))) {
         if (CDocument* document = GetApplication()->GetActiveDocument())
-          document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), reinterpret_cast<CObject*>(lParam));
+          document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), platform::PostedPointer<CObject>(lParam));
       }
       *result = 0;
       return TRUE;

@@ -23,6 +23,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/win/application_state.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/pointer.h"
 #include "shell/flight_status_bar.h"
 #include "shell/main_frame.h"
@@ -155,7 +156,7 @@ void FMasterWindow::OnPaint() {
 LRESULT FMasterWindow::OnViewUpdateAll(WPARAM wParam, LPARAM lParam) {
   FApplication* app = GetApplication();
   if (CDocument* document = app ? app->GetActiveDocument() : nullptr)
-    document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), reinterpret_cast<CObject*>(lParam));
+    document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), platform::PostedPointer<CObject>(lParam));
   return 0;
 }
 
@@ -163,7 +164,7 @@ LRESULT FMasterWindow::OnViewUpdateOthers(WPARAM wParam, LPARAM lParam) {
   FApplication* app = GetApplication();
   if (CDocument* document = app ? app->GetActiveDocument() : nullptr)
     document->UpdateAllViews(dynamic_cast<CView*>(GetParent()), static_cast<LPARAM>(wParam),
-                             reinterpret_cast<CObject*>(lParam));
+                             platform::PostedPointer<CObject>(lParam));
   return 0;
 }
 

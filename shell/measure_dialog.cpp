@@ -10,6 +10,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
+#include "platform/win/message_pointer.h"
 #include "shell/tool_manager.h"
 #include "shell/user_layer.h"
 #include "ui/geopoint_window.h"
@@ -65,11 +66,11 @@ BOOL FMeasureDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       return TRUE;
     case WM_MAP_FEATURE_MOVED:
     case WM_MAP_FEATURE_PICKED:
-      OnMeasureStart(wParam, reinterpret_cast<const FMeasureDrawing*>(lParam));
+      OnMeasureStart(wParam, platform::PostedPointer<const FMeasureDrawing>(lParam));
       *result = 0;
       return TRUE;
     case WM_MAP_FEATURE_STRETCHED:
-      OnMeasureEnd(wParam, reinterpret_cast<const FMeasureDrawing*>(lParam));
+      OnMeasureEnd(wParam, platform::PostedPointer<const FMeasureDrawing>(lParam));
       *result = 0;
       return TRUE;
     case WM_POST_UPDATE_HINT:

@@ -2,6 +2,7 @@
 
 #include "platform/core/cstring.h"
 #include "platform/win/command_ids.h"
+#include "platform/win/message_pointer.h"
 #include "ui/string_ids.h"
 
 namespace {
@@ -41,7 +42,7 @@ LRESULT FPulseDialog::OnPulse(WPARAM wParam) {
 }
 
 LRESULT FPulseDialog::OnStatus(LPARAM lParam) {
-  const char* text = reinterpret_cast<const char*>(lParam);
+  const char* text = platform::MessagePointer<const char>(lParam);
   SetItemText(kStatusItem, text ? text : "");
   pulseBar_.Restart();
   return 0;

@@ -8,6 +8,7 @@
 #include "messages/trace_format.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "ui/field_edit_list.h"
 #include "ui/window.h"
@@ -72,7 +73,7 @@ void FTabOwnerDialog::OnTabSelChange(NMHDR*, LRESULT* result) {
 }
 
 LRESULT FTabOwnerDialog::OnGetPageArea(WPARAM wParam, LPARAM) {
-  auto* area = reinterpret_cast<FRect*>(wParam);
+  auto* area = platform::MessagePointer<FRect>(wParam);
   if (!area) return 0;
   *area = FRect();
   IncludeItem(*area, m_hWnd, kTopLeftMarkerId);
@@ -138,7 +139,7 @@ BOOL FTabOwnerDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 }
 
 BOOL FTabOwnerDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  auto* header = platform::MessagePointer<NMHDR>(lParam);
   if (header && header->code == TCN_SELCHANGE && header->idFrom == static_cast<UINT_PTR>(kTabsId)) {
     OnTabSelChange(header, result);
     return TRUE;
