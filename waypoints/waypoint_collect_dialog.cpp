@@ -11,6 +11,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
+#include "platform/win/message_pointer.h"
 #include "shell/tool_manager.h"
 #include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
@@ -68,7 +69,7 @@ BOOL FWaypointCollectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_LAYER_HIGHLIGHTS: {
       // What the pointer would collect: picking an already collected waypoint takes it out.
-      const auto* list = reinterpret_cast<const FFeatureList*>(lParam);
+      const auto* list = platform::PostedPointer<const FFeatureList>(lParam);
       *result = 0;
       if (static_cast<LONG>(wParam) != kLayerId || !list) return TRUE;
       int count = collected_.GetCount();
@@ -87,7 +88,7 @@ BOOL FWaypointCollectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     }
     case WM_LAYER_SELECTION: {
-      const auto* list = reinterpret_cast<const FFeatureList*>(lParam);
+      const auto* list = platform::PostedPointer<const FFeatureList>(lParam);
       *result = 0;
       if (!list) return TRUE;
       collected_.RemoveAll();

@@ -17,6 +17,7 @@
 #include "messages/trace_text.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
 #include "storage/options_document.h"
@@ -233,7 +234,7 @@ void FWaypointInspectDialog::OnVScroll(UINT code, UINT position, CWnd* bar) {
 
 BOOL FWaypointInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_INSPECT_FEATURE) {
-    OnInspect(reinterpret_cast<ROroFeature*>(lParam));
+    OnInspect(platform::PostedPointer<ROroFeature>(lParam));
     *result = 0;
     return TRUE;
   }

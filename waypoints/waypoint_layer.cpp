@@ -21,6 +21,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win/message_pointer.h"
 #include "storage/storage_describers.h"
 #include "waypoints/temporary_edit_dialog.h"
 #include "waypoints/waypoint_inspect_dialog.h"
@@ -256,13 +257,13 @@ FGridRect FWaypointLayer::GetItemBounds(ROroContext* context, const FGridRect& r
 
 void FWaypointLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
   // A feature built since the post may have taken the posted address: the serial tells.
-  auto* posted = reinterpret_cast<ROroFeature*>(lParam);
+  auto* posted = platform::PostedPointer<ROroFeature>(lParam);
   if (posted && !FindPostedFeature(GetFeatures(), posted, wParam)) return;
   OnInspectFeature(context, PostedLayerId(wParam), posted);
 }
 
 void FWaypointLayer::OnLayerMessage(ROroContext* context, LPARAM lParam) {
-  EditFeature(context, reinterpret_cast<ROroFeature*>(lParam));
+  EditFeature(context, platform::PostedPointer<ROroFeature>(lParam));
 }
 
 void FWaypointLayer::OnInspectFeature(ROroContext* context, LONG layerId, ROroFeature* feature) {
