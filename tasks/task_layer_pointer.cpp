@@ -12,6 +12,7 @@
 #include "map/posted_feature.h"
 #include "messages/private_messages.h"
 #include "messages/value_describers.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
 #include "shell/shell_document.h"
@@ -171,7 +172,7 @@ void FTaskLayer::ResetTransients(ROroContext* context, BOOL keepHitFeature) {
 
 void FTaskLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
   // A label built since the post may have taken the posted address: the serial tells.
-  auto* posted = reinterpret_cast<ROroFeature*>(lParam);
+  auto* posted = platform::PostedPointer<ROroFeature>(lParam);
   FTaskLegsFeature* legs = GetLegsFeature();
   ROroFeature* found = legs && posted ? legs->GetChildFeatures().FindFeature(posted) : nullptr;
   OnInspectFeature(context, PostedLayerId(wParam), PostedFeature(found, wParam));

@@ -1,5 +1,6 @@
 #include "tasks/task_point_dialog.h"
 
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/command_ids.h"
@@ -87,7 +88,7 @@ void FTaskInspectDialog::ShowEntry(FTaskEntry* entry) {
 
 BOOL FTaskInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_INSPECT_OBJECT) {
-    ShowEntry(reinterpret_cast<FTaskEntry*>(lParam));
+    ShowEntry(platform::PostedPointer<FTaskEntry>(lParam));
     if (result) *result = 0;
     return TRUE;
   }
