@@ -23,6 +23,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
@@ -270,7 +271,7 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
 
 void FFlightLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
   // Posted before a rebuild, the address may now be another feature's: the serial tells.
-  auto* posted = reinterpret_cast<ROroFeature*>(lParam);
+  auto* posted = platform::PostedPointer<ROroFeature>(lParam);
   const LONG layerId = PostedLayerId(wParam);
   ROroFeature* found = layerId == GetId()          ? FindInspectedLabel(posted)
                        : layerId == kLayerThermals ? GetFeatures().FindInTrees(posted, TRUE)
