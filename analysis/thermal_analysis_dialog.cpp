@@ -19,6 +19,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "shell/tool_manager.h"
@@ -271,7 +272,7 @@ void FThermalInspectDialog::OnList() {
 BOOL FThermalInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_INSPECT_FEATURE: {
-      const auto* feature = dynamic_cast<const FThermalFeature*>(reinterpret_cast<CObject*>(lParam));
+      const auto* feature = dynamic_cast<const FThermalFeature*>(platform::PostedPointer<CObject>(lParam));
       OnShowResult(feature ? const_cast<FThermalResult*>(feature->GetResult()) : nullptr);
       *result = 0;
       return TRUE;
