@@ -8,6 +8,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/win/focus.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/owner_draw.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
@@ -246,7 +247,7 @@ BOOL CBgView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
     case WM_VIEW_UPDATE_OTHERS:
       if (document)
         document->UpdateAllViews(message == WM_VIEW_UPDATE_OTHERS ? this : nullptr, static_cast<LPARAM>(wParam),
-                                 reinterpret_cast<CObject*>(lParam));
+                                 platform::PostedPointer<CObject>(lParam));
       *result = 0;
       return TRUE;
     case WM_GET_CURRENT_FLIGHT: {
@@ -261,7 +262,7 @@ BOOL CBgView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
       PostPointerHint();
       break;
     case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const auto* item = platform::MessagePointer<const DRAWITEMSTRUCT>(lParam);
       if (item && item->CtlID == kLeftButtonId) leftButton_->DrawItem(*item);
       if (item && item->CtlID == kRightButtonId) rightButton_->DrawItem(*item);
       if (item && (item->CtlID == kLeftButtonId || item->CtlID == kRightButtonId)) {
