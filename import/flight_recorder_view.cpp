@@ -14,6 +14,7 @@
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/tab_control.h"
 #include "platform/win/window.h"
@@ -150,7 +151,7 @@ void FFlightRecorderView::OnUpdate(CView*, LPARAM hint, CObject*) {
 }
 
 BOOL FFlightRecorderView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  auto* header = platform::MessagePointer<NMHDR>(lParam);
   if (header && header->code == TCN_SELCHANGE && header->idFrom == static_cast<UINT_PTR>(kTabsId)) {
     switch (tabs_.GetSelectedPage()) {
       case FFlightRecorderTabs::kWaypointsPage: ShowWaypointsPage(); break;

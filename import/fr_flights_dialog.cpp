@@ -15,6 +15,7 @@
 #include "messages/message.h"
 #include "platform/mfc/document.h"
 #include "platform/win/list_view.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/window_messages.h"
 #include "storage/folder_prompt.h"
 
@@ -67,7 +68,7 @@ void FFRFlightsDialog::EnableTransfer() {
 }
 
 BOOL FFRFlightsDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  const auto* header = platform::MessagePointer<const NMHDR>(lParam);
   if (header && header->code == LVN_ITEMCHANGED && header->idFrom == static_cast<UINT_PTR>(kListId)) {
     EnableTransfer();
     *result = 0;
