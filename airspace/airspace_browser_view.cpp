@@ -13,6 +13,7 @@
 #include "messages/title_case.h"
 #include "messages/update_hints.h"
 #include "platform/win/control_messages.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/tree_view_control.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
@@ -148,7 +149,7 @@ BOOL FAirspaceBrowserView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, 
 }
 
 BOOL FAirspaceBrowserView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  const auto* header = platform::MessagePointer<const NMHDR>(lParam);
   if (header && header->idFrom == static_cast<UINT_PTR>(kTreeId) && header->code == TVN_SELCHANGED) {
     UpdateMapButton();
     *result = 0;

@@ -30,6 +30,7 @@
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
@@ -600,7 +601,7 @@ BOOL FAirspaceEditorView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
       if (PostedLayerId(wParam) == FAirspace::kLayerNameId) {
         // The layer may have rebuilt its features since it posted: only a feature it still
         // holds under the posted serial is read.
-        if (ROroFeature* feature = LiveFeature(wParam, reinterpret_cast<ROroFeature*>(lParam))) {
+        if (ROroFeature* feature = LiveFeature(wParam, platform::PostedPointer<ROroFeature>(lParam))) {
           if (message == WM_MAP_FEATURE_MOVED) OnLabelMoved(feature);
           else OnFeaturePicked(feature);
         }

@@ -10,6 +10,7 @@
 #include "messages/update_hints.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
@@ -171,11 +172,11 @@ void FAirspaceInspectDialog::OnExport() {
 BOOL FAirspaceInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_INSPECT_FEATURE:
-      OnInspectFeature(reinterpret_cast<const ROroFeature*>(lParam));
+      OnInspectFeature(platform::PostedPointer<const ROroFeature>(lParam));
       break;
     case WM_INSPECT_OBJECT:
       // Posted as an entity pointer; only compared until the airspace is found to hold it.
-      OnInspectObject(reinterpret_cast<FDrawingEntity*>(lParam));
+      OnInspectObject(platform::PostedPointer<FDrawingEntity>(lParam));
       break;
     case WM_POST_UPDATE_HINT:
       OnUpdateHint(wParam);

@@ -27,6 +27,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"
 #include "shell/shell_document.h"
@@ -199,7 +200,7 @@ void FAirspaceLayer::DrawTransient(ROroContext* context) {
 
 void FAirspaceLayer::OnLayersMessage(ROroContext* context, WPARAM wParam, LPARAM lParam) {
   // A feature built since the post may have taken the posted address: the serial tells.
-  auto* posted = reinterpret_cast<ROroFeature*>(lParam);
+  auto* posted = platform::PostedPointer<ROroFeature>(lParam);
   if (posted && !FindPostedFeature(GetFeatures(), posted, wParam)) return;
   OnInspectFeature(context, PostedLayerId(wParam), posted);
 }

@@ -20,6 +20,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
@@ -243,7 +244,7 @@ BOOL FTransitView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       *result = kViewId;
       return TRUE;
     case WM_SHOW_TRANSITS:
-      OnShowTransits(reinterpret_cast<CObject*>(wParam), lParam);
+      OnShowTransits(platform::PostedPointer<CObject>(wParam), lParam);
       *result = 0;
       return TRUE;
     case WM_FRAME_MINIMISED:
