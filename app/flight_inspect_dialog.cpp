@@ -11,6 +11,7 @@
 #include "messages/private_messages.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_pointer.h"
 #include "replay/flight_summary_dialog.h"
 #include "ui/field_edit.h"
 
@@ -106,7 +107,7 @@ void FFlightInspectDialog::OnInspect(const CObject* posted) {
 
 BOOL FFlightInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_INSPECT_OBJECT) {
-    OnInspect(reinterpret_cast<const CObject*>(lParam));
+    OnInspect(platform::PostedPointer<const CObject>(lParam));
     *result = 0;
     return TRUE;
   }

@@ -18,6 +18,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/list_view.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "storage/file_type_list.h"
 #include "storage/path_prompts.h"
@@ -111,7 +112,7 @@ void FGaggleDialog::OnRemove() {
 void FGaggleDialog::UpdateRemove() { EnableItem(kRemoveId, list_.m_hWnd && list_.GetSelectedCount() > 0); }
 
 BOOL FGaggleDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  const auto* header = platform::MessagePointer<const NMHDR>(lParam);
   if (header && header->code == LVN_ITEMCHANGED && header->idFrom == static_cast<UINT_PTR>(kListId)) {
     UpdateRemove();
     *result = 0;
