@@ -11,6 +11,7 @@
 #include "platform/core/rect_functions.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "setup/setup_messages.h"
@@ -139,7 +140,7 @@ LRESULT FProgressBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       Begin(static_cast<int>(lParam), StrLoad(static_cast<UINT>(wParam)));
       return 0;
     case WM_PROGRESS_BEGIN_TEXT:
-      Begin(static_cast<int>(lParam), CString(wParam ? reinterpret_cast<const char*>(wParam) : ""));
+      Begin(static_cast<int>(lParam), CString(wParam ? platform::MessagePointer<const char>(wParam) : ""));
       return 0;
     case WM_PROGRESS_STEP:
       MoveTo(static_cast<LONGLONG>(position_) + static_cast<LONGLONG>(lParam));

@@ -20,6 +20,7 @@
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
 #include "platform/testing/recording_window.h"
+#include "platform/win/message_pointer.h"
 #include "setup/setup_messages.h"
 #include "setup/staged_chart_test_support.h"
 #include "setup/two_cell_chart_test_support.h"
@@ -41,7 +42,7 @@ class TileProgress {
 
   TileProgress() {
     window_.SetHandler([this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-      if (message == WM_PROGRESS_BEGIN_TEXT) tiles_.push_back({reinterpret_cast<const char*>(wParam), lParam});
+      if (message == WM_PROGRESS_BEGIN_TEXT) tiles_.push_back({platform::MessagePointer<const char>(wParam), lParam});
       if (!tiles_.empty() && !tiles_.back().ended && message == WM_PROGRESS_STEP) tiles_.back().steps += static_cast<int>(lParam);
       if (!tiles_.empty() && message == WM_PROGRESS_END) tiles_.back().ended = true;
       return 0;
