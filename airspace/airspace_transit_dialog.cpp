@@ -179,7 +179,7 @@ void FAirspaceTransitDialog::OnView() {
   auto* transit =
       list && list->HasSelection() ? reinterpret_cast<FTransitResult*>(list->GetItemDataAt(list->GetCurSel())) : nullptr;
   if (auto* main = dynamic_cast<FMainFrame*>(AfxGetMainWnd()))
-    main->OpenTransits(reinterpret_cast<WPARAM>(GetFlight()), reinterpret_cast<LPARAM>(transit));
+    main->OpenTransits(GetFlight(), reinterpret_cast<LPARAM>(transit));
   EndDialog(IDOK);
 }
 

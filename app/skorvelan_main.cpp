@@ -30,6 +30,7 @@
 #include "platform/win/icons.h"
 #include "platform/win/mdi_client.h"
 #include "platform/win/menu.h"
+#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window.h"
@@ -390,10 +391,11 @@ void FSkorvelanMain::OpenNotamBriefing() {
   SendToDescendants(m_hWnd, WM_FRAME_DOCKED, kFrameNotamBriefing, 0);
 }
 
-void FSkorvelanMain::OpenTransits(WPARAM wParam, LPARAM lParam) {
+void FSkorvelanMain::OpenTransits(CObject* flight, LPARAM transit) {
   if (!IsReady()) return;
   if (!ShowFrameOfKind(kFrameTransits) && !OpenFromTemplate(kTransitsTemplate)) return;
-  if (CWnd* view = FindViewWithId(FTransitView::kViewId)) view->PostMessage(WM_SHOW_TRANSITS, wParam, lParam);
+  if (CWnd* view = FindViewWithId(FTransitView::kViewId))
+    view->PostMessage(WM_SHOW_TRANSITS, platform::PointerWParam(flight), transit);
 }
 
 void FSkorvelanMain::OpenAirspaceBrowser() {

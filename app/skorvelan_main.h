@@ -42,7 +42,7 @@ class FSkorvelanMain : public FMainFrame {
   void OpenAirspaceEditor() override;
   void OpenNotamBriefing() override;
   // wParam the flight and lParam the transit, posted on to the transits view.
-  void OpenTransits(WPARAM wParam, LPARAM lParam) override;
+  void OpenTransits(CObject* flight, LPARAM transit) override;
   void OpenAirspaceBrowser() override;
 
   // The barograph (0) and panel (1) frames register themselves here; other indexes are

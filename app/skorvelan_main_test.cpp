@@ -338,7 +338,7 @@ TEST_F(ProductFrame, TransitsTakeOnlyAFlightTheDocumentStillHolds) {
   Open();
   auto* flight = new CFlight("");
   Document()->GetFlightList()->AddFlight(flight);
-  frame_->OpenTransits(reinterpret_cast<WPARAM>(flight), 7);
+  frame_->OpenTransits(flight, 7);
   ProcessPendingMessages();
   auto* view = dynamic_cast<FTransitView*>(frame_->FindViewWithId(FTransitView::kViewId));
   ASSERT_NE(view, nullptr);
@@ -352,7 +352,7 @@ TEST_F(ProductFrame, TransitsTakeOnlyAFlightTheDocumentStillHolds) {
   // A flight removed before the posted message arrives is never read.
   CFlight* gone = new CFlight("");
   Document()->GetFlightList()->AddFlight(gone);
-  frame_->OpenTransits(reinterpret_cast<WPARAM>(gone), 9);
+  frame_->OpenTransits(gone, 9);
   Document()->GetFlightList()->DeleteElement(gone);
   ProcessPendingMessages();
   EXPECT_EQ(view->GetFlight(), flight);

@@ -11,6 +11,7 @@
 
 #include "foundation/dword_list.h"
 #include "foundation/rect.h"
+#include "platform/core/object.h"
 #include "platform/mfc/frame_wnd.h"
 #include "ui/dialog_area.h"
 #include "ui/dialog_host.h"
@@ -33,8 +34,8 @@ class FMainFrame : public CMDIFrameWnd, public FDialogHost {
   // nothing is opened or kept, and every title and class is empty.
   virtual void OpenAirspaceEditor() {}
   virtual void OpenNotamBriefing() {}
-  // wParam the flight and lParam the transit.
-  virtual void OpenTransits(WPARAM /*wParam*/, LPARAM /*lParam*/) {}
+  // The transit is named by its address, only compared with the flight's transits.
+  virtual void OpenTransits(CObject* /*flight*/, LPARAM /*transit*/) {}
   virtual void OpenAirspaceBrowser() {}
   virtual void SetTopChild(int /*index*/, CWnd* /*frame*/) {}
   virtual CWnd* GetTopChild(int /*index*/) const { return nullptr; }

@@ -99,7 +99,7 @@ class TransitViewTest : public running_program::RunningProgram {
   }
   FTransitView* Open(LPARAM transit) {
     auto* main = dynamic_cast<FSkorvelanMain*>(GetMainFrame());
-    main->OpenTransits(reinterpret_cast<WPARAM>(flight), transit);
+    main->OpenTransits(flight, transit);
     Serve();
     return FindView<FTransitView>(GetSkorvelanDoc());
   }
