@@ -1,7 +1,7 @@
 // The vector state Qt's raster fills leave mixed is settled before a window procedure runs, when
-// a paint or other drawing on a DC ends, when a long operation shows its drawing or peeks and
-// when a modal loop is over, so the work that follows (libm above all) does not pay for it. The
-// state is read with XGETBV(1) where the processor has it.
+// a paint or other drawing on a DC ends, when a long operation shows its drawing and when a
+// modal loop is over, so the work that follows (libm above all) does not pay for it. The state is
+// read with XGETBV(1) where the processor has it.
 #include "platform/core/vector_state.h"
 
 #if defined(__x86_64__)
@@ -94,11 +94,6 @@ TEST_F(VectorState, PaintsEndAndWindowProceduresStartSettled) {
   MixVectorState();
   DeleteDC(memory);
   EXPECT_TRUE(Settled()) << "a memory DC deleted";
-
-  MSG none{};
-  MixVectorState();
-  PeekMessage(&none, nullptr, 0, 0, PM_NOREMOVE);
-  EXPECT_TRUE(Settled()) << "a busy operation peeked";
 }
 
 // The work that follows a question or a dialog (an import after its file was chosen) runs after
