@@ -51,13 +51,13 @@ FProfileMap* GetApplicationProfile() {
   return app ? app->GetProfile() : nullptr;
 }
 
-void FProfileSection::SetTrimmed(const CString& key, const CString& value) {
+CString FProfileSection::SetTrimmed(const CString& key, const CString& value) {
   CString k = key;
   CString v = value;
   k.Trim();
   v.Trim();
-  if (k.IsEmpty()) return;
-  SetAt(k, v);
+  if (!k.IsEmpty()) SetAt(k, v);
+  return k;
 }
 
 BOOL FProfileSection::Read(FTextFile& file, CString& nextHeader) {
@@ -286,9 +286,9 @@ BOOL FProfileMap::WriteString(const CString& section, const CString& key, const 
       found = FindHeldSection(section);
     }
     if (found) {
-      found->SetTrimmed(key, value);
+      const CString held = found->SetTrimmed(key, value);
       stored = TRUE;
-      inFile = FileHoldsLocked(section, key, value);
+      inFile = FileHoldsLocked(section, held, found->GetValue(held));
     }
   }
   if (!stored) {
@@ -302,14 +302,10 @@ BOOL FProfileMap::WriteString(const CString& section, const CString& key, const 
 }
 
 bool FProfileMap::FileHoldsLocked(const CString& section, const CString& key, const CString& value) const {
-  CString k = key;
-  CString v = value;
-  k.Trim();
-  v.Trim();
   const auto keys = base_.find(section.str());
   if (keys == base_.end()) return false;
-  const auto held = keys->second.find(k.str());
-  return held != keys->second.end() && held->second == v.str();
+  const auto held = keys->second.find(key.str());
+  return held != keys->second.end() && held->second == value.str();
 }
 
 BOOL FProfileMap::WriteDword(const CString& section, const CString& key, DWORD value) {

@@ -42,8 +42,8 @@ class FTextFile;
 // The keys of one section.
 class FProfileSection : public FStringMap {
  public:
-  // Both trimmed; an empty key is ignored.
-  void SetTrimmed(const CString& key, const CString& value);
+  // Both trimmed; an empty key is ignored. The key as trimmed (empty when ignored).
+  CString SetTrimmed(const CString& key, const CString& value);
   // Reads key lines up to the next header or the end of the file. TRUE with the header's
   // name (possibly empty) in nextHeader; FALSE at the end of the file.
   BOOL Read(FTextFile& file, CString& nextHeader);
@@ -99,8 +99,8 @@ class FProfileMap : public FObject {
   void AddHeldSection(const CString& name, std::unique_ptr<FProfileSection> section);
   // Reports a failed save of the file with the coded message and its cause, naming the file. FALSE.
   BOOL ReportSaveError(UINT stringId, const platform::CFileException& cause) const;
-  // The file, as last read or written, holds the setting with that value (both trimmed). The
-  // caller holds the lock.
+  // The file, as last read or written, holds the setting with that value (both as a section
+  // holds them, trimmed). The caller holds the lock.
   bool FileHoldsLocked(const CString& section, const CString& key, const CString& value) const;
   // Keeps the settings as the file now holds them, to tell this map's own changes from another
   // writer's (the caller holds the lock).

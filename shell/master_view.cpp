@@ -3,6 +3,7 @@
 
 #include "charts/chart.h"
 #include "geo/geo_point.h"
+#include "geo/oro_transform.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -54,12 +55,15 @@ BOOL FMasterView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     case WM_SIZE: {
       const BOOL handled = FSkorvelanView::OnWndMsg(message, wParam, lParam, result);
       if (mapWindow_.m_hWnd) {
-        // A pane docked or closed beside a fitted flight fits it again into the room left.
+        // A pane docked or closed beside a fitted view fits it again into the room left; a
+        // map left no room keeps the view fitted for when the room comes back.
         const BOOL refit = ShowsFittedExtent();
         RECT client{};
         GetClientRect(&client);
         mapWindow_.OnSizeChanged(FRect(client));
-        if (refit) FitView(TRUE);
+        const ROroTransform* transform = mapWindow_.GetMapTransform();
+        if (refit && transform && transform->GetPixelRect().IsEmpty()) fittedView_ = mapWindow_.GetViewGridRect();
+        else if (refit) FitView(TRUE);
       }
       return handled;
     }
@@ -96,7 +100,7 @@ void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
       break;
     case kHintChartChanged:
       mapWindow_.ResetLayers();
-      if (chart) mapWindow_.ROroWindow::SetInitialRect(chart->GetGridRect(), TRUE, TRUE);
+      if (chart) FitChart(*chart);
       break;
     case kHintShowExtent:
       if (document) mapWindow_.ZoomRect(document->GetExtentToShow(), ObjectId(hintObject));
@@ -184,6 +188,13 @@ void FMasterView::FitDocumentExtent(const FGridRect& extent, BOOL redraw) {
   FitView(redraw);
 }
 
+void FMasterView::FitChart(const FChart& chart) {
+  fitted_ = chart.GetGridRect();
+  // The base's fit: a chart without a rectangle shows nothing, and is no logic error.
+  mapWindow_.ROroWindow::SetInitialRect(fitted_, TRUE, TRUE);
+  fittedView_ = fitted_.IsUndefined() || fitted_.IsEmpty() ? FGridRect() : mapWindow_.GetViewGridRect();
+}
+
 void FMasterView::FitView(BOOL redraw) {
   mapWindow_.SetInitialRect(fitted_, redraw);
   fittedView_ = mapWindow_.GetViewGridRect();
@@ -224,8 +235,7 @@ void FMasterView::ZoomBySubCode(LONG subCode) {
       FitDocumentExtent(GetDocumentExtent(), TRUE);
       break;
     case 32:
-      if (const FChart* chart = document ? document->GetCurrentChart() : nullptr)
-        mapWindow_.ROroWindow::SetInitialRect(chart->GetGridRect(), TRUE, TRUE);
+      if (const FChart* chart = document ? document->GetCurrentChart() : nullptr) FitChart(*chart);
       break;
     case 64:
       mapWindow_.ZoomPoint(FGridPoint(), 16, 2);

@@ -8,6 +8,8 @@
 #include "shell/master_window.h"
 #include "shell/skorvelan_view.h"
 
+class FChart;
+
 class FMasterView : public FSkorvelanView {
   DECLARE_DYNCREATE(FMasterView)
 
@@ -34,6 +36,10 @@ class FMasterView : public FSkorvelanView {
   void OnStepBackward();
 
   FMasterWindow& GetMapWindow() { return mapWindow_; }
+  // Whether the view still shows what the program fitted it to (the chart whole, or the
+  // document's extent) as it was fitted: such a view is fitted again into the room a docking
+  // pane leaves, where the pilot's own view keeps its content in place.
+  BOOL ShowsFittedExtent() const;
 
  private:
   void Notify(LPARAM hint, CObject* hintObject, BOOL redrawAtOnce);
@@ -46,9 +52,9 @@ class FMasterView : public FSkorvelanView {
   // The document's extent with a margin round it as the initial view; kept fitted while the
   // view shows it and the docked panes change the map's size.
   void FitDocumentExtent(const FGridRect& extent, BOOL redraw);
+  // The chart whole, kept fitted in the same way.
+  void FitChart(const FChart& chart);
   void FitView(BOOL redraw);
-  // Whether the view still shows the fitted extent as it was fitted.
-  BOOL ShowsFittedExtent() const;
   void ClearFlightIndexRange();
   void Follow(BOOL forward);
   void OnStep(BOOL forward, LPARAM hint);

@@ -27,6 +27,7 @@
 #include "platform/win/pointer.h"
 #include "shell/flight_status_bar.h"
 #include "shell/main_frame.h"
+#include "shell/master_view.h"
 #include "ui/window.h"
 
 namespace {
@@ -171,5 +172,12 @@ LRESULT FMasterWindow::OnViewUpdateOthers(WPARAM wParam, LPARAM lParam) {
 LRESULT FMasterWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_VIEW_UPDATE_ALL) return OnViewUpdateAll(wParam, lParam);
   if (message == WM_VIEW_UPDATE_OTHERS) return OnViewUpdateOthers(wParam, lParam);
+  // The frame's corner moved (a pane docked or went at the left or top): a view the program
+  // fitted was fitted again into the new room by the size change, and shifted by the corner
+  // too it would slide under the pane.
+  if (message == WM_MAP_MOVE_TO_POINT) {
+    const auto* view = dynamic_cast<const FMasterView*>(GetParent());
+    if (view && view->ShowsFittedExtent()) return 0;
+  }
   return ROroWindow::WindowProc(message, wParam, lParam);
 }

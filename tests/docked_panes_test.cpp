@@ -1,7 +1,9 @@
 // The docked panes beside the map as a pilot meets them: the airspace browser at the left, the
 // barograph at the bottom and the panel at the right stay beside the map after the chart changes,
 // and the NOTAM viewer taking the bottom edge leaves the barograph in view. Checked by the panes'
-// and the map frame's rectangles in the MDI client.
+// and the map frame's rectangles in the MDI client, and by where the chart and a fitted flight
+// lie on the screen beside a pane.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,13 +14,19 @@
 #include "app/string_ids.h"
 #include "charts/chart.h"
 #include "charts/select_chart_dialog.h"
+#include "flight/flight.h"
 #include "foundation/window_helpers.h"
+#include "geo/grid_rect.h"
+#include "geo/oro_transform.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
+#include "platform/win/window_messages.h"
 #include "shell/frame_settings.h"
+#include "shell/master_view.h"
+#include "shell/master_window.h"
 #include "tests/running_program.h"
 
 namespace {
@@ -62,10 +70,88 @@ class DockedPanes : public running_program::RunningProgram {
       const FRect pane = Pane(kind);
       if (!pane.IsUndefined()) {
         EXPECT_FALSE(Overlap(map, pane)) << when << ": pane of kind " << kind;
+        // Docked in the MDI client, not a window of its own floating over the map.
+        const HWND frame = Main()->FindFrameOfKind(kind)->m_hWnd;
+        EXPECT_EQ(::GetParent(frame), Main()->m_hWndMDIClient) << when << ": pane of kind " << kind;
+        EXPECT_TRUE(::GetWindowLong(frame, GWL_STYLE) & WS_CHILD) << when << ": pane of kind " << kind;
       }
     }
   }
+  // The grid rectangle on the screen, as the main map draws it.
+  FRect OnScreen(const FGridRect& grid) {
+    FMasterWindow& map = MasterView(GetSkorvelanDoc())->GetMapWindow();
+    const ROroTransform& transform = *map.GetMapTransform();
+    POINT a = transform.GridToPixel(FGridPoint(grid.Left(), grid.Top()));
+    POINT b = transform.GridToPixel(FGridPoint(grid.Right(), grid.Bottom()));
+    ::ClientToScreen(map.m_hWnd, &a);
+    ::ClientToScreen(map.m_hWnd, &b);
+    return FRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+  }
+  // The main map's client area on the screen.
+  FRect MapOnScreen() {
+    FMasterWindow& map = MasterView(GetSkorvelanDoc())->GetMapWindow();
+    RECT client{};
+    ::GetClientRect(map.m_hWnd, &client);
+    POINT a{client.left, client.top};
+    POINT b{client.right, client.bottom};
+    ::ClientToScreen(map.m_hWnd, &a);
+    ::ClientToScreen(map.m_hWnd, &b);
+    return FRect(a.x, a.y, b.x, b.y);
+  }
+  // What the pilot was shown whole (the chart, the flight) lies whole in the map, none of it
+  // under the browser; and the view is the one the fit itself gives in the room the panes
+  // leave (F12 fits the chart, Shift+F12 the flight).
+  void ExpectWholeBesideTheBrowser(const FGridRect& shown, UINT fit, const char* when) {
+    const FRect map = MapOnScreen();
+    const FRect content = OnScreen(shown);
+    EXPECT_GE(content.left, map.left) << when;
+    EXPECT_LE(content.right, map.right) << when;
+    EXPECT_GE(content.top, map.top) << when;
+    EXPECT_LE(content.bottom, map.bottom) << when;
+    if (CWnd* browser = Main()->FindFrameOfKind(kFrameAirspaceBrowser)) {
+      RECT pane{};
+      ::GetWindowRect(browser->m_hWnd, &pane);
+      EXPECT_LE(pane.right, content.left) << when << ": under the browser";
+    }
+    const FGridRect view = MasterView(GetSkorvelanDoc())->GetMapWindow().GetViewGridRect();
+    Command(fit);
+    const FGridRect refitted = MasterView(GetSkorvelanDoc())->GetMapWindow().GetViewGridRect();
+    EXPECT_NEAR(view.Left(), refitted.Left(), 1) << when;
+    EXPECT_NEAR(view.Top(), refitted.Top(), 1) << when;
+    EXPECT_NEAR(view.Right(), refitted.Right(), 1) << when;
+    EXPECT_NEAR(view.Bottom(), refitted.Bottom(), 1) << when;
+  }
 };
+
+// The pilot's path: another chart chosen, the browser opened beside it, then a flight that
+// takes the chart back, fitted, and the browser opened beside it again. The map's frame moves
+// right by the pane's width each time: the chart and the flight are fitted again into the room
+// left, never held where they were with their left part under the pane.
+TEST_F(DockedPanes, TheChartAndAFittedFlightStayWholeBesideTheBrowserAfterAChartChange) {
+  ASSERT_TRUE(StartProgram(true));
+  FSkorvelanDoc* document = GetSkorvelanDoc();
+  const std::string first = document->GetCurrentChart()->GetName().str();
+  const auto browse = [&](const FGridRect& shown, UINT fit, const char* when, const char* picture) {
+    Command(kCmdBrowseAirspace);
+    ASSERT_FALSE(Pane(kFrameAirspaceBrowser).IsUndefined()) << when << ": the browser is open";
+    SavePng(Main()->m_hWnd, picture);
+    ExpectMapBesidePanes(when);
+    ExpectWholeBesideTheBrowser(shown, fit, when);
+    Main()->FindFrameOfKind(kFrameAirspaceBrowser)->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    Serve();
+  };
+  SelectChart("World");
+  ASSERT_EQ(document->GetCurrentChart()->GetName().str(), "World");
+  browse(document->GetCurrentChart()->GetGridRect(), kCmdZoomWhole, "the chart", "docked_panes_browser_beside_chart.png");
+
+  Import(programFolder.File("sample_flight_lasham.igc"));
+  ASSERT_NE(document->GetCurrentFlight(), nullptr);
+  ASSERT_EQ(document->GetCurrentChart()->GetName().str(), first) << "the flight's chart";
+  const FGridRect flight = document->GetCurrentFlight()->GetBoundingGridRect();
+  browse(flight, kCmdZoom8, "the flight", "docked_panes_browser_beside_flight.png");
+  // Closed, the browser gave the room back and the flight is fitted into all of it.
+  ExpectWholeBesideTheBrowser(flight, kCmdZoom8, "the browser closed");
+}
 
 TEST_F(DockedPanes, TheBrowserBarographAndPanelStayBesideTheMapWhenTheChartChanges) {
   ASSERT_TRUE(StartProgram(true));
