@@ -14,6 +14,7 @@ FAppendFile::FAppendFile(const CString& path, bool buffered) : buffered_(buffere
   open_ = !path.IsEmpty() &&
           file_.Open(path, platform::CFile::modeWrite | platform::CFile::modeNoTruncate | platform::CFile::typeText) &&
           file_.SeekToEnd() >= 0;
+  if (open_ && buffered_) flushedLength_ = file_.GetLength();
 }
 
 FAppendFile::~FAppendFile() {
@@ -43,6 +44,7 @@ void FAppendFile::Flush() {
   file_.WriteString(pending_.c_str());
   pending_.clear();
   pendingBytes_ = 0;
+  flushedLength_ = file_.GetLength();
 }
 
 void FAppendFile::WriteLine(const CString& text) {
@@ -50,4 +52,9 @@ void FAppendFile::WriteLine(const CString& text) {
   if (text.Right(1) != "\n") Write("\n");
 }
 
-LONGLONG FAppendFile::Length() { return open_ ? file_.GetLength() + pendingBytes_ : 0; }
+LONGLONG FAppendFile::Length() {
+  if (!open_) return 0;
+  // Held open, every writer of the process writes through this object: the length is not asked
+  // of the file per line.
+  return buffered_ ? flushedLength_ + pendingBytes_ : file_.GetLength();
+}

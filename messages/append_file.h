@@ -31,4 +31,5 @@ class FAppendFile {
   bool buffered_ = false;
   std::string pending_;
   LONGLONG pendingBytes_ = 0;  // as written: each "\n" a CR LF
+  LONGLONG flushedLength_ = 0;
 };
