@@ -3,6 +3,7 @@
 // kept under a lock of their own, and a report made off the user-interface thread is logged
 // at once while its box is posted to that thread (boxes only on the user-interface thread).
 #include "messages/application.h"
+#include "messages/held_log.h"
 #include "messages/message.h"
 #include "messages/message_box.h"
 #include "messages/private_messages.h"
@@ -38,6 +39,8 @@ void FApplication::Report(ReporterKind kind, const CString& siteText, const CStr
   FMessage message = FMessage::WithArgument(kReporterMessages[kind], siteText);
   WriteLog("\n", 0, 1);
   WriteLog(message.LogLine(FMessage::kError), 0, 1);
+  // What a held log keeps is on disk before the box waits on the user.
+  FlushHeldLog();
   // Off the user-interface thread the box is posted, so the detail follows the report
   // line at once; on it, the detail is logged once the box is closed.
   ShowBox(message.Text, MB_ICONEXCLAMATION | MB_OK, message.Id);

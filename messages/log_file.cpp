@@ -1,13 +1,17 @@
 // The log: created empty at start, then opened, appended to and closed for every line, or every
-// group of lines written together, under "log mutex". Trace lines go through a collapsing writer
+// group of lines written together, under "log mutex" (or kept open while held). Trace lines go through a collapsing writer
 // and a length check.
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "foundation/item.h"
 #include "messages/append_file.h"
 #include "messages/application.h"
+#include "messages/held_log.h"
 #include "messages/message.h"
 #include "messages/message_box.h"
 #include "messages/str_build.h"
@@ -28,7 +32,45 @@ constexpr int kMaxRepeats = 100;
 
 bool IsBlank(const CString& text) { return text.IsEmpty() || text == "\n"; }
 
+// The log held open (HoldLogOpen), for the path it was opened on.
+struct HeldLogFile {
+  std::recursive_mutex mutex;
+  std::unique_ptr<FAppendFile> file;
+  CString path;
+  int holds = 0;
+};
+
+HeldLogFile& HeldLog() {
+  static HeldLogFile held;
+  return held;
+}
+
 }  // namespace
+
+void HoldLogOpen() {
+  const FApplication* app = GetApplication();
+  if (!app || !app->HasLog()) return;
+  HeldLogFile& held = HeldLog();
+  const std::lock_guard<std::recursive_mutex> lock(held.mutex);
+  if (held.holds++ > 0) return;
+  auto file = std::make_unique<FAppendFile>(app->GetLogPath(), true);
+  // Not kept when it cannot be opened: each line then tries on its own and reports as before.
+  if (file->IsOpen()) held.file = std::move(file), held.path = app->GetLogPath();
+}
+
+void ReleaseLog() {
+  HeldLogFile& held = HeldLog();
+  const std::lock_guard<std::recursive_mutex> lock(held.mutex);
+  if (held.holds == 0 || --held.holds > 0) return;
+  held.file.reset();
+  held.path.Empty();
+}
+
+void FlushHeldLog() {
+  HeldLogFile& held = HeldLog();
+  const std::lock_guard<std::recursive_mutex> lock(held.mutex);
+  if (held.file) held.file->Flush();
+}
 
 int FApplication::CreateLogFile(const CString& path) {
   if (path.IsEmpty()) return 1;
@@ -61,9 +103,12 @@ int FApplication::WithOpenLog(const CString& failureText, const std::function<in
       HoldBack(FMessage::WithArgument(kIdsWaitFailed, CString(std::to_string(lock.WaitResult()))));
     } else {
       if (beforeOpening) beforeOpening();
-      FAppendFile log(LogPath);
-      if (log.IsOpen()) {
-        result = write(log);
+      // Innermost: taken after "log mutex" by every writer, alone by the holders.
+      const std::lock_guard<std::recursive_mutex> held(HeldLog().mutex);
+      std::optional<FAppendFile> opened;
+      FAppendFile* log = HeldLog().file && HeldLog().path == LogPath ? HeldLog().file.get() : &opened.emplace(LogPath);
+      if (log->IsOpen()) {
+        result = write(*log);
       } else {
         NoteOpenFailure(failureText);
       }

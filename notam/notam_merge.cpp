@@ -14,6 +14,7 @@
 #include "map/layer_change_lock.h"
 #include "map/map_document.h"
 #include "messages/application.h"
+#include "messages/held_log.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/plural.h"
@@ -144,6 +145,8 @@ int FNotamMerge::Merge(FImportStatus& status) {
     file.Close();
     return 0;
   }
+  // A line per NOTAM: the log is opened once for them all.
+  const FHeldLog heldLog;
   airspace->RemoveNotams(FALSE);
   // Each NOTAM's labels step off those already placed, and a repeated name replaces.
   const HeldMergeIndexes indexes(*airspace);

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <map>
@@ -46,11 +47,31 @@ std::map<HDC, std::weak_ptr<PrintJob>>& Jobs() {
   return jobs;
 }
 
+// The least rectangle of the area holding a pixel that is not wholly transparent; empty when
+// none does. What shapes report covers far more than they paint (a picture in a corner and a
+// line across the page), and the page keeps every pixel of the image it is given.
+QRect PaintedWithin(const QImage& image, const QRect& area) {
+  int top = area.bottom() + 1, bottom = area.top() - 1, left = area.right() + 1, right = area.left() - 1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int x = area.left();
+    while (x <= area.right() && qAlpha(row[x]) == 0) ++x;
+    if (x > area.right()) continue;
+    int last = area.right();
+    while (qAlpha(row[last]) == 0) --last;
+    top = std::min(top, y), bottom = y;
+    left = std::min(left, x), right = std::max(right, last);
+  }
+  return top > bottom ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The shapes drawn since the last flush go onto the page and leave the image clear, so that
 // later text lies over them and later shapes over that text.
 void FlushShapes(PrintJob& job) {
-  const QRect drawn = job.drawn & job.page.rect();
+  const QRect covered = job.drawn & job.page.rect();
   job.drawn = QRect();
+  if (covered.isEmpty()) return;
+  const QRect drawn = PaintedWithin(job.page, covered);
   if (drawn.isEmpty()) return;
   job.painter.save();
   job.painter.setClipping(false);
