@@ -1,14 +1,13 @@
 // Waypoint > File > Merge of CUP files of n to 8n lines, a fifth without a code (labelled from
 // the name, most names sharing a few label starts) and a tenth repeating an earlier line, into an
-// empty table of a Mercator chart. Targets: growth exponent at most 1.2, 40,000 lines in 4 s.
+// empty table of a Mercator chart, each size the best of three. Targets: growth exponent at most
+// 1.2, 40,000 lines in 4 s.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "bench/bench_growth.h"
 #include "bench/bench_waypoint_chart.h"
@@ -52,24 +51,9 @@ void BM_WaypointCupMergeWithoutCodesGrowth(benchmark::State& state) {
       return merging.GetInserted() + merging.GetReplaced() == lines;
     });
   };
-  std::vector<double> seconds(4, 0);
-  for (auto _ : state) {
-    for (int i = 0; i < 4; ++i) {
-      const double took = merge(kSmallest << i);
-      if (took < 0) {
-        state.SkipWithError("the file was not merged whole");
-        return;
-      }
-      seconds[static_cast<std::size_t>(i)] += took;
-    }
-  }
-  const double runs = static_cast<double>(state.iterations());
-  for (int i = 0; i < 4; ++i)
-    state.counters["s_at_" + std::to_string(kSmallest << i)] = seconds[static_cast<std::size_t>(i)] / runs;
-  state.counters["exponent"] = std::log(seconds[3] / seconds[0]) / std::log(8.0);
-  state.SetLabel("target: exponent <= 1.2, 40,000 lines <= 4 s");
+  ReportGrowthExponent(state, kSmallest, merge, "40,000 lines <= 4 s (s_at_8n)");
 }
 
 }  // namespace
 
-BENCHMARK(BM_WaypointCupMergeWithoutCodesGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WaypointCupMergeWithoutCodesGrowth)->Unit(benchmark::kMillisecond)->Iterations(3);

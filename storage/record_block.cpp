@@ -1,5 +1,6 @@
 #include "storage/record_block.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/file.h"
@@ -122,8 +123,9 @@ LONG FRecordBlock::GetNextPosition() const {
 }
 
 void FRecordBlock::SetCount(int count) {
+  const int change = count - count_;
   count_ = static_cast<SHORT>(count);
-  if (table_) table_->ForgetRecordEnds();
+  if (table_ && change != 0) table_->CountChangedIn(this, change);
   if (bytes_) Put16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
 }
 
@@ -187,6 +189,8 @@ void FRecordBlock::Restore(const Saved& saved) {
     std::memcpy(data, saved.bytes.data(), saved.bytes.size());
     SetCount(FRecordBlockHeader(data).GetCount());
   }
+  // Taken back to a state the table's notes of unwritten blocks may not know.
+  if (table_) table_->ForgetRecordEnds();
   Refresh();
 }
 
@@ -243,7 +247,7 @@ BOOL FRecordBlock::StoreRecord(FFile* file, FRecord* record, BYTE* address) {
   }
   if (pendingStore_ == kStoreInsert) SetCount(count_ + 1);
   Refresh();
-  written_ = 0;
+  MarkUnwritten();
   return 1;
 }
 
@@ -262,7 +266,7 @@ BOOL FRecordBlock::RemoveRecordAt(BYTE* address) {
   if (following > 0) ShiftDown(address, following);
   ClearFreeSlots();
   Refresh();
-  written_ = 0;
+  MarkUnwritten();
   return 1;
 }
 
@@ -330,8 +334,8 @@ BOOL FRecordBlock::DistributeRecords(FRecordBlock* newBlock, BOOL isLast) {
   newBlock->SetCount(moved);
   Refresh();
   newBlock->Refresh();
-  written_ = 0;
-  newBlock->written_ = 0;
+  MarkUnwritten();
+  newBlock->MarkUnwritten();
   return 1;
 }
 
@@ -351,6 +355,11 @@ CString FRecordBlock::GetHighKey() const {
 
 void FRecordBlock::Detach() {
   position_ = -1;
+  MarkUnwritten();
+}
+
+void FRecordBlock::MarkUnwritten() {
+  if (written_ && table_) table_->NoteUnwritten(this);
   written_ = 0;
 }
 
@@ -389,12 +398,28 @@ BOOL FRecordBlockCursor::FindBlockFor(FRecord* record) {
   if (!table_ || !record) return 0;
   const bool unique = table_->HasUniqueKeys();
   const int last = table_->GetBlockCount() - 1;
-  for (index_ = 0; index_ < last; ++index_) {
-    const FRecordBlock* block = table_->GetBlockAt(index_);
-    // A block without records holds no key order: the key's place lies in a later block.
-    if (block->GetCount() == 0) continue;
+  // The blocks' high keys ascend, so the first block whose high key the record's key does not
+  // pass is found by halving: a merge inserts into tables of thousands of blocks.
+  const auto takes = [&](const FRecordBlock* block) {
     const int order = record->CompareKeyText(block->GetHighKey());
-    if (order < 0 || (order == 0 && unique)) return 1;
+    return order < 0 || (order == 0 && unique);
+  };
+  index_ = std::max(last, 0);
+  int low = 0;
+  int high = last;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    // A block without records holds no key order: the key's place lies in a later block.
+    int probe = middle;
+    while (probe < high && table_->GetBlockAt(probe)->GetCount() == 0) ++probe;
+    if (probe == high) {
+      high = middle;
+    } else if (takes(table_->GetBlockAt(probe))) {
+      index_ = probe;
+      high = middle;
+    } else {
+      low = probe + 1;
+    }
   }
   return 1;
 }

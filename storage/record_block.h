@@ -61,12 +61,12 @@ class FRecordBlock : public FObject {
   bool IsFull() const { return count_ >= slots_; }
   LONG GetPosition() const { return position_; }
   BOOL IsWritten() const { return written_; }
-  void ClearWritten() { written_ = 0; }
+  void ClearWritten() { MarkUnwritten(); }
   // The place a new block will be appended at, given before any block is written, so that the
   // block before it can link to it.
   void PlaceAt(LONG position) {
     position_ = position;
-    written_ = 0;
+    MarkUnwritten();
   }
   int GetPendingStore() const { return pendingStore_; }
   // The last record's key; the table's default high key while the block holds no record. Made
@@ -138,6 +138,9 @@ class FRecordBlock : public FObject {
  private:
   LONG GetRecordLength() const;
   void SetCount(int count);
+  // Written no more since its last write: the table is told, so that its next write need not
+  // look at every block.
+  void MarkUnwritten();
   // The slot after the last record; null when the block is full or has no bytes.
   BYTE* GetFreeSlot() const;
   // Counts in the record just written at the free slot.

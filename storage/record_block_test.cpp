@@ -2,6 +2,12 @@
 // lookups within blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "storage/test_record_tables.h"
 
 namespace {
@@ -308,6 +314,53 @@ TEST(RecordBlockTest, AppendedSuccessorRelinksItsPredecessorInTheFile) {
   EXPECT_EQ(Le32At(bytes, 46), 42 + 4090);
   EXPECT_EQ(Le16At(bytes, 50), 169);
   EXPECT_EQ(Le16At(bytes, 42 + 4090 + 8), 2);
+}
+
+// Inserts and deletes in scattered order over many blocks: each record lands where its key puts
+// it (equal keys replace in a table of unique keys, follow in one of duplicates), the cursor
+// stands on it by its number, and the file read back holds the same order.
+TEST(RecordBlockTest, ScatteredInsertsAcrossManyBlocksKeepKeyOrderAndNumbers) {
+  StartedApplication started;
+  TemporaryFolder folder;
+  for (const TableShape* shape : {&kNames, &kDates}) {
+    const bool unique = shape == &kNames;
+    TestTable table(*shape, folder.Path(), unique ? "names" : "dates");
+    ASSERT_TRUE(table.CreateNewFile());
+    // The table as a sorted list of (key, tag), equal keys in arrival order.
+    std::vector<std::pair<std::string, LONG>> model;
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t range) {
+      seed = seed * 1664525u + 1013904223u;
+      return (seed >> 8) % range;
+    };
+    for (LONG tag = 1; tag <= 1200; ++tag) {
+      if (tag % 7 == 0 && !model.empty()) {
+        const std::size_t at = next(static_cast<std::uint32_t>(model.size()));
+        ASSERT_TRUE(table.DeleteRecord(static_cast<LONG>(at + 1)));
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+        continue;
+      }
+      const std::string key = Key(unique ? "N" : "D", static_cast<int>(next(unique ? 900 : 150)));
+      auto place = std::upper_bound(model.begin(), model.end(), key,
+                                    [](const std::string& k, const auto& entry) { return k < entry.first; });
+      if (unique && place != model.begin() && (place - 1)->first == key) {
+        (--place)->second = tag;
+      } else {
+        place = model.insert(place, {key, tag});
+      }
+      TestRecord record(*shape, tag, key);
+      ASSERT_TRUE(table.AddRecord(&record, 0));
+      ASSERT_EQ(table.GetCursor()->GetRecordNumber(), place - model.begin() + 1) << key;
+      ASSERT_EQ(table.CountRecords(), static_cast<LONG>(model.size()));
+    }
+    EXPECT_GE(table.GetBlockCount(), 8);
+    std::vector<LONG> tags;
+    for (const auto& entry : model) tags.push_back(entry.second);
+    EXPECT_EQ(table.Tags(), tags);
+    TestTable loaded(*shape, folder.Path(), unique ? "names" : "dates");
+    ASSERT_TRUE(loaded.LoadFromFile());
+    EXPECT_EQ(loaded.Tags(), tags);
+  }
 }
 
 }  // namespace

@@ -278,13 +278,44 @@ BOOL FRecordTable::WriteBlocks(FBlockedFile* file) {
   return change.Finish(WriteChangedBlocks(file));
 }
 
+std::vector<int> FRecordTable::NotedIndices() const {
+  std::vector<int> indices;
+  for (const FRecordBlock* block : unwritten_)
+    if (const int i = IndexOfBlock(block); i >= 0) indices.push_back(i);
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  return indices;
+}
+
 BOOL FRecordTable::WriteChangedBlocks(FBlockedFile* file) {
+  const BOOL written = WriteNotedOrAllBlocks(file);
+  // Every block of the list is written: from here on, the blocks that change are noted. A write
+  // that failed part way leaves blocks of either kind: the next looks at all.
+  unwritten_.clear();
+  unwrittenKnown_ = written != 0;
+  return written;
+}
+
+BOOL FRecordTable::WriteNotedOrAllBlocks(FBlockedFile* file) {
+  // Only the blocks noted unwritten need a look, unless one of them is an empty block that
+  // leaves the chain: then, as when nothing was noted, every block.
+  bool noted = unwrittenKnown_;
+  std::vector<int> indices = noted ? NotedIndices() : std::vector<int>();
+  for (const int i : indices)
+    if (noted && GetBlockAt(i)->GetCount() == 0 && i + 1 < GetBlockCount()) noted = false;
+  const auto forEachIndex = [&](const auto& visit) {
+    if (!noted) {
+      for (int i = 0; i < GetBlockCount(); ++i) visit(i);
+      return;
+    }
+    for (const int i : indices) visit(i);
+  };
   const FRecordBlock* first = GetFirstBlock();
   const LONG headBefore = first ? first->GetPosition() : -1;
   // A block without records leaves the chain unless it is the last: the block before it links
   // past it. Its bytes stay in the file, unreferenced.
   FRecordBlockUpdator blocks(this);
-  while (FRecordBlock* block = blocks.Next()) {
+  while (FRecordBlock* block = noted ? nullptr : blocks.Next()) {
     if (block->GetCount() != 0 || !blocks.PeekNext()) continue;
     if (FRecordBlock* previous = block->GetPreviousBlock()) {
       KeepBlock(previous);
@@ -298,10 +329,14 @@ BOOL FRecordTable::WriteChangedBlocks(FBlockedFile* file) {
   // them is rewritten.
   std::vector<FRecordBlock*> placed;
   LONGLONG end = -1;
-  for (int i = 0; i < GetBlockCount(); ++i) {
+  bool failed = false;
+  forEachIndex([&](int i) {
     FRecordBlock* block = GetBlockAt(i);
-    if (block->GetPosition() != -1) continue;
-    if (end < 0 && (!file || (end = file->SeekToEnd()) < 0)) return 0;
+    if (failed || block->GetPosition() != -1) return;
+    if (end < 0 && (!file || (end = file->SeekToEnd()) < 0)) {
+      failed = true;
+      return;
+    }
     KeepBlock(block);
     block->PlaceAt(static_cast<LONG>(std::min(end, FFile::kMaxFileLength)));
     placed.push_back(block);
@@ -310,7 +345,10 @@ BOOL FRecordTable::WriteChangedBlocks(FBlockedFile* file) {
       KeepBlock(previous);
       previous->ClearWritten();
     }
-  }
+  });
+  if (failed) return 0;
+  // The blocks before those placed were noted meanwhile.
+  if (noted) indices = NotedIndices();
   // A file that would pass its largest length refuses the first block beyond it.
   for (FRecordBlock* block : placed)
     if (!block->Write(file)) return 0;
@@ -323,12 +361,13 @@ BOOL FRecordTable::WriteChangedBlocks(FBlockedFile* file) {
       first->MakeLink().StoreLinkTo(link);
       if (!file || !file->WriteAt(first->GetLinkPosition(file), link, sizeof link)) return 0;
     }
-    for (int i = 0; i < GetBlockCount(); ++i) {
+    forEachIndex([&](int i) {
       FRecordBlock* block = GetBlockAt(i);
-      if (block->IsWritten() || change_->GivesAway(block) != giving) continue;
+      if (failed || block->IsWritten() || change_->GivesAway(block) != giving) return;
       KeepBlock(block);
-      if (!block->Write(file)) return 0;
-    }
+      if (!block->Write(file)) failed = true;
+    });
+    if (failed) return 0;
   }
   return 1;
 }
@@ -479,6 +518,14 @@ const std::vector<LONG>& FRecordTable::RecordEnds() const {
     recordEndsKnown_ = true;
   }
   return recordEnds_;
+}
+
+void FRecordTable::CountChangedIn(const FRecordBlock* block, int change) {
+  if (!recordEndsKnown_) return;
+  // A block outside the list (reserved, retired, not yet inserted) counts in no end.
+  const int i = IndexOfBlock(block);
+  if (i < 0 || static_cast<std::size_t>(i) >= recordEnds_.size()) return;
+  for (auto end = recordEnds_.begin() + i; end != recordEnds_.end(); ++end) *end += change;
 }
 
 int FRecordTable::FindBlockOfRecord(LONG number) const {

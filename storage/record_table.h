@@ -226,6 +226,8 @@ class FRecordTable : public FContainer {
   // Before a block changes in the open change, if any.
   void KeepBlock(FRecordBlock* block);
   BOOL WriteChangedBlocks(FBlockedFile* file);
+  // WriteChangedBlocks's work, on the blocks noted unwritten when they are known, else on all.
+  BOOL WriteNotedOrAllBlocks(FBlockedFile* file);
   // The open change's journal kept by the file's writes; nothing outside a change.
   void AttachJournal(FBlockedFile* file);
   // The open change's end in the file: its journal committed or rolled back. The commit's result.
@@ -287,9 +289,26 @@ class FRecordTable : public FContainer {
   // walking the blocks: made when asked for, and forgotten whenever the block list or a block's
   // count changes.
   const std::vector<LONG>& RecordEnds() const;
-  void ForgetRecordEnds() { recordEndsKnown_ = false; }
+  // Whenever the block list changes, or blocks are taken back: the ends, and which blocks the
+  // next write must look at (then all of them).
+  void ForgetRecordEnds() {
+    recordEndsKnown_ = false;
+    unwrittenKnown_ = false;
+  }
+  // The ends from the block's on moved by the change of its count, when they are known: an
+  // insert into one of thousands of blocks does not count them all again.
+  void CountChangedIn(const FRecordBlock* block, int change);
   mutable std::vector<LONG> recordEnds_;
   mutable bool recordEndsKnown_ = false;
+  // The blocks that stopped being written since a write left every block of the list written
+  // (unwrittenKnown_), so that a write after one insert into thousands of blocks looks at those.
+  void NoteUnwritten(FRecordBlock* block) {
+    if (unwrittenKnown_) unwritten_.push_back(block);
+  }
+  // The list's indices of the noted blocks, ascending, each once.
+  std::vector<int> NotedIndices() const;
+  std::vector<FRecordBlock*> unwritten_;
+  bool unwrittenKnown_ = false;
   // Empty blocks made ahead of the appends; the last is taken first.
   std::vector<std::unique_ptr<FRecordBlock>> reserve_;
   std::unique_ptr<CTableCursor> cursor_;
