@@ -143,10 +143,11 @@ COLORREF FColour::FixChannel(int pinned, BYTE value, BYTE target) const {
   if (v < (t - kLowerBounds[pinned]) / weight - kRangeSlack || v > t / weight + kRangeSlack) return kNoColour;
 
   const char* const* sites = kFixSites[pinned];
-  const CString known = StrJoin(StrDescribeColour(*this), StrTraceInt(value), StrTraceInt(target));
+  // Written only for a report: a map varies a colour for each of thousands of labels a redraw.
+  const auto known = [&] { return StrJoin(StrDescribeColour(*this), StrTraceInt(value), StrTraceInt(target)); };
   const double rest = t - weight * v;
   if (!InBand(rest)) {
-    ReportLogic(sites[0], StrJoin(known, StrTraceDouble(rest)));
+    ReportLogic(sites[0], StrJoin(known(), StrTraceDouble(rest)));
     return kNoColour;
   }
 
@@ -162,21 +163,21 @@ COLORREF FColour::FixChannel(int pinned, BYTE value, BYTE target) const {
   double newA = rest * a == 0 ? 0.0 : rest * a / total;
   double newB = rest * b == 0 ? 0.0 : rest * b / total;
   if (!InBand(newA) && !InBand(newB)) {
-    ReportLogic(sites[1], StrJoin(known, Reals(rest, total, newA, newB)));
+    ReportLogic(sites[1], StrJoin(known(), Reals(rest, total, newA, newB)));
     return kNoColour;
   }
   if (newA > 255) {
     newB += (newA - 255) * weightA / weightB;
     newA = 255;
     if (!InBand(newB)) {
-      ReportLogic(sites[2], StrJoin(known, Reals(rest, total, newA, newB)));
+      ReportLogic(sites[2], StrJoin(known(), Reals(rest, total, newA, newB)));
       return kNoColour;
     }
   } else if (newB > 255) {
     newA += (newB - 255) * weightB / weightA;
     newB = 255;
     if (!InBand(newA)) {
-      ReportLogic(sites[3], StrJoin(known, Reals(rest, total, newA, newB)));
+      ReportLogic(sites[3], StrJoin(known(), Reals(rest, total, newA, newB)));
       return kNoColour;
     }
   }
@@ -186,7 +187,7 @@ COLORREF FColour::FixChannel(int pinned, BYTE value, BYTE target) const {
   channels[second] = ToByte(newB);
   const COLORREF result = RGBOf(channels);
   if (FColour(result, 255).GetBrightness() != target) {
-    ReportLogic(sites[4], StrJoin(known, StrDescribeColour(FColour(result, 255)), Reals(rest, total, newA, newB)));
+    ReportLogic(sites[4], StrJoin(known(), StrDescribeColour(FColour(result, 255)), Reals(rest, total, newA, newB)));
   }
   return result;
 }

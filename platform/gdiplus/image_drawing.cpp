@@ -160,15 +160,17 @@ QRgb Remapped(QRgb c, const std::vector<ColorMap>& remap) {
   return qPremultiply(c);
 }
 
-// A remap table alone, 1:1 at whole pixels onto a premultiplied or opaque 32-bit target: each
-// source pixel is looked up and laid over the target where it is not clear, the pixels that
-// converting, remapping and painting the copy give, without a copy of the image. Shading masks
-// are mostly white made clear: then only the runs of other pixels are visited.
+// No attributes, or a remap table alone, 1:1 at whole pixels onto a premultiplied or opaque
+// 32-bit target: each source pixel is looked up and laid over the target where it is not clear,
+// the pixels that converting, remapping and painting the copy give, without a copy of the image
+// or a painter (a map lays a waypoint's symbol tens of thousands of times a redraw). Shading
+// masks are mostly white made clear: then only the runs of other pixels are visited.
 std::optional<GpStatus> BlendRemapped(GpGraphics* graphics, const GpImage& image, const QRect& target,
                                       const QRect& source, const GpImageAttributes* attributes) {
-  if (!graphics || !attributes || graphics->clip || target.size() != source.size()) return std::nullopt;
-  const GpImageAttributes::Adjustments& a = attributes->ForBitmaps();
-  if (a.remap.empty() || a.keys || a.matrix) return std::nullopt;
+  if (!graphics || graphics->clip || target.size() != source.size()) return std::nullopt;
+  static const GpImageAttributes::Adjustments kPlain;
+  const GpImageAttributes::Adjustments& a = attributes ? attributes->ForBitmaps() : kPlain;
+  if ((attributes && a.remap.empty()) || a.keys || a.matrix) return std::nullopt;
   const QImage& pixels = image.image;
   const bool opaqueSource = pixels.format() == QImage::Format_RGB32;
   if ((!opaqueSource && pixels.format() != QImage::Format_ARGB32) || !pixels.rect().contains(source)) return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/image_dc.h"
 #include "platform/gdiplus/byte_mul.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_test_support.h"
@@ -246,4 +249,49 @@ TEST(GdiplusImages, StreamsDecodeAndIgnoreTrailingBytes) {
   EXPECT_EQ(Alpha(bitmap, 2, 2), 255);
   GdipDisposeImage(bitmap);
   platform::GlobalFree(block);
+}
+
+// A symbol drawn 1:1 onto a DC's 32-bit image (as a map lays each waypoint's symbol) paints what
+// Qt's painter paints of it: every pixel, translucent edges over a shaded ground included, and
+// nothing outside the DC's clip.
+TEST(GdiplusImages, AnUnscaledImageOnADeviceContextIsLaidAsThePainterLaysIt) {
+  QImage symbol(9, 7, QImage::Format_ARGB32);
+  for (int y = 0; y < symbol.height(); ++y) {
+    for (int x = 0; x < symbol.width(); ++x) {
+      const int alpha = (x == 0 || y == 0) ? 0 : (x * 37 + y * 11) % 256;
+      symbol.setPixel(x, y, qRgba(200 - 20 * y, 30 * x, 90, alpha));
+    }
+  }
+  symbol.setPixel(4, 3, qRgba(10, 200, 30, 255));  // an opaque interior point
+  GpBitmap* source = nullptr;
+  ASSERT_EQ(GdipCreateBitmapFromScan0(symbol.width(), symbol.height(), 0, PixelFormat32bppARGB, nullptr, &source), Ok);
+  for (int y = 0; y < symbol.height(); ++y) {
+    for (int x = 0; x < symbol.width(); ++x) GdipBitmapSetPixel(source, x, y, symbol.pixel(x, y));
+  }
+  for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    QImage ground(30, 20, format);
+    for (int y = 0; y < ground.height(); ++y) {
+      for (int x = 0; x < ground.width(); ++x) ground.setPixel(x, y, qRgb(x * 8, 255 - y * 12, (x * y) & 255));
+    }
+    QImage painted = ground;
+    {
+      QPainter painter(&painted);
+      painter.setClipRect(QRect(0, 0, 14, 20));
+      painter.drawImage(QPoint(8, 6), symbol);
+    }
+    HDC dc = platform::gdi::CreateImageDC(&ground);
+    IntersectClipRect(dc, 0, 0, 14, 20);
+    SetWindowOrgEx(dc, -3, 0, nullptr);
+    GpGraphics* g = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(dc, &g), Ok);
+    ASSERT_EQ(GdipDrawImageRectRectI(g, source, 5, 6, 9, 7, 0, 0, 9, 7, UnitPixel, nullptr, nullptr, nullptr), Ok);
+    GdipDeleteGraphics(g);
+    DeleteDC(dc);
+    EXPECT_EQ(ground.pixel(12, 9), qRgb(10, 200, 30));
+    for (int y = 0; y < ground.height(); ++y) {
+      for (int x = 0; x < ground.width(); ++x) ASSERT_EQ(ground.pixel(x, y), painted.pixel(x, y)) << x << "," << y;
+    }
+  }
+  GdipDisposeImage(source);
 }
