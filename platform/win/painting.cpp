@@ -1,7 +1,10 @@
 #include "platform/win/painting.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
@@ -478,6 +481,28 @@ void MovePixels(QImage& image, const Region& to, int dx, int dy, SlidingRows& sl
 }  // namespace
 
 const QImage* BackingImage(HWND hwnd) { return BackingImageOf(hwnd); }
+
+bool PaintBackingImage(QPainter& painter, HWND hwnd, const QRect& client) {
+  Window* w = FindWindowObject(hwnd);
+  if (!w || !HasBackingImage(*w)) return false;
+  // Showing the image leaves it as it is: one is made, or sized to the client, only when
+  // something draws on it, so a window that is never drawn on (one its children cover) costs
+  // no window-sized image. Where none reaches, the white a new image starts with shows.
+  std::shared_ptr<gdi::SharedImage> surface;
+  {
+    Painting& p = ThePainting();
+    std::lock_guard lock(p.mutex);
+    if (auto it = p.states.find(hwnd); it != p.states.end()) surface = it->second->surface;
+  }
+  painter.setClipRect(client);
+  QRegion white(client);
+  if (surface && !surface->image.isNull()) {
+    painter.drawImage(client.topLeft(), surface->image);
+    white -= QRect(client.topLeft(), surface->image.size());
+  }
+  for (const QRect& r : white) painter.fillRect(r, QColor(0xFF, 0xFF, 0xFF));
+  return true;
+}
 
 namespace detail {
 

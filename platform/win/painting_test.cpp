@@ -127,6 +127,38 @@ TEST(Painting, AClientDcDrawsAtAnyTimeAndTheWidgetShowsTheImage) {
   EXPECT_EQ(Shown(widget, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
 }
 
+TEST(Painting, TheWidgetShowsWhiteWhereNothingWasDrawnOnTheImage) {
+  // A window whose paints draw nothing (its children would cover it): the image a client DC
+  // draws on is made, and sized to the client, only when something draws.
+  RecordingWindow w(nullptr, 0, WS_POPUP | WS_VISIBLE);
+  w.SetHandler([](HWND h, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message != WM_PAINT) return DefWindowProc(h, message, wParam, lParam);
+    ValidateRect(h, nullptr);
+    return 0;
+  });
+  MoveWindow(w.hwnd(), 0, 0, 100, 80, FALSE);
+  ProcessPendingMessages();
+  QWidget* widget = platform::WidgetOf(w.hwnd());
+  const COLORREF white = RGB(255, 255, 255);
+  EXPECT_EQ(Shown(widget, 50, 40), white);
+
+  HDC dc = GetDC(w.hwnd());
+  RECT box{5, 5, 10, 10};
+  HBRUSH brush = CreateSolidBrush(kBlue);
+  FillRect(dc, &box, brush);
+  DeleteObject(brush);
+  ReleaseDC(w.hwnd(), dc);
+  EXPECT_EQ(Shown(widget, 7, 7), kBlue);
+  EXPECT_EQ(Shown(widget, 50, 40), white);
+
+  // Grown without drawing since: the drawing stays, the new strip is white.
+  MoveWindow(w.hwnd(), 0, 0, 140, 100, TRUE);
+  ProcessPendingMessages();
+  EXPECT_EQ(Shown(widget, 7, 7), kBlue);
+  EXPECT_EQ(Shown(widget, 120, 40), white);
+  EXPECT_EQ(Shown(widget, 50, 90), white);
+}
+
 TEST(Painting, EraseUsesTheClassBrushInsideTheUpdateRegionOnly) {
   static HBRUSH background = CreateSolidBrush(kBlue);
   WNDCLASS c;
