@@ -70,6 +70,15 @@ COLORREF Shown(QWidget* widget, int x, int y) {
   return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
+// Fills the rectangle through a client DC, outside any paint.
+void Fill(HWND hwnd, const RECT& r, COLORREF colour) {
+  HDC dc = GetDC(hwnd);
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+  ReleaseDC(hwnd, dc);
+}
+
 TEST(Painting, RedrawNowPaintsTheUpdateRegionBeforeItReturns) {
   PaintingWindow w;
   ProcessPendingMessages();  // the first paint of the shown window, from the queue
@@ -114,12 +123,7 @@ TEST(Painting, AClientDcDrawsAtAnyTimeAndTheWidgetShowsTheImage) {
   MoveWindow(child.hwnd(), 20, 30, 100, 80, FALSE);
   ProcessPendingMessages();
 
-  HDC dc = GetDC(child.hwnd());
-  RECT box{5, 5, 10, 10};
-  HBRUSH brush = CreateSolidBrush(kBlue);
-  FillRect(dc, &box, brush);
-  DeleteObject(brush);
-  ReleaseDC(child.hwnd(), dc);
+  Fill(child.hwnd(), RECT{5, 5, 10, 10}, kBlue);
   EXPECT_EQ(child.Pixel(7, 7), kBlue);
   QWidget* widget = platform::WidgetOf(child.hwnd());
   EXPECT_EQ(Shown(widget, 1 + 7, 1 + 7), kBlue);  // inside the border
@@ -142,12 +146,7 @@ TEST(Painting, TheWidgetShowsWhiteWhereNothingWasDrawnOnTheImage) {
   const COLORREF white = RGB(255, 255, 255);
   EXPECT_EQ(Shown(widget, 50, 40), white);
 
-  HDC dc = GetDC(w.hwnd());
-  RECT box{5, 5, 10, 10};
-  HBRUSH brush = CreateSolidBrush(kBlue);
-  FillRect(dc, &box, brush);
-  DeleteObject(brush);
-  ReleaseDC(w.hwnd(), dc);
+  Fill(w.hwnd(), RECT{5, 5, 10, 10}, kBlue);
   EXPECT_EQ(Shown(widget, 7, 7), kBlue);
   EXPECT_EQ(Shown(widget, 50, 40), white);
 
@@ -284,14 +283,6 @@ QImage PixelsMoved(const QImage& image, int dx, int dy) {
     for (int x = std::max(dx, 0); x < image.width() + std::min(dx, 0); ++x) moved.setPixel(x, y, image.pixel(x - dx, y - dy));
   }
   return moved;
-}
-
-void Fill(HWND hwnd, const RECT& r, COLORREF colour) {
-  HDC dc = GetDC(hwnd);
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-  ReleaseDC(hwnd, dc);
 }
 
 TEST(Painting, WholeWindowScrollsGiveThePixelsMovedWhateverTheirLengthDirectionAndOrder) {
