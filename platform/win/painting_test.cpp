@@ -158,6 +158,23 @@ TEST(Painting, TheWidgetShowsWhiteWhereNothingWasDrawnOnTheImage) {
   EXPECT_EQ(Shown(widget, 50, 90), white);
 }
 
+TEST(Painting, WhatChildrenCoverIsPaintedOnceItShows) {
+  PaintingWindow parent;  // 100 x 80, red
+  PaintingWindow child(WS_CHILD | WS_VISIBLE, parent.hwnd());
+  child.colour = kBlue;
+  MoveWindow(child.hwnd(), 0, 0, 100, 80, FALSE);
+  ProcessPendingMessages();
+  QWidget* widget = platform::WidgetOf(parent.hwnd());
+  EXPECT_EQ(Shown(widget, 50, 40), kBlue);
+
+  // Under the child the parent's paint drew nothing; uncovered, that part is painted.
+  ShowWindow(child.hwnd(), SW_HIDE);
+  Shown(widget, 50, 40);
+  ProcessPendingMessages();
+  EXPECT_EQ(Shown(widget, 50, 40), kRed);
+  EXPECT_EQ(Shown(widget, 5, 5), kRed);
+}
+
 TEST(Painting, EraseUsesTheClassBrushInsideTheUpdateRegionOnly) {
   static HBRUSH background = CreateSolidBrush(kBlue);
   WNDCLASS c;
