@@ -64,30 +64,34 @@ class FHeap::Reports {
 
 FHeap::FHeap(const CString& name) : name_(name) { Initialise(); }
 
-FHeap::~FHeap() {
-  DestroyHeap();
-  elements_.reset();
-}
+FHeap::~FHeap() { DestroyHeap(); }
 
 void FHeap::Initialise() {
   slotCount_ = kSlotCount;
   usedCount_ = 0;
   freeCount_ = 0;
   Heap = nullptr;
-  elements_.reset(new (std::nothrow) FHeapElement[static_cast<std::size_t>(slotCount_)]);
-  if (!elements_) {
+  // The table's room is reserved whole, so it never moves, but its slots are made as they are
+  // first handed out: a heap that holds a few buffers touches a few slots, not the table.
+  bool reserved = true;
+  try {
+    elements_.reserve(static_cast<std::size_t>(slotCount_));
+  } catch (const std::bad_alloc&) {
+    reserved = false;
+  }
+  if (!reserved) {
     slotCount_ = 0;
     if (FApplication* app = GetApplication()) app->ReportMemoryError("Heap:Init:E001", CString());
   }
 }
 
 BOOL FHeap::IsValid(const FHeapElement* element) const {
-  if (!element || !elements_) return FALSE;
+  if (!element || elements_.empty()) return FALSE;
   const auto address = reinterpret_cast<std::uintptr_t>(element);
-  const auto first = reinterpret_cast<std::uintptr_t>(elements_.get());
+  const auto first = reinterpret_cast<std::uintptr_t>(elements_.data());
   if (address < first) return FALSE;
   const std::uintptr_t offset = address - first;
-  return offset % sizeof(FHeapElement) == 0 && offset / sizeof(FHeapElement) < static_cast<std::uintptr_t>(slotCount_);
+  return offset % sizeof(FHeapElement) == 0 && offset / sizeof(FHeapElement) < elements_.size();
 }
 
 BOOL FHeap::Create(BOOL fixed) {
@@ -121,9 +125,9 @@ BOOL FHeap::Create(BOOL fixed) {
 }
 
 void FHeap::ResetElements() {
-  for (LONG i = 0; i < slotCount_; ++i) {
-    elements_[i].buffer = nullptr;
-    elements_[i].lockCount = -1;
+  for (FHeapElement& slot : elements_) {
+    slot.buffer = nullptr;
+    slot.lockCount = -1;
   }
 }
 
@@ -156,7 +160,10 @@ FHeapElement* FHeap::AssignElementLocked(Reports& reports) {
   // the table is still there.
   if (!slot) {
     freeCount_ = 0;
-    if (usedCount_ < slotCount_) slot = &elements_[usedCount_++];
+    if (usedCount_ < slotCount_) {
+      slot = &elements_.emplace_back();
+      ++usedCount_;
+    }
   }
   if (!slot) reports.Add(Reports::kMemory, "Heap:AsgnElmt:E001", CString());
   return slot;
@@ -324,11 +331,11 @@ std::vector<CString> FHeap::DumpLinesLocked() const {
   int taken = 0;
   int buffers = 0;
   std::uint64_t bytes = 0;
-  for (LONG i = 0; i < slotCount_; ++i) {
-    if (elements_[i].lockCount != -1) ++taken;
-    if (elements_[i].buffer) {
+  for (const FHeapElement& slot : elements_) {
+    if (slot.lockCount != -1) ++taken;
+    if (slot.buffer) {
       ++buffers;
-      bytes += elements_[i].size;
+      bytes += slot.size;
     }
   }
   lines.push_back("Elements:\t " +

@@ -5,13 +5,12 @@
 // notices when Lock gives null and rebuilds the contents. A fixed heap is a budget sized from
 // the physical memory when it is created; a growable one has none.
 //
-// Element pointers stay valid for the heap's lifetime: the table never moves, and an element
-// is recognised by its address alone. Lock counts: -1 free, 0 assigned and unlocked, n locked.
+// Element pointers stay valid for the heap's lifetime: the table's room is reserved whole and
+// never moves, and an element is recognised by its address alone among the slots handed out. Lock counts: -1 free, 0 assigned and unlocked, n locked.
 //
 // Safe from any thread: chart-tile buffers are locked, attached and discarded from the drawing
 // and user-interface threads, so one mutex guards the slots and counts; errors are reported
 // after it is released.
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -105,7 +104,7 @@ class FHeap : public FObject {
   DWORD createdSize_ = 0;
   DWORD fixedMark_ = 0;
   LONG slotCount_ = 0;
-  std::unique_ptr<FHeapElement[]> elements_;
+  std::vector<FHeapElement> elements_;  // the slots handed out so far, in reserved room
   LONG usedCount_ = 0;
   LONG freeCount_ = 0;
 };

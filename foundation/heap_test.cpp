@@ -233,11 +233,19 @@ TEST_F(Heap, LockCountsAndMisuse) {
   auto* inside = reinterpret_cast<FHeapElement*>(reinterpret_cast<BYTE*>(element) + 4);
   EXPECT_FALSE(heap.IsValid(inside));
   EXPECT_TRUE(heap.IsValid(element));
+  // Nor is the slot after the last one handed out.
+  EXPECT_FALSE(heap.IsValid(element + 1));
 }
 
 TEST_F(Heap, FullTableIsReported) {
   FHeap heap("app");
-  for (LONG i = 0; i < FHeap::kSlotCount; ++i) ASSERT_NE(heap.AssignElement(), nullptr);
+  FHeapElement* first = heap.AttachElement(100, 7, nullptr);
+  ASSERT_NE(first, nullptr);
+  for (LONG i = 1; i < FHeap::kSlotCount; ++i) ASSERT_NE(heap.AssignElement(), nullptr);
+  // The first slot stayed where it was while the table filled.
+  EXPECT_TRUE(heap.IsValid(first));
+  EXPECT_EQ(first->ownerTag, 7u);
+  EXPECT_EQ(first->size, 4096u);
   EXPECT_EQ(heap.AssignElement(), nullptr);
   EXPECT_EQ(LastBoxText(), MemoryBox("Heap:AsgnElmt:E001"));
   EXPECT_EQ(heap.GetUsedCount(), FHeap::kSlotCount);

@@ -1,7 +1,10 @@
 #include "platform/win/painting.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
@@ -48,6 +51,8 @@ struct PaintState {
   // The backing image, shared with the DCs drawn on it; the window's own thread only.
   std::shared_ptr<gdi::SharedImage> surface = std::make_shared<gdi::SharedImage>();
   SlidingRows sliding_;  // the image's, on the window's own thread
+  // What paints left undrawn because the children covered it: owed a paint once it shows.
+  Region covered_;
 
   bool HasWork() const { return !gathered_.empty() || !update_.IsEmpty() || internalPaint; }
   // The update region (client coordinates), with the rectangles gathered since it was last
@@ -331,6 +336,57 @@ std::shared_ptr<gdi::SharedImage> SurfaceOf(HWND hwnd) {
   return surface;
 }
 
+// Whether the window's visible children cover the whole area (client coordinates): what the
+// window paints there never shows, their widgets lying over its own.
+bool CoveredByChildren(const Window& w, const Region& area) {
+  if (area.IsEmpty()) return false;
+  Region open = area;
+  for (HWND child : w.children) {
+    const Window* c = FindWindowObject(child);
+    if (!c || !(c->style & WS_VISIBLE) || !c->widget || !c->widget->mask().isEmpty()) continue;
+    open = open.Combined(Region::FromRect(c->rect), RGN_DIFF);
+    if (open.IsEmpty()) return true;
+  }
+  return false;
+}
+
+// A paint DC for an area the children cover: it draws nowhere (the caller clips it to nothing,
+// on an image of one pixel), so the paint makes no window-sized image.
+HDC CoveredPaintDC() {
+  auto scratch = std::make_shared<gdi::SharedImage>();
+  scratch->image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+  scratch->image.fill(0xFFFFFFFF);
+  return gdi::CreateImageDC(std::move(scratch), {});
+}
+
+void OweCoveredPaint(HWND hwnd, const Window& w, const Region& area) {
+  Painting& p = ThePainting();
+  std::lock_guard lock(p.mutex);
+  PaintState& s = StateLocked(p, hwnd, w.thread);
+  s.covered_ = s.covered_.Combined(area, RGN_OR);
+}
+
+// The part of the area owed a paint that no child covers any more (the widget is asked to show
+// it): it is invalidated, so the window paints it now.
+void PayCoveredPaint(Window& w, const Region& shown) {
+  Region owed;
+  {
+    Painting& p = ThePainting();
+    std::lock_guard lock(p.mutex);
+    auto it = p.states.find(w.handle);
+    if (it == p.states.end() || it->second->covered_.IsEmpty()) return;
+    owed = it->second->covered_.Intersected(shown);
+  }
+  if (owed.IsEmpty() || CoveredByChildren(w, owed)) return;
+  {
+    Painting& p = ThePainting();
+    std::lock_guard lock(p.mutex);
+    auto it = p.states.find(w.handle);
+    if (it != p.states.end()) it->second->covered_ = it->second->covered_.Combined(owed, RGN_DIFF);
+  }
+  Change(w, Area{&owed, nullptr}, RDW_INVALIDATE | RDW_ERASE);
+}
+
 QImage* BackingImageOf(HWND hwnd) {
   std::shared_ptr<gdi::SharedImage> surface = SurfaceOf(hwnd);
   return surface ? &surface->image : nullptr;  // the window's state keeps it
@@ -479,6 +535,33 @@ void MovePixels(QImage& image, const Region& to, int dx, int dy, SlidingRows& sl
 
 const QImage* BackingImage(HWND hwnd) { return BackingImageOf(hwnd); }
 
+bool PaintBackingImage(QPainter& painter, HWND hwnd, const QRect& client, const QRegion& asked) {
+  Window* w = FindWindowObject(hwnd);
+  if (!w || !HasBackingImage(*w)) return false;
+  std::vector<RECT> shown;
+  for (const QRect& r : asked.intersected(client).translated(-client.topLeft())) {
+    shown.push_back(RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  }
+  PayCoveredPaint(*w, Region::FromRects(shown));
+  // Showing the image leaves it as it is: one is made, or sized to the client, only when
+  // something draws on it, so a window that is never drawn on (one its children cover) costs
+  // no window-sized image. Where none reaches, the white a new image starts with shows.
+  std::shared_ptr<gdi::SharedImage> surface;
+  {
+    Painting& p = ThePainting();
+    std::lock_guard lock(p.mutex);
+    if (auto it = p.states.find(hwnd); it != p.states.end()) surface = it->second->surface;
+  }
+  painter.setClipRect(client);
+  QRegion white(client);
+  if (surface && !surface->image.isNull()) {
+    painter.drawImage(client.topLeft(), surface->image);
+    white -= QRect(client.topLeft(), surface->image.size());
+  }
+  for (const QRect& r : white) painter.fillRect(r, QColor(0xFF, 0xFF, 0xFF));
+  return true;
+}
+
 namespace detail {
 
 void ClientResized(HWND hwnd, SIZE oldSize, SIZE newSize) {
@@ -593,8 +676,10 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     // The widget's paint event clips; the update region of a control is Qt's.
     GetClientRect(hwnd, &paint->rcPaint);
   } else {
-    dc = GetDC(hwnd);
-    HRGN clip = platform::NewRegion(area);
+    const bool covered = platform::CoveredByChildren(*w, area);
+    if (covered) platform::OweCoveredPaint(hwnd, *w, area);
+    dc = covered ? platform::CoveredPaintDC() : GetDC(hwnd);
+    HRGN clip = platform::NewRegion(covered ? platform::gdi::Region() : area);
     platform::gdi::SetDeviceClip(dc, clip);
     DeleteObject(clip);
     paint->rcPaint = area.Box();

@@ -8,6 +8,9 @@
 #include "platform/win/window_types.h"
 
 class QImage;
+class QPainter;
+class QRect;
+class QRegion;
 
 struct PAINTSTRUCT {
   HDC hdc = nullptr;
@@ -56,6 +59,11 @@ namespace platform {
 
 // The backing image of a window of the calling thread, null when it has none.
 const QImage* BackingImage(HWND hwnd);
+// Paints the window's backing image at the client rectangle as it stands, without making or
+// sizing it; false for a window that has none (a standard control). A part of the asked region
+// (widget coordinates) that a paint left undrawn under children that cover it no more is
+// invalidated, to be painted now.
+bool PaintBackingImage(QPainter& painter, HWND hwnd, const QRect& client, const QRegion& asked);
 // Shows what client DCs drew on the window at once, even while its thread's loop is blocked
 // (a long import), but at most once per interval of milliseconds of the tick count: TRUE when
 // it was shown now, FALSE when the last showing is more recent (the loop shows it later).

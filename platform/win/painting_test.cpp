@@ -70,6 +70,15 @@ COLORREF Shown(QWidget* widget, int x, int y) {
   return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
+// Fills the rectangle through a client DC, outside any paint.
+void Fill(HWND hwnd, const RECT& r, COLORREF colour) {
+  HDC dc = GetDC(hwnd);
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+  ReleaseDC(hwnd, dc);
+}
+
 TEST(Painting, RedrawNowPaintsTheUpdateRegionBeforeItReturns) {
   PaintingWindow w;
   ProcessPendingMessages();  // the first paint of the shown window, from the queue
@@ -114,17 +123,56 @@ TEST(Painting, AClientDcDrawsAtAnyTimeAndTheWidgetShowsTheImage) {
   MoveWindow(child.hwnd(), 20, 30, 100, 80, FALSE);
   ProcessPendingMessages();
 
-  HDC dc = GetDC(child.hwnd());
-  RECT box{5, 5, 10, 10};
-  HBRUSH brush = CreateSolidBrush(kBlue);
-  FillRect(dc, &box, brush);
-  DeleteObject(brush);
-  ReleaseDC(child.hwnd(), dc);
+  Fill(child.hwnd(), RECT{5, 5, 10, 10}, kBlue);
   EXPECT_EQ(child.Pixel(7, 7), kBlue);
   QWidget* widget = platform::WidgetOf(child.hwnd());
   EXPECT_EQ(Shown(widget, 1 + 7, 1 + 7), kBlue);  // inside the border
   EXPECT_EQ(Shown(widget, 1 + 20, 1 + 20), kRed);
   EXPECT_EQ(Shown(widget, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
+}
+
+TEST(Painting, TheWidgetShowsWhiteWhereNothingWasDrawnOnTheImage) {
+  // A window whose paints draw nothing (its children would cover it): the image a client DC
+  // draws on is made, and sized to the client, only when something draws.
+  RecordingWindow w(nullptr, 0, WS_POPUP | WS_VISIBLE);
+  w.SetHandler([](HWND h, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message != WM_PAINT) return DefWindowProc(h, message, wParam, lParam);
+    ValidateRect(h, nullptr);
+    return 0;
+  });
+  MoveWindow(w.hwnd(), 0, 0, 100, 80, FALSE);
+  ProcessPendingMessages();
+  QWidget* widget = platform::WidgetOf(w.hwnd());
+  const COLORREF white = RGB(255, 255, 255);
+  EXPECT_EQ(Shown(widget, 50, 40), white);
+
+  Fill(w.hwnd(), RECT{5, 5, 10, 10}, kBlue);
+  EXPECT_EQ(Shown(widget, 7, 7), kBlue);
+  EXPECT_EQ(Shown(widget, 50, 40), white);
+
+  // Grown without drawing since: the drawing stays, the new strip is white.
+  MoveWindow(w.hwnd(), 0, 0, 140, 100, TRUE);
+  ProcessPendingMessages();
+  EXPECT_EQ(Shown(widget, 7, 7), kBlue);
+  EXPECT_EQ(Shown(widget, 120, 40), white);
+  EXPECT_EQ(Shown(widget, 50, 90), white);
+}
+
+TEST(Painting, WhatChildrenCoverIsPaintedOnceItShows) {
+  PaintingWindow parent;  // 100 x 80, red
+  PaintingWindow child(WS_CHILD | WS_VISIBLE, parent.hwnd());
+  child.colour = kBlue;
+  MoveWindow(child.hwnd(), 0, 0, 100, 80, FALSE);
+  ProcessPendingMessages();
+  QWidget* widget = platform::WidgetOf(parent.hwnd());
+  EXPECT_EQ(Shown(widget, 50, 40), kBlue);
+
+  // Under the child the parent's paint drew nothing; uncovered, that part is painted.
+  ShowWindow(child.hwnd(), SW_HIDE);
+  Shown(widget, 50, 40);
+  ProcessPendingMessages();
+  EXPECT_EQ(Shown(widget, 50, 40), kRed);
+  EXPECT_EQ(Shown(widget, 5, 5), kRed);
 }
 
 TEST(Painting, EraseUsesTheClassBrushInsideTheUpdateRegionOnly) {
@@ -252,14 +300,6 @@ QImage PixelsMoved(const QImage& image, int dx, int dy) {
     for (int x = std::max(dx, 0); x < image.width() + std::min(dx, 0); ++x) moved.setPixel(x, y, image.pixel(x - dx, y - dy));
   }
   return moved;
-}
-
-void Fill(HWND hwnd, const RECT& r, COLORREF colour) {
-  HDC dc = GetDC(hwnd);
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-  ReleaseDC(hwnd, dc);
 }
 
 TEST(Painting, WholeWindowScrollsGiveThePixelsMovedWhateverTheirLengthDirectionAndOrder) {

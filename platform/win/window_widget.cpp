@@ -103,12 +103,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   QRect client(c.left, c.top, c.right - c.left, c.bottom - c.top);
   PaintNonClient(painter, *w, rect(), client);
   detail::PaintWindowScrollBars(painter, hwnd_, client);
-  if (const QImage* image = BackingImage(hwnd_)) {
-    painter.setClipRect(client);
-    painter.drawImage(client.topLeft(), *image);
-  } else {
-    painter.fillRect(client & event->rect(), SysColour(COLOR_WINDOW));
-  }
+  if (!PaintBackingImage(painter, hwnd_, client, event->region())) painter.fillRect(client & event->rect(), SysColour(COLOR_WINDOW));
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
