@@ -8,7 +8,6 @@
 #include "airspace/transit_cursor.h"
 #include "charts/chart.h"
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"

@@ -6,7 +6,6 @@
 
 #include "analysis/performance.h"
 #include "flight/fix_record.h"
-#include "flight/flight.h"
 #include "foundation/file.h"
 #include "foundation/reporting.h"
 #include "messages/trace_format.h"

@@ -13,7 +13,6 @@
 #include "analysis/track_row_walk.h"
 #include "analysis/wind_average.h"
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
 #include "flight/turn_bisector.h"
 #include "foundation/dword_option.h"
 #include "foundation/main_window_progress.h"

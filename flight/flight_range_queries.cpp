@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_range.h"
 #include "tasks/current_task.h"

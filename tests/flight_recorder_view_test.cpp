@@ -40,7 +40,14 @@ using recorder_testing::Flight;
 
 namespace {
 
-class RecorderWindow : public recorder_testing::RecorderWindowTest {};
+class RecorderWindow : public recorder_testing::RecorderWindowTest {
+ protected:
+  // The current flight's fixes; -1 when no flight is open.
+  LONG CurrentFixes() const {
+    CFlight* flight = document_.GetCurrentFlight();
+    return flight ? static_cast<LONG>(flight->CountRecords()) : -1;
+  }
+};
 
 }  // namespace
 

@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "app/command_test_fixture.h"
-#include "flight/flight.h"
-#include "flight/flight_list.h"
 #include "foundation/profile_map.h"
 #include "foundation/test_files.h"
 #include "map/waypoint.h"
@@ -25,17 +23,6 @@
 #include "ui/compound_test_support.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
-
-// A flight that counts its track-analysis runs; it never completes one, so each thermal
-// analysis asks again.
-class CountingFlight : public CFlight {
- public:
-  int DoTrackAnalysis(LONG, double, double, double) override {
-    ++runs;
-    return 0;
-  }
-  int runs = 0;
-};
 
 // The dialog's picture into the folder SKORVELAN_SAVE_PNG names, when it names one.
 inline void SavePng(HWND window, const char* name) {
@@ -90,17 +77,6 @@ class OptionDocumentTest : public DocumentCommandTest {
     manager.WriteChartString("Waypoints", path.c_str());
     manager.LoadWaypoints();
     ASSERT_NE(document.GetChartWaypoints(), nullptr);
-  }
-
-  // Open flights that count their analyses; the document owns them.
-  std::vector<CountingFlight*> OpenFlights(int count) {
-    std::vector<CountingFlight*> flights;
-    for (int i = 0; i < count; ++i) {
-      flights.push_back(new CountingFlight);
-      document.GetFlightList()->AddFlight(flights.back());
-    }
-    Hints();
-    return flights;
   }
 
   // How often the views heard the hint since the last call.

@@ -15,7 +15,6 @@
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
-#include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/profile_map.h"
 #include "foundation/window_helpers.h"
@@ -193,10 +192,6 @@ class RecorderWindowTest : public platform::testing::ProgramFolderTest {
     for (const std::string& text : Boxes())
       if (text.rfind("Q1720", 0) == 0) questions.push_back(text);
     return questions;
-  }
-  LONG CurrentFixes() const {
-    CFlight* flight = document_.GetCurrentFlight();
-    return flight ? static_cast<LONG>(flight->CountRecords()) : -1;
   }
 
   FSkorvelanApp app;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "flight/flight.h"
+#include "flight/flight_list.h"
 #include "messages/update_hints.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/dialog_template.h"
@@ -18,7 +20,30 @@ using platform::testing::WhenNextDialogStarts;
 
 HWND NumberOf(HWND dialog, int id) { return DecimalFieldOf(dialog, id)->GetIntegerElement().m_hWnd; }
 
-class ThermalOptions : public OptionDocumentTest {};
+// A flight that counts its track-analysis runs; it never completes one, so each thermal
+// analysis asks again.
+class CountingFlight : public CFlight {
+ public:
+  int DoTrackAnalysis(LONG, double, double, double) override {
+    ++runs;
+    return 0;
+  }
+  int runs = 0;
+};
+
+class ThermalOptions : public OptionDocumentTest {
+ protected:
+  // Open flights that count their analyses; the document owns them.
+  std::vector<CountingFlight*> OpenFlights(int count) {
+    std::vector<CountingFlight*> flights;
+    for (int i = 0; i < count; ++i) {
+      flights.push_back(new CountingFlight);
+      document.GetFlightList()->AddFlight(flights.back());
+    }
+    Hints();
+    return flights;
+  }
+};
 
 // Save of the threshold dialog, Cancel of the options dialog: the flights show the new
 // thresholds only when they belong to the criterion in force.
