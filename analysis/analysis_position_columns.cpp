@@ -4,7 +4,6 @@
 #include "analysis/analysis_position.h"
 #include "analysis/task_attempt.h"
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/string_ids.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "analysis/flight_summary.h"
-#include "flight/flight.h"
+#include "flight/flight_facts.h"
 #include "foundation/file.h"
 #include "foundation/reporting.h"
 #include "messages/trace_format.h"
@@ -99,7 +99,7 @@ BOOL FFlightSummary::ReadBlock(FFile* file, LONG blockPosition) {
   if (!file->ReadAt(blockPosition, bytes, kBlockLength)) return 0;
   // The fixes are loaded before the analyses: a range that is not a range of them would send
   // every later analysis past the flight's end.
-  const LONG count = flight_ ? flight_->CountRecords() : 0;
+  const LONG count = CountFlightFixes(flight_);
   const LONG takeOff = TakeSummaryLong(bytes + 64);
   const LONG landing = TakeSummaryLong(bytes + 68);
   const LONG cutOff = TakeSummaryLong(bytes + 56);

@@ -50,7 +50,8 @@ FPerformAdjustDialog::FPerformAdjustDialog(CFlight* flight) : FDialog(kTemplateI
   childKind_ = kActivity;
 }
 
-FPerformAdjustDialog* FPerformAdjustDialog::Open(CFlight* flight) {
+FPerformAdjustDialog* FPerformAdjustDialog::Open(CObject* object) {
+  auto* flight = dynamic_cast<CFlight*>(object);
   const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   if (!flight || !flights || !flights->HoldsFlight(flight)) {

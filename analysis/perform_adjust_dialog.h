@@ -6,6 +6,7 @@
 #include "ui/dialog.h"
 
 class CFlight;
+class CObject;
 
 class FPerformAdjustDialog : public FDialog {
  public:
@@ -13,8 +14,9 @@ class FPerformAdjustDialog : public FDialog {
   static constexpr int kListId = 215;
   static constexpr int kActivity = 2;
 
-  // The dialog, modeless; null (a logic error) for a flight not in the document's list.
-  static FPerformAdjustDialog* Open(CFlight* flight);
+  // The dialog, modeless, for the activity's object; null (a logic error) when that is not a
+  // flight in the document's list.
+  static FPerformAdjustDialog* Open(CObject* object);
 
   BOOL OnInitDialog() override;
   void OnOK() override;

@@ -7,10 +7,9 @@
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_analysis_listbox.h"
-#include "flight/flight.h"
+#include "flight/flight_facts.h"
 #include "flight/flight_range.h"
 #include "foundation/colour.h"
-#include "foundation/colour_list.h"
 #include "foundation/decimal.h"
 #include "foundation/device_helpers.h"
 #include "foundation/digit_picture.h"
@@ -117,7 +116,7 @@ COLORREF FResultSummary::GetTaskColour(BOOL selected) {
 
 COLORREF FResultSummary::GetFlightColour(BOOL selected) const {
   // A flight outside a document has no colours.
-  const COLORREF colour = GetFlight() ? GetFlight()->GetColourList().GetHeadRGB() : kNoColour;
+  const COLORREF colour = FlightTrackColour(GetFlight());
   return SummaryBrighter(colour == kNoColour ? 0x808080 : colour, selected);
 }
 

@@ -11,7 +11,7 @@
 #include "analysis/track_analysis.h"
 #include "analysis/wind_estimate.h"
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
+#include "flight/flight_facts.h"
 #include "foundation/binary_file.h"
 #include "foundation/block_buffer.h"
 #include "foundation/block_descriptor.h"
@@ -299,7 +299,7 @@ int FTrackAnalysis::LoadAnalysis(FBinaryFile* file) {
   if (!ReadFieldBlock(file, kAnalysisKind, FBlockDescriptor(kAnalysisDescriptor, kAnalysisName), buffer)) return 0;
   const FFieldList* format = file->FindFormat(kAnalysisName);
   if (!format) return 0;
-  const DWORD fixes = range_.GetFlight() ? static_cast<DWORD>(range_.GetFlight()->CountRecords()) : 0;
+  const DWORD fixes = static_cast<DWORD>(CountFlightFixes(range_.GetFlight()));
   // Read into copies: a damaged block leaves the analysis as it was.
   FULarge range(range_.GetLow(), range_.GetHigh());
   DWORD period = static_cast<DWORD>(averagerPeriod_);

@@ -6,7 +6,6 @@
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
-#include "flight/flight.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -70,7 +69,7 @@ void OpenProcessWindow(int kind, CObject* object) {
       if (auto* frame = dynamic_cast<FSkorvelanMain*>(GetMainFrame())) frame->OpenAirspaceEditor();
       break;
     case FProcessManager::kProcessPerformanceAdjust:
-      if (CWnd* dialog = FPerformAdjustDialog::Open(dynamic_cast<CFlight*>(object)))
+      if (CWnd* dialog = FPerformAdjustDialog::Open(object))
         SendToMainFrame(WM_SET_PREFERRED_CHILD, reinterpret_cast<WPARAM>(dialog));
       break;
     default:

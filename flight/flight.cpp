@@ -11,6 +11,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight_block.h"
+#include "flight/flight_facts.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_range.h"
 #include "flight/string_ids.h"
@@ -78,6 +79,8 @@ void CFlight::RemoveAllFixes() {
   engineNoise_.reset();
   modifiedFlags_ |= kModifiedFixData;
 }
+
+LONG CountFlightFixes(const CFlight* flight) { return flight ? flight->CountRecords() : 0; }
 
 CFlight::AddResult CFlight::AddFix(std::unique_ptr<FFlightFix> fix, int noise) {
   AddResult result;

@@ -1,6 +1,7 @@
 // The flight's track colours and its coloured identifier box.
 #include "flight/flight.h"
 #include "flight/flight_document.h"
+#include "flight/flight_facts.h"
 #include "flight/flight_list.h"
 #include "foundation/colour_list.h"
 #include "foundation/rect.h"
@@ -26,6 +27,8 @@ FColourList CFlight::GetColourList() const {
   colours.AddColour(pair.GetSecond(), 255);
   return colours;
 }
+
+COLORREF FlightTrackColour(const CFlight* flight) { return flight ? flight->GetColourList().GetHeadRGB() : kNoColour; }
 
 void CFlight::DrawColoured(CDC* dc, const CString& text, const FRect& rect, int flags) const {
   if (!dc) return;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_fonts.h"

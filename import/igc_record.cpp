@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "flight/flight.h"
 #include "flight/string_ids.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/text_file.h"
@@ -20,6 +19,7 @@
 #include "messages/str_search.h"
 #include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
+#include "storage/datum_list.h"
 
 namespace {
 
@@ -275,7 +275,7 @@ int FIgcDatum::Parse() {
     plain.MakeUpper();
     for (char c : {'-', ' ', '_'}) plain.Remove(c);
     if (plain == "WGS84" || plain == "WGS1984") {
-      datumCode_ = kDatumWgs84;
+      datumCode_ = kDatumWGS84;
       return 256;
     }
     if (!name.IsEmpty()) {

@@ -1,6 +1,6 @@
 #include "import/import_dialogs.h"
 
-#include "flight/flight.h"
+#include "flight/flight_facts.h"
 #include "foundation/digit_picture.h"
 #include "foundation/dword_option.h"
 #include "import/flight_import.h"
@@ -29,7 +29,7 @@ BOOL FImportTerminatedDialog::OnInitDialog() {
   SetStaticTextFitted(1041, FImportErrorList().GetReason(code_), FALSE);
   if (code_ == kImportLogicError) return TRUE;
   SetStaticTextFitted(10280, importer_ ? importer_->GetSourceName(importer_->GetSourcePath()) : CString(), FALSE);
-  SetStaticNumber(1037, flight_ ? static_cast<int>(flight_->CountRecords()) : 0);
+  SetStaticNumber(1037, static_cast<int>(CountFlightFixes(flight_)));
   SetStaticNumber(1038, importer_ ? importer_->GetErrors() : 0);
   SetStaticNumber(1039, importer_ ? importer_->GetWarnings() : 0);
   return TRUE;

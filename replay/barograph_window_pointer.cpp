@@ -1,6 +1,5 @@
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
-#include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"

@@ -1,9 +1,8 @@
 #include "replay/instrument_look.h"
 
-#include "flight/flight.h"
 #include "flight/flight_document.h"
+#include "flight/flight_facts.h"
 #include "flight/flight_list.h"
-#include "foundation/colour_list.h"
 #include "foundation/item_set.h"
 #include "graphics/font_list.h"
 #include "messages/private_messages.h"
@@ -27,7 +26,7 @@ COLORREF InstrumentTextColour(const CFlight* flight) {
   const FFlightDocument* document = GetFlightDocument();
   const FFlightList* flights = document ? document->GetFlightList() : nullptr;
   if (!flight || !flights || !flights->HoldsFlight(flight)) return kInstrumentDefaultText;
-  return flight->GetColourList().GetHeadRGB();
+  return FlightTrackColour(flight);
 }
 
 CFlight* AskOwnerFlight(CWnd* window) {
