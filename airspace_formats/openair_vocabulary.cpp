@@ -160,7 +160,7 @@ CString OpenAirLevelText(const FStringList& words, const FOpenAirQualifiers& qua
   // No number is no height ("BCTA FT", "FL"), but for the sea's level; a number among words
   // that say nothing of a level ("Ask on 122.8") is a frequency or a note, not feet.
   if (value.IsEmpty() && !msl) return words.JoinWith(" ");
-  if (value.IsEmpty()) value = "0";
+  if (value.IsEmpty()) value = CString("0");
   if (unit == 0 && !msl && !agl && foreign) return words.JoinWith(" ");
   switch (unit) {
     case kUnitFlightLevel: return value + ",FL";
