@@ -6,7 +6,8 @@
 // the physical memory when it is created; a growable one has none.
 //
 // Element pointers stay valid for the heap's lifetime: the table's room is reserved whole and
-// never moves, and an element is recognised by its address alone among the slots handed out. Lock counts: -1 free, 0 assigned and unlocked, n locked.
+// never moves, and an element is recognised by its address alone among the slots handed out.
+// Lock counts: -1 free, 0 assigned and unlocked, n locked.
 //
 // Safe from any thread: chart-tile buffers are locked, attached and discarded from the drawing
 // and user-interface threads, so one mutex guards the slots and counts; errors are reported
