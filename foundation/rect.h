@@ -12,6 +12,9 @@
 class CDC;
 class FIntegerRange;
 class FStringList;
+namespace platform::gdi {
+class KeptLine;
+}
 
 constexpr DWORD kSideLeft = 1;
 constexpr DWORD kSideTop = 2;
@@ -168,9 +171,9 @@ class FRect : public RECT {
   // One line on a transparent background, placed by the side flags (bottom-aligned capitals
   // sit on the bottom edge); a shadow colour other than -1 and the text colour is drawn
   // behind, shadowOffset to the right and once more down. 0 without a context, 1 for an
-  // empty text.
+  // empty text. A text drawn again and again (a map label) is laid out once in the kept line.
   int DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shadowColour, DWORD flags,
-               int shadowOffset) const;
+               int shadowOffset, platform::gdi::KeptLine* kept = nullptr) const;
   // Lines hanging from the top, a font height plus lineGap apart; a failed TextOut is a system
   // error and ends the lines. The context's text attributes are put back on every path.
   void DrawTextTransparent(CDC* dc, const FStringList* lines, COLORREF colour, int characterExtra, int lineGap,

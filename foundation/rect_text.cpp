@@ -55,7 +55,7 @@ void FRect::DrawTextOpaque(CDC* dc, const CString& text, COLORREF textColour, CO
 }
 
 int FRect::DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shadowColour, DWORD flags,
-                    int shadowOffset) const {
+                    int shadowOffset, platform::gdi::KeptLine* kept) const {
   if (!dc || IsUndefined()) return 0;
   if (text.IsEmpty()) return 1;
   FRect r = *this;
@@ -77,9 +77,9 @@ int FRect::DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shad
   const COLORREF oldColour = dc->SetTextColor(colour);
   // The shadow and the text in one call: the text's layout and painter serve all three.
   const int drawn = shadowColour != static_cast<COLORREF>(-1) && shadowColour != colour
-                        ? dc->DrawShadowedText(text.GetString(), text.GetLength(), &r, format, shadowColour,
-                                               shadowOffset)
-                        : dc->DrawText(text.GetString(), text.GetLength(), &r, format);
+                        ? dc->DrawKeptShadowedText(text.GetString(), text.GetLength(), &r, format, shadowColour,
+                                                   shadowOffset, kept)
+                        : dc->DrawKeptText(text.GetString(), text.GetLength(), &r, format, kept);
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldColour);
   return drawn;

@@ -10,12 +10,13 @@ constexpr DWORD kZoomFlag = 4;
 
 }  // namespace
 
-void DrawTextWithContext(const FRect& rect, CDC* dc, const CString& text, FPlusContext* context, DWORD flags) {
+void DrawTextWithContext(const FRect& rect, CDC* dc, const CString& text, FPlusContext* context, DWORD flags,
+                         platform::gdi::KeptLine* kept) {
   if (!dc || !context) return;
   const bool zoom = context->HasFlags(kZoomFlag);
   const LONG spacing = context->GetCharacterSpacing();
   const int oldExtra = dc->SetTextCharacterExtra(zoom ? 2 * spacing : spacing);
   const int shadowOffset = zoom ? FULarge(2, 4).Zoom64(1) : 1;
-  rect.DrawText(dc, text, context->GetThirdColour(), context->GetFourthColour(), flags, shadowOffset);
+  rect.DrawText(dc, text, context->GetThirdColour(), context->GetFourthColour(), flags, shadowOffset, kept);
   dc->SetTextCharacterExtra(oldExtra);
 }

@@ -7,6 +7,9 @@ class CDC;
 class FImage;
 class FPlusContext;
 class GGraphics;
+namespace platform::gdi {
+class KeptLine;
+}
 
 // Direction 1, 2, 4, 8: pointing left, up, right, down; 3, 6, 9, 12: the half at the top left,
 // top right, bottom left, bottom right. Any other is a logic error, nothing drawn
@@ -14,8 +17,10 @@ class GGraphics;
 void DrawTriangle(const FRect& rect, CDC* dc, int direction, COLORREF colour);
 
 // FRect::DrawText in the drawing context's third colour over its fourth, with its character
-// spacing (doubled, and the shadow twice as far, when it zooms) (rect_context_text.cpp).
-void DrawTextWithContext(const FRect& rect, CDC* dc, const CString& text, FPlusContext* context, DWORD flags);
+// spacing (doubled, and the shadow twice as far, when it zooms) (rect_context_text.cpp); a text
+// drawn again and again laid out once in the kept line.
+void DrawTextWithContext(const FRect& rect, CDC* dc, const CString& text, FPlusContext* context, DWORD flags,
+                         platform::gdi::KeptLine* kept = nullptr);
 
 // Anti-aliased drawing through GDI+ (rect_plus_drawing.cpp, rect_grid_plus.cpp). Nothing while
 // GDI+ is not started, without a DC or graphics, for an undefined rectangle, a colour of -1 or a

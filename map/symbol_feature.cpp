@@ -150,7 +150,7 @@ void FLabelFeature::Draw(ROroContext* context, const FRect& pixels) {
     reach.SetNormalised(pixelRect_);
     if (!reach.Inflate(kLabelReach).Intersects(pixels)) return;
   }
-  DrawLabel(context);
+  DrawLabel(context, &kept_);
 }
 
 void FLabelFeature::DrawSelected(ROroContext* context, const FRect& pixels) {
@@ -167,14 +167,14 @@ void FLabelFeature::DrawHighlighted(ROroContext* context) {
   context->PopFlags();
 }
 
-void FLabelFeature::DrawLabel(ROroContext* context) {
+void FLabelFeature::DrawLabel(ROroContext* context, platform::gdi::KeptLine* kept) {
   if (!context || !context->GetDC() || !layer_) return;
   CDC* dc = context->GetDC();
   FPlusContext& plus = context->GetPlusContext();
   const DWORD flags = context->GetFlags();
   if (flags & kLabelGreenBox) {
     pixelRect_.FillFramed(dc, RGB(0, 255, 0), RGB(0, 0, 0), 1);
-    pixelRect_.DrawText(dc, text_, RGB(0, 0, 0), COLORREF(-1), kSideCentre, 0);
+    pixelRect_.DrawText(dc, text_, RGB(0, 0, 0), COLORREF(-1), kSideCentre, 0, kept);
     return;
   }
   if (flags & (kContextHighlighted | kLabelRounded)) {
@@ -190,7 +190,7 @@ void FLabelFeature::DrawLabel(ROroContext* context) {
     }
     const bool spaced = (flags & kLabelSpaced) != 0;
     if (spaced) context->PushTextSpacing(1, 0);
-    DrawTextWithContext(pixelRect_, dc, text_, &plus, 0);
+    DrawTextWithContext(pixelRect_, dc, text_, &plus, 0, kept);
     if (spaced) context->PopTextSpacing();
     if (highlighted) {
       plus.PopFourthColour();
@@ -200,6 +200,6 @@ void FLabelFeature::DrawLabel(ROroContext* context) {
   }
   const bool noShadow = context->GetScaleStep() >= kPlainShadowStep;
   if (noShadow) plus.PushFourthColour(COLORREF(-1));
-  DrawTextWithContext(pixelRect_, dc, text_, &plus, 0);
+  DrawTextWithContext(pixelRect_, dc, text_, &plus, 0, kept);
   if (noShadow) plus.PopFourthColour();
 }

@@ -3,6 +3,7 @@
 // the context's symbol strip (the colour index picks the strip's colour row). FLabelFeature: a
 // short text, free at a grid point or placed against a symbol, overlapping it by 3 pixels.
 #include "map/oro_feature.h"
+#include "platform/gdi/kept_line.h"
 
 class FLabelCommand;
 
@@ -59,10 +60,14 @@ class FLabelFeature : public ROroFeature {
   void DrawHighlighted(ROroContext* context) override;
   // By the context's flags: 0x200 a green box with black text; 2 highlighted (a box in the fill
   // colour outlined in the second, black text without shadow); 4 a rounded box; else plain.
-  void DrawLabel(ROroContext* context);
+  // With the kept line, the text is laid out once for every redraw.
+  void DrawLabel(ROroContext* context, platform::gdi::KeptLine* kept = nullptr);
 
  protected:
-  void SetLabelText(const CString& text) { text_ = text; }
+  void SetLabelText(const CString& text) {
+    text_ = text;
+    kept_.Clear();
+  }
 
  private:
   // The text extent widened by 3 and 1 pixels at the origin.
@@ -70,4 +75,7 @@ class FLabelFeature : public ROroFeature {
 
   CString text_;
   FSymbolFeature* anchor_ = nullptr;
+  // The text laid out by the redraws (Draw, which runs under the layer's lock), not by the
+  // selection's or the pointer's drawing.
+  platform::gdi::KeptLine kept_;
 };

@@ -201,6 +201,14 @@ class CDC {
   int DrawShadowedText(LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset) {
     return ::DrawShadowedText(m_hDC, text, count, rect, format, shadow, offset);
   }
+  // A line drawn again and again, laid out once and found again in the kept line.
+  int DrawKeptText(LPCSTR text, int count, LPRECT rect, UINT format, platform::gdi::KeptLine* kept) {
+    return ::DrawKeptText(m_hDC, text, count, rect, format, kept);
+  }
+  int DrawKeptShadowedText(LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset,
+                           platform::gdi::KeptLine* kept) {
+    return ::DrawKeptShadowedText(m_hDC, text, count, rect, format, shadow, offset, kept);
+  }
   SIZE GetTextExtent(LPCSTR text, int count) const;
   SIZE GetTextExtent(const char* text) const;
   SIZE GetOutputTextExtent(const char* text) const { return GetTextExtent(text); }

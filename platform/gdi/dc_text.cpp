@@ -12,6 +12,7 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/kept_line_state.h"
 #include "platform/gdi/path_ellipsis.h"
 #include "platform/gdi/text_advances.h"
 #include "platform/gdi/text_stamp.h"
@@ -160,6 +161,95 @@ QStringView MeasuredView(const char* text, int count, QString& converted) {
   return QStringView(wide.data(), static_cast<qsizetype>(n));
 }
 
+// The lines DrawText draws of the text: one for DT_SINGLELINE (line breaks dropped), else split
+// at breaks and, with DT_WORDBREAK, wrapped at spaces to the box's width; prefixes stripped,
+// tabs expanded, ellipses shortening a line that does not fit; each with its width.
+template <typename Measure>
+std::vector<TextLine> LaidOutLines(const char* text, int count, UINT format, int boxWidth, Measure measure) {
+  QString all = ToQString(text, count);
+  if (format & DT_EXPANDTABS) {
+    const int stop = (format & DT_TABSTOP) ? std::max(1u, (format >> 8) & 0xFF) : 8;
+    QString expanded;
+    for (QChar c : all) {
+      if (c == QLatin1Char('\t')) {
+        do expanded += QLatin1Char(' ');
+        while (expanded.size() % stop != 0);
+      } else {
+        expanded += c;
+      }
+    }
+    all = expanded;
+  }
+
+  // Lines: one for DT_SINGLELINE (line breaks dropped), else split at breaks and, with
+  // DT_WORDBREAK, wrapped at spaces to the rectangle's width.
+  QStringList raw;
+  if (format & DT_SINGLELINE) {
+    all.remove(QLatin1Char('\r'));
+    all.remove(QLatin1Char('\n'));
+    raw << all;
+  } else {
+    all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    raw = all.split(QLatin1Char('\n'));
+  }
+  const bool prefixes = !(format & DT_NOPREFIX);
+  const bool showUnderline = prefixes && !(format & DT_HIDEPREFIX);
+  std::vector<TextLine> lines;
+  for (const QString& r : raw) {
+    TextLine line = prefixes ? StripPrefixes(r, showUnderline) : TextLine{r, {}, 0};
+    if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && measure(line.text) > boxWidth) {
+      // Greedy wrap at spaces; a word wider than the box stands alone.
+      const QStringList words = line.text.split(QLatin1Char(' '));
+      QString current;
+      for (const QString& word : words) {
+        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (!current.isEmpty() && measure(candidate) > boxWidth) {
+          lines.push_back(TextLine{current, {}, 0});
+          current = word;
+        } else {
+          current = candidate;
+        }
+      }
+      lines.push_back(TextLine{current, {}, 0});
+      continue;
+    }
+    lines.push_back(std::move(line));
+  }
+
+  // Ellipses shorten a line that does not fit.
+  const bool endEllipsis = format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS);
+  for (TextLine& line : lines) {
+    line.width = measure(line.text);
+    if (!endEllipsis || line.width <= boxWidth) continue;
+    const QString dots = QStringLiteral("...");
+    QString kept = line.text;
+    if (format & DT_PATH_ELLIPSIS) {
+      line.text = ElidePath(kept, boxWidth, measure);
+      kept = line.text;
+    } else {
+      while (!kept.isEmpty() && measure(kept + dots) > boxWidth) {
+        kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+        if (format & DT_WORD_ELLIPSIS) {
+          const qsizetype space = kept.lastIndexOf(QLatin1Char(' '));
+          kept = space > 0 ? kept.left(space) : kept;
+        }
+      }
+      line.text = kept + dots;
+    }
+    std::erase_if(line.underlined, [&](int i) { return i >= kept.size(); });
+    line.width = measure(line.text);
+    if (line.width > boxWidth && !line.text.isEmpty()) {
+      // Not even the dots fit: show as many of them as do.
+      QString d = dots;
+      while (!d.isEmpty() && measure(d) > boxWidth) d.chop(1);
+      line.text = d;
+      line.width = measure(d);
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
 SIZE DeviceContext::TextExtent(const char* text, int count) {
@@ -283,10 +373,11 @@ void DeviceContext::EndTextPainter(QPainter& own, QPainter& painter) {
   }
 }
 
-int DeviceContext::DrawShadowedText(const char* text, int count, RECT* rect, UINT format, COLORREF shadow, int offset) {
+int DeviceContext::DrawShadowedText(const char* text, int count, RECT* rect, UINT format, COLORREF shadow, int offset,
+                                    KeptLine* kept) {
   if (state_.mapMode == MM_TEXT) {
     const TextPass passes[] = {{offset, 0, shadow}, {offset, offset, shadow}, {0, 0, state_.textColor}};
-    return DrawText(text, count, rect, format, passes);
+    return DrawText(text, count, rect, format, passes, kept);
   }
   // A moved window origin can round the rectangle's device width otherwise: each pass is laid
   // out again, as three calls would be.
@@ -302,16 +393,16 @@ int DeviceContext::DrawShadowedText(const char* text, int count, RECT* rect, UIN
   return DrawText(text, count, rect, format);
 }
 
-int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format) {
+int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format, KeptLine* kept) {
   const TextPass pass{0, 0, state_.textColor};
-  return DrawText(text, count, rect, format, std::span<const TextPass>(&pass, 1));
+  return DrawText(text, count, rect, format, std::span<const TextPass>(&pass, 1), kept);
 }
 
-int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes) {
+int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes,
+                            KeptLine* kept) {
   auto font = CurrentFont();
   if (!font || !rect || !text) return 0;
   const QFont qfont = ThreadQFont(font);
-  const QFontMetrics fm(qfont);
   const int extra = DeviceWidthOf(state_.charExtra);
   const RECT box = ToDeviceRect(*rect);
   const int boxWidth = box.right - box.left;
@@ -346,86 +437,19 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   if ((format & DT_SINGLELINE) && !(format & (DT_CALCRECT | DT_NOCLIP)) && missesClip())
     return singleLineHeight(lineHeight);
 
-  QString all = ToQString(text, count);
-  if (format & DT_EXPANDTABS) {
-    const int stop = (format & DT_TABSTOP) ? std::max(1u, (format >> 8) & 0xFF) : 8;
-    QString expanded;
-    for (QChar c : all) {
-      if (c == QLatin1Char('\t')) {
-        do expanded += QLatin1Char(' ');
-        while (expanded.size() % stop != 0);
-      } else {
-        expanded += c;
-      }
-    }
-    all = expanded;
-  }
-
-  // Lines: one for DT_SINGLELINE (line breaks dropped), else split at breaks and, with
-  // DT_WORDBREAK, wrapped at spaces to the rectangle's width.
-  QStringList raw;
-  if (format & DT_SINGLELINE) {
-    all.remove(QLatin1Char('\r'));
-    all.remove(QLatin1Char('\n'));
-    raw << all;
-  } else {
-    all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    raw = all.split(QLatin1Char('\n'));
-  }
-  const bool prefixes = !(format & DT_NOPREFIX);
-  const bool showUnderline = prefixes && !(format & DT_HIDEPREFIX);
+  // A single line the caller keeps is laid out once: later drawings find its text, width and
+  // stamp there. Ellipses hang on the box's width, which the kept line does not hold.
+  const std::size_t length = count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
+  const bool keepable = kept && (format & DT_SINGLELINE) &&
+                        !(format & (DT_CALCRECT | DT_EXPANDTABS | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS));
+  const KeptLineState* found = keepable && kept->state_ && kept->state_->Holds(font.get(), extra, format, text, length)
+                                   ? kept->state_.get()
+                                   : nullptr;
   std::vector<TextLine> lines;
-  for (const QString& r : raw) {
-    TextLine line = prefixes ? StripPrefixes(r, showUnderline) : TextLine{r, {}, 0};
-    if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && measure(line.text) > boxWidth) {
-      // Greedy wrap at spaces; a word wider than the box stands alone.
-      const QStringList words = line.text.split(QLatin1Char(' '));
-      QString current;
-      for (const QString& word : words) {
-        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (!current.isEmpty() && measure(candidate) > boxWidth) {
-          lines.push_back(TextLine{current, {}, 0});
-          current = word;
-        } else {
-          current = candidate;
-        }
-      }
-      lines.push_back(TextLine{current, {}, 0});
-      continue;
-    }
-    lines.push_back(std::move(line));
-  }
-
-  // Ellipses shorten a line that does not fit.
-  const bool endEllipsis = format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS);
-  for (TextLine& line : lines) {
-    line.width = measure(line.text);
-    if (!endEllipsis || line.width <= boxWidth) continue;
-    const QString dots = QStringLiteral("...");
-    QString kept = line.text;
-    if (format & DT_PATH_ELLIPSIS) {
-      line.text = ElidePath(kept, boxWidth, measure);
-      kept = line.text;
-    } else {
-      while (!kept.isEmpty() && measure(kept + dots) > boxWidth) {
-        kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
-        if (format & DT_WORD_ELLIPSIS) {
-          const qsizetype space = kept.lastIndexOf(QLatin1Char(' '));
-          kept = space > 0 ? kept.left(space) : kept;
-        }
-      }
-      line.text = kept + dots;
-    }
-    std::erase_if(line.underlined, [&](int i) { return i >= kept.size(); });
-    line.width = measure(line.text);
-    if (line.width > boxWidth && !line.text.isEmpty()) {
-      // Not even the dots fit: show as many of them as do.
-      QString d = dots;
-      while (!d.isEmpty() && measure(d) > boxWidth) d.chop(1);
-      line.text = d;
-      line.width = measure(d);
-    }
+  if (found) {
+    lines.push_back(TextLine{found->text, {}, found->width});
+  } else {
+    lines = LaidOutLines(text, count, format, boxWidth, measure);
   }
 
   const int textHeight = lineHeight * static_cast<int>(lines.size());
@@ -453,6 +477,9 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
 
   const int top = static_cast<int>((format & DT_SINGLELINE) ? singleLineTop(textHeight) : box.top);
 
+  // The single line's stamp as this drawing made it, for the kept line.
+  std::shared_ptr<const TextStamp> madeStamp;
+  bool made = false;
   Paint([&](Canvas& canvas) {
     QImage* image = Target();
     const bool mono = canvas.Monochrome();
@@ -467,6 +494,10 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     // Made at a line's first pass within the clip, and laid by every pass (the shadow's too).
     std::vector<std::shared_ptr<const TextStamp>> lineStamps(lines.size());
     std::vector<bool> stamped(lines.size(), !stamps);
+    if (found && stamps) {
+      lineStamps[0] = found->stamp;
+      stamped[0] = true;
+    }
     auto stampOf = [&](std::size_t index) {
       if (!stamped[index] && lines[index].underlined.empty())
         lineStamps[index] = StampOf(*font, drawFont, lines[index].text, extra);
@@ -527,6 +558,7 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
         for (int index : line.underlined) {
           const int x1 = x + measure(line.text.left(index));
           const int x2 = x + measure(line.text.left(index + 1)) - extra;
+          const QFontMetrics fm(qfont);
           const int uy = y + font->metrics.tmAscent + std::max(1, fm.underlinePos());
           p.fillRect(QRect(x1, uy, std::max(1, x2 - x1), std::max(1, fm.lineWidth())), fore);
         }
@@ -535,7 +567,22 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
       canvas.MarkDirty(clipBox.left, std::max<int>(passTop, clipBox.top), clipBox.right, std::min<int>(y, clipBox.bottom));
     }
     if (painter) EndTextPainter(own, *painter);
+    if (stamps && lines.size() == 1 && stamped[0] && lines[0].underlined.empty()) {
+      madeStamp = lineStamps[0];
+      made = true;
+    }
   });
+  if (keepable && !found && made) {
+    auto state = std::make_unique<KeptLineState>();
+    state->font = font.get();
+    state->extra = extra;
+    state->format = format;
+    state->bytes.assign(text, length);
+    state->text = lines[0].text;
+    state->width = lines[0].width;
+    state->stamp = std::move(madeStamp);
+    kept->state_ = std::move(state);
+  }
 
   if (format & DT_SINGLELINE) return singleLineHeight(textHeight);
   return logicalText;

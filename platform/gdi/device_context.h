@@ -14,6 +14,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/kept_line.h"
 #include "platform/gdi/region.h"
 
 class QPainter;
@@ -193,10 +194,12 @@ class DeviceContext : public GdiObject {
   bool GetTextMetrics(TEXTMETRIC* tm);
   SIZE TextExtent(const char* text, int count);
   bool ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, int count, const INT* dx);
-  int DrawText(const char* text, int count, RECT* rect, UINT format);
+  // With a kept line, a single line is laid out once and found again there at later drawings.
+  int DrawText(const char* text, int count, RECT* rect, UINT format, KeptLine* kept = nullptr);
   // DrawText in the shadow colour moved by the offset (logical units) right, then right and
   // down, then in the text colour: as three calls through a moved window origin, in one.
-  int DrawShadowedText(const char* text, int count, RECT* rect, UINT format, COLORREF shadow, int offset);
+  int DrawShadowedText(const char* text, int count, RECT* rect, UINT format, COLORREF shadow, int offset,
+                       KeptLine* kept = nullptr);
 
   // Runs a drawing with a canvas on the target under the effective clip; tells the dirty hook
   // what was drawn. False when the DC has nowhere to draw.
@@ -250,7 +253,8 @@ class DeviceContext : public GdiObject {
     int dy;
     COLORREF colour;
   };
-  int DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes);
+  int DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes,
+               KeptLine* kept = nullptr);
 
   QPainter* textPainter_ = nullptr;
   std::function<void()> beforeText_;

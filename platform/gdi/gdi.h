@@ -2,6 +2,7 @@
 // The Windows drawing calls, over the platform's own device contexts (platform/gdi). Units are
 // logical unless a call says device; every setter returns the value it replaced.
 #include "platform/gdi/gdi_types.h"
+#include "platform/gdi/kept_line.h"
 
 // Device contexts and objects.
 HDC CreateCompatibleDC(HDC dc);
@@ -134,6 +135,11 @@ int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
 // down by it, then in the text colour: what three DrawText calls through a moved window origin
 // draw, in one drawing. Not a Windows call.
 int DrawShadowedText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset);
+// DrawText and DrawShadowedText of one line that the caller draws again and again (a map label):
+// laid out once and found again in the kept line. Not Windows calls.
+int DrawKeptText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format, platform::gdi::KeptLine* kept);
+int DrawKeptShadowedText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset,
+                         platform::gdi::KeptLine* kept);
 BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);

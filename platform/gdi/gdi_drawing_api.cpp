@@ -204,22 +204,31 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
 }
 
 int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) {
+  return DrawKeptText(dc, text, count, rect, format, nullptr);
+}
+
+int DrawKeptText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format, platform::gdi::KeptLine* kept) {
   return WithDC(dc, 0, [&](DeviceContext& c) {
     if (rect)
       Record(c, "DrawText", {rect->left, rect->top, rect->right, rect->bottom, static_cast<long long>(format)},
              Quoted(text, count));
-    return c.DrawText(text, count, rect, format);
+    return c.DrawText(text, count, rect, format, kept);
   });
 }
 
 int DrawShadowedText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset) {
+  return DrawKeptShadowedText(dc, text, count, rect, format, shadow, offset, nullptr);
+}
+
+int DrawKeptShadowedText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format, COLORREF shadow, int offset,
+                         platform::gdi::KeptLine* kept) {
   return WithDC(dc, 0, [&](DeviceContext& c) {
     if (rect)
       Record(c, "DrawShadowedText",
              {rect->left, rect->top, rect->right, rect->bottom, static_cast<long long>(format),
               static_cast<long long>(shadow), offset},
              Quoted(text, count));
-    return c.DrawShadowedText(text, count, rect, format, shadow, offset);
+    return c.DrawShadowedText(text, count, rect, format, shadow, offset, kept);
   });
 }
 

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
+#include "platform/gdi/kept_line.h"
 #include "platform/gdi/recent_cache.h"
 #include "platform/gdi/text_advances.h"
 
@@ -49,6 +51,17 @@ std::uint64_t ShapedDrawing(ImageDC& d, const std::string& run, int count) {
     DrawShadowedText(d.dc, text.c_str(), -1, &box, kFormat, kShadow, 1);
   }
   return platform::gdi::ShapedTexts() - before;
+}
+
+// The same, each label drawing through its own kept line.
+std::uint64_t LookupsDrawingKept(ImageDC& d, const std::string& run, std::vector<platform::gdi::KeptLine>& kept) {
+  const std::uint64_t before = platform::gdi::TextStoreLookups();
+  for (std::size_t index = 0; index < kept.size(); ++index) {
+    const std::string text = LabelOf(run, static_cast<int>(index));
+    RECT box = BoxOf(static_cast<int>(index));
+    DrawKeptShadowedText(d.dc, text.c_str(), -1, &box, kFormat, kShadow, 1, &kept[index]);
+  }
+  return platform::gdi::TextStoreLookups() - before;
 }
 
 struct Labelled {
@@ -144,4 +157,65 @@ TEST(KeptTexts, LabelsOutsideTheClipAreNeverShaped) {
   DrawShadowedText(d.d.dc, "Edge-cut", -1, &edge, kFormat, kShadow, 1);
   EXPECT_GT(platform::gdi::ShapedTexts(), before);
   EXPECT_LT(d.d.Count(kGround), 640 * 480);
+}
+
+// Labels drawn through lines they keep: from the second pass on, at any count, no label looks its
+// text up in the thread's stores (its cost cannot step with the stores' size), and the labels
+// paint what labels drawn without kept lines paint.
+TEST(KeptTexts, KeptLinesAreDrawnAgainWithoutTheStoresAtAnyCount) {
+  char run[] = "K";
+  for (const int count : {1000, 80000}) {
+    SCOPED_TRACE(count);
+    ++run[0];
+    std::vector<platform::gdi::KeptLine> kept(static_cast<std::size_t>(count));
+    Labelled first;
+    EXPECT_GT(LookupsDrawingKept(first.d, run, kept), 0u);
+    Labelled again;
+    EXPECT_EQ(LookupsDrawingKept(again.d, run, kept), 0u);
+    Labelled plain;
+    ShapedDrawing(plain.d, run, count);
+    EXPECT_TRUE(again.d.SamePixels(plain.d));
+    EXPECT_TRUE(first.d.SamePixels(plain.d));
+  }
+}
+
+// A kept line is laid out again where what it was laid out from changed: the text, the font, the
+// letter spacing or the format; each drawing paints what a drawing without it paints.
+TEST(KeptTexts, AKeptLineFollowsItsTextFontSpacingAndFormat) {
+  platform::gdi::KeptLine kept;
+  struct Case {
+    const char* text;
+    int height;
+    int extra;
+    UINT format;
+  };
+  const Case cases[] = {{"Alpha", -13, 0, kFormat},
+                        {"Alpha", -13, 0, kFormat},
+                        {"Alphb", -13, 0, kFormat},
+                        {"Alphb", -17, 0, kFormat},
+                        {"Alphb", -17, 2, kFormat},
+                        {"Alphb", -17, 2, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM | DT_NOPREFIX}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.height) + " " + std::to_string(c.extra));
+    ImageDC drawn(120, 40, kGround), plain(120, 40, kGround);
+    for (ImageDC* d : {&drawn, &plain}) {
+      LOGFONT lf;
+      lf.lfHeight = c.height;
+      lf.lfWeight = FW_BOLD;
+      std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+      const HGDIOBJ old = SelectObject(d->dc, CreateFontIndirect(&lf));
+      SetBkMode(d->dc, TRANSPARENT);
+      SetTextColor(d->dc, kInk);
+      SetTextCharacterExtra(d->dc, c.extra);
+      RECT box{10, 5, 110, 35};
+      if (d == &drawn) {
+        DrawKeptShadowedText(d->dc, c.text, -1, &box, c.format, kShadow, 1, &kept);
+      } else {
+        DrawShadowedText(d->dc, c.text, -1, &box, c.format, kShadow, 1);
+      }
+      DeleteObject(SelectObject(d->dc, old));
+    }
+    EXPECT_GT(drawn.Count(kInk), 10);
+    EXPECT_TRUE(drawn.SamePixels(plain));
+  }
 }

@@ -45,6 +45,7 @@ struct AdvanceHash {
 constexpr std::size_t kRemembered = std::size_t{1} << 17;
 
 thread_local std::uint64_t shaped = 0;
+thread_local std::uint64_t lookups = 0;
 
 AdvanceKey KeyOf(const RealisedFont& font, const QString& text, int spacing = 0) {
   return AdvanceKey{font.family, font.pixelSize, font.weight, font.italic, font.underline,
@@ -56,6 +57,7 @@ AdvanceKey KeyOf(const RealisedFont& font, const QString& text, int spacing = 0)
 const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text, int spacing) {
   thread_local RecentCache<AdvanceKey, TextGlyphRuns, AdvanceHash> glyphs(kRemembered);
   AdvanceKey key = KeyOf(font, text, spacing);
+  ++lookups;
   if (const TextGlyphRuns* found = glyphs.Find(key)) return *found;
   ++shaped;
   QTextLayout layout(text, qfont);
@@ -67,6 +69,8 @@ const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, co
 }
 
 std::uint64_t ShapedTexts() { return shaped; }
+
+std::uint64_t TextStoreLookups() { return lookups; }
 
 namespace {
 
@@ -105,6 +109,7 @@ TextMeasure MeasureText(const RealisedFont& font, QStringView text) {
   // Each thread its own: the map draws on a thread of its own.
   thread_local RecentCache<MeasureKey, TextMeasure, MeasureHash, MeasureEqual> measures(kRemembered);
   const std::u16string_view view(text.utf16(), static_cast<std::size_t>(text.size()));
+  ++lookups;
   if (const TextMeasure* found = measures.Find(MeasureKeyView{&font, view})) return *found;
   ++shaped;
   const QString whole = text.toString();

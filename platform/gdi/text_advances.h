@@ -45,5 +45,8 @@ const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, co
 // How many texts this thread has measured or laid out anew, not finding them kept: tests
 // count it to show that a text drawn again is not shaped again.
 std::uint64_t ShapedTexts();
+// How many times this thread has looked a text up in its stores, found or not: tests count it
+// to show that a line kept by its caller is drawn without them.
+std::uint64_t TextStoreLookups();
 
 }  // namespace platform::gdi
