@@ -1,7 +1,6 @@
 #include "platform/gdi/kept_line.h"
 
 #include "platform/gdi/kept_line_state.h"
-#include "platform/gdi/text_stamp.h"
 
 namespace platform::gdi {
 

@@ -7,7 +7,6 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_types.h"
-#include "platform/gdi/kept_line.h"
 
 namespace platform::gdi {
 
