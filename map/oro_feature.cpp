@@ -141,14 +141,13 @@ BOOL ROroFeature::IsInView(ROroContext* context) const {
   return !pixelPosition_.IsUndefined();
 }
 
-LONG ROroFeature::HitDistance(const FPoint& pixel) const {
-  if (pixelPosition_.IsUndefined() || pixelRect_.IsUndefined()) return -1;
-  if (pixel.x < pixelRect_.left || pixel.x >= pixelRect_.right || pixel.y < pixelRect_.top ||
-      pixel.y >= pixelRect_.bottom) {
-    return -1;
-  }
-  const LONGLONG dx = pixel.x - pixelPosition_.x;
-  const LONGLONG dy = pixel.y - pixelPosition_.y;
+LONG ROroFeature::HitDistance(const FPoint& pixel) const { return HitDistanceFor(pixelPosition_, pixelRect_, pixel); }
+
+LONG ROroFeature::HitDistanceFor(const FPoint& position, const FRect& rect, const FPoint& pixel) {
+  if (position.IsUndefined() || rect.IsUndefined()) return -1;
+  if (pixel.x < rect.left || pixel.x >= rect.right || pixel.y < rect.top || pixel.y >= rect.bottom) return -1;
+  const LONGLONG dx = pixel.x - position.x;
+  const LONGLONG dy = pixel.y - position.y;
   const LONGLONG squared = dx * dx + dy * dy;
   return squared > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<LONG>(squared);
 }

@@ -52,6 +52,8 @@ class ROroFeature : public FGridEntity {
   // 0 at the pixel position, the squared distance inside the pixel rectangle (right and bottom
   // edges outside), -1 elsewhere or while the position is undefined.
   virtual LONG HitDistance(const FPoint& pixel) const;
+  // The same rule for a position and rectangle held outside a feature.
+  static LONG HitDistanceFor(const FPoint& position, const FRect& rect, const FPoint& pixel);
   const FPoint& GetPixelPosition() const { return pixelPosition_; }
   const FRect& GetPixelRect() const { return pixelRect_; }
   virtual BOOL IsShown(ROroContext* context) const { (void)context; return TRUE; }

@@ -47,16 +47,39 @@ FSymbolFeature* FSymbolFeature::WithSymbolId(ROroLayer* layer, const FGridPoint&
   return feature;
 }
 
-void FSymbolFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
-  ClearPixelGeometry();
-  if (!context || position_.IsUndefined()) return;
-  if (!InArea(position_, area) && !context->HasFlags(kContextDrawAll)) return;
+FRect ScaleSymbolSquare(ROroContext* context, const FGridPoint& position, const FGridRect& area, FPoint& centre) {
+  centre = FPoint();
+  if (!context || position.IsUndefined()) return FRect();
+  if (!InArea(position, area) && !context->HasFlags(kContextDrawAll)) return FRect();
   LONG size = SymbolSizeAt(context->GetScaleStep() + context->GetSymbolStepShift());
   if (context->HasGraphicsFlags(4)) size = FULarge::FromText("(4,2)").Zoom64(size);
-  const FPoint centre = context->GridToPixel(position_);
-  if (centre.IsUndefined()) return;
+  const FPoint at = context->GridToPixel(position);
+  if (at.IsUndefined()) return FRect();
   FRect square(0, 0, size, size);
-  square.CentreOn(centre);
+  square.CentreOn(at);
+  centre = at;
+  return square;
+}
+
+FRect PlaceLabelAgainst(ROroContext* context, const CString& text, const FRect& symbol) {
+  if (!context || !context->GetDC() || text.IsEmpty()) return FRect();
+  const SIZE extent = GetDCTextExtent(context->GetDC(), text);
+  FRect rect(0, 0, extent.cx + 6, extent.cy + 2);
+  rect.OffsetBy(FPoint(symbol.right - 3, symbol.bottom - rect.bottom));
+  if (context->IsMappedMode()) std::swap(rect.top, rect.bottom);
+  return rect;
+}
+
+bool LabelReaches(const FRect& rect, const FRect& pixels) {
+  if (pixels.IsUndefined()) return true;
+  FRect reach;
+  reach.SetNormalised(rect);
+  return reach.Inflate(kLabelReach).Intersects(pixels) != FALSE;
+}
+
+void FSymbolFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
+  FPoint centre;
+  const FRect square = ScaleSymbolSquare(context, position_, area, centre);
   SetPixelGeometry(centre, square);
 }
 
@@ -117,13 +140,9 @@ FRect FLabelFeature::PaddedExtent(ROroContext* context) const {
 
 void FLabelFeature::PlaceLabel(ROroContext* context) {
   ClearPixelGeometry();
-  if (!context || !context->GetDC() || !anchor_ || text_.IsEmpty()) return;
-  if (anchor_->GetPixelPosition().IsUndefined()) return;
-  FRect rect = PaddedExtent(context);
-  const FRect& symbol = anchor_->GetPixelRect();
-  rect.OffsetBy(FPoint(symbol.right - 3, symbol.bottom - rect.bottom));
-  if (context->IsMappedMode()) std::swap(rect.top, rect.bottom);
-  SetPixelGeometry(anchor_->GetPixelPosition(), rect);
+  if (!anchor_ || anchor_->GetPixelPosition().IsUndefined()) return;
+  const FRect rect = PlaceLabelAgainst(context, text_, anchor_->GetPixelRect());
+  if (!rect.IsUndefined()) SetPixelGeometry(anchor_->GetPixelPosition(), rect);
 }
 
 void FLabelFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
@@ -143,13 +162,7 @@ void FLabelFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
 }
 
 void FLabelFeature::Draw(ROroContext* context, const FRect& pixels) {
-  if (pixelPosition_.IsUndefined()) return;
-  if (!pixels.IsUndefined()) {
-    // With the reach of its shadow and its box's edge.
-    FRect reach;
-    reach.SetNormalised(pixelRect_);
-    if (!reach.Inflate(kLabelReach).Intersects(pixels)) return;
-  }
+  if (pixelPosition_.IsUndefined() || !LabelReaches(pixelRect_, pixels)) return;
   DrawLabel(context, &kept_);
 }
 
@@ -168,21 +181,26 @@ void FLabelFeature::DrawHighlighted(ROroContext* context) {
 }
 
 void FLabelFeature::DrawLabel(ROroContext* context, platform::gdi::KeptLine* kept) {
-  if (!context || !context->GetDC() || !layer_) return;
+  if (!layer_) return;
+  DrawLabelBox(context, pixelRect_, text_, kept);
+}
+
+void DrawLabelBox(ROroContext* context, const FRect& rect, const CString& text, platform::gdi::KeptLine* kept) {
+  if (!context || !context->GetDC()) return;
   CDC* dc = context->GetDC();
   FPlusContext& plus = context->GetPlusContext();
   const DWORD flags = context->GetFlags();
   if (flags & kLabelGreenBox) {
-    pixelRect_.FillFramed(dc, RGB(0, 255, 0), RGB(0, 0, 0), 1);
-    pixelRect_.DrawText(dc, text_, RGB(0, 0, 0), COLORREF(-1), kSideCentre, 0, kept);
+    rect.FillFramed(dc, RGB(0, 255, 0), RGB(0, 0, 0), 1);
+    rect.DrawText(dc, text, RGB(0, 0, 0), COLORREF(-1), kSideCentre, 0, kept);
     return;
   }
   if (flags & (kContextHighlighted | kLabelRounded)) {
     const bool highlighted = (flags & kContextHighlighted) != 0;
     if (!highlighted || (flags & kLabelRoundedHighlight)) {
-      FillRoundPlus(pixelRect_, dc, &plus);
+      FillRoundPlus(rect, dc, &plus);
     } else {
-      pixelRect_.FillFramed(dc, context->GetFillColour(), context->GetSecondColour(), 1);
+      rect.FillFramed(dc, context->GetFillColour(), context->GetSecondColour(), 1);
     }
     if (highlighted) {
       plus.PushThirdColour(RGB(0, 0, 0));
@@ -190,7 +208,7 @@ void FLabelFeature::DrawLabel(ROroContext* context, platform::gdi::KeptLine* kep
     }
     const bool spaced = (flags & kLabelSpaced) != 0;
     if (spaced) context->PushTextSpacing(1, 0);
-    DrawTextWithContext(pixelRect_, dc, text_, &plus, 0, kept);
+    DrawTextWithContext(rect, dc, text, &plus, 0, kept);
     if (spaced) context->PopTextSpacing();
     if (highlighted) {
       plus.PopFourthColour();
@@ -200,6 +218,6 @@ void FLabelFeature::DrawLabel(ROroContext* context, platform::gdi::KeptLine* kep
   }
   const bool noShadow = context->GetScaleStep() >= kPlainShadowStep;
   if (noShadow) plus.PushFourthColour(COLORREF(-1));
-  DrawTextWithContext(pixelRect_, dc, text_, &plus, 0, kept);
+  DrawTextWithContext(rect, dc, text, &plus, 0, kept);
   if (noShadow) plus.PopFourthColour();
 }

@@ -7,6 +7,19 @@
 
 class FLabelCommand;
 
+// What the symbol and label features below do, for owners that keep a symbol's and a label's
+// pixels without a feature for each (a layer of tens of thousands of waypoints).
+// The pixel square a symbol at the position scales to, the centre through centre; both undefined
+// outside the area (unless context flag 0x20000) or without a context.
+FRect ScaleSymbolSquare(ROroContext* context, const FGridPoint& position, const FGridRect& area, FPoint& centre);
+// The rectangle of a label of the text placed against the symbol square; undefined without a DC
+// or text.
+FRect PlaceLabelAgainst(ROroContext* context, const CString& text, const FRect& symbol);
+// Whether a label of the rectangle, with its shadow's reach, meets the pixels (any, undefined).
+bool LabelReaches(const FRect& rect, const FRect& pixels);
+// The label's box and text in the rectangle by the context's flags (FLabelFeature::DrawLabel).
+void DrawLabelBox(ROroContext* context, const FRect& rect, const CString& text, platform::gdi::KeptLine* kept);
+
 class FSymbolFeature : public ROroFeature {
  public:
   FSymbolFeature(ROroLayer* layer, const FGridPoint& position, LONG colourIndex);

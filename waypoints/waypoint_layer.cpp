@@ -99,11 +99,13 @@ void FWaypointLayer::BuildFeatures() {
       const auto found = tiles.find(chart->GetCellKey(point));
       if (found != tiles.end() && found->second->GetNodeBounds().Contains(point)) node = found->second;
     }
-    node->MakeFeature(waypoint, cursor.GetTypeLetters());
+    node->AddWaypoint(waypoint, cursor.GetTypeLetters());
   }
   std::vector<ROroFeature*> empty;
-  ForEachFeature(GetFeatures(), [&](ROroFeature* node) {
-    if (node->GetChildFeatures().GetCount() == 0) empty.push_back(node);
+  ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
+    auto* node = static_cast<FWaypointNodeFeature*>(feature);
+    node->FinishWaypoints();
+    if (node->GetWaypointCount() == 0) empty.push_back(node);
   });
   for (auto it = empty.rbegin(); it != empty.rend(); ++it) delete TakeFeature(*it);
   auto* temporaries = new (std::nothrow) FWaypointChartFeature(this, chart);
@@ -139,7 +141,7 @@ void FWaypointLayer::RefreshTemporaries() {
   node->RemoveChildren();
   FWaypointList& temporary = table->GetTemporaryWaypoints();
   for (int i = 0; i < static_cast<int>(temporary.GetCount()); ++i) {
-    if (const FWaypoint* waypoint = temporary.GetWaypointAt(i)) node->MakeFeature(*waypoint, "T");
+    if (const FWaypoint* waypoint = temporary.GetWaypointAt(i)) node->AddWaypoint(*waypoint, "T");
   }
 }
 

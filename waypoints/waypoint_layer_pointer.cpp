@@ -125,9 +125,10 @@ ROroFeature* FWaypointLayer::HitTest(const ROroContext* context, const FPoint& p
   ROroFeature* result = nullptr;
   ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
     // A node left unscaled out of view keeps the pixels of another scale: nothing of it is here.
-    const auto* node = dynamic_cast<const FWaypointNodeFeature*>(feature);
+    auto* node = dynamic_cast<FWaypointNodeFeature*>(feature);
     if (node && node->GetNodeScale() != scale) return;
-    if (ROroFeature* hit = feature->HitTestTree(best, relative)) result = hit;
+    ROroFeature* hit = node ? node->HitWaypoint(best, relative) : feature->HitTestTree(best, relative);
+    if (hit) result = hit;
   });
   return result;
 }

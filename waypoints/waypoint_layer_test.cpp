@@ -148,12 +148,12 @@ class WaypointLayer : public StagedFirstChartTest {
     return ink;
   }
 
-  // The waypoint features of the node.
-  static std::vector<std::string> Labels(const ROroFeature* node) {
+  // The waypoints of the node.
+  static std::vector<std::string> Labels(const ROroFeature* feature) {
     std::vector<std::string> labels;
-    ForEachFeature(node->GetChildFeatures(), [&](ROroFeature* child) {
-      labels.push_back(child->GetWaypoint().GetLabel().GetString());
-    });
+    const auto* node = dynamic_cast<const FWaypointNodeFeature*>(feature);
+    for (int i = 0; node && i < node->GetWaypointCount(); ++i)
+      labels.push_back(node->GetMarkAt(i).waypoint.GetLabel().GetString());
     return labels;
   }
 
@@ -180,18 +180,19 @@ TEST_F(WaypointLayer, WaypointsGoToTheirTileNodesOthersToTheChartNodeThenTheTemp
   for (const ROroFeature* node : nodes) {
     const auto* tile = dynamic_cast<const FWaypointTileFeature*>(node);
     if (!tile) continue;
-    ASSERT_GT(node->GetChildFeatures().GetCount(), 0);
-    ForEachFeature(node->GetChildFeatures(), [&](ROroFeature* child) {
-      EXPECT_TRUE(tile->GetTile()->GetTileRect().Contains(child->GetPosition())) << child->GetName().GetString();
+    ASSERT_GT(tile->GetWaypointCount(), 0);
+    for (int i = 0; i < tile->GetWaypointCount(); ++i) {
+      const FWaypoint& waypoint = tile->GetMarkAt(i).waypoint;
+      EXPECT_TRUE(tile->GetTile()->GetTileRect().Contains(waypoint.GetGridPoint())) << waypoint.GetLabel().GetString();
       ++tileWaypoints;
-    });
+    }
   }
   EXPECT_EQ(tileWaypoints, 4);
   ASSERT_TRUE(dynamic_cast<const FWaypointChartFeature*>(nodes[nodes.size() - 2]));
   EXPECT_EQ(Labels(nodes[nodes.size() - 2]), (std::vector<std::string>{"NOT"}));
   EXPECT_EQ(nodes.back(), layer.GetTemporariesNode());
   EXPECT_EQ(Labels(nodes.back()), (std::vector<std::string>{"W001"}));
-  const auto* temporary = dynamic_cast<const PWaypointFeature*>(nodes.back()->GetChildFeatures().GetFeatureAt(0));
+  const PWaypointFeature* temporary = layer.GetTemporariesNode()->FeatureAt(0);
   ASSERT_TRUE(temporary);
   EXPECT_EQ(temporary->GetTypeText(), "T");
   // A landing field keeps its letter; a type of no known letter is taken as a turn point.
@@ -199,7 +200,7 @@ TEST_F(WaypointLayer, WaypointsGoToTheirTileNodesOthersToTheChartNodeThenTheTemp
   EXPECT_EQ(PWaypointFeature(&layer, FWaypoint(), "P").GetTypeText(), "PT");
 
   // A temporary waypoint made later joins its node; the selection does not keep the old ones.
-  ROroFeature* old = nodes.back()->GetChildFeatures().GetFeatureAt(0);
+  ROroFeature* old = layer.GetTemporariesNode()->FeatureAt(0);
   layer.ToggleSelection(old);
   Table().GenerateTemporary(FGridPoint(460000, 150000));
   EXPECT_EQ(layer.OnUpdateHint(nullptr, 32, nullptr), 0u);
@@ -294,16 +295,17 @@ TEST_F(WaypointLayer, LabelsStandAgainstTheirSymbolsAndOneTheEdgeCutsIsDrawn) {
 
   context->PushFont(layer.FindFont(context.get()));
   int placed = 0;
-  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* node) {
-    ForEachFeature(node->GetChildFeatures(), [&](ROroFeature* child) {
-      const auto* waypoint = dynamic_cast<const PWaypointFeature*>(child);
-      if (!waypoint || waypoint->GetLabel()->GetPixelRect().IsUndefined()) return;
-      const FRect& symbol = waypoint->GetSymbol()->GetPixelRect();
-      const SIZE extent = GetDCTextExtent(context->GetDC(), waypoint->GetWaypoint().GetLabel());
+  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* feature) {
+    const auto* node = dynamic_cast<const FWaypointNodeFeature*>(feature);
+    for (int i = 0; node && i < node->GetWaypointCount(); ++i) {
+      const FWaypointMark& mark = node->GetMarkAt(i);
+      if (mark.label.IsUndefined()) continue;
+      const FRect& symbol = mark.square;
+      const SIZE extent = GetDCTextExtent(context->GetDC(), mark.waypoint.GetLabel());
       const FRect expected(symbol.right - 3, symbol.bottom - (extent.cy + 2), symbol.right - 3 + extent.cx + 6, symbol.bottom);
-      EXPECT_EQ(waypoint->GetLabel()->GetPixelRect(), expected) << waypoint->GetWaypoint().GetLabel().GetString();
+      EXPECT_EQ(mark.label, expected) << mark.waypoint.GetLabel().GetString();
       ++placed;
-    });
+    }
   });
   context->PopFont();
   EXPECT_GE(placed, 4);
@@ -334,6 +336,72 @@ TEST_F(WaypointLayer, TheNearestShownWaypointIsHitAtAnyViewOfTheSameScale) {
   EXPECT_EQ(layer.HitTest(context.get(), Pixel("MEM"))->GetWaypoint().GetLabel(), "MEM");
   // Hint 21 for another layer changes nothing.
   EXPECT_EQ(layer.OnUpdateHint(context.get(), 21, reinterpret_cast<CObject*>(INT_PTR{9348})), 0u);
+}
+
+// A national table: the layer draws and hits its waypoints without a feature each, makes one only
+// for a waypoint a caller takes, and gives that same feature again after every redraw, a moved
+// view and a forced rescale, while the selection keeps it.
+TEST_F(WaypointLayer, ASelectedWaypointOfTenThousandIsTheOneHitAfterRedraws) {
+  std::vector<Place> places;
+  std::vector<std::string> labels;
+  const char* const types[] = {"T", "A", "L"};
+  for (int k = 0; k < 10000; ++k) labels.push_back("P" + std::to_string(k));
+  for (int k = 0; k < 10000; ++k) {
+    places.push_back({labels[static_cast<size_t>(k)].c_str(), labels[static_cast<size_t>(k)].c_str(),
+                      51.0 + 0.6 * ((k * 37) % 1000) / 1000.0, -1.6 + 1.0 * ((k * 61) % 997) / 997.0, types[k % 3]});
+  }
+  UseWaypoints(places);
+  FWaypointLayer layer(nullptr);
+  layer.BuildFeatures();
+  int waypoints = 0;
+  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* node) {
+    waypoints += dynamic_cast<FWaypointNodeFeature*>(node)->GetWaypointCount();
+  });
+  EXPECT_EQ(waypoints, 10000);
+  const auto made = [&] {
+    int count = 0;
+    ForEachFeature(layer.GetFeatures(), [&](ROroFeature* node) { count += node->GetChildFeatures().GetCount(); });
+    return count;
+  };
+  const FGridPoint centre = GridOf("P5000");
+  ViewAbout(centre);
+  Draw(layer);
+  EXPECT_EQ(made(), 0);
+
+  ROroFeature* hit = layer.HitTest(context.get(), Pixel("P5000"));
+  ASSERT_TRUE(hit);
+  const CString label = hit->GetWaypoint().GetLabel();
+  const FPoint relative = hit->GetPixelPosition();
+  EXPECT_EQ(made(), 1);
+  layer.ToggleSelection(hit);
+  const auto stillTheOne = [&](const char* step) {
+    EXPECT_EQ(layer.HitTest(context.get(), Pixel("P5000")), hit) << step;
+    EXPECT_TRUE(layer.GetSelection().FindFeature(hit)) << step;
+    EXPECT_TRUE(layer.GetFeatures().FindInTrees(hit, TRUE)) << step;
+    EXPECT_EQ(hit->GetWaypoint().GetLabel(), label) << step;
+    EXPECT_EQ(hit->GetPixelPosition(), relative) << step;
+  };
+  Draw(layer);
+  layer.DrawSelection(context.get(), context->GetPixelRect());
+  stillTheOne("redrawn");
+  ViewAbout(FGridPoint(centre.GetX() + 20000, centre.GetY() - 10000));
+  Draw(layer);
+  ViewAbout(centre);
+  Draw(layer);
+  stillTheOne("view moved and back");
+  EXPECT_EQ(layer.OnUpdateHint(context.get(), 21, reinterpret_cast<CObject*>(INT_PTR{9349})), 0x2001u);
+  Draw(layer);
+  stillTheOne("rescaled");
+
+  // The circle about it catches the same feature, and features only for what it caught.
+  FFeatureList inside;
+  const FGridPoint at = hit->GetWaypoint().GetGridPoint();
+  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* node) {
+    node->CollectFeaturesInCircle(inside, at, FGridPoint(at.GetX() + 1500, at.GetY()), TRUE);
+  });
+  EXPECT_TRUE(inside.FindFeature(hit));
+  EXPECT_GT(inside.GetCount(), 1);
+  EXPECT_EQ(made(), inside.GetCount());
 }
 
 TEST_F(WaypointLayer, InspectHighlightsTheWaypointUnderThePointerAndTemporaryMakesOne) {
@@ -379,7 +447,7 @@ TEST_F(WaypointLayer, EditingATemporaryWaypointRunsTheTemporaryEditDialog) {
   layer.BuildFeatures();
   ViewAbout(FGridPoint(450000, 165000));
   layer.Prepare(context.get());
-  ROroFeature* made = layer.GetTemporariesNode()->GetChildFeatures().GetFeatureAt(0);
+  ROroFeature* made = layer.GetTemporariesNode()->FeatureAt(0);
   ASSERT_NE(made, nullptr);
   std::string caption;
   platform::testing::WhenNextDialogStarts([&](HWND dialog) {

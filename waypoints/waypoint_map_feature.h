@@ -1,45 +1,45 @@
 #pragma once
-// PWaypointFeature: one waypoint on the waypoint layer, a symbol chosen by its type letters and
-// the layer's filter with its label beside it. Turn points draw their symbol and label in the
-// feature pass; airfields and landing places draw their symbol in the shading pass (under every
-// label) and only their label here. A waypoint the task layer shows as a turn point is left to
-// that layer unless highlighted.
-#include "map/waypoint_feature.h"
+// PWaypointFeature: one waypoint on the waypoint layer as a feature a caller can hold (a hit, a
+// selection, a highlight, the collect circle's catch, the provisional temporary), drawn as its
+// mark (waypoint_mark.h). A node makes one for a mark only when asked and keeps it until the
+// node's waypoints are rebuilt; it is rescaled with the node.
+#include "map/oro_feature.h"
+#include "waypoints/waypoint_mark.h"
 
-class PWaypointFeature : public FWaypointFeature {
+class PWaypointFeature : public ROroFeature {
  public:
-  // Letters of each kind of waypoint.
-  static constexpr const char* kTurnPointLetters = "TtSsFf";
-  static constexpr const char* kAirfieldLetters = "ADHhYyZ";
-  static constexpr const char* kLandingLetters = "LXz2";
+  static constexpr const char* kTurnPointLetters = FWaypointMark::kTurnPointLetters;
+  static constexpr const char* kAirfieldLetters = FWaypointMark::kAirfieldLetters;
+  static constexpr const char* kLandingLetters = FWaypointMark::kLandingLetters;
   // The layer's images.
-  static constexpr LONG kImageTurnPoint = 1;
-  static constexpr LONG kImageAirfield = 3;
-  static constexpr LONG kImageLanding = 5;
+  static constexpr LONG kImageTurnPoint = FWaypointMark::kImageTurnPoint;
+  static constexpr LONG kImageAirfield = FWaypointMark::kImageAirfield;
+  static constexpr LONG kImageLanding = FWaypointMark::kImageLanding;
   static constexpr LONG kImageCollectRing = 7;
 
-  // "T" is appended to type letters of no known kind.
+  // Named after the layer, a blank and the waypoint's label (or the first 8 characters of its
+  // name when it has none). "T" is appended to type letters of no known kind.
   PWaypointFeature(ROroLayer* layer, const FWaypoint& waypoint, const CString& typeText);
+  // The mark's feature, its pixels those of the mark.
+  PWaypointFeature(ROroLayer* layer, const FWaypointMark& mark);
 
-  const CString& GetTypeText() const { return typeText_; }
+  const CString& GetTypeText() const { return mark_.typeText; }
+  // The symbol's square and the label's rectangle at the last scale.
+  const FWaypointMark& GetMark() const { return mark_; }
+  FWaypoint GetWaypoint() const override { return mark_.waypoint; }
 
-  // Shown (scaled) only when the context's filter is empty or shares a letter with the type.
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;
   void DrawSelected(ROroContext* context, const FRect& pixels) override;
   void DrawHighlighted(ROroContext* context) override;
-  // 0 without a context or symbol, else 1.
+  // 0 without a context, else 1.
   int DrawShading(ROroContext* context, const FRect& pixels) override;
+  BOOL MoveToPixel(ROroContext* context, const FPoint& pixel) override;
   // The task layer is shown in the same layer list and the task has this label as a turn point.
-  BOOL IsTaskPoint() const;
+  BOOL IsTaskPoint() const { return IsTaskWaypointMark(layer_, mark_); }
 
  private:
-  BOOL IsLayerHidden() const;
-  // The kind whose letters both the type and the context's filter hold.
-  BOOL Is(const ROroContext* context, const char* letters) const;
+  void TakeGeometry() { SetPixelGeometry(mark_.centre, mark_.extent); }
 
-  CString typeText_;
+  FWaypointMark mark_;
 };
-
-// Whether the text holds any of the letters.
-BOOL HoldsAnyOf(const CString& text, const char* letters);

@@ -1,6 +1,7 @@
 #include "waypoints/waypoint_node_feature.h"
 
 #include <new>
+#include <vector>
 
 #include "charts/chart.h"
 #include "charts/oro_tile.h"
@@ -43,6 +44,13 @@ FPoint FrameOrigin(const ROroContext* context, const FGridRect& frame) {
   return context->GridToPixel(FrameTransform(context, frame).GetOrigin());
 }
 
+// The waypoint and the node, for a report. Copied for the report only: a national table adds
+// tens of thousands of waypoints at a time.
+CString DescribeIn(const FWaypoint& waypoint, const FWaypointNodeFeature& node) {
+  FWaypoint copy(waypoint);
+  return StrJoin(copy.Dump(StrDescribeWaypoint(waypoint)), StrDescribeMapFeatureFields(node));
+}
+
 }  // namespace
 
 FPoint WaypointChartOrigin(const ROroContext* context, const FChart* chart) {
@@ -74,8 +82,18 @@ void FWaypointNodeFeature::ScaleFeature(ROroContext* context, const FGridRect& a
   const ROroTransform transform = FrameTransform(context, frame);
   ROroContext children(*context, &transform, nullptr, nullptr);
   children.PushModifiedFlags(kContextDrawAll, 0);
+  const FGridRect childArea = children.GetGridRect();
   FRect extent;
-  children_.ScaleFeatures(&children, FALSE, &extent);
+  for (FWaypointMark& mark : marks_) {
+    mark.Scale(&children, childArea, mark.waypoint.GetGridPoint());
+    if (mark.extent.IsUndefined()) continue;
+    if (extent.IsUndefined()) {
+      extent = mark.extent;
+    } else {
+      extent.Include(mark.extent);
+    }
+  }
+  children_.ScaleFeatures(&children, FALSE, nullptr);
   children.PopFlags();
   if (!extent.IsUndefined()) symbolExtent_ = transform.PixelRectToGrid(extent);
   nodeScale_ = scale;
@@ -94,13 +112,13 @@ bool FWaypointNodeFeature::DrawChildren(ROroContext* context, bool shading, cons
   FRect clip = context->GetPixelRect();
   clip.OffsetBy(FPoint(-origin.x, -origin.y));
   context->PushWindowOrigin(FPoint(-origin.x, -origin.y));
-  ForEachFeature(children_, [&](ROroFeature* child) {
+  for (FWaypointMark& mark : marks_) {
     if (shading) {
-      child->DrawShading(context, clip);
+      DrawWaypointMarkShading(layer_, context, mark);
     } else {
-      child->Draw(context, clip);
+      DrawWaypointMark(layer_, context, clip, mark, &mark.kept);
     }
-  });
+  }
   context->PopWindowOrigin();
   return true;
 }
@@ -121,41 +139,72 @@ void FWaypointNodeFeature::CollectFeaturesInCircle(FFeatureList& list, const FGr
   const double radius = centre.DistanceTo(edge);
   const FWaypointDocument* document = GetWaypointDocument();
   const FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
-  ForEachFeature(children_, [&](ROroFeature* child) {
-    const FWaypoint waypoint = child->GetWaypoint();
-    if (centre.DistanceTo(child->GetPosition()) > radius || (table && table->IsTemporary(waypoint))) return;
+  for (int i = 0; i < GetWaypointCount(); ++i) {
+    const FWaypoint& waypoint = marks_[static_cast<size_t>(i)].waypoint;
+    if (centre.DistanceTo(waypoint.GetGridPoint()) > radius || (table && table->IsTemporary(waypoint))) continue;
+    PWaypointFeature* feature = FeatureAt(i);
+    if (!feature) continue;
     if (unique) {
-      list.AddUnique(child);
+      list.AddUnique(feature);
     } else {
-      list.Append(child);
+      list.Append(feature);
     }
-  });
+  }
+}
+
+bool FWaypointNodeFeature::AddWaypoint(const FWaypoint& waypoint, const CString& typeText) {
+  const FGridRect bounds = GetNodeBounds();
+  if (bounds.IsUndefined()) return false;
+  if (!bounds.Contains(waypoint.GetGridPoint())) {
+    ReportLogic("WptNdeFeat:MkeFeat1:E001", DescribeIn(waypoint, *this));
+    return false;
+  }
+  marks_.emplace_back(waypoint, typeText);
+  nodeScale_ = 0;
+  return true;
 }
 
 PWaypointFeature* FWaypointNodeFeature::MakeFeature(const FWaypoint& waypoint, const CString& typeText) {
-  const FGridRect bounds = GetNodeBounds();
-  if (bounds.IsUndefined()) return nullptr;
-  // Copied for a report only: a national table makes tens of thousands of features at a time.
-  const auto described = [&] {
-    FWaypoint copy(waypoint);
-    return StrJoin(copy.Dump(StrDescribeWaypoint(waypoint)), StrDescribeMapFeatureFields(*this));
-  };
-  if (!bounds.Contains(waypoint.GetGridPoint())) {
-    ReportLogic("WptNdeFeat:MkeFeat1:E001", described());
-    return nullptr;
-  }
-  auto* feature = new (std::nothrow) PWaypointFeature(layer_, waypoint, typeText);
+  return AddWaypoint(waypoint, typeText) ? FeatureAt(GetWaypointCount() - 1) : nullptr;
+}
+
+void FWaypointNodeFeature::FinishWaypoints() { marks_.shrink_to_fit(); }
+
+PWaypointFeature* FWaypointNodeFeature::FeatureAt(int index) {
+  if (index < 0 || index >= GetWaypointCount()) return nullptr;
+  FWaypointMark& mark = marks_[static_cast<size_t>(index)];
+  if (mark.feature) return mark.feature;
+  auto* feature = new (std::nothrow) PWaypointFeature(layer_, mark);
   if (!feature) {
-    ReportMemory("WptNdeFeat:MkeFeat1:E002", described());
+    ReportMemory("WptNdeFeat:MkeFeat1:E002", DescribeIn(mark.waypoint, *this));
     return nullptr;
   }
   children_.Append(feature);
-  nodeScale_ = 0;
+  mark.feature = feature;
   return feature;
+}
+
+ROroFeature* FWaypointNodeFeature::HitWaypoint(LONG& best, const FPoint& pixel) {
+  int nearest = -1;
+  for (int i = 0; i < GetWaypointCount(); ++i) {
+    const LONG distance = marks_[static_cast<size_t>(i)].HitDistance(pixel);
+    if (distance >= 0 && (distance < best || best < 0)) {
+      best = distance;
+      nearest = i;
+    }
+  }
+  ROroFeature* result = nearest >= 0 ? FeatureAt(nearest) : nullptr;
+  const LONG distance = HitDistance(pixel);
+  if (distance >= 0 && (distance < best || best < 0)) {
+    best = distance;
+    result = this;
+  }
+  return result;
 }
 
 void FWaypointNodeFeature::RemoveChildren() {
   children_.RemoveAll();
+  std::vector<FWaypointMark>().swap(marks_);
   nodeScale_ = 0;
   symbolExtent_ = FGridRect();
 }

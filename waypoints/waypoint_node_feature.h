@@ -5,7 +5,15 @@
 // comes into view, and it is drawn only where its children's symbols and labels reach the view.
 // FWaypointTileFeature takes the waypoints of one chart tile, FWaypointChartFeature any others
 // within the chart's projection.
+//
+// The node keeps its waypoints as marks (waypoint_mark.h) and draws and hits those; its children
+// are only the features made for marks a caller asked for (a hit, the collect circle's catch,
+// FeatureAt), each made once and kept, so a feature held by the selection stays the one found
+// again after any redraw.
+#include <vector>
+
 #include "map/oro_feature.h"
+#include "waypoints/waypoint_mark.h"
 
 class FChart;
 class PWaypointFeature;
@@ -23,14 +31,26 @@ class FWaypointNodeFeature : public ROroFeature {
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;
   int DrawShading(ROroContext* context, const FRect& pixels) override;
-  // The children of waypoints that are not temporary within the circle about the centre through
+  // The features of waypoints that are not temporary within the circle about the centre through
   // the edge; once each when unique is set.
   void CollectFeaturesInCircle(FFeatureList& list, const FGridPoint& centre, const FGridPoint& edge,
                                BOOL unique) override;
-  // A child for the waypoint; null when it lies outside the bounds (reported) or cannot be made.
+  // A mark for the waypoint; false when it lies outside the bounds (reported).
+  bool AddWaypoint(const FWaypoint& waypoint, const CString& typeText);
+  // A mark and its feature for the waypoint; null when it lies outside the bounds (reported) or
+  // cannot be made.
   PWaypointFeature* MakeFeature(const FWaypoint& waypoint, const CString& typeText);
-  // The children deleted.
+  // The room the marks were given beyond their number freed, once all are added.
+  void FinishWaypoints();
+  // The marks and children deleted.
   void RemoveChildren();
+  int GetWaypointCount() const { return static_cast<int>(marks_.size()); }
+  const FWaypointMark& GetMarkAt(int index) const { return marks_[static_cast<size_t>(index)]; }
+  // The feature of the mark, made the first time; null when it cannot be made.
+  PWaypointFeature* FeatureAt(int index);
+  // The feature of the nearest mark under the pixel (relative to the frame) when strictly nearer
+  // than best (then updated), by the rule of ROroFeature::HitTestTree; null otherwise.
+  ROroFeature* HitWaypoint(LONG& best, const FPoint& pixel);
 
   // Metres per pixel of the last rescale; 0 while unscaled.
   double GetNodeScale() const { return nodeScale_; }
@@ -46,6 +66,7 @@ class FWaypointNodeFeature : public ROroFeature {
   // was drawn.
   bool DrawChildren(ROroContext* context, bool shading, const char* site);
 
+  std::vector<FWaypointMark> marks_;
   double nodeScale_ = 0;
   FGridRect symbolExtent_;
 };
