@@ -57,6 +57,8 @@ void FAirspaceLayer::ClearLayer(BOOL refresh) {
   RemoveAllFeatures(refresh);
   ResetMasks();
   keptPaths_.Clear();
+  keptMargins_.Clear();
+  ++preparations_;
   // New features must be scaled and sorted even when the view stays.
   preparedView_.reset();
 }
