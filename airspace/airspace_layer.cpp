@@ -57,6 +57,8 @@ void FAirspaceLayer::ClearLayer(BOOL refresh) {
   RemoveAllFeatures(refresh);
   ResetMasks();
   keptPaths_.Clear();
+  keptMargins_.Clear();
+  ++preparations_;
   // New features must be scaled and sorted even when the view stays.
   preparedView_.reset();
 }
@@ -124,9 +126,13 @@ int FAirspaceLayer::DrawSelection(ROroContext* context, const FRect& pixels) {
   context->PushModifiedFlags(0x2004, 2);
   context->PushFont(GetDefaultLabelFont(context));
   DrawNotamMargins(context);
-  for (FFeatureCursor cursor(&notams_); cursor.Next();) {
-    ROroFeature* notam = cursor.GetCurrentFeature();
-    if (!notam->IsSelected(TRUE)) notam->Draw(context, pixels);
+  {
+    // The NOTAMs' paths too are kept for the next redraws of the same view.
+    const FKeptPlusPaths paths(keptPaths_);
+    for (FFeatureCursor cursor(&notams_); cursor.Next();) {
+      ROroFeature* notam = cursor.GetCurrentFeature();
+      if (!notam->IsSelected(TRUE)) notam->Draw(context, pixels);
+    }
   }
   context->PopFont();
   context->PopFlags();

@@ -7,8 +7,10 @@
 // shading on in the style it tints surface-based controlled airspace and aerodrome traffic
 // zones, parachute jump zones, and a hatched inner margin of prohibited, restricted and danger
 // areas, from one-bit masks made when the view changes.
+#include <cstdint>
 #include <memory>
 
+#include "airspace/kept_notam_margins.h"
 #include "drawing/kept_plus_paths.h"
 #include "graphics/monochrome.h"
 #include "map/feature_list.h"
@@ -156,6 +158,10 @@ class FAirspaceLayer : public ROroLayer {
   std::unique_ptr<ROroTransform> preparedView_;
   // The zones' outline paths, kept from one redraw to the next while the view stays.
   FKeptPlusPaths::Store keptPaths_;
+  // Counts the preparations that scaled the features and the changes of the NOTAM features: a
+  // kept image serves only the one it was drawn under.
+  std::uint64_t preparations_ = 1;
+  FKeptNotamMargins keptMargins_;
   // A transient feature existed at the last reset of the transients.
   BOOL hadTransient_ = FALSE;
 };

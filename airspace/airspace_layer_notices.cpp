@@ -151,6 +151,7 @@ DWORD FAirspaceLayer::DoContentChanges(ROroContext* context, LPARAM hint, DWORD 
 void FAirspaceLayer::RebuildNotams(ROroContext* context) {
   const FAirspace* airspace = GetAirspace();
   if (!airspace) return;
+  ++preparations_;
   for (FAirspaceCursor cursor(airspace->GetEntities()); cursor.NextAirspaceEntity();) {
     FAirspaceEntity* entity = cursor.GetCurrentEntity();
     if (!entity || entity->GetEntityKind() != kZoneKind || entity->GetEffectiveType() != airspace_types::kNotam) continue;
@@ -186,6 +187,8 @@ void FAirspaceLayer::RemoveNotamFeatures() {
     secondPass_.RemoveElement(feature);
   }
   notams_.RemoveAllPlain();
+  ++preparations_;
+  keptMargins_.Clear();
   for (FFeatureCursor cursor(&gone); cursor.Next();) delete TakeFeature(cursor.GetCurrentFeature());
 }
 

@@ -60,6 +60,7 @@ void FAirspaceLayer::Prepare(ROroContext* context) {
   const LONG option = pushed ? static_cast<LONG>(context->GetStyleFlags()) : FAirspaceLayerStyle::Read(context).shading;
   const BOOL shaded = (option & 1) != 0;
   if (IsPrepared(context, shaded)) return;
+  ++preparations_;
   preparedView_ = std::make_unique<ROroTransform>(*context);
   for (std::unique_ptr<FMonoImage>& image : shadeImages_) image.reset();
   // Masks of another view must never be shaded later on this one.

@@ -374,6 +374,56 @@ TEST_F(AirspaceLayerTools, SelectedNotamsGlowAsOneAreaAndTheOthersHaveMargins) {
   EXPECT_TRUE(clear(FPoint(west.x - 2, west.y)));
 }
 
+// A redraw of the same view tints the margins kept from the last one: they must be the pixels
+// a layer drawing them fresh gives, and follow a NOTAM selected (its margin gone), let go again
+// and a view moved.
+TEST_F(AirspaceLayerTools, MarginsKeptFromTheLastRedrawAreTheFreshOnes) {
+  FAirspaceZone* chosen = AddNotam("A0030/26 CHOSEN", air_drawing_types::kNotamCoordinates, 10000, 4000, 8000);
+  AddNotam("A0031/26 OTHER", air_drawing_types::kNotamCircle, 26000, 12000, 10000);
+  const auto margins = [this](FAirspaceLayer& layer, ROroContext* on) {
+    Clear();
+    layer.Prepare(on);
+    layer.DrawNotamMargins(on);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+  };
+  const auto fresh = [&](ROroContext* on) {
+    FAirspaceLayer layer(nullptr, nullptr);
+    layer.BuildFeatures();
+    return margins(layer, on);
+  };
+  FAirspaceLayer layer(nullptr, nullptr);
+  layer.BuildFeatures();
+  const std::vector<COLORREF> first = margins(layer, context.get());
+  ASSERT_EQ(margins(layer, context.get()), first);
+  // Inside the chosen NOTAM's west edge, its band.
+  const FPoint west = Pixel(10000, 8000);
+  const std::size_t band = static_cast<std::size_t>(west.y) * kWidth + static_cast<std::size_t>(west.x + 1);
+  ASSERT_NE(first[band], kWhite);
+
+  ROroFeature* feature = nullptr;
+  for (FFeatureCursor cursor(&layer.GetNotamList()); cursor.Next();)
+    if (cursor.GetCurrentFeature()->GetDrawingEntity() == chosen) feature = cursor.GetCurrentFeature();
+  ASSERT_NE(feature, nullptr);
+  layer.SelectFeature(context.get(), feature, FALSE);
+  const std::vector<COLORREF> selected = margins(layer, context.get());
+  EXPECT_EQ(selected[band], kWhite);
+  EXPECT_NE(selected, first);
+  layer.ClearSelection(context.get());
+  EXPECT_EQ(margins(layer, context.get()), first);
+
+  // Moved by 20 pixels: the band moves with it.
+  const auto moved = std::make_unique<ROroTransform>(FGridRect(FGridPoint(-4000, 30000), FGridPoint(36000, 0)),
+                                                     FScale(kMetresPerPixel), -1);
+  ROroContext shifted(&dc, moved.get(), 0);
+  const std::vector<COLORREF> after = margins(layer, &shifted);
+  EXPECT_NE(after[band + 20], kWhite);
+  EXPECT_EQ(after, fresh(&shifted));
+  EXPECT_EQ(margins(layer, &shifted), after);
+}
+
 // With "REPORTS,Image,0,alpha" and "brief" set, the margins' and the glow's alpha images go to
 // the image report, black where they tint.
 TEST_F(AirspaceLayerTools, TheNotamAlphaImagesGoToTheImageReport) {

@@ -3,11 +3,14 @@
 // (adjoining NOTAMs read as one area), lightened within. Each is drawn black into an alpha
 // image of the part of the map the NOTAMs cover, then tinted onto the map.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "airspace/airspace_layer.h"
 #include "airspace/airspace_symbols.h"
+#include "airspace/kept_notam_margins.h"
 #include "airspace/notam_feature.h"
 #include "drawing/command_list.h"
 #include "drawing/drawing_entity.h"
@@ -67,19 +70,28 @@ class FNotamImage {
 
   ROroContext* Context() const { return context_.get(); }
 
-  // The drawing as an alpha image, reported under the caption, tinted onto the view in the
-  // colour at the opacity.
-  void Tint(ROroContext* view, COLORREF colour, BYTE opacity, const char* caption) {
-    if (!context_) return;
+  // The drawing as an alpha image, reported under the caption; null when it has no pixels.
+  std::unique_ptr<FAlphaImage> Alpha(const char* caption) {
+    if (!context_) return nullptr;
     Release();
     const GBitmap drawing(&bitmap_);
-    FAlphaImage image(&drawing, 1);
-    if (!image.HasPixels()) return;
-    if (ReportingAlpha()) image.ReportImage(CString(caption) + " - " + StrLoad(kIdsAlphaWord));
+    auto image = std::make_unique<FAlphaImage>(&drawing, 1);
+    if (!image->HasPixels()) return nullptr;
+    if (ReportingAlpha()) image->ReportImage(CString(caption) + " - " + StrLoad(kIdsAlphaWord));
+    return image;
+  }
+
+  // The drawing tinted onto the view in the colour at the opacity.
+  void Tint(ROroContext* view, COLORREF colour, BYTE opacity, const char* caption) {
+    if (const std::unique_ptr<FAlphaImage> image = Alpha(caption)) TintOnto(view, *image, area_, colour, opacity);
+  }
+
+  // An alpha image of the area tinted onto the view.
+  static void TintOnto(ROroContext* view, const FAlphaImage& image, const FRect& area, COLORREF colour, BYTE opacity) {
     FPlusContext& plus = view->GetPlusContext();
     plus.PushPenColour(colour);
     plus.PushAlpha(opacity);
-    image.DrawTintedAlpha(view->GetDC(), area_.TopLeft(), FRect(0, 0, area_.Size().x, area_.Size().y), &plus);
+    image.DrawTintedAlpha(view->GetDC(), area.TopLeft(), FRect(0, 0, area.Size().x, area.Size().y), &plus);
     plus.PopAlpha();
     plus.PopPenColour();
   }
@@ -161,18 +173,44 @@ void FAirspaceLayer::DrawNotamMargins(ROroContext* context) {
   if (!context || !context->GetDC() || notams_.GetCount() == 0) return;
   std::vector<FNOTAMFeature*> shown;
   LONG band = 0;
+  // Only a redraw of the prepared view may take the kept image, and only of the same NOTAMs.
+  FKeptNotamMargins::Key key;
+  key.preparation = IsPrepared(context, FALSE) ? preparations_ : 0;
+  std::vector<const FCommandList*> lists;
   ForEachFeature(notams_, [&](ROroFeature* feature) {
     auto* notam = dynamic_cast<FNOTAMFeature*>(feature);
     if (!notam || notam->IsHidden() || notam->IsSelected(TRUE)) return;
     shown.push_back(notam);
-    band = std::max(band, notam->GetLineWidth(context));
+    const LONG width = notam->GetLineWidth(context);
+    band = std::max(band, width);
+    if (key.preparation == 0) return;
+    const FRect& pixels = notam->GetPixelRect();
+    for (const LONG value : {width, pixels.left, pixels.top, pixels.right, pixels.bottom})
+      key.notams.push_back(static_cast<std::uintptr_t>(value));
+    key.notams.push_back(reinterpret_cast<std::uintptr_t>(notam));
+    lists.clear();
+    notam->AddShapeLists(lists);
+    for (const FCommandList* list : lists) {
+      key.notams.push_back(reinterpret_cast<std::uintptr_t>(list));
+      key.notams.push_back(list->GetCount());
+      key.notams.push_back(reinterpret_cast<std::uintptr_t>(list->GetHeadOrNull()));
+    }
   });
   const FRect area = CoveredPixels(context, shown, band);
   if (area.IsUndefined() || area.IsEmpty()) return;
+  key.area = area;
+  // An image asked for by the image report is drawn anew, to be reported.
+  if (const FAlphaImage* kept = ReportingAlpha() ? nullptr : keptMargins_.Find(key)) {
+    FNotamImage::TintOnto(context, *kept, area, kMarginTint, kMarginOpacity);
+    return;
+  }
   FNotamImage image(context, area);
   if (!image.Context()) return;
   for (FNOTAMFeature* notam : shown) notam->DrawOutlinePlus(image.Context());
-  image.Tint(context, kMarginTint, kMarginOpacity, "NOTAM margins");
+  std::unique_ptr<FAlphaImage> margins = image.Alpha("NOTAM margins");
+  if (!margins) return;
+  FNotamImage::TintOnto(context, *margins, area, kMarginTint, kMarginOpacity);
+  if (key.preparation != 0) keptMargins_.Keep(std::move(key), std::move(margins));
 }
 
 void FAirspaceLayer::DrawNotamSelection(ROroContext* context) {

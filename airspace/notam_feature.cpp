@@ -1,5 +1,6 @@
 #include "airspace/notam_feature.h"
 
+#include <cstddef>
 #include <new>
 #include <vector>
 
@@ -196,13 +197,18 @@ void FNOTAMFeature::DrawOutlinePlus(ROroContext* context) {
 
 std::vector<const FCommandList*> FNOTAMFeature::GetShapeLists() {
   std::vector<const FCommandList*> lists;
+  AddShapeLists(lists);
+  return lists;
+}
+
+void FNOTAMFeature::AddShapeLists(std::vector<const FCommandList*>& lists) {
+  const std::size_t before = lists.size();
   const auto add = [&lists](FAirDrawingFeature* drawing) {
     const FCommandList* commands = drawing->IsHidden() ? nullptr : drawing->GetCommandList();
     if (commands && commands->GetCount()) lists.push_back(commands);
   };
   if (!HasCircleOnly()) ForEachShape(false, add);
-  if (lists.empty()) ForEachShape(true, add);
-  return lists;
+  if (lists.size() == before) ForEachShape(true, add);
 }
 
 void FNOTAMFeature::AddShapeRegions(ROroContext* context, FRegionList& regions) {

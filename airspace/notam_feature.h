@@ -35,6 +35,8 @@ class FNOTAMFeature : public FZoneFeature {
   void AddShapeRegions(ROroContext* context, FRegionList& regions);
   // The command lists of the shape as DrawOutlinePlus chooses it, of drawings not hidden.
   std::vector<const FCommandList*> GetShapeLists();
+  // The same appended to lists, which a caller going over many NOTAMs reuses.
+  void AddShapeLists(std::vector<const FCommandList*>& lists);
   // The NOTAM has only its Q-line circle.
   BOOL HasCircleOnly() const;
 

@@ -77,7 +77,9 @@ void FillRoundPlus(const FRect& rect, CDC* dc, const FPlusContext* context) {
   if (fill != kNoColour) {
     if (!outline) smoothing = graphics.SetSmoothingMode(SmoothingModeAntiAlias);
     GBrush brush(fill, context->GetAlpha());
-    const GpStatus status = graphics.Keep(GdipFillPath(graphics.GetNative(), brush.GetNative(), path.GetNative()));
+    // A label's box, filled again at every redraw.
+    const GpStatus status =
+        graphics.Keep(platform::FillPathKept(graphics.GetNative(), brush.GetNative(), path.GetNative()));
     if (status != Ok) return report("Rect:RndPlus:E002", status);
   }
   if (!outline) return;

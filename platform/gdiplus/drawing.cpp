@@ -106,22 +106,15 @@ struct KeptOutline {
 class KeptOutlines {
  public:
   // Taken or made; the most recently used from now on.
-  KeptOutline& For(const GpPen& pen, const QPainterPath& path) {
-    const std::size_t hash = OutlineHash(pen, path);
-    for (auto [at, end] = index_.equal_range(hash); at != end; ++at) {
-      KeptOutline& kept = *at->second;
-      if (SameOutlinePen(kept.pen, pen) && SameElements(kept.path, path)) {
-        used_.splice(used_.begin(), used_, at->second);
-        return kept;
-      }
-    }
-    QPainterPath outline = StrokeOutline(pen, path);
-    const std::size_t elements = static_cast<std::size_t>(path.elementCount() + outline.elementCount());
-    used_.push_front(KeptOutline{pen, path, std::move(outline), {}, hash, sizeof(QPainterPath::Element) * elements, 0});
-    index_.emplace(hash, used_.begin());
-    bytes_ += used_.front().outlineBytes;
-    Trim();
-    return used_.front();
+  KeptOutline& For(const GpPen& pen, const QPainterPath& path) { return Find(pen, path, false); }
+  // The area of the path itself, kept as the outline of a pen no stroke has.
+  KeptOutline& ForArea(const QPainterPath& path) {
+    static const GpPen kArea = [] {
+      GpPen area;
+      area.width = -1;
+      return area;
+    }();
+    return Find(kArea, path, true);
   }
   // The most recently used outline's coverage was taken again.
   void CoverageTaken(KeptOutline& kept) {
@@ -133,6 +126,23 @@ class KeptOutlines {
 
  private:
   using Entries = std::list<KeptOutline>;
+  KeptOutline& Find(const GpPen& pen, const QPainterPath& path, bool area) {
+    const std::size_t hash = OutlineHash(pen, path);
+    for (auto [at, end] = index_.equal_range(hash); at != end; ++at) {
+      KeptOutline& kept = *at->second;
+      if (SameOutlinePen(kept.pen, pen) && SameElements(kept.path, path)) {
+        used_.splice(used_.begin(), used_, at->second);
+        return kept;
+      }
+    }
+    QPainterPath outline = area ? path : StrokeOutline(pen, path);
+    const std::size_t elements = static_cast<std::size_t>(path.elementCount() + outline.elementCount());
+    used_.push_front(KeptOutline{pen, path, std::move(outline), {}, hash, sizeof(QPainterPath::Element) * elements, 0});
+    index_.emplace(hash, used_.begin());
+    bytes_ += used_.front().outlineBytes;
+    Trim();
+    return used_.front();
+  }
   // The least recently used go until the rest fit; the most recent stays, however large.
   void Trim() {
     while (bytes_ > kKeptBytes && used_.size() > 1) {
@@ -458,6 +468,11 @@ GpStatus DrawCurveOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, cons
   }
   const GpStatus drawn = GdipDrawCurve3I(first, pen, points, count, offset, segments, tension);
   return FirstFailure(drawn, GdipDrawCurve3I(second, pen, points, count, offset, segments, tension));
+}
+
+GpStatus FillPathKept(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
+  if (!graphics || !brush || !path) return InvalidParameter;
+  return FillOutline(graphics, brush->colour, Outlines().ForArea(path->path), 1);
 }
 
 GpStatus DrawPathTimes(GpGraphics* graphics, GpPen* pen, GpPath* path, int times) {

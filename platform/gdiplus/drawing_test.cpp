@@ -40,6 +40,20 @@ struct Drawing {
   std::vector<GpPen*> pens;
 };
 
+// A 40 x 40 bitmap of the format, cleared to a light green, drawn on with the smoothing.
+template <class Draw>
+GpBitmap* DrawnOn(PixelFormat format, GpSmoothingMode smoothing, Draw&& draw) {
+  GpBitmap* bitmap = nullptr;
+  GdipCreateBitmapFromScan0(40, 40, 0, format, nullptr, &bitmap);
+  GpGraphics* g = nullptr;
+  GdipGetImageGraphicsContext(bitmap, &g);
+  GdipGraphicsClear(g, 0xFFE0F0D0u);
+  GdipSetSmoothingMode(g, smoothing);
+  draw(g);
+  GdipDeleteGraphics(g);
+  return bitmap;
+}
+
 }  // namespace
 
 TEST(GdiplusDrawing, IntegerCoordinatesAreOnPixelCentres) {
@@ -375,17 +389,13 @@ TEST(GdiplusDrawing, APathDrawnTimesOverPaintsAsThatManyCalls) {
     // Drawn once, twice by two calls, twice in one call.
     GpBitmap* bitmaps[3] = {};
     for (int b = 0; b < 3; ++b) {
-      GdipCreateBitmapFromScan0(40, 40, 0, PixelFormat32bppPARGB, nullptr, &bitmaps[b]);
-      GpGraphics* g = nullptr;
-      GdipGetImageGraphicsContext(bitmaps[b], &g);
-      GdipGraphicsClear(g, 0xFFE0F0D0u);
-      GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
-      if (b == 2) {
-        EXPECT_EQ(platform::DrawPathTimes(g, pen, path, 2), Ok);
-      } else {
-        for (int time = 0; time <= b; ++time) EXPECT_EQ(GdipDrawPath(g, pen, path), Ok);
-      }
-      GdipDeleteGraphics(g);
+      bitmaps[b] = DrawnOn(PixelFormat32bppPARGB, SmoothingModeAntiAlias, [&](GpGraphics* g) {
+        if (b == 2) {
+          EXPECT_EQ(platform::DrawPathTimes(g, pen, path, 2), Ok);
+        } else {
+          for (int time = 0; time <= b; ++time) EXPECT_EQ(GdipDrawPath(g, pen, path), Ok);
+        }
+      });
     }
     int differFromOnce = 0;
     for (int y = 0; y < 40; ++y) {
@@ -399,4 +409,49 @@ TEST(GdiplusDrawing, APathDrawnTimesOverPaintsAsThatManyCalls) {
     GdipDeletePen(pen);
     GdipDeletePath(path);
   }
+}
+
+TEST(GdiplusDrawing, AKeptFillPaintsAsTheFill) {
+  // A box with rounded corners, and a figure crossing itself (filled odd-even).
+  GpPath* box = nullptr;
+  GdipCreatePath(FillModeAlternate, &box);
+  GdipAddPathArcI(box, 4, 5, 6, 6, 180, 90);
+  GdipAddPathArcI(box, 28, 5, 6, 6, 270, 90);
+  GdipAddPathArcI(box, 28, 22, 6, 6, 0, 90);
+  GdipAddPathArcI(box, 4, 22, 6, 6, 90, 90);
+  GdipClosePathFigure(box);
+  GpPath* star = nullptr;
+  GdipCreatePath(FillModeAlternate, &star);
+  const GpPoint points[] = {{20, 2}, {30, 37}, {3, 14}, {37, 14}, {9, 37}};
+  GdipAddPathLine2I(star, points, 5);
+  GdipClosePathFigure(star);
+  GpSolidFill* brush = nullptr;
+  GdipCreateSolidFill(0x80903090u, &brush);
+  for (GpPath* path : {box, star}) {
+    for (const PixelFormat format : {PixelFormat32bppPARGB, PixelFormat32bppRGB}) {
+      for (const GpSmoothingMode smoothing : {SmoothingModeAntiAlias, SmoothingModeNone}) {
+        // Filled as GDI+ does, then kept twice: the second from the kept coverage.
+        GpBitmap* bitmaps[3] = {};
+        for (int b = 0; b < 3; ++b) {
+          bitmaps[b] = DrawnOn(format, smoothing, [&](GpGraphics* g) {
+            EXPECT_EQ(b == 0 ? GdipFillPath(g, brush, path) : platform::FillPathKept(g, brush, path), Ok);
+          });
+        }
+        int filled = 0;
+        for (int y = 0; y < 40; ++y) {
+          for (int x = 0; x < 40; ++x) {
+            const ARGB fresh = Pixel(bitmaps[0], x, y);
+            filled += fresh != Pixel(bitmaps[0], 0, 39);
+            EXPECT_EQ(Pixel(bitmaps[1], x, y), fresh) << x << "," << y;
+            EXPECT_EQ(Pixel(bitmaps[2], x, y), fresh) << x << "," << y;
+          }
+        }
+        EXPECT_GT(filled, 200);
+        for (GpBitmap* bitmap : bitmaps) GdipDisposeImage(bitmap);
+      }
+    }
+  }
+  GdipDeleteBrush(brush);
+  GdipDeletePath(star);
+  GdipDeletePath(box);
 }

@@ -145,6 +145,9 @@ GpStatus DrawCurveOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, cons
 // (a one-pixel line is drawn twice, once looks faint): the pen's outline of the path is looked
 // up once, and each covered pixel laid again while at hand.
 GpStatus DrawPathTimes(GpGraphics* graphics, GpPen* pen, GpPath* path, int times);
+// Not GDI+: GdipFillPath with its pixels, the path's coverage kept by the thread as a stroke's
+// outline is: a small figure filled again at every redraw (a label's box) is only laid again.
+GpStatus FillPathKept(GpGraphics* graphics, GpBrush* brush, GpPath* path);
 }  // namespace platform
 
 // Images and bitmaps.

@@ -534,10 +534,12 @@ struct KeptBand {
   }
 };
 
-// The kept bands, the oldest dropped first beyond a few megabytes.
+// The kept bands, the oldest dropped first beyond 64 MB: a map of thousands of small figures
+// (a NOTAM bulletin's zones, some 5 kB of blocks each) keeps every one from one redraw to the
+// next, as a redraw that drops its first bands before it comes round to them again finds none.
 class BandStore {
  public:
-  static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+  static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
   static constexpr int kMargin = 8;  // pixels gathered beyond what is shown
 
   // The kept band of these points that covers needed (device pixels) at this shift, else none.
