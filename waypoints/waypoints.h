@@ -11,7 +11,6 @@
 #include "storage/record_table.h"
 
 class CWaypointRecord;
-class FTaskStore;
 class FWaypointLabelIndex;
 class FWaypointRecordList;
 class FWaypoints;
@@ -64,10 +63,6 @@ class FWaypoints : public FRecordTable {
   // Asks for a file starting from the chart's "Waypoints" and loads it; a file that cannot be
   // loaded gives the previous one back. The first load's result.
   BOOL SelectFile();
-
-  // The task templates beside the table's file; none until a file was created or loaded with a
-  // store beside it.
-  FTaskStore* GetTaskStore() const { return taskStore_.get(); }
 
   // Each label with the number of the last record that has it.
   int RebuildLabelMap();
@@ -161,13 +156,8 @@ class FWaypoints : public FRecordTable {
   // outside the file, and reports them once as corrupt data (which closes the file). 1 when any.
   BOOL DropDamagedRecords(FBlockedFile& file);
 
-  // A new store scanned from the file beside the table's, when there is one; 0 when no store
-  // could be made.
-  BOOL LoadTaskStore();
-
   std::map<CString, LONG> labelMap_;
   // Made by FreeLabelFor and kept by InsertRecord; dropped with the label map's rebuild.
   std::unique_ptr<FWaypointLabelIndex> labelIndex_;
-  std::unique_ptr<FTaskStore> taskStore_;
   FWaypointList temporary_;
 };
