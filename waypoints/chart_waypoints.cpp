@@ -12,6 +12,7 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "storage/file_type_list.h"
+#include "storage/options_document.h"
 #include "storage/path_prompts.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
@@ -78,11 +79,13 @@ BOOL FChartWaypoints::NewWaypointFile(BOOL updateViews) {
 }
 
 void FChartWaypoints::SelectWaypointFile() {
+  ROroDocument* document = GetActiveMapDocument();
+  FOptionsDocument* chartStrings = GetOptionsDocument();
   const bool made = !waypoints_;
   if (made) waypoints_.reset(new (std::nothrow) FWaypoints(CString()));
   if (!waypoints_) return;
   const CString before = waypoints_->GetPathName();
-  const BOOL selected = waypoints_->SelectFile();
+  const BOOL selected = document && chartStrings && waypoints_->SelectFile(*document, *chartStrings);
   if (!selected && made) {
     Drop();
     return;

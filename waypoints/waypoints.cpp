@@ -154,24 +154,22 @@ int FWaypoints::Load() {
   return 1;
 }
 
-BOOL FWaypoints::SelectFile() {
-  ROroDocument* document = GetActiveMapDocument();
-  FOptionsDocument* manager = GetOptionsDocument();
-  if (!document || !manager || !document->GetCurrentChart()) return 0;
-  const CString setting = manager->ReadChartString("Waypoints", CString());
+BOOL FWaypoints::SelectFile(ROroDocument& document, FOptionsDocument& chartStrings) {
+  if (!document.GetCurrentChart()) return 0;
+  const CString setting = chartStrings.ReadChartString("Waypoints", CString());
   const CString chosen = FInputPathPrompt(kFileTypeWaypoint, kIdsSelectWaypointFile, setting).GetPath();
   if (chosen.IsEmpty()) return 0;
   ClearBlocks();
   SetPathName(chosen);
   const int loaded = Load();
   if (loaded) {
-    manager->WriteChartString("Waypoints", chosen);
+    chartStrings.WriteChartString("Waypoints", chosen);
   } else {
     ClearBlocks();
     SetPathName(setting);
     Load();
   }
-  document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
+  document.UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
   return loaded;
 }
 

@@ -11,11 +11,13 @@
 #include "storage/record_table.h"
 
 class CWaypointRecord;
+class FOptionsDocument;
 class FWaypointLabelIndex;
 class FWaypointRecordList;
 class FWaypoints;
 class FGeoPoint;
 class FGridPoint;
+class ROroDocument;
 
 // The name's first eight characters (blanks around it left out), or a shorter start with a
 // number 2, 3, ... while a waypoint of another name holds that label: in the table when there is
@@ -61,8 +63,9 @@ class FWaypoints : public FRecordTable {
   // refused with W0431. 1 or 0.
   int Load() override;
   // Asks for a file starting from the chart's "Waypoints" and loads it; a file that cannot be
-  // loaded gives the previous one back. The first load's result.
-  BOOL SelectFile();
+  // loaded gives the previous one back. The document hears hint 47. The first load's result; 0
+  // without a current chart.
+  BOOL SelectFile(ROroDocument& document, FOptionsDocument& chartStrings);
 
   // Each label with the number of the last record that has it.
   int RebuildLabelMap();
