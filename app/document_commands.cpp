@@ -48,6 +48,7 @@
 #include "tasks/task_briefing_dialog.h"
 #include "tasks/task_browse_dialog.h"
 #include "tasks/task_store.h"
+#include "tasks/waypoint_task_store.h"
 #include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_collect_dialog.h"
@@ -333,10 +334,7 @@ void FSkorvelanDoc::AddDocumentCommands() {
     return table && !table->GetFolder().IsEmpty() && GetActivity() != FProcessManager::kProcessTaskDefinition &&
            GetActivity() != FProcessManager::kProcessPerformanceAdjust;
   });
-  const auto taskStore = [this]() -> FTaskStore* {
-    FWaypoints* table = GetChartWaypoints();
-    return table ? table->GetTaskStore() : nullptr;
-  };
+  const auto taskStore = [this]() -> FTaskStore* { return FWaypointTaskStore::Of(FChartWaypoints::Of(chartManager_)); };
   OnCommandId(kCmdSaveTaskTemplate, [this, taskStore] {
     if (FTaskStore* store = taskStore(); store && IsTaskOk()) store->SaveTemplate(currentTask_.get());
   });

@@ -28,7 +28,9 @@
 #include "shell/tool_manager.h"
 #include "tasks/task.h"
 #include "tasks/task_store.h"
+#include "tasks/waypoint_task_store.h"
 #include "ui/prompt_test_support.h"
+#include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
@@ -206,7 +208,8 @@ TEST_F(DocumentCommands, SaveTemplateStoresTheTaskBesideTheChartWaypoints) {
   EXPECT_FALSE(Enabled(kCmdSaveTaskTemplate)) << "no waypoint table, no store";
   UseChartWithWaypoints();
   FWaypoints* table = document.GetChartWaypoints();
-  ASSERT_NE(table->GetTaskStore(), nullptr) << "a new waypoint file has its store";
+  const auto chartStore = [this] { return FWaypointTaskStore::Of(FChartWaypoints::Of(&manager)); };
+  ASSERT_NE(chartStore(), nullptr) << "a new waypoint file has its store";
   document.GetCurrentTask()->Clear();
   for (const char* label : {"ONE", "TWO"}) {
     const FWaypoint waypoint(FGeoPoint(0.5, label[0] == 'O' ? 0.5 : 0.6), CString("Point ") + label, label);
@@ -218,13 +221,12 @@ TEST_F(DocumentCommands, SaveTemplateStoresTheTaskBesideTheChartWaypoints) {
   EXPECT_TRUE(Enabled(kCmdSaveTaskTemplate));
   Command(kCmdSaveTaskTemplate);
   EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(table->GetTaskStore()->GetFirstName(), "Out and return");
-  // The waypoint table scans its store when it is loaded again.
-  FWaypoints again(programFolder.File("club.wpt").c_str());
-  ASSERT_TRUE(again.Load());
-  ASSERT_NE(again.GetTaskStore(), nullptr);
-  EXPECT_EQ(again.GetTaskStore()->GetFirstName(), "Out and return");
-  const auto task = again.GetTaskStore()->GetTask("Out and return");
+  EXPECT_EQ(chartStore()->GetFirstName(), "Out and return");
+  // The chart's waypoints scan their store when they are loaded again.
+  ASSERT_TRUE(manager.LoadWaypoints());
+  ASSERT_NE(chartStore(), nullptr);
+  EXPECT_EQ(chartStore()->GetFirstName(), "Out and return");
+  const auto task = chartStore()->GetTask("Out and return");
   ASSERT_NE(task, nullptr);
   EXPECT_EQ(task->GetPointCount(), 2);
 }

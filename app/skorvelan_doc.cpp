@@ -43,6 +43,7 @@
 #include "shell/tool_manager.h"
 #include "storage/path_prompts.h"
 #include "tasks/task.h"
+#include "tasks/waypoint_task_store.h"
 #include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
@@ -132,7 +133,8 @@ FChartProfileMap* FSkorvelanDoc::GetChartProfileMap() const {
 void FSkorvelanDoc::SetChartManager(FFlightChartManager* manager) {
   chartManager_ = manager;
   if (manager && !manager->GetAirspaceContents() && !manager->GetWaypointContents())
-    manager->SetContents(std::make_unique<FChartAirspace>(*manager), std::make_unique<FChartWaypoints>(*manager));
+    manager->SetContents(std::make_unique<FChartAirspace>(*manager),
+                         std::make_unique<FChartWaypoints>(*manager, FWaypointTaskStore::Maker()));
 }
 
 FAirspace* FSkorvelanDoc::GetChartAirspace() const { return FChartAirspace::AirspaceOf(chartManager_); }

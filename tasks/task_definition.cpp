@@ -5,10 +5,10 @@
 
 #include "charts/chart.h"
 #include "foundation/binary_file.h"
+#include "foundation/reporting.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "map/map_document.h"
-#include "messages/application.h"
 #include "storage/stored_text.h"
 #include "tasks/stored_fields.h"
 #include "tasks/task.h"
@@ -22,10 +22,6 @@ constexpr WORD kTextBlockId = 13;
 constexpr int kTextPositionOffset = 4;
 constexpr int kCountOffset = 8;
 constexpr int kNameOffset = 10;
-
-void ReportCorrupt(const char* site, FBinaryFile& file) {
-  if (FApplication* app = GetApplication()) app->ReportCorruptData(site, CString(), &file);
-}
 
 // The geographic point of a grid point stored in the projection (1: the document's own).
 FGeoPoint GeoOf(const FGridPoint& grid, WORD projectionId) {
@@ -134,7 +130,7 @@ BOOL FTaskDefinition::Write(FBinaryFile& file, LONG anchor) {
   if (old != -1) {
     std::array<BYTE, kHeaderLength> oldHeader{};
     if (old < FBinaryFile::kHeaderLength || static_cast<LONGLONG>(old) + kHeaderLength > file.GetLength()) {
-      ReportCorrupt("TskDef:Write:E001", file);
+      ReportCorrupt("TskDef:Write:E001", CString(), &file);
       return FALSE;
     }
     if (!file.ReadAt(old, oldHeader.data(), kHeaderLength)) return FALSE;
@@ -160,14 +156,14 @@ BOOL FTaskDefinition::Read(FBinaryFile* file, LONG position, FTask* task) {
   if (position == -1) return TRUE;
   // A damaged link may lie anywhere up to the largest position: compared in 64 bits.
   if (position < FBinaryFile::kHeaderLength || static_cast<LONGLONG>(position) + kHeaderLength > file->GetLength()) {
-    ReportCorrupt("TskDef:Read:E001", *file);
+    ReportCorrupt("TskDef:Read:E001", CString(), file);
     return FALSE;
   }
   if (!file->ReadAt(position, header_.data(), kHeaderLength)) return FALSE;
   if (GetPointCount() <= 0) return TRUE;
   if (position + kHeaderLength + static_cast<LONGLONG>(GetPointCount()) * TaskPointRecord::kLength >
       file->GetLength()) {
-    ReportCorrupt("TskDef:Read:E002", *file);
+    ReportCorrupt("TskDef:Read:E002", CString(), file);
     return FALSE;
   }
   AllocateRecords();

@@ -80,7 +80,7 @@ BOOL FTaskStore::LoadTemplate(const CString& name) {
 }
 
 std::unique_ptr<FTask> FTaskStore::GetTask(const CString& name) {
-  return LoadTemplate(name) ? current_.GetTask() : nullptr;
+  return LoadTemplate(name) ? current_.GetTask(waypoints_) : nullptr;
 }
 
 void FTaskStore::Delete(const CString& name) {

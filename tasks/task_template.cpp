@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "foundation/binary_file.h"
+#include "foundation/reporting.h"
 #include "map/waypoint.h"
-#include "messages/application.h"
 #include "messages/message.h"
 #include "tasks/stored_fields.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
 #include "tasks/task_store_file.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -75,14 +76,13 @@ BOOL FTaskTemplate::Read(FBinaryFile& file) {
   labels_.clear();
   const LONGLONG position = file.GetPosition();
   if (!file.Read(header_.data(), kHeaderLength)) return FALSE;
-  FApplication* app = GetApplication();
   const SHORT count = GetPointCount();
   if (count <= 0) {
-    if (app) app->ReportCorruptData("TskTmpt:Read:E001", CString(), &file);
+    ReportCorrupt("TskTmpt:Read:E001", CString(), &file);
     return FALSE;
   }
   if (position + kHeaderLength + static_cast<LONGLONG>(count) * kLabelLength > file.GetLength()) {
-    if (app) app->ReportCorruptData("TskTmpt:Read:E002", CString(), &file);
+    ReportCorrupt("TskTmpt:Read:E002", CString(), &file);
     return FALSE;
   }
   AllocateLabels();
@@ -94,12 +94,12 @@ BOOL FTaskTemplate::MarkDeleted(FBinaryFile& file, LONG position) {
   return file.WriteAt(position, header_.data(), kHeaderLength);
 }
 
-std::unique_ptr<FTask> FTaskTemplate::GetTask() const {
+std::unique_ptr<FTask> FTaskTemplate::GetTask(FWaypoints* table) const {
   if (labels_.empty()) return nullptr;
   const CString name = GetName();
   std::unique_ptr<FTask> task(new (std::nothrow) FTask(FALSE, 1));
   if (!task) {
-    if (FApplication* app = GetApplication()) app->ReportMemoryError("TskTmpt:GetTsk:E001", name);
+    ReportMemory("TskTmpt:GetTsk:E001", name);
     return nullptr;
   }
   // The points first, then the name, labels, outline and zones once: a long template costs
@@ -107,7 +107,7 @@ std::unique_ptr<FTask> FTaskTemplate::GetTask() const {
   std::vector<FWaypoint> waypoints;
   for (int i = 0; i < GetPointCount(); ++i) {
     const CString label = GetLabel(i);
-    const FWaypoint waypoint = FTask::ChartWaypointByLabel(label);
+    const FWaypoint waypoint = table ? table->FindByLabel(label) : FWaypoint();
     if (waypoint.IsUndefined())
       FMessage::WithTwoArguments(kIdsTemplateUnknown, name, label).ShowWarning();
     else

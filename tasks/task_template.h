@@ -12,6 +12,7 @@
 class FBinaryFile;
 class FTask;
 class FTaskStoreFile;
+class FWaypoints;
 
 class FTaskTemplate : public FObject {
  public:
@@ -41,9 +42,9 @@ class FTaskTemplate : public FObject {
   BOOL Read(FBinaryFile& file);
   // Flag bit 0 set and the header written at the position.
   BOOL MarkDeleted(FBinaryFile& file, LONG position);
-  // A task of the labels looked up in the current chart's waypoints, named as the template:
-  // W1742 for each label not found, W1743 and none when fewer than two points remain.
-  std::unique_ptr<FTask> GetTask() const;
+  // A task of the labels looked up in the table (none: no label is found), named as the
+  // template: W1742 for each label not found, W1743 and none when fewer than two points remain.
+  std::unique_ptr<FTask> GetTask(FWaypoints* table) const;
 
  private:
   std::array<BYTE, kHeaderLength> header_{};

@@ -1,6 +1,7 @@
 #include "waypoints/chart_waypoints.h"
 
 #include <new>
+#include <utility>
 
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
@@ -11,13 +12,29 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "storage/file_type_list.h"
+#include "storage/options_document.h"
 #include "storage/path_prompts.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
-FChartWaypoints::FChartWaypoints(FChartManager& manager) : manager_(manager) {}
+FChartWaypoints::FChartWaypoints(FChartManager& manager, FWaypointCompanionMaker makeCompanion)
+    : manager_(manager), makeCompanion_(std::move(makeCompanion)) {}
 
 FChartWaypoints::~FChartWaypoints() = default;
+
+void FChartWaypoints::Drop() {
+  companion_.reset();
+  waypoints_.reset();
+}
+
+BOOL FChartWaypoints::Accompany(BOOL createFile) {
+  companion_.reset();
+  if (!makeCompanion_) return 1;
+  std::unique_ptr<FWaypointCompanion> companion = makeCompanion_(*waypoints_);
+  if (!companion || !(createFile ? companion->CreateFile() : companion->Load())) return 0;
+  companion_ = std::move(companion);
+  return 1;
+}
 
 FChartWaypoints* FChartWaypoints::Of(const FFlightChartManager* manager) {
   return manager ? dynamic_cast<FChartWaypoints*>(manager->GetWaypointContents()) : nullptr;
@@ -29,15 +46,18 @@ FWaypoints* FChartWaypoints::WaypointsOf(const FFlightChartManager* manager) {
 }
 
 int FChartWaypoints::LoadWaypoints() {
-  waypoints_.reset();
+  Drop();
   std::unique_ptr<FWaypoints> waypoints(new (std::nothrow) FWaypoints(manager_.ReadChartString("Waypoints", CString())));
   if (!waypoints) {
     ReportMemory("FliChrtMgr:LoadWpts:E001", CString());
     return 0;
   }
   const int loaded = waypoints->Load();
-  if (loaded && !waypoints->GetPathName().IsEmpty()) waypoints_ = std::move(waypoints);
-  return loaded;
+  if (!loaded || waypoints->GetPathName().IsEmpty()) return loaded;
+  waypoints_ = std::move(waypoints);
+  if (Accompany(FALSE)) return loaded;
+  Drop();
+  return 0;
 }
 
 BOOL FChartWaypoints::NewWaypointFile(BOOL updateViews) {
@@ -45,20 +65,33 @@ BOOL FChartWaypoints::NewWaypointFile(BOOL updateViews) {
   const CString path = FOutputPathPrompt(kFileTypeWaypoint, kIdsNewWaypointFile, proposal).GetPath();
   if (path.IsEmpty()) return 0;
   manager_.WriteChartString("Waypoints", path);
-  waypoints_.reset();
+  Drop();
   std::unique_ptr<FWaypoints> waypoints(new (std::nothrow) FWaypoints(manager_.ReadChartString("Waypoints", CString())));
   if (!waypoints) return 0;
-  if (waypoints->CreateFile()) waypoints_ = std::move(waypoints);
+  if (waypoints->CreateFile()) {
+    waypoints_ = std::move(waypoints);
+    // A waypoint file without its companion counts as a failure.
+    if (!Accompany(TRUE)) Drop();
+  }
   if (updateViews)
     if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
   return 1;
 }
 
 void FChartWaypoints::SelectWaypointFile() {
+  ROroDocument* document = GetActiveMapDocument();
+  FOptionsDocument* chartStrings = GetOptionsDocument();
   const bool made = !waypoints_;
   if (made) waypoints_.reset(new (std::nothrow) FWaypoints(CString()));
   if (!waypoints_) return;
-  if (!waypoints_->SelectFile() && made) waypoints_.reset();
+  const CString before = waypoints_->GetPathName();
+  const BOOL selected = document && chartStrings && waypoints_->SelectFile(*document, *chartStrings);
+  if (!selected && made) {
+    Drop();
+    return;
+  }
+  // The companion follows a file read anew.
+  if ((selected || waypoints_->GetPathName() != before) && !Accompany(FALSE)) Drop();
 }
 
 void FChartWaypoints::MergeWaypoints() {

@@ -5,9 +5,7 @@
 #include "charts/chart.h"
 #include "foundation/dword_option.h"
 #include "foundation/file_definitions.h"
-#include "foundation/folders.h"
 #include "foundation/main_window_progress.h"
-#include "foundation/paths.h"
 #include "foundation/replacement.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
@@ -24,9 +22,6 @@
 #include "storage/blocked_file.h"
 #include "storage/options_document.h"
 #include "storage/path_prompts.h"
-#include "storage/storage_describers.h"
-#include "tasks/string_ids.h"
-#include "tasks/task_store.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/label_index.h"
 #include "waypoints/waypoint_file.h"
@@ -102,35 +97,10 @@ BOOL FWaypoints::WriteNewFile() {
 
 int FWaypoints::CreateFile() {
   if (!WriteNewFile()) return 0;
-  taskStore_.reset(new (std::nothrow) FTaskStore(this));
-  if (!taskStore_) {
-    ReportMemory("Wpts:CrtFile:E002", StrDescribeRecordTableFields(*this));
-    return 0;
-  }
-  if (!taskStore_->CreateFile()) taskStore_.reset();
   if (FApplication* app = GetApplication()) {
     const CString description = GetFileDefinitions() ? GetFileDefinitions()->GetField(kFileTypeWaypoint, 1) : CString();
     app->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, description, GetPathName()).GetText(), 0, FALSE);
-    if (taskStore_)
-      app->WriteLog(
-          FMessage::WithTwoArguments(kIdsFileCreated, FTaskStore::GetKindName(), taskStore_->GetFileName()).GetText(), 0,
-          FALSE);
   }
-  // A waypoint file without its task store counts as a failure.
-  return taskStore_ ? 1 : 0;
-}
-
-BOOL FWaypoints::LoadTaskStore() {
-  taskStore_.reset(new (std::nothrow) FTaskStore(this));
-  if (!taskStore_) return 0;
-  // A waypoint file made before it had templates has no store beside it: no store, and no box.
-  if (!PathExists(taskStore_->GetFileName())) {
-    taskStore_.reset();
-    return 1;
-  }
-  SendProgressBegin(kIdsLoadingTemplates, 0);
-  if (!taskStore_->Scan()) taskStore_.reset();
-  SendProgressEnd();
   return 1;
 }
 
@@ -177,7 +147,6 @@ int FWaypoints::Load() {
   if (!kept) return 0;
   if (!read) ShowDamagedReadOnly();
   RebuildLabelMap();
-  if (!LoadTaskStore()) return 0;
   if (FApplication* app = GetApplication())
     app->WriteLog(FMessage::WithArgument(kIdsLoadingWaypointsFrom, GetPathName()).GetText(), 0, FALSE);
   if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,load").IsSet())
@@ -185,24 +154,22 @@ int FWaypoints::Load() {
   return 1;
 }
 
-BOOL FWaypoints::SelectFile() {
-  ROroDocument* document = GetActiveMapDocument();
-  FOptionsDocument* manager = GetOptionsDocument();
-  if (!document || !manager || !document->GetCurrentChart()) return 0;
-  const CString setting = manager->ReadChartString("Waypoints", CString());
+BOOL FWaypoints::SelectFile(ROroDocument& document, FOptionsDocument& chartStrings) {
+  if (!document.GetCurrentChart()) return 0;
+  const CString setting = chartStrings.ReadChartString("Waypoints", CString());
   const CString chosen = FInputPathPrompt(kFileTypeWaypoint, kIdsSelectWaypointFile, setting).GetPath();
   if (chosen.IsEmpty()) return 0;
   ClearBlocks();
   SetPathName(chosen);
   const int loaded = Load();
   if (loaded) {
-    manager->WriteChartString("Waypoints", chosen);
+    chartStrings.WriteChartString("Waypoints", chosen);
   } else {
     ClearBlocks();
     SetPathName(setting);
     Load();
   }
-  document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
+  document.UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
   return loaded;
 }
 

@@ -11,12 +11,13 @@
 #include "storage/record_table.h"
 
 class CWaypointRecord;
-class FTaskStore;
+class FOptionsDocument;
 class FWaypointLabelIndex;
 class FWaypointRecordList;
 class FWaypoints;
 class FGeoPoint;
 class FGridPoint;
+class ROroDocument;
 
 // The name's first eight characters (blanks around it left out), or a shorter start with a
 // number 2, 3, ... while a waypoint of another name holds that label: in the table when there is
@@ -62,12 +63,9 @@ class FWaypoints : public FRecordTable {
   // refused with W0431. 1 or 0.
   int Load() override;
   // Asks for a file starting from the chart's "Waypoints" and loads it; a file that cannot be
-  // loaded gives the previous one back. The first load's result.
-  BOOL SelectFile();
-
-  // The task templates beside the table's file; none until a file was created or loaded with a
-  // store beside it.
-  FTaskStore* GetTaskStore() const { return taskStore_.get(); }
+  // loaded gives the previous one back. The document hears hint 47. The first load's result; 0
+  // without a current chart.
+  BOOL SelectFile(ROroDocument& document, FOptionsDocument& chartStrings);
 
   // Each label with the number of the last record that has it.
   int RebuildLabelMap();
@@ -161,13 +159,8 @@ class FWaypoints : public FRecordTable {
   // outside the file, and reports them once as corrupt data (which closes the file). 1 when any.
   BOOL DropDamagedRecords(FBlockedFile& file);
 
-  // A new store scanned from the file beside the table's, when there is one; 0 when no store
-  // could be made.
-  BOOL LoadTaskStore();
-
   std::map<CString, LONG> labelMap_;
   // Made by FreeLabelFor and kept by InsertRecord; dropped with the label map's rebuild.
   std::unique_ptr<FWaypointLabelIndex> labelIndex_;
-  std::unique_ptr<FTaskStore> taskStore_;
   FWaypointList temporary_;
 };

@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/skorvelan_doc.h"
 #include "charts/chart.h"
 #include "charts/chart_test_support.h"
 #include "geo/projection.h"
 #include "storage/blocked_file.h"
-#include "tasks/task_store.h"
-#include "platform/testing/modal_script.h"
 #include "waypoints/waypoint_record.h"
 
 namespace {
@@ -216,25 +212,6 @@ TEST(Waypoints, TheTemporaryWaypointsAreEmptiedOnRequest) {
   EXPECT_EQ(table.GetTemporaryWaypoints().GetWaypointAt(0)->GetLabel(), "W001");
   table.ClearTemporaries();
   EXPECT_EQ(table.GetTemporaryWaypoints().GetCount(), 0);
-}
-
-TEST_F(WaypointsTest, TheTableMakesItsTaskStoreWithItsFileAndScansItOnLoad) {
-  UseProjection(2);
-  Write({At(51.1875, -1.0325, "Lasham", "LAS"), At(51.71, -2.28, "Nympsfield", "NYM")});
-  const std::string store = programFolder.File("club.tsk");
-  EXPECT_TRUE(std::filesystem::exists(store)) << "made with the waypoint file";
-  FWaypoints table(path.c_str());
-  ASSERT_TRUE(table.Load());
-  ASSERT_NE(table.GetTaskStore(), nullptr);
-  EXPECT_EQ(table.GetTaskStore()->GetFirstName(), "") << "no templates yet";
-
-  // A waypoint file of a writer that kept no store: no store, and no box.
-  std::filesystem::remove(store);
-  platform::testing::ForgetShownMessageBoxes();
-  FWaypoints older(path.c_str());
-  ASSERT_TRUE(older.Load());
-  EXPECT_EQ(older.GetTaskStore(), nullptr);
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/paths.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
+#include "tasks/waypoint_task_store.h"
 #include "waypoints/waypoints.h"
 
 namespace empty_reference_data {
@@ -23,7 +24,7 @@ BOOL WriteFiles(FSkorvelanDoc& document, FChart& chart, const CString& refdata, 
   BOOL written = TRUE;
   if (!PathExists(waypointsPath)) {
     FWaypoints waypoints(waypointsPath);
-    written = waypoints.CreateFile() == 1;
+    written = waypoints.CreateFile() == 1 && FWaypointTaskStore(waypoints).CreateFile();
   }
   const CString layerPath = PathCombine(refdata, title + ".lyr");
   if (written && airspace && !PathExists(layerPath)) {
