@@ -14,12 +14,16 @@
 // reporters of FApplication.
 enum class FReportSeverity { kInformation, kWarning, kLogicError, kDefinitionError, kSystemError, kMemoryError };
 
+// A log style beside FMessage's: the text alone after an empty line, as the string-table boxes
+// of foundation/message_boxes.h log it.
+inline constexpr int kLogTextAlone = 100;
+
 struct FCodedReport {
   UINT Id = 0;                      // the string table's id (and the box's help id); 0 for an error report
   CString Site;                     // an error report's "Module:Method:E001"
   std::vector<CString> Arguments;   // "%1" onwards; an error report's detail
   FReportSeverity Severity = FReportSeverity::kWarning;
-  int Style = FMessage::kTimed;     // the log line's style
+  int Style = FMessage::kTimed;     // the log line's style, or kLogTextAlone
   int BlankLines = 1;               // empty lines before an information's log line
 };
 
