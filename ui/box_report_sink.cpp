@@ -1,5 +1,6 @@
 #include "ui/box_report_sink.h"
 
+#include "foundation/message_boxes.h"
 #include "foundation/reporting.h"
 
 namespace {
@@ -20,6 +21,14 @@ FMessage Coded(UINT id, const std::vector<CString>& values) {
   }
 }
 
+// The string-table boxes, whose log line is the text alone.
+void WarnTextAlone(const FCodedReport& report) {
+  const std::vector<CString>& values = report.Arguments;
+  if (values.empty()) ShowStringMessage(report.Id, 0);
+  else if (values.size() == 1) ShowFormattedMessage1(report.Id, values[0], 0);
+  else ShowFormattedMessage2(report.Id, values[0], values[1], 0);
+}
+
 CString Detail(const FCodedReport& report) {
   return report.Arguments.empty() ? CString() : report.Arguments.front();
 }
@@ -32,6 +41,10 @@ void FBoxReportSink::Report(const FCodedReport& report) {
       Coded(report.Id, report.Arguments).ShowInformation(report.Style, report.BlankLines);
       return;
     case FReportSeverity::kWarning:
+      if (report.Style == kLogTextAlone) {
+        WarnTextAlone(report);
+        return;
+      }
       Coded(report.Id, report.Arguments).ShowWarning(report.Style);
       return;
     case FReportSeverity::kLogicError:

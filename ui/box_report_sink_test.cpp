@@ -27,6 +27,7 @@ TEST(BoxReportSink, ReportsShowTheBoxesAndLogLinesOfTheMessages) {
   sink.Warn(10117, {"X:Y:E001"});
   sink.Warn(10173, {"3"}, FMessage::kPlain);
   sink.Warn(9916, {"A", "B", "C", "D"}, FMessage::kPlain);
+  sink.Warn(10173, {"4"}, kLogTextAlone);
   sink.Inform(10173, {"5"}, FMessage::kTimed, 2);
   sink.Inform(10173, {"6"}, FMessage::kNotLogged);
 
@@ -38,21 +39,25 @@ TEST(BoxReportSink, ReportsShowTheBoxesAndLogLinesOfTheMessages) {
                                              "",
                                              "----  ////  A B log file created at C",
                                              "",
+                                             "--  repeated 4 times  --",
+                                             "",
                                              "",
                                              "////  14:03:22 --  repeated 5 times  --"};
   EXPECT_EQ(logged.LogLines(), expected);
 
   const auto boxes = ShownMessageBoxes();
-  ASSERT_EQ(boxes.size(), 5u);
+  ASSERT_EQ(boxes.size(), 6u);
   EXPECT_EQ(boxes[0].text, "E0501  Logic error detected at: 'X:Y:E001'");
   EXPECT_EQ(boxes[0].helpId, 10117u);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(boxes[i].icon, MB_ICONEXCLAMATION);
     EXPECT_EQ(boxes[i].buttons, MB_OK);
   }
-  EXPECT_EQ(boxes[3].icon, MB_ICONINFORMATION);
-  EXPECT_EQ(boxes[4].text, "--  repeated 6 times  --");
-  EXPECT_EQ(boxes[4].helpId, 10173u);
+  EXPECT_EQ(boxes[3].text, "--  repeated 4 times  --");
+  EXPECT_EQ(boxes[3].helpId, 10173u);
+  EXPECT_EQ(boxes[4].icon, MB_ICONINFORMATION);
+  EXPECT_EQ(boxes[5].text, "--  repeated 6 times  --");
+  EXPECT_EQ(boxes[5].helpId, 10173u);
 }
 
 TEST(BoxReportSink, ErrorReportsGoThroughTheApplicationsReporters) {
