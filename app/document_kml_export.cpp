@@ -11,6 +11,8 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "storage/path_prompts.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/string_ids.h"
 
 void FSkorvelanDoc::OnFileExport() {
@@ -23,7 +25,7 @@ void FSkorvelanDoc::OnFileExport() {
   proposed = PathReplaceTypeExtension(proposed, kFileTypeKml);
   const CString path = FOutputProfilePrompt("KMLExport", proposed, kFileTypeKml, kIdsSelectPathForExport).GetPath();
   if (path.IsEmpty()) return;
-  if (!FKMLFlightExport(path, flight).WriteDocument()) {
+  if (!FKMLFlightExport(path, flight, BoxReportSink(), StatusBarProgress()).WriteDocument()) {
     const CString what = FMessage::WithTwoArguments(kIdsExportIncomplete, flight->GetFileName(), path).GetText();
     FMessage::WithTwoArguments(kIdsCommandFailedWarning, StrLoad(kIdsExportCommand), what).ShowWarning();
     return;

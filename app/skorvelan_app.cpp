@@ -17,7 +17,7 @@
 #include "logbook/logbook_browser.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_entry_dialog.h"
-#include "logbook/logbook_merge.h"
+#include "logbook/logbook_merge_command.h"
 #include "logbook/logbook_statistics.h"
 #include "logbook/previous_experience_dialog.h"
 #include "logbook/string_ids.h"

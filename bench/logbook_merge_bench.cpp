@@ -17,6 +17,8 @@
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/message_box.h"
 #include "shell/skorvelan_dictionary.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ void BM_CsvMerge(benchmark::State& state) {
     logbook.CreateFile();
     state.ResumeTiming();
     FDWORDList counts;
-    FLogbookMerge(&logbook, csv.c_str()).DoMerge(counts);
+    FLogbookMerge(&logbook, csv.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
     if (counts.GetValueAt(3) != static_cast<DWORD>(rows)) state.SkipWithError("not every row was inserted");
   }
   state.SetLabel("target: 5,000 rows under 5 s");

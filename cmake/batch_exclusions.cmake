@@ -32,6 +32,7 @@ set_source_files_properties(
   drawing/command_list_paths_test.cpp
   drawing/command_list_test.cpp
   ui/edit_test.cpp
+  ui/item_combo_test.cpp
   graphics/rect_plus_drawing_test.cpp
   foundation/pointer_list_test.cpp
   foundation/string_list_test.cpp

@@ -1,11 +1,11 @@
 #include "kml/kml_document.h"
 
-#include "foundation/main_window_progress.h"
 #include "foundation/string_list.h"
 #include "foundation/text_file.h"
 #include "foundation/whole_text_file.h"
 #include "foundation/xml_text.h"
 #include "kml/kml_export.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -29,17 +29,17 @@ FStringList KmlDocumentTail() {
   return lines;
 }
 
-int WriteKmlDocument(const CString& path, UINT progressCaption, LPARAM progressSteps,
+int WriteKmlDocument(const CString& path, FWorkProgress& progress, UINT progressCaption, LPARAM progressSteps,
                      const std::function<int(FTextFile*)>& sections) {
   if (path.IsEmpty()) return 0;
   return WriteWholeTextFile(path, [&](FTextFile& file) -> BOOL {
            // The declaration is the file's first line: no progress is shown for a file that
            // could not even start.
            if (!file.WriteLine(kXmlDeclaration, 0)) return FALSE;
-           SendProgressBegin(progressCaption, progressSteps);
+           progress.Begin(progressCaption, progressSteps);
            const BOOL written = file.WriteLines(KmlDocumentHead(), FALSE) && sections(&file) &&
                                 file.WriteLines(KmlDocumentTail(), FALSE);
-           SendProgressEnd();
+           progress.End();
            return written;
          })
              ? 1

@@ -8,6 +8,7 @@
 
 class FStringList;
 class FTextFile;
+class FWorkProgress;
 
 // The XML declaration (UTF-8), the kml element with its namespace, Document and open.
 FStringList KmlDocumentHead();
@@ -15,7 +16,7 @@ FStringList KmlDocumentHead();
 FStringList KmlDocumentTail();
 
 // The head, the sections, the tail, into a temporary file renamed over the path only when every
-// line and the close succeeded (the old file stays otherwise). The progress display begun with
-// the caption and steps is always ended. 1 when the path holds the document.
-int WriteKmlDocument(const CString& path, UINT progressCaption, LPARAM progressSteps,
+// line and the close succeeded (the old file stays otherwise). The progress begun with the
+// caption and steps is always ended. 1 when the path holds the document.
+int WriteKmlDocument(const CString& path, FWorkProgress& progress, UINT progressCaption, LPARAM progressSteps,
                      const std::function<int(FTextFile*)>& sections);

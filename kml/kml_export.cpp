@@ -4,13 +4,13 @@
 
 #include "foundation/colour.h"
 #include "foundation/digit_picture.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/point.h"
 #include "foundation/string_list.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_text.h"
 #include "graphics/draw_font.h"
 #include "messages/str_kml.h"
+#include "messages/work_progress.h"
 #include "platform/win/system_metrics.h"
 
 namespace {
@@ -209,7 +209,7 @@ int FKMLExport::WriteValueTable(FTextFile* file, const FStringList& labels, cons
 }
 
 int FKMLExport::Finish(FTextFile* file) {
-  SendProgressEnd();
+  progress_.End();
   if (file) file->Close();
   return 0;
 }

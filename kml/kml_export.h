@@ -6,16 +6,20 @@
 // Data texts (names, hrefs, labels, values, titles) are escaped for XML as they are written, and
 // keep their letters as UTF-8; markup the callers build into title-table rows passes unchanged.
 // A start tag with attributes ends with a blank before ">": <Style id="TaskStyle" >.
+// Warnings go to the report sink and progress to the work progress the writer is given.
 #include "foundation/item.h"
 
 class FColour;
+class FReportSink;
+class FWorkProgress;
 class FStringList;
 class FTextFile;
 
 class FKMLExport : public FItem {
  public:
   // The name is the output file's path.
-  explicit FKMLExport(const CString& name) : FItem(0, name) {}
+  FKMLExport(const CString& name, FReportSink& reports, FWorkProgress& progress)
+      : FItem(0, name), reports_(reports), progress_(progress) {}
   ~FKMLExport() override = default;
 
   // A Style with its three sub-styles; an href adds the icon and the balloon style; a scale or
@@ -40,6 +44,9 @@ class FKMLExport : public FItem {
  protected:
   // The lines in order, stopping at the first failure.
   static int WriteLines(FTextFile* file, const FStringList& lines);
+
+  FReportSink& reports_;
+  FWorkProgress& progress_;
 };
 
 // Eight upper-case hexadecimal digits: the alpha given, then blue, green and red.

@@ -17,6 +17,8 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/system_metrics.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ class KmlExport : public ::testing::Test {
   StartedApplication started_;
   platform::testing::TemporaryFolder dir_;
   std::string path_ = dir_.File("export.kml");
-  FKMLExport writer_{"export.kml"};
+  FKMLExport writer_{"export.kml", BoxReportSink(), StatusBarProgress()};
   Lines parsed_;
 };
 

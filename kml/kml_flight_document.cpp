@@ -21,7 +21,7 @@ int FKMLFlightExport::WriteDocument() {
   FImportStatus report(CString(), 0);
   const FFlightRange range = flight_->GetFlightRange();
   const LPARAM fixes = range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1);
-  const int written = WriteKmlDocument(GetName(), kIdsWritingKmlTour, kStepsPerFix * fixes, [&](FTextFile* file) {
+  const int written = WriteKmlDocument(GetName(), progress_, kIdsWritingKmlTour, kStepsPerFix * fixes, [&](FTextFile* file) {
     return WriteInfoPoints(file) && WriteTours(file, &report) && WriteTrackFolder(file) && WriteTask(file, &report) &&
                    WriteAnnotations(file)
                ? 1

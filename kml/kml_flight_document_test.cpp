@@ -20,6 +20,8 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/run_tool.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ class KmlFlightDocument : public KmlSampleFlight {
  protected:
   // The document written by the writer: 1, well-formed for xmllint and the Python reader.
   void WriteWhole() {
-    FKMLFlightExport writer(path_.c_str(), flight.get());
+    FKMLFlightExport writer(path_.c_str(), flight.get(), BoxReportSink(), StatusBarProgress());
     ASSERT_EQ(writer.WriteDocument(), 1);
     EXPECT_EQ(platform::testing::RunToolLines("xmllint --noout '" + path_ + "' 2>&1; echo $?"), (Lines{"0"}));
     parsed_ = kml_testing::ParsedElements(SKORVELAN_SOURCE_DIR, path_);
@@ -146,15 +148,15 @@ TEST_F(KmlFlightDocument, AFailedWriteKeepsTheEarlierFileAndSaysSo) {
   platform::testing::MainWindowStandIn main(&app_);
   {
     const platform::testing::FileSizeLimit full(20000);
-    EXPECT_EQ(FKMLFlightExport(path_.c_str(), flight.get()).WriteDocument(), 0);
+    EXPECT_EQ(FKMLFlightExport(path_.c_str(), flight.get(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
   }
   EXPECT_EQ(Contents(path_), "kept\r\n");
   EXPECT_FALSE(std::filesystem::exists(path_ + ".~new"));
   EXPECT_FALSE(platform::testing::ShownMessageBoxes().empty());
   EXPECT_EQ(main.Messages(WM_PROGRESS_END, WM_PROGRESS_END).size(), main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN).size());
   // Nothing to write from or to: nothing made.
-  EXPECT_EQ(FKMLFlightExport(CString(), flight.get()).WriteDocument(), 0);
-  EXPECT_EQ(FKMLFlightExport(dir_.File("none.kml").c_str(), nullptr).WriteDocument(), 0);
+  EXPECT_EQ(FKMLFlightExport(CString(), flight.get(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
+  EXPECT_EQ(FKMLFlightExport(dir_.File("none.kml").c_str(), nullptr, BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
   EXPECT_FALSE(std::filesystem::exists(dir_.File("none.kml")));
 }
 

@@ -12,8 +12,6 @@
 #include "flight/string_ids.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
-#include "foundation/main_window_progress.h"
-#include "foundation/message_boxes.h"
 #include "foundation/rounded_division.h"
 #include "foundation/split_lists.h"
 #include "foundation/string_list.h"
@@ -29,9 +27,11 @@
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
+#include "messages/report_sink.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "messages/version_text.h"
+#include "messages/work_progress.h"
 #include "storage/string_ids.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -114,9 +114,9 @@ int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL 
     BOOL more = !range.IsEmpty() && !fix.IsUnpositioned();
     while (more && polylines.Next()) {
       KmlWriteInterpolation(file, *static_cast<const FGridPolyline*>(polylines.GetCurrent()), fix);
-      SendProgressStep(1);
+      progress_.Step(1);
       if (app && app->TooManyErrors()) {
-        ShowStringMessage(kIdsErrorThresholdReached, 0);
+        reports_.Warn(kIdsErrorThresholdReached, {}, kLogTextAlone);
         break;
       }
       more = fix.NextBefore(range.GetHigh());

@@ -12,7 +12,8 @@ class FThermalResult;
 // document's projection.
 class FKMLFlightExport : public FKMLExport {
  public:
-  FKMLFlightExport(const CString& name, CFlight* flight) : FKMLExport(name), flight_(flight) {}
+  FKMLFlightExport(const CString& name, CFlight* flight, FReportSink& reports, FWorkProgress& progress)
+      : FKMLExport(name, reports, progress), flight_(flight) {}
   CFlight* GetFlight() const { return flight_; }
 
   // The whole document at the writer's path, written whole through a temporary file beside it:

@@ -3,10 +3,12 @@
 #include "analysis/thermal_result.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
-#include "foundation/main_window_progress.h"
 #include "kml/kml_flight_texts.h"
+#include "messages/work_progress.h"
 
-FKMLFlightTour::FKMLFlightTour(CFlight* flight) : flight_(flight) { AddResults(); }
+FKMLFlightTour::FKMLFlightTour(CFlight* flight, FWorkProgress& progress) : flight_(flight), progress_(progress) {
+  AddResults();
+}
 
 void FKMLFlightTour::AddResults() {
   if (!flight_) return;
@@ -14,6 +16,6 @@ void FKMLFlightTour::AddResults() {
   double carried = 0.0;
   for (const FThermalResult* result : KmlThermalResults(flight_)) {
     carried = result->AddToTour(*this, range, carried);
-    SendProgressStep(static_cast<LPARAM>(result->GetRange().GetHigh() - result->GetRange().GetLow() + 1));
+    progress_.Step(static_cast<LPARAM>(result->GetRange().GetHigh() - result->GetRange().GetLow() + 1));
   }
 }

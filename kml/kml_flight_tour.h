@@ -4,10 +4,11 @@
 #include "kml/kml_polyline.h"
 
 class CFlight;
+class FWorkProgress;
 
 class FKMLFlightTour : public FKMLPolyline {
  public:
-  explicit FKMLFlightTour(CFlight* flight);
+  FKMLFlightTour(CFlight* flight, FWorkProgress& progress);
 
   // The results in flight order, each a progress step of its fixes; nothing without a flight
   // or a thermal analysis.
@@ -15,4 +16,5 @@ class FKMLFlightTour : public FKMLPolyline {
 
  private:
   CFlight* flight_;
+  FWorkProgress& progress_;
 };

@@ -9,8 +9,8 @@
 #include "flight/flight_fix.h"
 #include "flight/flight_range.h"
 #include "foundation/index_range.h"
-#include "foundation/main_window_progress.h"
 #include "kml/kml_flight_texts.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -18,11 +18,12 @@ bool Within(DWORD index, const FIndexRange& range) { return index >= range.GetLo
 
 }  // namespace
 
-FKMLLegTour::FKMLLegTour(CFlight* flight, const FTask* task, LONG leg) : FKMLZoneTour(flight, task, leg) {
-  AddLegResults();
+FKMLLegTour::FKMLLegTour(CFlight* flight, const FTask* task, LONG leg, FWorkProgress& progress)
+    : FKMLZoneTour(flight, task, leg) {
+  AddLegResults(progress);
 }
 
-void FKMLLegTour::AddLegResults() {
+void FKMLLegTour::AddLegResults(FWorkProgress& progress) {
   const FPerformance* performance = flight_ ? flight_->GetPerformance() : nullptr;
   if (!task_ || !performance) return;
   FIndexRange leg = performance->GetLegRange(static_cast<int>(leg_));
@@ -31,7 +32,7 @@ void FKMLLegTour::AddLegResults() {
   for (const FThermalResult* result : KmlThermalResults(flight_)) {
     const FIndexRange& range = result->GetRange();
     if (!range.Overlaps(leg)) continue;
-    SendProgressStep(static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
+    progress.Step(static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
     if (Within(leg.GetLow(), range) && !result->IsClimb()) {
       AddPartialResult(FIndexRange(leg.GetLow(), range.GetHigh()), carried);
     } else if (Within(leg.GetHigh(), range) && !result->IsClimb()) {

@@ -5,12 +5,14 @@
 #include "kml/kml_zone_tour.h"
 
 class FIndexRange;
+class FWorkProgress;
 
 class FKMLLegTour : public FKMLZoneTour {
  public:
-  FKMLLegTour(CFlight* flight, const FTask* task, LONG leg);
+  // Each result the leg reaches is a progress step of its fixes.
+  FKMLLegTour(CFlight* flight, const FTask* task, LONG leg, FWorkProgress& progress);
 
-  void AddLegResults();
+  void AddLegResults(FWorkProgress& progress);
   // The fixes after the range's first up to its last, corners averaged, each left out within
   // the skip distance of the tour's last point but the last.
   void AddPartialResult(const FIndexRange& range, double skip);

@@ -7,14 +7,14 @@
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "foundation/main_window_progress.h"
-#include "foundation/message_boxes.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/kml_interpolation_lines.h"
 #include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
 #include "messages/application.h"
+#include "messages/report_sink.h"
+#include "messages/work_progress.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 
@@ -55,9 +55,9 @@ int FKMLFlightExport::WriteLegTrack(FTextFile* file, LONG leg) {
       const int k = fix.GetRangeOffset();
       if (k < 0 || k >= static_cast<int>(pieces.size()) || pieces[static_cast<size_t>(k)]->GetCount() <= 0) continue;
       KmlWriteInterpolation(file, *pieces[static_cast<size_t>(k)], fix);
-      SendProgressStep(1);
+      progress_.Step(1);
       if (app && app->TooManyErrors()) {
-        ShowStringMessage(kIdsErrorThresholdReached, 0);
+        reports_.Warn(kIdsErrorThresholdReached, {}, kLogTextAlone);
         break;
       }
     }

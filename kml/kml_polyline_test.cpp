@@ -20,6 +20,8 @@
 #include "map/map_document.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/temporary_folder.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -182,7 +184,7 @@ TEST_F(KmlPolyline, ToursAreWrittenAsCoordinatesWithTheirAltitudes) {
 
   const std::string path = dir.File("tour.kml");
   FImportStatus report;
-  FKMLExport writer("tour.kml");
+  FKMLExport writer("tour.kml", BoxReportSink(), StatusBarProgress());
   kml_testing::WriteDocument(path, [&](FTextFile* file) {
     writer.BeginPlacemark(file, "Tour", TRUE, "");
     writer.BeginLineString(file, "absolute");

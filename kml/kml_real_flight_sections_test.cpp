@@ -24,8 +24,12 @@
 #include "kml/kml_sample_flight.h"
 #include "foundation/reporting.h"
 #include "messages/private_messages.h"
+#include "messages/test_report_sink.h"
+#include "messages/work_progress.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -153,7 +157,7 @@ TEST_F(KmlRealFlightSections, TheAirTrackIsCutAtTheAchievingFixesAndTheLegsJoinW
   const DWORD a0 = static_cast<DWORD>(achieved[0]), a1 = static_cast<DWORD>(achieved[1]),
               a2 = static_cast<DWORD>(achieved[2]);
   platform::testing::MainWindowStandIn main(&app_);
-  FKMLFlightExport writer("flight.kml", flight.get());
+  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
   Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"flight track", "ground track", "takeoff", "leg 1", "leg 2", "landing"}));
   EXPECT_EQ(TextsOf(parsed_, "styleUrl"), (Lines(4, "#TrackAirStyle")));
@@ -177,7 +181,7 @@ TEST_F(KmlRealFlightSections, WithOnlyTwoPointsAchievedLegTwoIsEmptyAndTheLandin
   ASSERT_NO_FATAL_FAILURE(AchieveTheTask(achieved));
   flight->GetPerformance()->SetAchievingFixes({achieved[0], achieved[1], 0});
   platform::testing::MainWindowStandIn main(&app_);
-  FKMLFlightExport writer("flight.kml", flight.get());
+  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"flight track", "ground track", "takeoff", "leg 1", "leg 2", "landing"}));
   EXPECT_TRUE(CoordinatesOf(lines, "leg 2").empty());
@@ -192,7 +196,7 @@ TEST_F(KmlRealFlightSections, ALegTrackStopsAtTheErrorThresholdWithE0550AndStill
   const FFlightRange leg = flight->GetPerformance()->GetLegRange(1);
   ASSERT_GT(leg.GetHigh(), leg.GetLow() + 40);
   ErringMainWindow main(&app_);
-  FKMLFlightExport writer("flight.kml", flight.get());
+  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTrack(file, 1), 1); });
   Lines shown;
   for (const auto& box : platform::testing::ShownMessageBoxes()) shown.push_back(box.text);
@@ -202,8 +206,33 @@ TEST_F(KmlRealFlightSections, ALegTrackStopsAtTheErrorThresholdWithE0550AndStill
   EXPECT_EQ(Between(lines, "</coordinates>", "</Placemark>"), (Lines{"</coordinates>", "</LineString>", "</Placemark>"}));
 }
 
+TEST_F(KmlRealFlightSections, TheThresholdAndTheStepsGoToTheSinkAndProgressHandedIn) {
+  // Every step reports an error, as the erring main window makes it do.
+  class ErringProgress final : public FWorkProgress {
+   public:
+    void Begin(UINT, LPARAM) override {}
+    void Step(LPARAM) override { ReportLogic(CString("Test:Step:") + std::to_string(++steps).c_str(), CString()); }
+    void Set(LPARAM) override {}
+    void End() override {}
+    bool Cancelled() const override { return false; }
+    int steps = 0;
+  };
+  AddTask({200, 500, 900});
+  platform::testing::MainWindowStandIn main(&app_);
+  messages_testing::RecordingReportSink sink;
+  ErringProgress progress;
+  FKMLFlightExport writer("flight.kml", flight.get(), sink, progress);
+  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTrack(file, 1), 1); });
+  EXPECT_EQ(progress.steps, 20) << "the twentieth error ends the walk";
+  ASSERT_EQ(sink.ReportIds(), std::vector<UINT>{10277});
+  EXPECT_EQ(sink.reports[0].Severity, FReportSeverity::kWarning);
+  EXPECT_EQ(sink.reports[0].Style, kLogTextAlone);
+  EXPECT_TRUE(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).empty());
+  for (const auto& box : platform::testing::ShownMessageBoxes()) EXPECT_EQ(box.text.find("E0550"), std::string::npos);
+}
+
 TEST_F(KmlRealFlightSections, EachCirclingClimbHasAThermalPlacemarkOnItsMiddleTurnAtItsMiddleFixsHeight) {
-  FKMLFlightExport writer("flight.kml", flight.get());
+  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 1); });
   const Lines thermals = Between(lines, "<name>thermals</name>", "</Document>");
   // Name and coordinates of each thermal placemark, in the file's order.

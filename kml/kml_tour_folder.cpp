@@ -65,7 +65,7 @@ int FKMLFlightExport::WriteTours(FTextFile* file, FImportStatus* report) {
 
 int FKMLFlightExport::WriteFlightTour(FTextFile* file, FImportStatus* report) {
   if (!file || !flight_) return 0;
-  FKMLFlightTour tour(flight_);
+  FKMLFlightTour tour(flight_, progress_);
   if (!BeginPlacemark(file, "flight tour", FALSE, kTourStyle) || !BeginLineString(file, "absolute")) return 0;
   tour.Smooth(kSmoothLimit, kSmoothAngle);
   tour.WriteTour(file, report);
@@ -88,7 +88,7 @@ int FKMLFlightExport::WriteLegTours(FTextFile* file, FImportStatus* report) {
 int FKMLFlightExport::WriteLegTour(FTextFile* file, LONG leg, FImportStatus* report) {
   const FTask* task = GetCurrentTask();
   if (!file || !flight_ || !task || !flight_->GetPerformance()) return 0;
-  FKMLLegTour tour(flight_, task, leg);
+  FKMLLegTour tour(flight_, task, leg, progress_);
   if (!BeginPlacemark(file, KmlLegName(leg), FALSE, kTourStyle) || !BeginLineString(file, "absolute")) return 0;
   tour.Smooth(kSmoothLimit, kSmoothAngle);
   tour.WriteTour(file, report);

@@ -13,6 +13,7 @@
 #include "foundation/index_range.h"
 #include "kml/kml_flight_test_support.h"
 #include "kml/kml_leg_tour.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(KmlTourParts, AGlideGivesTheSmoothTourOfItsFixesAfterTheFirstWithinTheRan
 
 TEST_F(KmlTourParts, APartialResultTakesTheFixesAfterItsFirstOutsideTheSkipDistance) {
   flight_->SetAltitudeOffset(0.9);
-  FKMLLegTour tour(flight_.get(), nullptr, 2);
+  FKMLLegTour tour(flight_.get(), nullptr, 2, StatusBarProgress());
   ASSERT_EQ(tour.GetCount(), 0) << "no task: no zone part";
   tour.AddPartialResult(FIndexRange(1, 5), 0.0);
   ASSERT_EQ(tour.GetCount(), 4);

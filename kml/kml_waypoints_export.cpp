@@ -5,7 +5,6 @@
 #include "flight/string_ids.h"
 #include "foundation/dword_option.h"
 #include "foundation/import_status.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
@@ -24,6 +23,7 @@
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "messages/version_text.h"
+#include "messages/work_progress.h"
 #include "storage/string_ids.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_record.h"
@@ -52,7 +52,7 @@ CString TitleCase(UINT id) { return StrTitleCaseFromId(id, kStrLabelKeepWords, C
 int FKMLWaypointsExport::WriteDocument() {
   if (GetName().IsEmpty() || !table_) return 0;
   FImportStatus report(CString(), 0);
-  const int written = WriteKmlDocument(GetName(), kIdsWritingKmlWaypoints, table_->CountRecords(), [&](FTextFile* file) {
+  const int written = WriteKmlDocument(GetName(), progress_, kIdsWritingKmlWaypoints, table_->CountRecords(), [&](FTextFile* file) {
     return WriteInfoPoint(file) && WriteWaypoints(file, &report) ? 1 : 0;
   });
   if (written && FFlagOption("REPORTS,KML,0,tour").IsSet()) report.WriteReport(kReportWidth);
@@ -96,7 +96,7 @@ int FKMLWaypointsExport::WriteWaypoints(FTextFile* file, FImportStatus*) {
     return 0;
   FWaypointTableCursor cursor(table_);
   while (cursor.Next()) {
-    SendProgressStep(1);
+    progress_.Step(1);
     const std::unique_ptr<CWaypointRecord> record = cursor.GetWaypointRecord();
     if (!record) {
       ReportLogic("KMLWptXprt:WrtWpts:E001", StrJoin(StrDescribeObject(this), StrDescribeObject(table_),

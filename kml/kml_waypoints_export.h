@@ -8,7 +8,8 @@ class FWaypoints;
 
 class FKMLWaypointsExport : public FKMLExport {
  public:
-  FKMLWaypointsExport(const CString& name, FWaypoints* table) : FKMLExport(name), table_(table) {}
+  FKMLWaypointsExport(const CString& name, FWaypoints* table, FReportSink& reports, FWorkProgress& progress)
+      : FKMLExport(name, reports, progress), table_(table) {}
 
   // The document at the writer's path, written whole through a temporary file beside it: 1
   // when the file holds all of it; otherwise 0 and any earlier file at the path stays.

@@ -11,6 +11,8 @@
 #include "storage/file_type_list.h"
 #include "storage/options_document.h"
 #include "storage/path_prompts.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoints.h"
@@ -21,7 +23,7 @@ BOOL FWaypoints::ExportTo(const CString& path) {
     case kFileTypeCsv: written = FCSVWaypointExport(path, this).Export(); break;
     case kFileTypeWinPilot: written = FWinpilotWaypointExport(path, this).Export(); break;
     case kFileTypeCup: written = FWaypointExportCUP(path, this).Export(); break;
-    case kFileTypeKml: written = FKMLWaypointsExport(path, this).WriteDocument(); break;
+    case kFileTypeKml: written = FKMLWaypointsExport(path, this, BoxReportSink(), StatusBarProgress()).WriteDocument(); break;
     default: ReportLogic("Wpts:Expt:E001", CString()); return 0;
   }
   if (!written) {

@@ -7,10 +7,8 @@
 #include "foundation/date_picture.h"
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
-#include "foundation/dword_option.h"
 #include "foundation/file_definitions.h"
 #include "foundation/folders.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/paths.h"
 #include "foundation/record_format.h"
@@ -22,7 +20,6 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_document.h"
 #include "logbook/logbook_entry.h"
-#include "logbook/merge_complete_dialog.h"
 #include "logbook/string_ids.h"
 #include "logbook/type_experience_summary.h"
 #include "map/string_ids.h"
@@ -31,9 +28,10 @@
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/plural.h"
-#include "messages/private_messages.h"
+#include "messages/report_sink.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
+#include "messages/work_progress.h"
 #include "platform/sys/same_file.h"
 #include "storage/string_ids.h"
 #include "waypoints/string_ids.h"
@@ -76,8 +74,12 @@ CString PathLabelled(const CString& path) { return StrLabelled(StrLoad(kIdsPathL
 
 }  // namespace
 
-FLogbookMerge::FLogbookMerge(FLogbook* target, const CString& sourcePath)
-    : FItem(sourcePath), target_(target), fieldMap_(FDefinitionList::FDefinitionListFromText(kFieldMap, 0)) {
+FLogbookMerge::FLogbookMerge(FLogbook* target, const CString& sourcePath, FReportSink& reports, FWorkProgress& progress)
+    : FItem(sourcePath),
+      target_(target),
+      reports_(reports),
+      progress_(progress),
+      fieldMap_(FDefinitionList::FDefinitionListFromText(kFieldMap, 0)) {
   if (FApplication* app = GetApplication())
     if (FDictionary* dictionary = app->GetDictionary()) format_ = dictionary->FindFormat("logbook record");
   status_.SetSubject(StrLoad(kIdsLogbookNoun) + " " + StrLoad(kIdsMergeOperationWord));
@@ -170,7 +172,7 @@ BOOL FLogbookMerge::MapColumns() {
         if (supported) column.conversion.SetAtGrow(1, unit);
       }
       if (!supported) {
-        if (!FMessage::WithTwoArguments(kIdsUnsupportedConversion, name, unit).AskOkCancel()) return FALSE;
+        if (!reports_.AskOkCancel(kIdsUnsupportedConversion, {name, unit})) return FALSE;
         column.field = 0;
       }
     }
@@ -179,7 +181,7 @@ BOOL FLogbookMerge::MapColumns() {
   }
   if (!any) {
     status_.AddLineError(currentLine_, StrLoad(kIdsNoHeadingsRecognised));
-    FMessage::FromId(kIdsNoHeadingsRecognised).ShowWarning();
+    reports_.Warn(kIdsNoHeadingsRecognised);
     return FALSE;
   }
   return TRUE;
@@ -200,8 +202,7 @@ BOOL FLogbookMerge::CheckRequiredColumns(const CString& fieldNames, UINT nounId)
   const FStringList names = FStringList::SplitAtChar(fieldNames, ',', TRUE);
   for (int k = 0; k < static_cast<int>(names.GetCount()); ++k) {
     if (HasColumnFor(names.GetAt(k))) continue;
-    FMessage::WithThreeArguments(kIdsMissingRequiredColumn, Name, names.GetAt(k), StrTitleCaseFromId(nounId, CString(), CString()))
-        .ShowWarning();
+    reports_.Warn(kIdsMissingRequiredColumn, {Name, names.GetAt(k), StrTitleCaseFromId(nounId, CString(), CString())});
     return FALSE;
   }
   return TRUE;
@@ -211,7 +212,7 @@ BOOL FLogbookMerge::CheckExpectedColumns(const CString& fieldNames, UINT nounId)
   const FStringList names = FStringList::SplitAtChar(fieldNames, ',', TRUE);
   for (int k = 0; k < static_cast<int>(names.GetCount()); ++k) {
     if (HasColumnFor(names.GetAt(k))) continue;
-    if (!FMessage::WithTwoArguments(kIdsExpectedColumn, names.GetAt(k), StrLoad(nounId)).AskOkCancel()) return FALSE;
+    if (!reports_.AskOkCancel(kIdsExpectedColumn, {names.GetAt(k), StrLoad(nounId)})) return FALSE;
   }
   return TRUE;
 }
@@ -284,14 +285,12 @@ BOOL FLogbookMerge::MergeCSV() {
     return FALSE;
   }
   const LONGLONG length = file.GetLength();
-  SendProgressBegin(kIdsMergingEntries, static_cast<LPARAM>(2 * length));
+  progress_.Begin(kIdsMergingEntries, static_cast<LPARAM>(2 * length));
   status_.LogStarted();
-  const auto progressTo = [](LONGLONG position) {
-    if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, static_cast<LPARAM>(position));
-  };
+  const auto progressTo = [this](LONGLONG position) { progress_.Set(static_cast<LPARAM>(position)); };
   const auto end = [&](BOOL result) {
     Conclude(together);
-    SendProgressEnd();
+    progress_.End();
     file.Close();
     if (fatal_) ShowFatal(PathLabelled(Name));
     else status_.LogCompleted();
@@ -373,7 +372,7 @@ BOOL FLogbookMerge::MergeCSV() {
 BOOL FLogbookMerge::MergeLogbook() {
   const CString targetPath = target_->GetPathName();
   if (Name.CompareNoCase(targetPath) == 0 || platform::IsSameFile(Name.GetString(), targetPath.GetString())) {
-    FMessage::WithArgument(kIdsSameSourceAndTarget, StrPluralFromId(kIdsLogbookNoun)).ShowWarning();
+    reports_.Warn(kIdsSameSourceAndTarget, {StrPluralFromId(kIdsLogbookNoun)});
     return FALSE;
   }
   status_.SetFile(Name, kFileTypeLogbook);
@@ -384,10 +383,10 @@ BOOL FLogbookMerge::MergeLogbook() {
     return FALSE;
   }
   const LONG records = source->CountRecords();
-  SendProgressBegin(kIdsMergingEntries, records);
+  progress_.Begin(kIdsMergingEntries, records);
   status_.LogStarted();
   for (LONG n = 1; n <= records && !fatal_; ++n) {
-    SendProgressStep(1);
+    progress_.Step(1);
     std::unique_ptr<FLogbookEntry> record(source->GetRecordAt(n, TRUE));
     if (!record) {
       fatal_ = TRUE;
@@ -414,7 +413,7 @@ BOOL FLogbookMerge::MergeLogbook() {
   }
   if (!fatal_ && !MergeSummaries()) fatal_ = TRUE;
   Conclude(together);
-  SendProgressEnd();
+  progress_.End();
   if (fatal_) ShowFatal(PathLabelled(Name));
   else status_.LogCompleted();
   return !fatal_;
@@ -471,17 +470,4 @@ void FLogbookMerge::Conclude(FRecordTable::ChangeTogether& together) {
   target_->SetBrowsePosition(browseTop_, browseSelection_, FALSE);
 }
 
-void FLogbookMerge::ShowFatal(const CString& what) const { FMessage::WithArgument(kIdsMergeFatal, what).ShowWarning(); }
-
-// ---- the command
-
-void MergeIntoLogbook(FLogbook* logbook, const CString& sourcePath) {
-  FDWORDList counts;
-  {
-    FLogbookMerge merge(logbook, sourcePath);
-    merge.DoMerge(counts);
-  }
-  if (logbook && FFlagOption("REPORTS,Table,0,logbook").IsSet() && FFlagOption("REPORTS,Table,0,merge").IsSet())
-    logbook->WriteTableReport();
-  FLbkMergeCompleteDialog(sourcePath, counts).DoModal();
-}
+void FLogbookMerge::ShowFatal(const CString& what) const { reports_.Warn(kIdsMergeFatal, {what}); }

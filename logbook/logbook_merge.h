@@ -4,7 +4,8 @@
 // source merged twice gives its flights twice); type summaries add into the stored group of
 // their glider type or make a new one. The merge is one change of the logbook: a fatal failure
 // (a full disk, a summary that cannot be stored) or a program ended part way leaves the logbook
-// as it was, in memory and in its file.
+// as it was, in memory and in its file. Its warnings and questions go to the sink it is given,
+// its progress to the progress given.
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "storage/record_table.h"
 
 class FFieldList;
+class FReportSink;
+class FWorkProgress;
 class FLogbook;
 class FLogbookEntry;
 class FTextFile;
@@ -27,7 +30,7 @@ class FLogbookMerge : public FItem {
   enum Field { kFlags = 3, kDate = 4, kCount = 5, kDuration = 6, kCrew = 7, kType = 8, kNumber = 9,
                kSite = 11, kLaunch = 12, kDistance = 13, kFlightFile = 16 };
 
-  FLogbookMerge(FLogbook* target, const CString& sourcePath);
+  FLogbookMerge(FLogbook* target, const CString& sourcePath, FReportSink& reports, FWorkProgress& progress);
   ~FLogbookMerge() override;
   FLogbookMerge(const FLogbookMerge&) = delete;
   FLogbookMerge& operator=(const FLogbookMerge&) = delete;
@@ -65,6 +68,8 @@ class FLogbookMerge : public FItem {
   void Conclude(FRecordTable::ChangeTogether& together);
 
   FLogbook* target_;
+  FReportSink& reports_;
+  FWorkProgress& progress_;
   const FFieldList* format_ = nullptr;
   FDefinitionList fieldMap_;
   FImportStatus status_;
@@ -77,6 +82,3 @@ class FLogbookMerge : public FItem {
   LONG browseTop_ = 0;
   LONG browseSelection_ = 0;
 };
-
-// The command's work on the open logbook: the merge, then its counts shown.
-void MergeIntoLogbook(FLogbook* logbook, const CString& sourcePath);

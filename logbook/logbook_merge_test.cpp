@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "logbook/logbook_dialog_test_support.h"
+#include "logbook/logbook_merge_command.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/type_experience_summary.h"
 #include "messages/test_log.h"
+#include "messages/test_report_sink.h"
 #include "platform/testing/fixture_copy.h"
 #include "shell/skorvelan_dictionary.h"
 #include "ui/ui_test_support.h"
@@ -243,6 +245,39 @@ TEST_F(LogbookMergeTest, UnitsInHeadingsConvertOrAskAndMissingColumnsEndThePass)
   EXPECT_EQ(Merge(unknown), (std::vector<std::string>{"0", "0", "0", "0", "0", "1", "0"}));
   EXPECT_EQ(Boxes(), std::vector<std::string>{"No column headings recognized - command terminated"});
   EXPECT_EQ(StoredRecords().size(), 2u) << "nothing written";
+}
+
+TEST_F(LogbookMergeTest, TheMergeReportsIntoTheSinkAndProgressItIsHanded) {
+  // 70 bytes of headings, 40 of one row.
+  const std::string hours = WriteCsv("hours.csv", "date,type,capacity,number,site,launch,duration (hours),DISTANCE (KM)\r\n"
+                                                  "1-May-2025,LS4,P1,KEK,Lasham,W,2,300.5\r\n");
+  messages_testing::RecordingReportSink sink;
+  messages_testing::RecordingProgress progress;
+  FDWORDList counts;
+  // Nobody answers: the question's default, Cancel, ends the merge before any progress.
+  FLogbookMerge(logbook_.get(), hours.c_str(), sink, progress).DoMerge(counts);
+  ASSERT_EQ(sink.questions.size(), 1u);
+  EXPECT_EQ(sink.questions[0].Id, 10282u);
+  EXPECT_EQ(sink.questions[0].Arguments, (std::vector<CString>{"duration", "hours"}));
+  EXPECT_EQ(sink.questions[0].Buttons, FQuestionButtons::kOkCancel);
+  EXPECT_FALSE(sink.questions[0].DefaultAnswer);
+  EXPECT_TRUE(progress.calls.empty());
+  EXPECT_TRUE(StoredRecords().empty());
+
+  // OK: one pass over the entries, placed past the first pass's share of twice the length.
+  sink.answers = {true};
+  FDWORDList again;
+  FLogbookMerge(logbook_.get(), hours.c_str(), sink, progress).DoMerge(again);
+  EXPECT_EQ(progress.calls, (std::vector<std::string>{"begin 346 220", "set 220", "end"}));
+  EXPECT_EQ(again.GetValueAt(3), 1u);
+  EXPECT_TRUE(sink.reports.empty());
+
+  // A source that is the target is refused with a warning.
+  FDWORDList none;
+  FLogbookMerge(logbook_.get(), logbook_->GetPathName(), sink, progress).DoMerge(none);
+  EXPECT_EQ(sink.ReportIds(), std::vector<UINT>{9513});
+  EXPECT_EQ(sink.reports[0].Severity, FReportSeverity::kWarning);
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty()) << "the sink, not a box, heard it all";
 }
 
 TEST_F(LogbookMergeTest, AByteOrderMarkIsDroppedAndWindows1252BytesBecomeUtf8) {

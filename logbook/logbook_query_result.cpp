@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "foundation/decimal.h"
-#include "foundation/main_window_progress.h"
 #include "logbook/column_definition.h"
 #include "logbook/flight_set.h"
 #include "logbook/logbook.h"
@@ -17,6 +16,7 @@
 #include "logbook/report_kinds.h"
 #include "logbook/report_paragraphs.h"
 #include "logbook/string_ids.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int YearOfDigits(const CString& digits) { return std::atoi(digits.Left(4)); }
 
 FLogbookQueryResult::FLogbookQueryResult(const FIntegerList& splitFields, int groupField,
                                          const FIntegerList& valueFields, FObjectList& filters, const CString& name,
-                                         FLogbook* logbook)
+                                         FLogbook* logbook, FWorkProgress& progress)
     : name_(name),
       splitFields_(splitFields),
       groupField_(groupField),
@@ -41,7 +41,7 @@ FLogbookQueryResult::FLogbookQueryResult(const FIntegerList& splitFields, int gr
   if (!logbook_) return;
   const FStringList groups = GetColumnValues(groupField_);
   if (groups.IsEmpty()) return;
-  SendProgressBegin(kIdsCollectingStatistics, 0);
+  progress.Begin(kIdsCollectingStatistics, 0);
   for (int k = 0; k < groups.GetCount(); ++k) AddRow(groups.GetAt(k));
   FLogbookCursor cursor(logbook_);
   while (cursor.Next()) {
@@ -50,7 +50,7 @@ FLogbookQueryResult::FLogbookQueryResult(const FIntegerList& splitFields, int gr
     if (entry && FFlightSet::IsPlausibleRecord(entry->GetBytes()) && entry->PassesFilters(&filters_))
       AddEntry(entry.get());
   }
-  SendProgressEnd();
+  progress.End();
 }
 
 FLogbookQueryResult::~FLogbookQueryResult() {

@@ -3,7 +3,8 @@
 // value of the group field, a totals row, and every entry that passes all filters totalled into
 // its row's cell and the totals row's. Entries whose group or split texts match no row or column
 // are left out of the table, totals included. The value lists of the columns are read from the
-// logbook once per query (it cannot change meanwhile).
+// logbook once per query (it cannot change meanwhile). The query shows its progress on the work
+// progress it is given.
 #include <map>
 
 #include "foundation/date.h"
@@ -17,13 +18,14 @@ class FLogbook;
 class FLogbookEntry;
 class FReportCell;
 class FReportDataParagraph;
+class FWorkProgress;
 
 class FLogbookQueryResult : public FObject {
  public:
   // Copies the field lists, takes every filter over (the list is left empty) and runs the query
   // over the logbook the caller gives (none: no rows).
   FLogbookQueryResult(const FIntegerList& splitFields, int groupField, const FIntegerList& valueFields,
-                      FObjectList& filters, const CString& name, FLogbook* logbook = nullptr);
+                      FObjectList& filters, const CString& name, FLogbook* logbook, FWorkProgress& progress);
   ~FLogbookQueryResult() override;
 
   void AddRow(const CString& value);

@@ -8,6 +8,7 @@
 #include "logbook/report_present_dialog.h"
 #include "logbook/statistics_selection_dialog.h"
 #include "platform/win/command_ids.h"
+#include "ui/status_bar_progress.h"
 
 void RunLogbookStatistics(FLogbook* logbook, CWnd* parent) {
   if (!logbook) return;
@@ -17,7 +18,7 @@ void RunLogbookStatistics(FLogbook* logbook, CWnd* parent) {
     std::unique_ptr<FObjectList> filters = selection.BuildFilters();
     std::unique_ptr<FLogbookQueryResult> result(new (std::nothrow) FLogbookQueryResult(
         selection.GetSplitFields(), selection.GetGroupField(), selection.GetValueFields(), *filters,
-        selection.GetReportName(), logbook));
+        selection.GetReportName(), logbook, StatusBarProgress()));
     if (!result) {
       ReportMemory("ZkvApp:nLbkStats:E001", CString());
       return;

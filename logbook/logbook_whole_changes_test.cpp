@@ -19,6 +19,8 @@
 #include "platform/testing/temporary_folder.h"
 #include "shell/skorvelan_dictionary.h"
 #include "storage/test_killed_changes.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ TEST_F(LogbookWholeChanges, AMergeKilledAtEveryWriteIsInTheFileWholeOrNotAtAll) 
     FLogbook logbook(path_.c_str());
     if (!logbook.Load()) return false;
     FDWORDList counts;
-    FLogbookMerge(&logbook, source.c_str()).DoMerge(counts);
+    FLogbookMerge(&logbook, source.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
     return logbook.CountRecords() == kEntries + 30;
   });
 }
@@ -113,7 +115,7 @@ TEST_F(LogbookWholeChanges, AMergeStoppedByAFullDiskLeavesTheLogbookAsItWas) {
   {
     // Room for some of the new blocks, not all.
     platform::testing::FileSizeLimit full(bytes.size() + 3 * 8246);
-    FLogbookMerge(&logbook, source.c_str()).DoMerge(counts);
+    FLogbookMerge(&logbook, source.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
   }
   const std::vector<std::string> boxes = BoxTexts();
   ASSERT_GE(boxes.size(), 2u);
@@ -128,7 +130,7 @@ TEST_F(LogbookWholeChanges, AMergeStoppedByAFullDiskLeavesTheLogbookAsItWas) {
 
   // With room the same merge goes in whole, once.
   FDWORDList again;
-  FLogbookMerge(&logbook, source.c_str()).DoMerge(again);
+  FLogbookMerge(&logbook, source.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(again);
   EXPECT_EQ(again.GetValueAt(3), 400u);
   EXPECT_EQ(Read(path_).size(), static_cast<size_t>(kEntries + 400));
 }
@@ -186,7 +188,7 @@ TEST_F(LogbookWholeChanges, AFileCutAfterItsFirstBlockKeepsThatBlockReadOnly) {
   FLogbook copy(repaired.c_str());
   ASSERT_TRUE(copy.CreateFile());
   FDWORDList counts;
-  FLogbookMerge(&copy, path_.c_str()).DoMerge(counts);
+  FLogbookMerge(&copy, path_.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
   EXPECT_EQ(Read(repaired), std::vector<std::string>(whole.begin(), whole.begin() + intact));
   EXPECT_TRUE(copy.InsertEntry(MakeEntry("20201230", "new")));
 }

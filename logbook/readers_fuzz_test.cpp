@@ -21,6 +21,8 @@
 #include "platform/testing/temporary_folder.h"
 #include "shell/skorvelan_dictionary.h"
 #include "storage/table_cursor.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST(LogbookReadersFuzz, CsvMerges) {
     FLogbook logbook(folder.File("pilot" + std::to_string(run++) + ".lbk").c_str());
     if (!logbook.CreateFile()) return FuzzVerdict::kRefused;
     FDWORDList counts;
-    FLogbookMerge(&logbook, csv.c_str()).DoMerge(counts);
+    FLogbookMerge(&logbook, csv.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
     // What was stored loads back sound: no summary beyond what a summary holds.
     FLogbook stored(logbook.GetPathName());
     if (!stored.Load()) return FuzzVerdict::kRefused;

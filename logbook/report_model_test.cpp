@@ -6,6 +6,7 @@
 #include "logbook/logbook_field_ids.h"
 #include "logbook/report_cell.h"
 #include "logbook/statistics_test_support.h"
+#include "ui/status_bar_progress.h"
 #include "ui/ui_test_support.h"
 
 namespace {
@@ -20,7 +21,7 @@ class ReportModelTest : public StatisticsTest {
   static std::unique_ptr<FLogbookQueryResult> Detached(const char* name, int kind) {
     FObjectList none;
     return std::make_unique<FLogbookQueryResult>(FIntegerList(), GetReportGroupField(kind), GetReportValueFields(kind),
-                                                 none, name, nullptr);
+                                                 none, name, nullptr, StatusBarProgress());
   }
 };
 

@@ -14,6 +14,7 @@
 #include "logbook/report_filter.h"
 #include "logbook/report_kinds.h"
 #include "shell/skorvelan_dictionary.h"
+#include "ui/status_bar_progress.h"
 
 // An entry of the date and glider type, with a number, site, launch, crew capacity and flags.
 inline std::unique_ptr<FLogbookEntry> ReportEntry(const char* date, const char* type, const char* crew,
@@ -54,7 +55,7 @@ class StatisticsTest : public LogbookDialogTest {
     FFullReportList kinds;
     return std::make_unique<FLogbookQueryResult>(GetReportSplitFields(kind), GetReportGroupField(kind),
                                                  GetReportValueFields(kind), filters, kinds.GetNameById(kind),
-                                                 logbook_.get());
+                                                 logbook_.get(), StatusBarProgress());
   }
   // The query over the period (either date may be "00000000").
   std::unique_ptr<FLogbookQueryResult> Query(int kind, const char* start, const char* end) {
