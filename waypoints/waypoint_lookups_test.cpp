@@ -73,6 +73,23 @@ TEST_F(WaypointLookups, RecordsAreFoundByNameAndLabelAndReplacedInPlace) {
   EXPECT_EQ(table->FindLabel("ALT"), 1);
 }
 
+// The label map gives the last record, in name order, of a label held twice; a label filling
+// its eight bytes is whole; case counts.
+TEST_F(WaypointLookups, TheLabelMapGivesTheLastRecordOfEachLabel) {
+  Insert(Record("Bravo", "SAME", 51, -1.1));
+  Insert(Record("Alpha", "SAME", 51, -1.0));
+  Insert(Record("Charlie", "EIGHTCHR", 51, -1.2));
+  Insert(Record("Delta", "eightchr", 51, -1.3));
+  Insert(Record("Echo", "SAM", 51, -1.4));
+  table->RebuildLabelMap();
+  const struct {
+    const char* label;
+    LONG number;
+  } cases[] = {{"SAME", 2}, {"EIGHTCHR", 3}, {"eightchr", 4}, {"SAM", 5}, {"EIGHTCHR9", 0}, {"EIGHT", 0}, {"same", 0}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(table->FindLabel(c.label), c.number) << c.label;
+  EXPECT_EQ(table->GetWaypointByLabel("SAME").GetName(), "Bravo");
+}
+
 TEST_F(WaypointLookups, TheNearestRecordIsNeverOneWithoutAGridPoint) {
   Insert(CWaypointRecord(FWaypoint(FGeoPoint(51, -1), FGridPoint::Undefined(), "NOW", "Nowhere")));
   Insert(CWaypointRecord(FWaypoint(FGeoPoint(51, -1), FGridPoint(5000, 5000), "SOM", "Somewhere")));

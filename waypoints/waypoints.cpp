@@ -248,15 +248,14 @@ LONG FWaypoints::InsertRecord(const CWaypointRecord& record, int options) {
 }
 
 int FWaypoints::RebuildLabelMap() {
-  labelMap_.clear();
+  labelMap_.Clear(static_cast<std::size_t>(CountRecords()));
   labelIndex_.reset();
   CTableCursor cursor(this, 0);
   while (cursor.Next())
-    labelMap_[CWaypointRecord::ReadWaypoint(cursor.GetRecord()).GetLabel()] = cursor.GetRecordNumber();
+    labelMap_.Add(reinterpret_cast<const char*>(cursor.GetRecord() + CWaypointRecord::kLabelOffset),
+                  cursor.GetRecordNumber());
+  labelMap_.Finish();
   return 0;
 }
 
-LONG FWaypoints::FindLabel(const CString& label) const {
-  const auto found = labelMap_.find(label);
-  return found == labelMap_.end() ? 0 : found->second;
-}
+LONG FWaypoints::FindLabel(const CString& label) const { return labelMap_.Find(label.view()); }

@@ -2,13 +2,13 @@
 // FWaypoints: the waypoint table of the chart in use, records in ascending name order (unique
 // names) in a waypoint file, with a map from label to record number and a list of temporary
 // waypoints that lives in memory only.
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "foundation/pointer_list.h"
 #include "map/waypoint.h"
 #include "storage/record_table.h"
+#include "waypoints/label_numbers.h"
 
 class CWaypointRecord;
 class FOptionsDocument;
@@ -159,7 +159,7 @@ class FWaypoints : public FRecordTable {
   // outside the file, and reports them once as corrupt data (which closes the file). 1 when any.
   BOOL DropDamagedRecords(FBlockedFile& file);
 
-  std::map<CString, LONG> labelMap_;
+  FWaypointLabelNumbers labelMap_;
   // Made by FreeLabelFor and kept by InsertRecord; dropped with the label map's rebuild.
   std::unique_ptr<FWaypointLabelIndex> labelIndex_;
   FWaypointList temporary_;

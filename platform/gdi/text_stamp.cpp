@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/glyph_coverage.h"
 #include "platform/gdi/text_advances.h"
 #include "platform/gdiplus/byte_mul.h"
 #include "platform/gdiplus/eight_pixel_blend.h"
@@ -37,13 +38,11 @@ constexpr int kMargin = 3;
 TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
   // The glyphs' own boxes: a run's box ends at its advance, which letter spacing can bring in.
   QRectF bounds;
-  qsizetype glyphCount = 0;
   for (const QGlyphRun& run : glyphs.runs) {
     const QRawFont font = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) bounds |= font.boundingRect(indexes[i]).translated(positions[i]);
-    glyphCount += indexes.size();
   }
   if (glyphs.runs.isEmpty() || bounds.isEmpty()) return;
   const int ascent = static_cast<int>(std::ceil(glyphs.ascent));
@@ -53,15 +52,14 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
   const int width = static_cast<int>(std::ceil(bounds.right())) - left + kMargin;
   const int height = static_cast<int>(std::ceil(bounds.bottom())) - ascent - top + kMargin;
   if (width <= 0 || height <= 0 || width > 4096 || height > 1024) return;
-  QImage glyph(width, height, QImage::Format_ARGB32_Premultiplied);
-  if (glyph.isNull()) return;
+  // Made for the first glyph not kept by the thread.
+  QImage glyph;
   const QPointF at(-left, -top - glyphs.ascent);
-  // Glyph after glyph, from the line's start on its baseline. Room for a few runs a row of each
-  // glyph made at once: a pass over a national table's labels makes tens of thousands of these,
-  // and growing them step by step leaves the allocator a heap of odd sizes to search.
-  CoverageRuns glyphRuns;
-  glyphRuns.runs.reserve(static_cast<std::size_t>(glyphCount * height * 2));
-  glyphRuns.cover.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  // Glyph after glyph, from the line's start on its baseline. The thread's own room, kept from
+  // stamp to stamp: a pass over a national table's labels makes tens of thousands of these, and
+  // room made and freed for each leaves the allocator a heap of odd sizes to search.
+  thread_local CoverageRuns glyphRuns;
+  glyphRuns.Clear();
   // Each glyph alone on a clear image: opaque white over nothing leaves its coverage as alpha.
   // Its runs follow the glyph before's, so that a pixel two glyphs share gets both in turn.
   for (const QGlyphRun& run : glyphs.runs) {
@@ -69,6 +67,18 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
+      // Kept, the glyph's runs are placed as drawing it here would place them.
+      const QPointF drawnAt = at + positions[i];
+      const QPointF pixel(std::floor(drawnAt.x()), std::floor(drawnAt.y()));
+      const GlyphCoverage& kept = CoverageOfGlyph(font, indexes[i], run.flags(), drawnAt - pixel);
+      if (kept.whole) {
+        if (!Place(kept.runs, QPoint(static_cast<int>(pixel.x()), static_cast<int>(pixel.y())), QSize(width, height),
+                   QPoint(left, top), glyphRuns))
+          return;
+        continue;
+      }
+      if (glyph.isNull()) glyph = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+      if (glyph.isNull()) return;
       QGlyphRun one = run;
       one.setGlyphIndexes({indexes[i]});
       one.setPositions({positions[i]});
@@ -107,11 +117,31 @@ TextStamp::TextStamp(const TextGlyphRuns& glyphs, bool checked) {
   usable_ = !checked || StampsMatchTheGlyphs();
 }
 
+bool TextStamp::Place(const CoverageRuns& kept, const QPoint& whole, const QSize& image, const QPoint& origin,
+                      CoverageRuns& glyphRuns) {
+  for (const CoverageRuns::Run& run : kept.runs) {
+    const int y = whole.y() + run.y;
+    if (y < 0 || y >= image.height()) continue;
+    const int from = std::max(whole.x() + run.x, 0);
+    const int to = std::min(whole.x() + run.x + run.length, image.width());
+    if (from >= to) continue;
+    if (y == 0 || y == image.height() - 1 || from == 0 || to == image.width()) return false;
+    const auto cover = kept.cover.begin() + static_cast<std::ptrdiff_t>(run.at) + (from - whole.x() - run.x);
+    glyphRuns.runs.push_back(CoverageRuns::Run{origin.y() + y, origin.x() + from, to - from, glyphRuns.cover.size()});
+    glyphRuns.cover.insert(glyphRuns.cover.end(), cover, cover + (to - from));
+    box_ |= QRect(origin.x() + from, origin.y() + y, to - from, 1);
+  }
+  return true;
+}
+
 void TextStamp::Layer(const CoverageRuns& glyphs) {
   if (box_.isEmpty()) return;
   const auto width = static_cast<std::size_t>(box_.width());
-  std::vector<std::uint8_t> first(width * static_cast<std::size_t>(box_.height()), 0);
-  std::vector<bool> covered(first.size(), false);
+  // The thread's room, kept from stamp to stamp as the glyphs' runs are.
+  thread_local std::vector<std::uint8_t> first;
+  thread_local std::vector<bool> covered;
+  first.assign(width * static_cast<std::size_t>(box_.height()), 0);
+  covered.assign(first.size(), false);
   for (const CoverageRuns::Run& run : glyphs.runs) {
     const std::size_t rowAt = static_cast<std::size_t>(run.y - box_.top()) * width;
     auto pixel = [&](int i) { return rowAt + static_cast<std::size_t>(run.x + i - box_.left()); };
@@ -131,7 +161,8 @@ void TextStamp::Layer(const CoverageRuns& glyphs) {
     }
   }
   // Kept for as long as the text: each row's span measured first, then laid in exactly the room.
-  std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(box_.height()));
+  thread_local std::vector<std::pair<int, int>> spans;
+  spans.assign(static_cast<std::size_t>(box_.height()), {0, 0});
   std::size_t rows = 0, bytes = 0;
   for (int y = 0; y < box_.height(); ++y) {
     const std::uint8_t* row = first.data() + static_cast<std::size_t>(y) * width;

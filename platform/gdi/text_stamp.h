@@ -3,7 +3,9 @@
 // are drawn at every redraw, a shadowed one three times, and laying kept coverage over the
 // target costs a fraction of a painter's glyph drawing, which begins a painter as well.
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QRgb>
 
 #include "platform/gdi/coverage_runs.h"
@@ -30,6 +32,13 @@ class TextStamp {
   // Unchecked, for the check itself.
   TextStamp(const TextGlyphRuns& glyphs, bool checked);
   static bool StampsMatchTheGlyphs();
+
+  // A kept glyph's runs from the whole pixel at whole in an image of the size whose pixel (0, 0)
+  // lies at origin from the line's start on its baseline, added as reading that image after
+  // drawing the glyph there would add them; false where that reading finds ink on the image's
+  // edge, which makes the stamp unusable.
+  bool Place(const CoverageRuns& kept, const QPoint& whole, const QSize& image, const QPoint& origin,
+             CoverageRuns& glyphRuns);
 
   // The glyph runs laid out as Paint lays them: every pixel's first blend in one span a row,
   // then the blends of glyphs that share pixels, in turn.

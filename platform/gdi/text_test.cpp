@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/core/last_error.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
+#include "platform/gdi/glyph_coverage.h"
 #include "platform/gdi/text_advances.h"
 #include "platform/gdi/text_stamp.h"
 
@@ -241,6 +243,44 @@ TEST(Text, KeptCoverageLaysTheGlyphsInTurn) {
   }
   EXPECT_FALSE(platform::gdi::TextStamp(platform::gdi::TextGlyphRuns{}).Usable());
   EXPECT_FALSE(platform::gdi::TextStamp::Takes(QImage(4, 4, QImage::Format_Grayscale8)));
+}
+
+// A label made of glyphs the thread has drawn before is stamped from their kept coverage, not
+// drawn again, and paints what its glyph runs paint, at any size and spacing.
+TEST(Text, KeptGlyphsStampWhatTheGlyphRunsPaint) {
+  for (const int size : {9, 13, 17}) {
+    for (const int spacing : {0, 1, -2}) {
+      for (const QString& text : {QStringLiteral("W71999"), QStringLiteral("Strip 3599"), QStringLiteral("gjq AVA")}) {
+        SCOPED_TRACE(testing::Message() << "size " << size << " spacing " << spacing << " " << text.toStdString());
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(size);
+        font.setKerning(false);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const platform::gdi::TextGlyphRuns glyphs{layout.glyphRuns(), line.ascent(), nullptr};
+        const platform::gdi::TextStamp first(glyphs);
+        const std::uint64_t drawn = platform::gdi::DrawnGlyphs();
+        const platform::gdi::TextStamp again(glyphs);
+        EXPECT_EQ(platform::gdi::DrawnGlyphs(), drawn);
+        ASSERT_TRUE(again.Usable());
+        QImage expected(120, 30, QImage::Format_RGB32);
+        for (int y = 0; y < 30; ++y) {
+          for (int x = 0; x < 120; ++x) expected.setPixel(x, y, qRgb(x * 2, 255 - y * 8, (x * y) & 255));
+        }
+        QImage laid = expected;
+        {
+          QPainter painter(&expected);
+          painter.setPen(QColor(10, 90, 30));
+          for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(4, 21 - glyphs.ascent), run);
+        }
+        again.Paint(laid, laid.rect(), 4, 21, qRgb(10, 90, 30));
+        EXPECT_TRUE(laid == expected);
+      }
+    }
+  }
 }
 
 TEST(Text, TextOutHonoursTheAlignment) {
