@@ -1,10 +1,7 @@
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 
 #include <cstring>
 
-#include "drawing/command.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/string_ids.h"
 #include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "geo/grid_arc.h"
@@ -16,6 +13,9 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/command.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/string_ids.h"
 
 namespace {
 

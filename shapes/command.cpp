@@ -1,21 +1,14 @@
-#include "drawing/command.h"
+#include "shapes/command.h"
 
-#include "drawing/draw_command_names.h"
 #include "foundation/block_buffer.h"
-#include "foundation/item_list.h"
-#include "graphics/drawing_tables.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/draw_command_names.h"
 
 FCommand::FCommand(FBuffer* buffer) : type_(0), flags_(0) {
   LONG type = 0;
   if (buffer && buffer->PeekInt(type)) type_ = type;
-}
-
-CString FCommand::GetTypeName() const {
-  const FDrawingTables* tables = ActiveDrawingTables();
-  return tables ? tables->GetCommandNames().GetNameById(type_) : CString();
 }
 
 FCommand* FCommand::StartAt(const FGridPoint& pen, const FGridPoint& start, double tolerance) const {

@@ -1,39 +1,25 @@
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 #include <cstring>
 
 #include "foundation/string_map.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
-#include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace.h"
 #include "messages/trace_text.h"
 
-namespace {
-
-// A cut never splits a character.
-CString LabelOrNameStart(const CString& label, const CString& name) {
-  return label.IsEmpty() ? StrLeft(name, FWaypoint::kLabelLength) : label;
+CString FWaypoint::LabelOrNameStart(const CString& label, const CString& name) {
+  return label.IsEmpty() ? StrLeft(name, kLabelLength) : label;
 }
+
+namespace {
 
 CString FieldText(const char* field, std::size_t width) { return CString(field, static_cast<int>(strnlen(field, width))); }
 
 }  // namespace
-
-FWaypoint::FWaypoint(const FGeoPoint& geoPoint, const CString& name, const CString& label)
-    : geoPoint_(geoPoint), label_(LabelOrNameStart(label, name)), name_(name) {
-  if (const ROroDocument* document = GetActiveMapDocument())
-    gridPoint_ = document->GeoToGrid(geoPoint_);
-}
-
-FWaypoint::FWaypoint(const FGridPoint& gridPoint, const CString& name, const CString& label, WORD projectionId)
-    : gridPoint_(gridPoint), label_(LabelOrNameStart(label, name)), name_(name) {
-  if (const ROroDocument* document = GetActiveMapDocument())
-    geoPoint_ = document->GridToGeo(gridPoint_, projectionId);
-}
 
 FWaypoint::FWaypoint(const WaypointData& data)
     : geoPoint_(data.latitude, data.longitude),

@@ -1,8 +1,8 @@
-#include "drawing/command_list.h"
+#include "shapes/command_list.h"
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
 
 FCommandList::FCommandList() = default;
 

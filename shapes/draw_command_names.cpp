@@ -1,8 +1,8 @@
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 
-#include "messages/plural.h"
 #include "foundation/string_ids.h"
-#include "drawing/string_ids.h"
+#include "messages/plural.h"
+#include "shapes/string_ids.h"
 
 FDrawCmdNames::FDrawCmdNames() {
   GetItem().SetName(StrPluralPhraseFromIds(kIdsDrawWord, kIdsCommandWord, kIdsNameWord));

@@ -1,13 +1,13 @@
-#include "drawing/command_cursor.h"
+#include "shapes/command_cursor.h"
 
-#include "drawing/command.h"
-#include "drawing/command_list.h"
-#include "drawing/draw_command_names.h"
 #include "foundation/dword_list.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/command.h"
+#include "shapes/command_list.h"
+#include "shapes/draw_command_names.h"
 
 FCommandCursor::FCommandCursor(const FCommandList* list) : FConstantCursor(const_cast<FCommandList*>(list)) {}
 

@@ -1,10 +1,10 @@
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 
 #include <vector>
 
-#include "drawing/drawing_entity.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
+#include "shapes/drawing_entity.h"
 
 namespace {
 

@@ -1,0 +1,9 @@
+#pragma once
+// The string-table ids this folder and those above it load, each named once.
+#include "platform/core/types.h"
+
+inline constexpr UINT kIdsDrawWord = 27000;  // "draw"
+inline constexpr UINT kIdsCommandWord = 27001;  // "command"
+inline constexpr UINT kIdsGridWord = 27004;  // "grid"
+inline constexpr UINT kIdsLineWord = 27005;  // "line"
+inline constexpr UINT kIdsChildrenWord = 27007;  // "children"
