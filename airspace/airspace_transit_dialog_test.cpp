@@ -1,6 +1,7 @@
 // The "Airspace Transits" dialog: its rows with their zone thumbnails, the "< none >" row of a
 // flight without transits, no dialog without an analysis, and View.
 #include "airspace/airspace_transit_dialog.h"
+#include "airspace/flight_transits.h"
 
 #include <cstdlib>
 #include <functional>
@@ -70,8 +71,8 @@ TEST_F(TransitDialogTest, EachTransitIsARowWithItsZonesThumbnail) {
   AddSquare("ALPHA", airspace_types::kCta, 1050, 0, 7000);
   AddSquare("W", FTransitResult::kWindowType, 3050, 0, 2000);
   CFlight& flight = Fly(Line(100, 100));
-  flight.MakeTransitAnalysis();
-  FAirspaceTransitDialog dialog(flight.GetTransitAnalysis());
+  MakeTransitAnalysis(flight);
+  FAirspaceTransitDialog dialog(TransitAnalysisOf(flight));
   Run(dialog, [&](HWND window) {
     EXPECT_EQ(GetWindowTextOrEmpty(window).str(), "Airspace Transits - club flight.igc");
     EXPECT_EQ(Rows(window), (std::vector<std::string>{"ALPHA10:00:11", "W10:00:31", "ALPHA10:00:51"}));
@@ -101,8 +102,8 @@ TEST_F(TransitDialogTest, EachTransitIsARowWithItsZonesThumbnail) {
 TEST_F(TransitDialogTest, AFlightWithoutTransitsShowsNoneAndOffersOnlyCancel) {
   AddSquare("FAR", airspace_types::kCta, 50000, 50000, 1000);
   CFlight& flight = Fly(Line(20, 100));
-  flight.MakeTransitAnalysis();
-  FAirspaceTransitDialog dialog(flight.GetTransitAnalysis());
+  MakeTransitAnalysis(flight);
+  FAirspaceTransitDialog dialog(TransitAnalysisOf(flight));
   Run(dialog, [&](HWND window) {
     EXPECT_EQ(Rows(window), (std::vector<std::string>{"< none >"}));
     EXPECT_FALSE(Enabled(window, FAirspaceTransitDialog::kView));
@@ -145,8 +146,8 @@ TEST_F(TransitDialogTest, WithoutAnAnalysisNothingShows) {
 TEST_F(TransitDialogTest, ViewWithoutASelectionEndsTheDialog) {
   AddSquare("ALPHA", airspace_types::kCta, 1050, 0, 7000);
   CFlight& flight = Fly(Line(100, 100));
-  flight.MakeTransitAnalysis();
-  FAirspaceTransitDialog dialog(flight.GetTransitAnalysis());
+  MakeTransitAnalysis(flight);
+  FAirspaceTransitDialog dialog(TransitAnalysisOf(flight));
   const int result = Run(dialog, [](HWND window) {
     ::SendMessage(window, WM_COMMAND, MAKEWPARAM(FAirspaceTransitDialog::kView, BN_CLICKED), 0);
   });
@@ -156,14 +157,14 @@ TEST_F(TransitDialogTest, ViewWithoutASelectionEndsTheDialog) {
 TEST_F(TransitDialogTest, CancelClosesAnOpenTransitView) {
   AddSquare("ALPHA", airspace_types::kCta, 1050, 0, 7000);
   CFlight& flight = Fly(Line(100, 100));
-  flight.MakeTransitAnalysis();
+  MakeTransitAnalysis(flight);
   main_.reset();
   MainFrameStandIn frame;
   platform::testing::RecordingWindow view(frame.m_hWnd, 0, WS_CHILD);
   view.SetHandler([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
     return message == WM_QUERY_FRAME_KIND ? 6 : ::DefWindowProc(window, message, wParam, lParam);
   });
-  FAirspaceTransitDialog dialog(flight.GetTransitAnalysis());
+  FAirspaceTransitDialog dialog(TransitAnalysisOf(flight));
   const int result = Run(dialog, [](HWND window) { ::SendMessage(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
   EXPECT_EQ(result, IDCANCEL);
   platform::testing::ProcessPendingMessages();

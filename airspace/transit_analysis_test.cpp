@@ -16,6 +16,7 @@
 #include "airspace/transit_test_support.h"
 #include "analysis/igc_test_fixes.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight_list.h"
 
 namespace {
 
@@ -90,6 +91,29 @@ TEST_F(TransitTest, TheTakeOffFixIsNotExaminedAndTheLandingFixIsTheLast) {
   EXPECT_EQ(Analyse().GetTransitCount(), 0);
   SetFlyingRange(0, 0);
   EXPECT_EQ(Analyse().GetTransitCount(), 0);
+}
+
+TEST_F(TransitTest, TransitsStayWithTheFlightUntilTakenAlsoFromAllListedFlights) {
+  AddSquare("A", airspace_types::kCta, -50, 0, 4000);
+  CFlight& flight = Fly(Line(100, 100));
+  EXPECT_EQ(TransitAnalysisOf(flight), nullptr);
+  const FTransitAnalysis* made = &Analyse();
+  EXPECT_EQ(TransitAnalysisOf(flight), made);
+  EXPECT_EQ(TakeTransitAnalysis(flight).get(), made);
+  EXPECT_EQ(TransitAnalysisOf(flight), nullptr);
+  EXPECT_EQ(TakeTransitAnalysis(flight), nullptr);
+
+  FFlightList list;
+  auto* a = new CFlight;
+  auto* b = new CFlight;
+  list.AddFlight(a);
+  list.AddFlight(b);
+  MakeTransitAnalysis(*a);
+  MakeTransitAnalysis(*b);
+  EXPECT_EQ(TakeTransitAnalyses(list).size(), 2u);
+  EXPECT_EQ(TransitAnalysisOf(*a), nullptr);
+  EXPECT_EQ(TransitAnalysisOf(*b), nullptr);
+  EXPECT_TRUE(TakeTransitAnalyses(list).empty());
 }
 
 TEST_F(TransitTest, ATransitOutlivesItsZoneWithItsTimesAndHeights) {

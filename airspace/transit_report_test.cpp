@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace_definition_sets.h"
+#include "airspace/flight_transits.h"
 #include "airspace/transit_test_support.h"
 #include "messages/application.h"
 
@@ -47,9 +48,9 @@ TEST_F(TransitReportTest, EachTransitIsALineOfFixedColumns) {
   AddSquare("SHORT", airspace_types::kCta, 4050, 0, 2000);
   CFlight& flight = Fly(Line(100, 100));
   flight.SetDate(FDate::FromNumbers(29, 5, 2016));
-  flight.MakeTransitAnalysis();
-  ASSERT_EQ(flight.GetTransitAnalysis()->GetTransitCount(), 2);
-  flight.GetTransitAnalysis()->WriteReport();
+  MakeTransitAnalysis(flight);
+  ASSERT_EQ(TransitAnalysisOf(flight)->GetTransitCount(), 2);
+  TransitAnalysisOf(flight)->WriteReport();
 
   const std::vector<std::string> lines = ReportLines();
   EXPECT_TRUE(Has(lines, "Transit Analysis Report"));
@@ -73,8 +74,8 @@ TEST_F(TransitReportTest, EachTransitIsALineOfFixedColumns) {
 
 TEST_F(TransitReportTest, AnAnalysisWithoutTransitsWritesItsHeadingsOnly) {
   CFlight& flight = Fly(Line(20, 100));
-  flight.MakeTransitAnalysis();
-  flight.GetTransitAnalysis()->WriteReport();
+  MakeTransitAnalysis(flight);
+  TransitAnalysisOf(flight)->WriteReport();
   const std::vector<std::string> lines = ReportLines();
   EXPECT_TRUE(Has(lines, "Transits: 0"));
   EXPECT_TRUE(Has(lines, std::string(19, '-') + "entry" + std::string(18, '-')));

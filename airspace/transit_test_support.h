@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "airspace/airspace_test_support.h"
+#include "airspace/flight_transits.h"
 #include "airspace/test_airspace.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
@@ -42,8 +43,8 @@ class TransitTest : public ChartAirspaceTest {
     return points;
   }
   FTransitAnalysis& Analyse() {
-    flight_->MakeTransitAnalysis();
-    return *flight_->GetTransitAnalysis();
+    MakeTransitAnalysis(*flight_);
+    return *TransitAnalysisOf(*flight_);
   }
   // Each transit as "title first-last" (fix numbers).
   static std::vector<std::string> Runs(const FTransitAnalysis& analysis) {

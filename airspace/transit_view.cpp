@@ -2,6 +2,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
+#include "airspace/flight_transits.h"
 #include "airspace/string_ids.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
@@ -113,7 +114,7 @@ void FTransitView::OnShowTransits(CObject* flight, LPARAM transit) {
   auto* shown = dynamic_cast<CFlight*>(flight_);
   SetTitle(StrLoad(kIdsAirspaceTransitWord));
   if (shown) SetTitle(GetTitle() + " - " + shown->GetFileName());
-  if (const FTransitAnalysis* analysis = shown ? shown->GetTransitAnalysis() : nullptr) {
+  if (const FTransitAnalysis* analysis = shown ? TransitAnalysisOf(*shown) : nullptr) {
     for (int k = 0; k < analysis->GetTransitCount(); ++k) {
       FTransitResult* result = analysis->GetTransitAt(k);
       transits_.Add(result);
@@ -207,7 +208,7 @@ void FTransitView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
       // The list refers to the analysis's transits: it is rebuilt and copied at once.
       Empty();
       if (auto* flight = dynamic_cast<CFlight*>(GetFlight())) {
-        flight->MakeTransitAnalysis();
+        MakeTransitAnalysis(*flight);
         OnShowTransits(flight, 0);
       }
       break;

@@ -78,6 +78,10 @@ class FEngineNoise {
   BOOL Load(FBinaryFile* file);
   BOOL LoadData(FBinaryFile* file);
   BOOL LoadSummary(FBinaryFile* file);
+  // The engine statistics stored in the flight file at the path (the logbook's "starts" and
+  // "duration" among them), read without the flight; empty when the file or its summary cannot
+  // be read.
+  static FStringMap ReadFileSummary(const CString& path);
   // The record under the format; depth counts the nested formats followed.
   int GetBufferLength(FBuffer* buffer, const FFieldList* format, int depth = 0) const;
   BOOL AssignTo(FBuffer* buffer, const FFieldList* format, int depth = 0) const;

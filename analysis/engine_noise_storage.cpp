@@ -4,6 +4,7 @@
 
 #include "analysis/engine_noise.h"
 #include "flight/flight.h"
+#include "flight/flight_file.h"
 #include "foundation/binary_file.h"
 #include "foundation/block_buffer.h"
 #include "foundation/block_descriptor.h"
@@ -270,4 +271,17 @@ CString FEngineNoise::GetDisplayText() const {
   CString text(kDataName);
   if (flight_) text += " - " + flight_->GetFileName();
   return text;
+}
+
+FStringMap FEngineNoise::ReadFileSummary(const CString& path) {
+  FFlightFile file(nullptr);
+  file.TakePath(path);
+  FStringMap statistics;
+  // Made without a flight, the file knows no type of its own: the flight type is checked here.
+  if (file.ReadHeader(FALSE) && file.CheckHeader(kFlightTypeCode)) {
+    FEngineNoise noise(nullptr);
+    if (noise.LoadSummary(&file)) statistics = noise.GetStatistics();
+  }
+  if (file.IsOpen()) file.Close();
+  return statistics;
 }

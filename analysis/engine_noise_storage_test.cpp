@@ -106,7 +106,7 @@ TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) 
 TEST_F(EngineNoiseStorageTest, TheSummaryIsReadFromTheFileWithoutTheFlight) {
   std::unique_ptr<CFlight> flight = Imported();
   ASSERT_TRUE(SaveWithNoise(*flight, Path("Day1.fli")));
-  const FStringMap summary = FFlightFile::ReadEngineSummary(Path("Day1.fli").c_str());
+  const FStringMap summary = FEngineNoise::ReadFileSummary(Path("Day1.fli").c_str());
   EXPECT_EQ(summary.GetValue("threshold"), "-1");
   EXPECT_EQ(summary.GetValue("active"), "440");
   EXPECT_EQ(summary.GetValue("background"), "40");
@@ -118,11 +118,11 @@ TEST_F(EngineNoiseStorageTest, TheSummaryIsReadFromTheFileWithoutTheFlight) {
   CFlight quiet;
   for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
   ASSERT_TRUE(quiet.SaveAs(Path("Day2.fli").c_str()));
-  EXPECT_TRUE(FFlightFile::ReadEngineSummary(Path("Day2.fli").c_str()).IsEmpty());
-  EXPECT_TRUE(FFlightFile::ReadEngineSummary(Path("none.fli").c_str()).IsEmpty());
+  EXPECT_TRUE(FEngineNoise::ReadFileSummary(Path("Day2.fli").c_str()).IsEmpty());
+  EXPECT_TRUE(FEngineNoise::ReadFileSummary(Path("none.fli").c_str()).IsEmpty());
   // Another kind of file is refused.
   WriteBytes(Path("other.fli"), std::string("XX\x01\x00\x02\x00\x03\x00", 8) + std::string(200, '\0'));
-  EXPECT_TRUE(FFlightFile::ReadEngineSummary(Path("other.fli").c_str()).IsEmpty());
+  EXPECT_TRUE(FEngineNoise::ReadFileSummary(Path("other.fli").c_str()).IsEmpty());
 }
 
 TEST_F(EngineNoiseStorageTest, ValuesOutsideZeroTo999AreRefusedAsDamage) {
@@ -164,7 +164,7 @@ TEST_F(EngineNoiseStorageTest, DamagedEngineBlocksAreReadOrRefusedWithAReport) {
   const std::vector<std::string> seeds = {ReadAll(Path("Day1.fli"))};
   const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
     platform::testing::WriteBytes(Path("fuzz.fli"), input);
-    FFlightFile::ReadEngineSummary(Path("fuzz.fli").c_str());
+    FEngineNoise::ReadFileSummary(Path("fuzz.fli").c_str());
     FFlightFile file(flight.get());
     file.TakePath(Path("fuzz.fli").c_str());
     if (!file.ReadHeader()) return messages_testing::Verdict(false);

@@ -19,6 +19,10 @@ constexpr int kMapToolProcess = 1;
 
 }  // namespace
 
+ROroFeature* MakeThermalsTrackFeature(ROroLayer* layer, FFlightFeature* flightFeature) {
+  return new FThermalsTrackFeature(layer, flightFeature);
+}
+
 FThermalsTrackFeature::FThermalsTrackFeature(ROroLayer* layer, FFlightFeature* flightFeature)
     : FTrackFeature(layer, flightFeature) {
   BuildThermalFeatures();

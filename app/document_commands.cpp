@@ -6,6 +6,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_transit_dialog.h"
 #include "airspace/chart_airspace.h"
+#include "airspace/flight_transits.h"
 #include "airspace/transit_analysis.h"
 #include "airspace_formats/notam_export.h"
 #include "analysis/performance_dialog.h"
@@ -215,8 +216,8 @@ void FSkorvelanDoc::AddDocumentCommands() {
   });
   OnCommandId(kCmdAirspaceTransits, [this] {
     CFlight* current = GetCurrentFlight();
-    if (current && !current->GetTransitAnalysis()) current->MakeTransitAnalysis();
-    FAirspaceTransitDialog dialog(current ? current->GetTransitAnalysis() : nullptr);
+    if (current && !TransitAnalysisOf(*current)) MakeTransitAnalysis(*current);
+    FAirspaceTransitDialog dialog(current ? TransitAnalysisOf(*current) : nullptr);
     dialog.DoModal();
   });
   AddEnableRule(kCmdAirspaceTransits, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
@@ -224,8 +225,8 @@ void FSkorvelanDoc::AddDocumentCommands() {
   OnCommandId(kCmdTransitReport, [this] {
     CFlight* current = GetCurrentFlight();
     if (!current) return;
-    if (!current->GetTransitAnalysis()) current->MakeTransitAnalysis();
-    if (FTransitAnalysis* analysis = current->GetTransitAnalysis()) analysis->WriteReport();
+    if (!TransitAnalysisOf(*current)) MakeTransitAnalysis(*current);
+    if (FTransitAnalysis* analysis = TransitAnalysisOf(*current)) analysis->WriteReport();
   });
   AddEnableRule(kCmdTransitReport, [this] { return GetCurrentFlight() && IsChartAirspaceLoaded(); });
   OnCommandId(kCmdExportFlight, [this] { OnFileExport(); });

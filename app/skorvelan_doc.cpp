@@ -6,6 +6,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/chart_airspace.h"
+#include "airspace/flight_transits.h"
 #include "airspace/transit_analysis.h"
 #include "analysis/performance.h"
 #include "analysis/performance_dialog.h"
@@ -280,10 +281,10 @@ int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) 
       break;
     case kHintChangeNotice:
       if (hint == kHintAirspaceNotice || hint == kHintNotamNotice)
-        if (flights_) stale = flights_->TakeTransitAnalyses();
+        if (flights_) stale = TakeTransitAnalyses(*flights_);
       break;
     case kHintAirspaceReverted:
-      if (flights_) stale = flights_->TakeTransitAnalyses();
+      if (flights_) stale = TakeTransitAnalyses(*flights_);
       break;
     case kHintFlightOpened:
       // A posted flight that has left the list since is not read.
@@ -297,7 +298,7 @@ int FSkorvelanDoc::UpdateViews(CView* sender, LPARAM hint, CObject* hintObject) 
       if (LOWORD(hint) == kHintFlightAltitude && hintObject && flights_ &&
           flights_->HoldsFlight(static_cast<CFlight*>(hintObject))) {
         auto* flight = static_cast<CFlight*>(hintObject);
-        stale.push_back(flight->TakeTransitAnalysis());
+        stale.push_back(TakeTransitAnalysis(*flight));
         if (flight == GetCurrentFlight())
           if (FAirspace* airspace = GetChartAirspace()) airspace->PrepareForFlight(flight);
       }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "airspace/flight_transits.h"
 #include "analysis/flight_summary.h"
 #include "app/document_test_support.h"
 #include "app/skorvelan_app.h"
@@ -107,12 +108,12 @@ TEST_F(FlightDocument, HintsReachTheViewsAndAreRelayedBut0And41) {
     bool dropsTransits;
   } cases[] = {{29 | (12 << 16), true}, {29 | (13 << 16), true}, {29 | (11 << 16), false}, {36, true}, {15, false}};
   for (const auto& c : cases) {
-    a->MakeTransitAnalysis();
-    b->MakeTransitAnalysis();
+    MakeTransitAnalysis(*a);
+    MakeTransitAnalysis(*b);
     view.hints.clear();
     document.UpdateViews(nullptr, c.hint, nullptr);
-    EXPECT_EQ(a->GetTransitAnalysis() == nullptr, c.dropsTransits) << c.hint;
-    EXPECT_EQ(b->GetTransitAnalysis() == nullptr, c.dropsTransits) << c.hint;
+    EXPECT_EQ(TransitAnalysisOf(*a) == nullptr, c.dropsTransits) << c.hint;
+    EXPECT_EQ(TransitAnalysisOf(*b) == nullptr, c.dropsTransits) << c.hint;
     EXPECT_EQ(view.hints, std::vector<LPARAM>{c.hint});
     EXPECT_EQ(Relayed(), std::vector<WPARAM>{static_cast<WPARAM>(c.hint)});
   }

@@ -1,8 +1,5 @@
 #include "flight/fix_cursor.h"
 
-#include "analysis/flight_summary.h"
-#include "analysis/structure_array.h"
-#include "analysis/track_analysis.h"
 #include "foundation/seconds_after.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
@@ -91,25 +88,28 @@ int FFixCursor::GetRangeOffset() const {
   return static_cast<int>(number - range.GetLow());
 }
 
+namespace {
+
+const FFlightAnalysesSlot* AnalysesOfCursor(const FFixCursor& cursor) {
+  const CFlight* flight = cursor.GetFlight();
+  return flight ? flight->GetAnalyses() : nullptr;
+}
+
+}  // namespace
+
 FVector* FFixCursor::GetWindVector() const {
-  const CFlight* flight = GetFlight();
-  FTrackAnalysis* analysis = flight ? flight->GetTrackAnalysis() : nullptr;
-  return analysis ? analysis->GetWindVector(GetRangeOffset()) : nullptr;
+  const FFlightAnalysesSlot* analyses = AnalysesOfCursor(*this);
+  return analyses ? analyses->GetWindVector(GetRangeOffset()) : nullptr;
 }
 
 double FFixCursor::GetTurnRate() const {
-  const CFlight* flight = GetFlight();
-  FTrackAnalysis* analysis = flight ? flight->GetTrackAnalysis() : nullptr;
-  return analysis && !IsUnpositioned() ? analysis->GetTurnRate(GetRangeOffset()) : 0;
+  const FFlightAnalysesSlot* analyses = AnalysesOfCursor(*this);
+  return analyses && !IsUnpositioned() ? analyses->GetTurnRate(GetRangeOffset()) : 0;
 }
 
 double FFixCursor::GetCalculationValue(int byteOffset) const {
-  const CFlight* flight = GetFlight();
-  const FTrackAnalysis* analysis = flight ? flight->GetTrackAnalysis() : nullptr;
-  // The working "Calculation" array is released once the analysis is done; the turn angle and
-  // rate stay in "Analysis" at the same offsets.
-  if (IsUnpositioned() || !analysis || analysis->GetAnalysis().GetRowCount() == 0) return 0;
-  return analysis->GetAnalysis().GetFloat(GetRangeOffset(), byteOffset);
+  const FFlightAnalysesSlot* analyses = AnalysesOfCursor(*this);
+  return analyses && !IsUnpositioned() ? analyses->GetCalculationValue(GetRangeOffset(), byteOffset) : 0;
 }
 
 CString FFixCursor::Describe() const {

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "airspace/transit_analysis.h"
-#include "analysis/engine_noise.h"
-#include "analysis/flight_summary.h"
-#include "analysis/performance.h"
-#include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight_block.h"
@@ -48,35 +43,24 @@ CFlight::CFlight(const CString& path)
       gpsDatum_(static_cast<WORD>(FIntegerOption("IMPORT", "GpsDatum", "100").GetValue())) {
   SetFormatLevel(1);
   SetLayoutVersion(1);
-  summary_ = MakeOrNull<FFlightSummary>(this);
-  performances_ = MakeOrNull<FPerformanceList>();
-  thermalAnalyses_ = MakeOrNull<FThermalAnalysesList>();
+  // The analyses report their own parts that could not be made.
+  analyses_ = MakeFlightAnalyses(*this);
   trackSelection_ = MakeOrNull<FTrackSelection>();
-  if (!summary_)
-    ReportMemory("Fli:Cstr:E001", CString());
-  else if (!performances_)
-    ReportMemory("Fli:Cstr:E002", CString());
-  else if (!thermalAnalyses_)
-    ReportMemory("Fli:Cstr:E003", CString());
-  else if (!trackSelection_)
-    ReportMemory("Fli:Cstr:E004", CString());
+  const bool analysesWhole =
+      analyses_ && analyses_->GetSummary() && analyses_->GetPerformanceList() && analyses_->GetThermalAnalysesList();
+  if (analysesWhole && !trackSelection_) ReportMemory("Fli:Cstr:E004", CString());
 }
 
 CFlight::~CFlight() {
   task_.reset();
-  summary_.reset();
-  performances_.reset();
-  thermalAnalyses_.reset();
-  transitAnalysis_.reset();
+  analyses_.reset();
   trackSelection_.reset();
-  trackAnalysis_.reset();
-  engineNoise_.reset();
 }
 
 void CFlight::RemoveAllFixes() {
   ClearBlocks();
   lastFixTimeDefined_ = false;
-  engineNoise_.reset();
+  if (analyses_) analyses_->DropEngineNoise();
   modifiedFlags_ |= kModifiedFixData;
 }
 
@@ -173,8 +157,7 @@ void CFlight::ZeroAltitudesAfter(LONG kept) {
 }
 
 void CFlight::AppendEngineNoise(int noise) {
-  if (!engineNoise_) engineNoise_ = MakeOrNull<FEngineNoise>(this);
-  if (engineNoise_) engineNoise_->Append(noise);
+  if (analyses_) analyses_->AppendEngineNoise(noise);
 }
 
 FRecordBlock* CFlight::MakeBlock(const FRecordBlock* templateBlock, LONG position) {
@@ -217,7 +200,7 @@ void CFlight::Reproject(const FProjection& projection) {
   modifiedFlags_ |= kModifiedProjection;
   flightFlags_ |= kFlightGridValid;
   ComputeBounds();
-  if (summary_) summary_->SetBounds(gridBounds_, projectionId_);
+  if (analyses_) analyses_->SetBounds(gridBounds_, projectionId_);
 }
 
 BOOL CFlight::ConvertCoordinates() {
@@ -235,7 +218,7 @@ BOOL CFlight::ConvertCoordinates() {
 }
 
 void CFlight::SetTakeOffAltitude(double altitude) {
-  const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
+  const FFixCursor takeOff(this, analyses_ ? analyses_->GetTakeOffFix() : 0);
   if (takeOff.IsUnpositioned()) return;
   altitudeOffset_ = altitude - takeOff.GetAltitude(0);
   modifiedFlags_ |= kModifiedTakeOffAltitude;
@@ -253,13 +236,7 @@ double CFlight::GetMaximumAltitude(int flags) {
   return highest;
 }
 
-FAltitudeRange CFlight::GetAltitudeRange() const {
-  FAltitudeRange range;
-  if (!summary_) return range;
-  range.Include(RoundToNearestInt(summary_->GetLowestAltitude()));
-  range.Include(RoundToNearestInt(summary_->GetHighestAltitude()));
-  return range;
-}
+FAltitudeRange CFlight::GetAltitudeRange() const { return analyses_ ? analyses_->GetAltitudeRange() : FAltitudeRange(); }
 
 FFlightRange CFlight::GetFixRange() {
   const LONG count = CountRecords();
@@ -267,29 +244,18 @@ FFlightRange CFlight::GetFixRange() {
   return FFlightRange(1, static_cast<DWORD>(count), this);
 }
 
-FFlightRange CFlight::GetFlightRange() { return summary_ ? summary_->GetFlyingRange() : FFlightRange(); }
+FFlightRange CFlight::GetFlightRange() { return analyses_ ? analyses_->GetFlyingRange() : FFlightRange(); }
 
-FFlightFix CFlight::GetRangeStartFix() { return FFlightFix(FFixCursor(this, summary_ ? summary_->GetTakeOffFix() : 0)); }
+FFlightFix CFlight::GetRangeStartFix() { return FFlightFix(FFixCursor(this, analyses_ ? analyses_->GetTakeOffFix() : 0)); }
 
 FGeoPoint CFlight::GetTakeOffPosition() { return GetRangeStartFix().GetPosition(); }
 
-FFlightFix CFlight::GetRangeEndFix() { return FFlightFix(FFixCursor(this, summary_ ? summary_->GetLandingFix() : 0)); }
+FFlightFix CFlight::GetRangeEndFix() { return FFlightFix(FFixCursor(this, analyses_ ? analyses_->GetLandingFix() : 0)); }
 
 int CFlight::GetFlightDuration(BOOL minutes) {
   const int seconds = GetRangeEndFix().GetFixTime().SecondsAfter(GetRangeStartFix().GetFixTime());
   return minutes ? RoundedIntegerDivision(seconds, 60, FALSE) : seconds;
 }
-
-FPerformance* CFlight::GetPerformance() const {
-  return performances_ ? static_cast<FPerformance*>(performances_->GetHeadOrNull()) : nullptr;
-}
-
-void CFlight::MakeTransitAnalysis() {
-  transitAnalysis_.reset();
-  transitAnalysis_ = MakeOrNull<FTransitAnalysis>(this);
-}
-
-std::unique_ptr<FTransitAnalysis> CFlight::TakeTransitAnalysis() { return std::move(transitAnalysis_); }
 
 FTimeRange CFlight::GetSelectionTimeRange(BOOL clear) {
   FTimeRange range;
@@ -334,10 +300,7 @@ bool CFlight::AskToSaveChanges() {
 
 void CFlight::ForgetFilePositions() {
   DetachBlocks();
-  if (summary_) summary_->ForgetPerformanceBlock();
-  if (performances_)
-    for (POSITION at = performances_->GetHeadPosition(); at;)
-      static_cast<FPerformance*>(FPointerList::ElementAt(performances_->GetNext(at)))->ResetFilePosition();
+  if (analyses_) analyses_->ForgetFilePositions();
 }
 
 void CFlight::SetAudit(DWORD action, const CString& timeStamp, const CString& source, const CString& version) {
@@ -347,4 +310,14 @@ void CFlight::SetAudit(DWORD action, const CString& timeStamp, const CString& so
   auditVersion_ = version;
 }
 
-void CFlight::SetTrackAnalysis(std::unique_ptr<FTrackAnalysis> analysis) { trackAnalysis_ = std::move(analysis); }
+void CFlight::AnalyseImport(int summaryFlag) {
+  if (!GetSummary()) return;
+  flightFlags_ |= kFlightGeoValid;
+  for (int i = 0; i < GetBlockCount(); ++i) static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeBounds();
+  ComputeBounds();
+  analyses_->AnalyseImport(summaryFlag);
+}
+
+int CFlight::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
+  return analyses_ ? analyses_->DoTrackAnalysis(averagerPeriod, pass1Spread, pass2Spread, zeroWindFactor) : 0;
+}

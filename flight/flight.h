@@ -1,11 +1,12 @@
 #pragma once
 // CFlight: one recorded flight in memory, a record table of 24-byte fixes (fix_record.h) with
-// its date, datum, projection, bounds, altitude offset, header text, audit fields, flags, its
-// declared task and the analyses computed for it. Importers append fixes with AddFix; loading a
+// its date, datum, projection, bounds, altitude offset, header text, audit fields, flags and its
+// declared task; the analyses computed for it are held beside it (FFlightAnalysesSlot). Importers append fixes with AddFix; loading a
 // flight file fills the same object.
 #include <memory>
 
 #include "charts/charted_flight.h"
+#include "flight/flight_analyses_slot.h"
 #include "foundation/date.h"
 #include "foundation/pointer_list.h"
 #include "foundation/time_range.h"
@@ -17,22 +18,17 @@
 class CDC;
 class FBuffer;
 class FColourList;
-class FEngineNoise;
 class FFieldList;
 class FFlightBlock;
 class FFlightDocument;
 class FFlightFile;
 class FFlightFix;
 class FFlightRange;
-class FFlightSummary;
-class FPerformance;
 class FProjection;
 class FRect;
 class FStringMap;
 class FTask;
-class FTrackAnalysis;
 class FTrackSelection;
-class FTransitAnalysis;
 
 // Flight flags, stored in the flight file.
 inline constexpr DWORD kFlightGeoValid = 1;
@@ -132,36 +128,38 @@ class CFlight : public FRecordTable, public FChartedFlight {
   BOOL WriteAuditTrail(FFlightFile* file);
   // A file without the block keeps the trail as it is.
   BOOL ReadAuditTrail(FFlightFile* file);
+  // The analyses' blocks; a file without a summary leaves them to the preparation.
   BOOL ReadAnalyses(FFlightFile* file);
   // The audit-trail record: fields 3 action, 4 time-stamp, 5 source, 6 version.
   int GetBufferLength(FBuffer* buffer, const FFieldList* format) override;
   int AssignTo(FBuffer* buffer, const FFieldList* format) override;
   int ExtractFrom(FBuffer* buffer, const FFieldList* format) override;
 
-  // The analyses. AnalyseImport completes an imported flight: geographic positions valid,
-  // bounds, take-off and landing, and the engine noise kept only when it holds noise.
+  // The analyses, run by the analyses held beside the flight. AnalyseImport completes an
+  // imported flight: geographic positions valid, bounds, take-off and landing, and the engine
+  // noise kept only when it holds noise.
   void AnalyseImport(int summaryFlag);
   // The head performance, or a new one, becomes the only one and is analysed against the
   // document's current task; without a current task the list is emptied.
-  void AnalysePerformance(int argument);
+  void AnalysePerformance(int argument) { if (analyses_) analyses_->AnalysePerformance(argument); }
   // Opens an adjustment: a working copy of the performance (with copy, else an empty slot) and
   // an empty thermal slot on the lists' heads; the summary saves its adjustable fix.
-  void CopyPerformance(int copy);
+  void CopyPerformance(int copy) { if (analyses_) analyses_->CopyPerformance(copy); }
   // Cancels an adjustment: the working entries go and the adjustable fix is restored.
-  void ConfirmPerformance();
+  void ConfirmPerformance() { if (analyses_) analyses_->ConfirmPerformance(); }
   // Ends an adjustment and keeps it: the working performance and new thermals are analysed.
-  void ConfirmTaskAnalysis(int argument);
+  void ConfirmTaskAnalysis(int argument) { if (analyses_) analyses_->ConfirmTaskAnalysis(argument); }
   // A new track analysis over the flying range, run with the values; 0 on a memory error.
   virtual int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor);
   // Runs the "WIND" options' first values unless a complete track analysis exists; the run's
   // result, 1 when the complete analysis is kept.
-  int RunTrackAnalysis();
+  int RunTrackAnalysis() { return analyses_ ? analyses_->RunTrackAnalysis() : 0; }
   // One run for every combination of the "WIND" option ranges, counted down, at most 1000;
   // the last run's result.
-  int CalibrateTrackAnalysis();
+  int CalibrateTrackAnalysis() { return analyses_ ? analyses_->CalibrateTrackAnalysis() : 0; }
   // The track analysis (calibrated when "REPORTS,Calibrate,0,wind" is set), then a new thermal
   // analysis; the track analysis's result.
-  int AnalyseThermals();
+  int AnalyseThermals() { return analyses_ ? analyses_->AnalyseThermals() : 0; }
 
   // Both bounds as the union of the blocks' rectangles.
   void ComputeBounds();
@@ -187,10 +185,7 @@ class CFlight : public FRecordTable, public FChartedFlight {
   FFlightFix GetRangeEndFix();
   // Landing after take-off in seconds (over midnight too); in minutes, rounded, with the flag.
   int GetFlightDuration(BOOL minutes);
-  FPerformance* GetPerformance() const;
-  void MakeTransitAnalysis();
-  // The caller frees it once nothing can still read it (views hear of a change after it).
-  std::unique_ptr<FTransitAnalysis> TakeTransitAnalysis();
+  FPerformance* GetPerformance() const { return analyses_ ? analyses_->GetPerformance() : nullptr; }
   // The times of the selected fixes; with clear the selection is emptied.
   FTimeRange GetSelectionTimeRange(BOOL clear);
   // A new empty task for the flight's projection; 0 (task null) after a memory error.
@@ -263,14 +258,19 @@ class CFlight : public FRecordTable, public FChartedFlight {
   void SetTrackColourIndex(int index) { trackColourIndex_ = index; }
 
   FTask* GetTask() const { return task_.get(); }
-  FFlightSummary* GetSummary() const { return summary_.get(); }
-  FPerformanceList* GetPerformanceList() const { return performances_.get(); }
-  FThermalAnalysesList* GetThermalAnalysesList() const { return thermalAnalyses_.get(); }
-  FTransitAnalysis* GetTransitAnalysis() const { return transitAnalysis_.get(); }
+  // The analyses held beside the flight, and their parts (null without them).
+  FFlightAnalysesSlot* GetAnalyses() const { return analyses_.get(); }
+  FFlightSummary* GetSummary() const { return analyses_ ? analyses_->GetSummary() : nullptr; }
+  FPerformanceList* GetPerformanceList() const { return analyses_ ? analyses_->GetPerformanceList() : nullptr; }
+  FThermalAnalysesList* GetThermalAnalysesList() const {
+    return analyses_ ? analyses_->GetThermalAnalysesList() : nullptr;
+  }
   FTrackSelection* GetTrackSelection() const { return trackSelection_.get(); }
-  FTrackAnalysis* GetTrackAnalysis() const { return trackAnalysis_.get(); }
-  void SetTrackAnalysis(std::unique_ptr<FTrackAnalysis> analysis);
-  FEngineNoise* GetEngineNoise() const { return engineNoise_.get(); }
+  FTrackAnalysis* GetTrackAnalysis() const { return analyses_ ? analyses_->GetTrackAnalysis() : nullptr; }
+  void SetTrackAnalysis(std::unique_ptr<FTrackAnalysis>&& analysis) {
+    if (analyses_) analyses_->SetTrackAnalysis(std::move(analysis));
+  }
+  FEngineNoise* GetEngineNoise() const { return analyses_ ? analyses_->GetEngineNoise() : nullptr; }
 
  private:
   // AppendFix of any fix: the time checks, the midnight passed and the datum converted.
@@ -314,11 +314,6 @@ class CFlight : public FRecordTable, public FChartedFlight {
   int trackColourIndex_ = -1;
   // Deleted in this order.
   std::unique_ptr<FTask> task_;
-  std::unique_ptr<FFlightSummary> summary_;
-  std::unique_ptr<FPerformanceList> performances_;
-  std::unique_ptr<FThermalAnalysesList> thermalAnalyses_;
-  std::unique_ptr<FTransitAnalysis> transitAnalysis_;
+  std::unique_ptr<FFlightAnalysesSlot> analyses_;
   std::unique_ptr<FTrackSelection> trackSelection_;
-  std::unique_ptr<FTrackAnalysis> trackAnalysis_;
-  std::unique_ptr<FEngineNoise> engineNoise_;
 };

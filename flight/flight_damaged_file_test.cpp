@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flight/fix_record.h"
+#include "flight/flight_range.h"
 #include "flight/test_flights.h"
 #include "foundation/little_endian.h"
 #include "foundation/test_files.h"

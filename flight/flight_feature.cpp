@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "analysis/thermals_track_feature.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
@@ -152,7 +151,7 @@ void FFlightFeature::ScaleFeature(ROroContext* context, const FGridRect& area) {
   if (!layer_ || !context || !flight) return;
   BuildStretches(context, area);
   const DWORD flags = layer_->GetLayerFlags();
-  if (flags & kFlightLayerThermals) children_.AddHeadAlways(new FThermalsTrackFeature(layer_, this));
+  if (flags & kFlightLayerThermals) children_.AddHeadAlways(MakeThermalsTrackFeature(layer_, this));
   if (flags & kFlightLayerSelection) children_.Append(new FTrackSelectionFeature(layer_, this));
   if (flags & kFlightLayerPerformance) children_.Append(new FPerformanceFeature(layer_, this));
   context->PushSymbolsBitmap(symbols_.get());

@@ -116,3 +116,6 @@ class FFlightFeature : public ROroFeature {
 
 // Whether the document's current activity is the replay.
 BOOL IsReplayActivity();
+// A new thermals track feature of the flight feature (analysis/thermals_track_feature.cpp, beside
+// the thermal results it draws).
+ROroFeature* MakeThermalsTrackFeature(ROroLayer* layer, FFlightFeature* flightFeature);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "analysis/engine_noise.h"
 #include "flight/flight.h"
 #include "foundation/little_endian.h"
 
@@ -78,17 +77,4 @@ BOOL FFlightFile::RewriteHeader() {
   if (flightHeaderPosition_ == -1) return 0;
   StoreFromFlight(FALSE);
   return WriteAt(flightHeaderPosition_, image_, kFlightHeaderLength);
-}
-
-FStringMap FFlightFile::ReadEngineSummary(const CString& path) {
-  FFlightFile file(nullptr);
-  file.TakePath(path);
-  FStringMap statistics;
-  // Made without a flight, the file knows no type of its own: the flight type is checked here.
-  if (file.ReadHeader(FALSE) && file.CheckHeader(kFlightTypeCode)) {
-    FEngineNoise noise(nullptr);
-    if (noise.LoadSummary(&file)) statistics = noise.GetStatistics();
-  }
-  if (file.IsOpen()) file.Close();
-  return statistics;
 }

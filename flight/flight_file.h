@@ -5,7 +5,6 @@
 //   22 {0, 0, -1} | 30 u16 datum | 32 u16 projection id | 34 8 date digits | 42 i32 flags
 //   46 i32 time shift (never read back) | 50 4 zero bytes | 54 f64 altitude offset
 // Each operation makes its own file and closes it; opens are exclusive (an advisory lock).
-#include "foundation/string_map.h"
 #include "storage/blocked_file.h"
 
 class CFlight;
@@ -41,11 +40,6 @@ class FFlightFile : public FBlockedFile {
   LONG GetTextLinkPosition() const { return flightHeaderPosition_ + kTextLink; }
   LONG GetSummaryLinkPosition() const { return flightHeaderPosition_ + kSummaryLink; }
   LONG GetTaskLinkPosition() const { return flightHeaderPosition_ + kTaskLink; }
-
-  // The engine statistics stored in the flight file at the path (the logbook's "starts" and
-  // "duration" among them), read without the flight; empty when the file or its summary cannot
-  // be read.
-  static FStringMap ReadEngineSummary(const CString& path);
 
   // Fields of the image.
   WORD GetWordAt(int offset) const;

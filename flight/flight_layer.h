@@ -13,6 +13,7 @@
 #include "map/oro_layer.h"
 
 class CFlight;
+class CWnd;
 class FFlightFeature;
 class FFlightInspectLabel;
 class FFlightFix;
@@ -40,8 +41,10 @@ class FFlightLayer : public ROroLayer {
   void ResetTransients(ROroContext* context, BOOL keepHitFeature) override;
   FDrawFont* FindFont(ROroContext* context) override;
 
-  // --- Interaction (flight_layer_interaction.cpp): the Inspect (1) and Flight Position (4)
-  // tools, inspection, going to a fix or a thermal, and the update hints about flights.
+  // --- Interaction (flight_layer_interaction.cpp; the thermals' part in
+  // analysis/flight_layer_thermals.cpp, beside the thermal features): the Inspect (1) and
+  // Flight Position (4) tools, inspection, going to a fix or a thermal, and the update hints
+  // about flights.
   // Moves and left-button releases while the layer has a window and no replay runs.
   BOOL WantsMouse(UINT message) const;
   BOOL HandlesMouseMessage(UINT message) const override { return WantsMouse(message); }
@@ -100,7 +103,14 @@ class FFlightLayer : public ROroLayer {
   static void CycleSymbolStyle();
 
  private:
+  // The thermals layer's id.
+  static constexpr LONG kLayerThermals = 1095;
   // Interaction helpers (flight_layer_interaction.cpp).
+  // Posted to a window that still stands.
+  static void Post(CWnd* window, UINT message, WPARAM wParam, const void* lParam);
+  // A thermal box the flight features still hold selected and shown in the thermals window or
+  // the thermal's inspect window.
+  void InspectThermal(ROroContext* context, ROroFeature* feature);
   BOOL ShowLabelsAt(ROroContext* context, const FFlightFix& fix);
   BOOL HighlightFixAt(ROroContext* context, const FPoint& pixel);
   BOOL HighlightThermalAt(ROroContext* context, const FPoint& pixel);

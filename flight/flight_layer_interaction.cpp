@@ -6,9 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/thermal_analysis.h"
-#include "analysis/thermal_feature.h"
-#include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
@@ -30,7 +27,6 @@
 
 namespace {
 
-constexpr LONG kLayerThermals = 1095;
 // Redraw flags of a pointer move: the overlay changed and is to be shown; something was drawn
 // into it that is to be erased afterwards.
 constexpr DWORD kOverlayChanged = 0x20;
@@ -76,22 +72,11 @@ const FThermalResult* HintedResult(const CObject* data) {
   return static_cast<const FThermalResult*>(static_cast<const void*>(data));
 }
 
-// Whether the flight's thermal analyses hold the result.
-BOOL AnalysesHold(const CFlight* flight, const FThermalResult* result) {
-  const FThermalAnalysesList* analyses = flight ? flight->GetThermalAnalysesList() : nullptr;
-  for (int i = 0; analyses && i < static_cast<int>(analyses->GetCount()); ++i) {
-    const auto* analysis = static_cast<const FThermalAnalysis*>(analyses->GetAtOrNull(i));
-    for (int r = 0; analysis && r < analysis->GetResultCount(); ++r)
-      if (analysis->GetResult(r) == result) return TRUE;
-  }
-  return FALSE;
-}
+}  // namespace
 
-void Post(CWnd* window, UINT message, WPARAM wParam, const void* lParam) {
+void FFlightLayer::Post(CWnd* window, UINT message, WPARAM wParam, const void* lParam) {
   if (window && window->GetSafeHwnd()) window->PostMessage(message, wParam, reinterpret_cast<LPARAM>(lParam));
 }
-
-}  // namespace
 
 // --- The pointer.
 
@@ -145,16 +130,6 @@ ROroFeature* FFlightLayer::FindThermalFeature(const FThermalResult* result) cons
     if (!found) found = feature->FindThermalFeature(result);
   });
   return found;
-}
-
-void FFlightLayer::ForgetThermalBoxes() {
-  std::vector<ROroFeature*> boxes;
-  ForEachFeature(GetSelection(), [&](ROroFeature* feature) {
-    if (dynamic_cast<FThermalFeature*>(feature)) boxes.push_back(feature);
-  });
-  for (ROroFeature* box : boxes) ToggleSelection(box);
-  // Only boxes are ever highlighted on this layer.
-  SetHighlight(nullptr);
 }
 
 BOOL FFlightLayer::HighlightThermalAt(ROroContext* context, const FPoint& pixel) {
@@ -257,15 +232,7 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
     if (FFlightDocument* document = GetFlightDocument())
       document->InspectFlight(label->GetFlight(), static_cast<DWORD>(VerticalSideOfPoint(label->GetPixelPosition())));
   } else if (layerId == kLayerThermals) {
-    // Likewise a box posted before a rebuild: only one the flight features still hold is read.
-    auto* box = dynamic_cast<FThermalFeature*>(GetFeatures().FindInTrees(feature, TRUE));
-    if (!box) return;
-    SelectFeature(context, box, TRUE);
-    if (CWnd* open = GetLayerWindow(kLayerThermals)) {
-      Post(open, WM_INSPECT_FEATURE, 0, box);
-    } else if (box->GetResult() && box->GetResult()->IsInspectable()) {
-      if (FFlightDocument* document = GetFlightDocument()) document->InspectThermal(const_cast<FThermalResult*>(box->GetResult()));
-    }
+    InspectThermal(context, feature);
   }
 }
 
@@ -295,26 +262,6 @@ BOOL FFlightLayer::GoToFix(DWORD fixIndex) {
 BOOL FFlightLayer::CentreOnFix(const FObject* fix) {
   const auto* flightFix = dynamic_cast<const FFlightFix*>(fix);
   return flightFix ? GoToFix(static_cast<DWORD>(flightFix->GetRecordNumber())) : FALSE;
-}
-
-BOOL FFlightLayer::GoToThermal(const FThermalResult* result) {
-  ROroWindow* window = GetWindow();
-  if (!result || !window) return FALSE;
-  CFlight* flight = nullptr;
-  ForEachFlightFeature([&](FFlightFeature* feature) {
-    if (!flight && AnalysesHold(feature->GetFlight(), result)) flight = feature->GetFlight();
-  });
-  const FGridPoint position = result->GetPosition();
-  if (!flight || position.IsUndefined()) return FALSE;
-  const FFixCursor start(flight, static_cast<LONG>(result->GetRange().GetLow()));
-  if (IsReplayActivity() && !start.IsUnpositioned())
-    GetFlightDocument()->SetReplayTime(start.GetTime());
-  window->ZoomPoint(FDecPoint(position), 2, 0);
-  return TRUE;
-}
-
-BOOL FFlightLayer::CentreOnObject(const FObject* object) {
-  return GoToThermal(dynamic_cast<const FThermalResult*>(object));
 }
 
 // --- Update hints.

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "airspace/transit_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_range.h"
@@ -120,13 +119,6 @@ void FFlightList::ClearSelections() {
 
 void FFlightList::MarkModified(DWORD bits) {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->SetModified(bits);
-}
-
-std::vector<std::unique_ptr<FTransitAnalysis>> FFlightList::TakeTransitAnalyses() {
-  std::vector<std::unique_ptr<FTransitAnalysis>> taken;
-  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i)
-    if (auto analysis = flight->TakeTransitAnalysis()) taken.push_back(std::move(analysis));
-  return taken;
 }
 
 void FFlightList::ConfirmTaskAnalyses(int flag) {

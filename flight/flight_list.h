@@ -4,7 +4,6 @@
 // once. A change of the current flight is announced by a posted hint 32, so the views update
 // after the change is complete.
 #include <memory>
-#include <vector>
 
 #include "flight/flight_fix.h"
 #include "foundation/time_range.h"
@@ -12,7 +11,6 @@
 #include "map/altitude_range.h"
 
 class CFlight;
-class FTransitAnalysis;
 class FTrackColours;
 
 class FFlightList : public FObjectList {
@@ -47,7 +45,6 @@ class FFlightList : public FObjectList {
   CFlight* SelectFix(const FFlightFix& fix);
   void ClearSelections();
   void MarkModified(DWORD bits);
-  std::vector<std::unique_ptr<FTransitAnalysis>> TakeTransitAnalyses();
   void ConfirmTaskAnalyses(int flag);
   void CopyPerformances();
   void ConfirmPerformances();

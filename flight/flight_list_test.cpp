@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "airspace/transit_analysis.h"
 #include "analysis/flight_summary.h"
 #include "flight/fix_cursor.h"
 #include "flight/test_flights.h"
@@ -160,11 +159,6 @@ TEST_F(FlightList, AnalysesOfEveryFlightAtOnce) {
   list.MarkModified(kModifiedTask);
   EXPECT_TRUE(a->GetModifiedFlags() & kModifiedTask);
   EXPECT_TRUE(b->GetModifiedFlags() & kModifiedTask);
-  a->MakeTransitAnalysis();
-  b->MakeTransitAnalysis();
-  EXPECT_EQ(list.TakeTransitAnalyses().size(), 2u);
-  EXPECT_EQ(a->GetTransitAnalysis(), nullptr);
-  EXPECT_EQ(b->GetTransitAnalysis(), nullptr);
   EXPECT_TRUE(list.HoldsFlight(a));
   EXPECT_FALSE(list.HoldsFlight(nullptr));
 }

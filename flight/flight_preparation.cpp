@@ -3,8 +3,6 @@
 #include <memory>
 #include <new>
 
-#include "analysis/flight_summary.h"
-#include "analysis/performance.h"
 #include "charts/flight_chart.h"
 #include "charts/flight_chart_manager.h"
 #include "flight/fix_cursor.h"
@@ -61,7 +59,7 @@ std::unique_ptr<FTask> CopyTask(const FTask& task) {
 }  // namespace
 
 void CFlight::TakeSiteElevation(const FFlightDocument& document) {
-  const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
+  const FFixCursor takeOff(this, analyses_ ? analyses_->GetTakeOffFix() : 0);
   if (takeOff.IsUnpositioned()) return;
   FGeoPoint site;
   // No site, or one without an elevation, says nothing of the take-off altitude.
@@ -71,7 +69,7 @@ void CFlight::TakeSiteElevation(const FFlightDocument& document) {
 }
 
 CString CFlight::FindTakeOffSiteName(const FFlightDocument& document) {
-  const FFixCursor takeOff(this, summary_ ? summary_->GetTakeOffFix() : 0);
+  const FFixCursor takeOff(this, analyses_ ? analyses_->GetTakeOffFix() : 0);
   if (takeOff.IsUnpositioned()) return CString();
   FGeoPoint site;
   CString name;
@@ -84,7 +82,7 @@ int CFlight::PrepareForDocument(int import) {
   FFlightDocument* document = GetFlightDocument();
   const ROroDocument* map = GetActiveMapDocument();
   FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  if (!flights || !map || !map->GetCurrentChart() || !summary_) return 0;
+  if (!flights || !map || !map->GetCurrentChart() || !GetSummary()) return 0;
   if (flights->IsNotEmpty()) {
     const auto* chart = dynamic_cast<const FFlightChart*>(map->GetCurrentChart());
     if (!chart || !chart->DoesProjectFlight(this)) {
@@ -120,11 +118,9 @@ int CFlight::PrepareForDocument(int import) {
     document->SetCurrentTask(copy.release(), nullptr);
   }
   if (import) TakeSiteElevation(*document);
-  const FPerformance* performance = GetPerformance();
-  const bool readPerformance = performance && performance->GetFilePosition() != -1;
-  if (import || !(adopted || same) || !readPerformance) AnalysePerformance(1);
+  if (import || !(adopted || same) || !analyses_->HasStoredPerformance()) AnalysePerformance(1);
   if (adopted) document->AddTaskTemporaries();
   AnalyseThermals();
-  summary_->AnalyseHeights();
+  analyses_->AnalyseHeights();
   return 1;
 }

@@ -1,6 +1,5 @@
 #include "flight/flight_range.h"
 
-#include "analysis/performance.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "foundation/reporting.h"
@@ -17,10 +16,6 @@ void FFlightRange::Include(const FFixCursor& cursor) {
 
 int FFlightRange::GetLegIndex() const {
   if (IsEmpty() || !flight_) return -1;
-  const FPerformance* performance = flight_->GetPerformance();
-  if (!performance) return 0;
-  const std::vector<LONG>& fixes = performance->GetAchievingFixes();
-  for (size_t i = 0; i < fixes.size(); ++i)
-    if (fixes[i] > 0 && static_cast<DWORD>(fixes[i]) >= GetHigh()) return static_cast<int>(i);
-  return -1;
+  const FFlightAnalysesSlot* analyses = flight_->GetAnalyses();
+  return analyses ? analyses->GetLegOfFix(GetHigh()) : 0;
 }

@@ -1,12 +1,6 @@
 // CFlight and its flight file: Save As, Save, Load and the records, links and audit trail they
 // write and read.
-#include <memory>
-#include <new>
 
-#include "analysis/engine_noise.h"
-#include "analysis/flight_summary.h"
-#include "analysis/performance.h"
-#include "analysis/track_analysis.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_block.h"
@@ -124,9 +118,9 @@ int CFlight::LoadFile(BOOL forDocument) {
     altitudeOffset_ = file.GetAltitudeOffset();
     bool converted = false;
     loaded = ReadAuditTrail(&file) && ReadRecords(&file, converted);
-    const bool hadTrackAnalysis = trackAnalysis_ != nullptr;
+    const bool hadTrackAnalysis = GetTrackAnalysis() != nullptr;
     loaded = loaded && (!forDocument || PrepareForDocument(0));
-    const bool analysed = loaded && !hadTrackAnalysis && trackAnalysis_;
+    const bool analysed = loaded && !hadTrackAnalysis && GetTrackAnalysis();
     // What the opening made (the coordinates of an older file, an analysis it lacked) is kept in
     // the file, so the next open need not redo it; a file that cannot be replaced keeps it only
     // in memory.
@@ -146,16 +140,10 @@ BOOL CFlight::WriteRecords(FFlightFile* file, const FTask* task) {
   if (!CStringBlock(0).Write(*file, text, headerText_) || !file->WriteInt32At(file->GetTextLinkPosition(), text))
     return 0;
   file->SetLongAt(FFlightFile::kTextLink, text);
-  if (summary_) {
-    FPerformance* performance = GetPerformance();
-    const LONG stored = performance ? performance->WriteBlock(file) : -1;
-    if (!summary_->WriteBlock(file, file->GetSummaryLinkPosition(), stored)) return 0;
-    file->SetLongAt(FFlightFile::kSummaryLink, file->ReadInt32At(file->GetSummaryLinkPosition()));
-  }
+  if (analyses_ && !analyses_->WriteSummaryBlocks(*file)) return 0;
   if (!FTaskDefinition(task).Write(*file, file->GetTaskLinkPosition())) return 0;
   file->SetLongAt(FFlightFile::kTaskLink, file->ReadInt32At(file->GetTaskLinkPosition()));
-  if (trackAnalysis_ && !trackAnalysis_->Save(file)) return 0;
-  if (engineNoise_ && engineNoise_->GetCount() > 0 && !engineNoise_->Save(file)) return 0;
+  if (analyses_ && !analyses_->WriteTrailingBlocks(*file)) return 0;
   modifiedFlags_ = 0;
   return 1;
 }
@@ -196,10 +184,7 @@ BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted) {
   if (damaged_) {
     // The stored analyses describe fixes that are gone: none is kept, and the flying range is
     // found anew.
-    engineNoise_.reset();
-    trackAnalysis_.reset();
-    if (performances_) performances_->RemoveAll();
-    if (summary_) summary_->Analyse(TRUE);
+    if (analyses_) analyses_->DropStoredAnalyses();
     FMessage::WithTwoArguments(kIdsDamagedFlight, GetPathName(), StrFromInt(CountRecords())).ShowWarning();
   } else if (!ReadAnalyses(file)) {
     return 0;
@@ -215,27 +200,7 @@ BOOL CFlight::ReadAnalyses(FFlightFile* file) {
     ReportCorrupt("Fli:ReadAns:E001", file->GetPath(), nullptr);
     return 1;
   }
-  if (summary_ && !summary_->ReadBlock(file, file->GetLongAt(FFlightFile::kSummaryLink))) return 0;
-  if (summary_ && performances_ && summary_->GetPerformanceBlockPosition() != -1) {
-    // A block that cannot be read leaves no performance: the preparation analyses anew.
-    auto performance = std::make_unique<FPerformance>(this);
-    if (performance->CalculateResults(file, summary_->GetPerformanceBlockPosition(), task_.get())) {
-      performances_->RemoveAll();
-      performances_->AddHeadIfSet(performance.release(), TRUE);
-    }
-  }
-  // A file without engine blocks leaves no empty object behind.
-  if (!engineNoise_) engineNoise_ = std::make_unique<FEngineNoise>(this);
-  engineNoise_->Load(file);
-  if (engineNoise_->GetCount() == 0) engineNoise_.reset();
-  trackAnalysis_.reset();
-  trackAnalysis_.reset(new (std::nothrow) FTrackAnalysis(GetFlightRange()));
-  if (!trackAnalysis_) {
-    ReportMemory("Fli:ReadAns:E002", file->GetPath());
-    return 0;
-  }
-  if (!trackAnalysis_->Load(file)) trackAnalysis_.reset();
-  return 1;
+  return !analyses_ || analyses_->ReadBlocks(*file, task_.get());
 }
 
 BOOL CFlight::WriteAuditTrail(FFlightFile* file) {

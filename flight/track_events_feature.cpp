@@ -2,14 +2,13 @@
 
 #include <new>
 
-#include "analysis/performance.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_feature.h"
 #include "flight/track_selection.h"
+#include "foundation/dword_list.h"
 #include "foundation/range_list.h"
 #include "foundation/reporting.h"
-#include "foundation/ularge_list.h"
 #include "graphics/oro_context.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
@@ -29,8 +28,8 @@ FDWORDList SelectedIndexes(const CFlight* flight) {
 }
 
 FDWORDList EventIndexes(const CFlight* flight) {
-  const FPerformance* performance = flight ? flight->GetPerformance() : nullptr;
-  return performance ? performance->GetEventList(TRUE).GetHighValues() : FDWORDList();
+  const FFlightAnalysesSlot* analyses = flight ? flight->GetAnalyses() : nullptr;
+  return analyses ? analyses->GetEventFixes() : FDWORDList();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
@@ -172,8 +171,8 @@ void FTrackPolylineFeature::DrawSmooth(ROroContext* context, const FIndexRange& 
   DWORD start = overlap.GetLow();
   bool taut = false;
   // The turn rates straight from the analysis's rows; without an analysis every rate is 0.
-  const FTrackAnalysis* analysis = flight->GetTrackAnalysis();
-  if (analysis && analysis->GetAnalysis().GetRowCount() > 0) {
+  const FFlightAnalysesSlot* analysis = flight->GetAnalyses();
+  if (analysis && analysis->HasTurnRates()) {
     const FFlightRange flying = flight->GetFlightRange();
     const DWORD last = std::min<DWORD>(overlap.GetHigh(), static_cast<DWORD>(flight->CountRecords()));
     for (DWORD n = start; n <= last; ++n) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "flight/flight_file.h"
+#include "analysis/engine_noise.h"
 #include "foundation/decimal.h"
 #include "foundation/integer_list.h"
 #include "foundation/string_map.h"
@@ -108,7 +108,7 @@ void FEngineCell::Accumulate(const FLogbookEntry* entry) {
   if (!entry) return;
   const CString path = entry->GetTextById(LogbookFieldId::kFlightFile);
   if (path.IsEmpty()) return;
-  const FStringMap summary = FFlightFile::ReadEngineSummary(path);
+  const FStringMap summary = FEngineNoise::ReadFileSummary(path);
   if (!summary.IsEmpty()) Add(std::atol(summary.GetValue("starts")), std::atol(summary.GetValue("duration")));
 }
 

@@ -13,6 +13,7 @@
 
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_inspect_dialog.h"
+#include "airspace/flight_transits.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
 #include "airspace/transit_view.h"
@@ -95,7 +96,7 @@ class TransitViewTest : public running_program::RunningProgram {
     std::ofstream(path, std::ios::binary) << text;
     platform::testing::ChooseFiles({path});
     Command(kCmdImportAirspace);
-    flight->MakeTransitAnalysis();
+    MakeTransitAnalysis(*flight);
   }
   FTransitView* Open(LPARAM transit) {
     auto* main = dynamic_cast<FSkorvelanMain*>(GetMainFrame());
@@ -123,7 +124,7 @@ class TransitViewTest : public running_program::RunningProgram {
 
 TEST_F(TransitViewTest, StepsThroughTheTransitsShowingEachOnTheMap) {
   ImportCirclesAt({800, 1400, 2000, 2600, 3200});
-  FTransitAnalysis* analysis = flight->GetTransitAnalysis();
+  FTransitAnalysis* analysis = TransitAnalysisOf(*flight);
   ASSERT_NE(analysis, nullptr);
   const int count = analysis->GetTransitCount();
   ASSERT_GE(count, 5) << "each circle lies on the track";
@@ -169,8 +170,8 @@ TEST_F(TransitViewTest, StepsThroughTheTransitsShowingEachOnTheMap) {
   GetSkorvelanDoc()->UpdateAllViews(nullptr, 0x000C001D, reinterpret_cast<CObject*>(1));
   views.repaint = nullptr;
   EXPECT_EQ(view->GetCurrentIndex(), 0);
-  EXPECT_NE(flight->GetTransitAnalysis(), nullptr);
-  EXPECT_EQ(view->GetTransitCount(), flight->GetTransitAnalysis()->GetTransitCount());
+  EXPECT_NE(TransitAnalysisOf(*flight), nullptr);
+  EXPECT_EQ(view->GetTransitCount(), TransitAnalysisOf(*flight)->GetTransitCount());
 
   // Closing tells the views to drop the marks (hint 4 with 9350).
   views.hints.clear();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "airspace/flight_transits.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
 #include "app/skorvelan_doc.h"
@@ -50,7 +51,7 @@ TEST_F(TransitReportEndToEnd, TheMenuItemWritesTheFlightsTransitsToTheReportFile
   ASSERT_NE(GetSkorvelanDoc()->GetChartAirspace(), nullptr);
 
   Command(kCmdTransitReport);
-  FTransitAnalysis* analysis = flight->GetTransitAnalysis();
+  FTransitAnalysis* analysis = TransitAnalysisOf(*flight);
   ASSERT_NE(analysis, nullptr) << "the command analyses a flight not yet analysed";
   const int transits = analysis->GetTransitCount();
   ASSERT_EQ(transits, 1) << "the flight crosses the zone once";
@@ -69,6 +70,6 @@ TEST_F(TransitReportEndToEnd, TheMenuItemWritesTheFlightsTransitsToTheReportFile
 
   // A second report of the same flight uses the same analysis: the file holds two reports.
   Command(kCmdTransitReport);
-  EXPECT_EQ(flight->GetTransitAnalysis(), analysis);
+  EXPECT_EQ(TransitAnalysisOf(*flight), analysis);
   EXPECT_EQ(CountLinesWith(FileLines(report), "End of Transit Analysis Report"), 2);
 }

@@ -1,4 +1,4 @@
-// A flight's analyses asked for through its hooks: the import's completion, the track-analysis
+// A flight's analyses run by the holder beside it: the import's completion, the track-analysis
 // runs and calibration, and the two-deep adjustment stack of the task performance.
 #include <fstream>
 #include <vector>

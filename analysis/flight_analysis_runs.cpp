@@ -1,13 +1,15 @@
+// The runs of a flight's analyses: the import's completion, the task performance and its
+// adjustment, the track analysis (once or calibrated) and the thermals.
 #include <algorithm>
 #include <new>
 
 #include "analysis/engine_noise.h"
+#include "analysis/flight_analyses.h"
 #include "analysis/flight_summary.h"
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "analysis/track_analysis.h"
 #include "flight/flight.h"
-#include "flight/flight_block.h"
 #include "flight/flight_range.h"
 #include "foundation/dword_option.h"
 #include "foundation/reporting.h"
@@ -53,18 +55,15 @@ CountDown ItemsCountDown(const FStringList& items) {
 
 }  // namespace
 
-void CFlight::AnalyseImport(int summaryFlag) {
+void FFlightAnalyses::AnalyseImport(int summaryFlag) {
   if (!summary_) return;
-  flightFlags_ |= kFlightGeoValid;
-  for (int i = 0; i < GetBlockCount(); ++i) static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeBounds();
-  ComputeBounds();
   summary_->Analyse(summaryFlag);
   if (engineNoise_) engineNoise_->Analyse();
   if (engineNoise_ && !engineNoise_->HasNoise()) engineNoise_.reset();
   if (engineNoise_ && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) engineNoise_->Report();
 }
 
-void CFlight::AnalysePerformance(int argument) {
+void FFlightAnalyses::AnalysePerformance(int argument) {
   if (!performances_) return;
   if (!GetCurrentTask()) {
     performances_->RemoveAll();
@@ -72,24 +71,24 @@ void CFlight::AnalysePerformance(int argument) {
   }
   auto* head = static_cast<FPerformance*>(performances_->PopHead());
   performances_->RemoveAll();
-  if (!head) head = new (std::nothrow) FPerformance(this);
+  if (!head) head = new (std::nothrow) FPerformance(&flight_);
   performances_->AddTailIfSet(head);
   auto* performance = static_cast<FPerformance*>(performances_->GetHeadOrNull());
   if (!performance) {
-    ReportMemory("Fli:AnsPerf:E001", Describe());
+    ReportMemory("Fli:AnsPerf:E001", flight_.Describe());
     return;
   }
   performance->Analyse(argument, performance->IsSplitAtEngineRuns());
 }
 
-void CFlight::CopyPerformance(int copy) {
+void FFlightAnalyses::CopyPerformance(int copy) {
   if (!performances_ || !thermalAnalyses_) return;
   if (performances_->GetCount() > 1) {
-    ReportLogic("Fli:CpyPerf:E001", Describe());
+    ReportLogic("Fli:CpyPerf:E001", flight_.Describe());
     return;
   }
   if (thermalAnalyses_->GetCount() != 1) {
-    ReportLogic("Fli:CpyPerf:E002", Describe());
+    ReportLogic("Fli:CpyPerf:E002", flight_.Describe());
     return;
   }
   // A copy that cannot be had leaves an empty slot, so that cancelling drops the slot and
@@ -101,14 +100,14 @@ void CFlight::CopyPerformance(int copy) {
   if (summary_) summary_->SaveAdjustableFix();
 }
 
-void CFlight::ConfirmPerformance() {
+void FFlightAnalyses::ConfirmPerformance() {
   if (!performances_ || !thermalAnalyses_) return;
   if (performances_->GetCount() >= 3) {
-    ReportLogic("Fli:CnfrmPerf:E001", Describe());
+    ReportLogic("Fli:CnfrmPerf:E001", flight_.Describe());
     return;
   }
   if (thermalAnalyses_->GetCount() != 2) {
-    ReportLogic("Fli:CnfrmPerf:E002", Describe());
+    ReportLogic("Fli:CnfrmPerf:E002", flight_.Describe());
     return;
   }
   delete performances_->PopHead();
@@ -116,14 +115,14 @@ void CFlight::ConfirmPerformance() {
   if (summary_) summary_->RestoreAdjustableFix();
 }
 
-void CFlight::ConfirmTaskAnalysis(int argument) {
+void FFlightAnalyses::ConfirmTaskAnalysis(int argument) {
   if (!performances_ || !thermalAnalyses_) return;
   if (performances_->GetCount() >= 3) {
-    ReportLogic("Fli:CnfrmTskAns:E001", Describe());
+    ReportLogic("Fli:CnfrmTskAns:E001", flight_.Describe());
     return;
   }
   if (thermalAnalyses_->GetCount() >= 3) {
-    ReportLogic("Fli:CnfrmTskAns:E002", Describe());
+    ReportLogic("Fli:CnfrmTskAns:E002", flight_.Describe());
     return;
   }
   AnalysePerformance(argument);
@@ -131,27 +130,27 @@ void CFlight::ConfirmTaskAnalysis(int argument) {
   if (summary_) summary_->ClearSavedAdjustableFix();
 }
 
-int CFlight::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
-  const FFlightRange range = GetFlightRange();
+int FFlightAnalyses::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
+  const FFlightRange range = GetFlyingRange();
   trackAnalysis_.reset();
   trackAnalysis_.reset(new (std::nothrow) FTrackAnalysis(range));
   if (!trackAnalysis_) {
-    ReportMemory("Fli:DoTrkAnlys:E001A", Describe());
+    ReportMemory("Fli:DoTrkAnlys:E001A", flight_.Describe());
     return 0;
   }
   return trackAnalysis_->Analyse(averagerPeriod, pass1Spread, pass2Spread, zeroWindFactor);
 }
 
-int CFlight::RunTrackAnalysis() {
+int FFlightAnalyses::RunTrackAnalysis() {
   const LONG period = AveragerItems().GetIntAt(0, 0);
   const double pass1 = Pass1Items().GetDoubleAt(0, 0.0);
   const double pass2 = Pass2Items().GetDoubleAt(0, 0.0);
   const double zero = ZeroFactorItems().GetDoubleAt(0, 0.0);
   if (trackAnalysis_ && trackAnalysis_->TestFlags(kTrackAnalysisComplete, FALSE)) return 1;
-  return DoTrackAnalysis(period, pass1, pass2, zero);
+  return flight_.DoTrackAnalysis(period, pass1, pass2, zero);
 }
 
-int CFlight::CalibrateTrackAnalysis() {
+int FFlightAnalyses::CalibrateTrackAnalysis() {
   const FStringList periodItems = AveragerItems();
   const LONG periodFrom = periodItems.GetIntAt(0, 0);
   const LONG periodTo = periodItems.GetIntAt(1, periodFrom);
@@ -174,9 +173,10 @@ int CFlight::CalibrateTrackAnalysis() {
         const CountDown zero = ItemsCountDown(ZeroFactorItems());
         if (!IsSound(zero, "Fli:ClbrtTrkAnlys:E004A", "Fli:ClbrtTrkAnlys:E004B")) return result;
         for (int k = 0; zero.At(k) >= zero.to; ++k) {
-          result = DoTrackAnalysis(period, spread1, pass2.At(j), zero.At(k));
+          // Through the flight, whose own runs a test may count.
+          result = flight_.DoTrackAnalysis(period, spread1, pass2.At(j), zero.At(k));
           if (++runs >= kMostCalibrationRuns) {
-            ReportLogic("Fli:AnsThrms:E005", Describe());
+            ReportLogic("Fli:AnsThrms:E005", flight_.Describe());
             return result;
           }
         }
@@ -186,12 +186,12 @@ int CFlight::CalibrateTrackAnalysis() {
   return result;
 }
 
-int CFlight::AnalyseThermals() {
+int FFlightAnalyses::AnalyseThermals() {
   const int result =
       FFlagOption("REPORTS,Calibrate,0,wind").IsSet() ? CalibrateTrackAnalysis() : RunTrackAnalysis();
   if (thermalAnalyses_) {
     thermalAnalyses_->RemoveAll();
-    thermalAnalyses_->AddHeadIfSet(new (std::nothrow) FThermalAnalysis(this));
+    thermalAnalyses_->AddHeadIfSet(new (std::nothrow) FThermalAnalysis(&flight_));
   }
   return result;
 }
