@@ -20,11 +20,11 @@ using platform::testing::AnswerMessageBoxes;
 using platform::testing::MainWindowStandIn;
 using platform::testing::ShownMessageBoxes;
 
-// 10117 is "E0501  Logic error detected at: '%1'", 10173 "--  repeated %1 times  --".
+// 9082 is "Invalid sense char in coordinates '%1'", 10173 "--  repeated %1 times  --".
 TEST(BoxReportSink, ReportsShowTheBoxesAndLogLinesOfTheMessages) {
   LoggedApplication logged;
   FReportSink& sink = BoxReportSink();
-  sink.Warn(10117, {"X:Y:E001"});
+  sink.Warn(9082, {"51N 1W"});
   sink.Warn(10173, {"3"}, FMessage::kPlain);
   sink.Warn(9916, {"A", "B", "C", "D"}, FMessage::kPlain);
   sink.Warn(10173, {"4"}, kLogTextAlone);
@@ -33,7 +33,7 @@ TEST(BoxReportSink, ReportsShowTheBoxesAndLogLinesOfTheMessages) {
 
   const std::vector<std::string> expected = {"start",
                                              "",
-                                             "////  14:03:22 E0501  Logic error detected at: 'X:Y:E001'",
+                                             "////  14:03:22 Invalid sense char in coordinates '51N 1W'",
                                              "",
                                              "----  --  repeated 3 times  --",
                                              "",
@@ -47,8 +47,8 @@ TEST(BoxReportSink, ReportsShowTheBoxesAndLogLinesOfTheMessages) {
 
   const auto boxes = ShownMessageBoxes();
   ASSERT_EQ(boxes.size(), 6u);
-  EXPECT_EQ(boxes[0].text, "E0501  Logic error detected at: 'X:Y:E001'");
-  EXPECT_EQ(boxes[0].helpId, 10117u);
+  EXPECT_EQ(boxes[0].text, "Invalid sense char in coordinates '51N 1W'");
+  EXPECT_EQ(boxes[0].helpId, 9082u);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(boxes[i].icon, MB_ICONEXCLAMATION);
     EXPECT_EQ(boxes[i].buttons, MB_OK);
