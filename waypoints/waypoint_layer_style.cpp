@@ -24,6 +24,7 @@
 #include "waypoints/waypoint_layer.h"
 #include "waypoints/waypoint_layer_flags.h"
 #include "waypoints/waypoint_map_feature.h"
+#include "waypoints/waypoint_mark.h"
 #include "waypoints/waypoint_node_feature.h"
 
 namespace {
@@ -95,7 +96,7 @@ void FWaypointLayer::PushStyle(ROroContext* context) const {
       FStringOption(print ? "PRINT LAYER FILTERS" : "MAP LAYER FILTERS", kProfileKey, kDefaultFilter).GetValue();
   context->PushLabelFields(filter);
   // Zoomed out among turn points, airfield and landing symbols would only clutter.
-  const bool noShading = step >= 7 && HoldsAnyOf(filter, PWaypointFeature::kTurnPointLetters);
+  const bool noShading = step >= 7 && HoldsAnyOf(filter, FWaypointMark::kTurnPointLetters);
   context->PushModifiedFlags(noShading ? kContextNoShading : 0, 0);
 }
 

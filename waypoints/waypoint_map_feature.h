@@ -8,13 +8,7 @@
 
 class PWaypointFeature : public ROroFeature {
  public:
-  static constexpr const char* kTurnPointLetters = FWaypointMark::kTurnPointLetters;
-  static constexpr const char* kAirfieldLetters = FWaypointMark::kAirfieldLetters;
-  static constexpr const char* kLandingLetters = FWaypointMark::kLandingLetters;
-  // The layer's images.
-  static constexpr LONG kImageTurnPoint = FWaypointMark::kImageTurnPoint;
-  static constexpr LONG kImageAirfield = FWaypointMark::kImageAirfield;
-  static constexpr LONG kImageLanding = FWaypointMark::kImageLanding;
+  // The layer's image of the collect circle's ring (the marks' images are FWaypointMark's).
   static constexpr LONG kImageCollectRing = 7;
 
   // Named after the layer, a blank and the waypoint's label (or the first 8 characters of its
