@@ -52,6 +52,8 @@ CFlight::CFlight(const CString& path)
 }
 
 CFlight::~CFlight() {
+  // Before any part goes: a holder reading the flight meanwhile finds it closed.
+  holding_.Invalidate();
   task_.reset();
   analyses_.reset();
   trackSelection_.reset();
@@ -65,6 +67,8 @@ void CFlight::RemoveAllFixes() {
 }
 
 LONG CountFlightFixes(const CFlight* flight) { return flight ? flight->CountRecords() : 0; }
+
+FFlightHandle FlightHandle(const CFlight* flight) { return flight ? flight->GetHandle() : FFlightHandle(); }
 
 CFlight::AddResult CFlight::AddFix(std::unique_ptr<FFlightFix> fix, int noise) {
   AddResult result;

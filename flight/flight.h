@@ -7,6 +7,7 @@
 
 #include "charts/charted_flight.h"
 #include "flight/flight_analyses_slot.h"
+#include "flight/flight_handle.h"
 #include "foundation/date.h"
 #include "foundation/pointer_list.h"
 #include "foundation/time_range.h"
@@ -266,6 +267,8 @@ class CFlight : public FRecordTable, public FChartedFlight {
     return analyses_ ? analyses_->GetThermalAnalysesList() : nullptr;
   }
   FTrackSelection* GetTrackSelection() const { return trackSelection_.get(); }
+  // See FlightHandle (flight_handle.h).
+  FFlightHandle GetHandle() const { return holding_.GetHandle(); }
   FTrackAnalysis* GetTrackAnalysis() const { return analyses_ ? analyses_->GetTrackAnalysis() : nullptr; }
   void SetTrackAnalysis(std::unique_ptr<FTrackAnalysis>&& analysis) {
     if (analyses_) analyses_->SetTrackAnalysis(std::move(analysis));
@@ -312,6 +315,10 @@ class CFlight : public FRecordTable, public FChartedFlight {
   bool damaged_ = false;
   CString headerText_;
   int trackColourIndex_ = -1;
+  // Armed by the owning flight list (FFlightList), which invalidates it when the flight leaves;
+  // invalidated first thing when the flight is deleted.
+  FHandleAnchor<CFlight> holding_;
+  friend class FFlightList;
   // Deleted in this order.
   std::unique_ptr<FTask> task_;
   std::unique_ptr<FFlightAnalysesSlot> analyses_;

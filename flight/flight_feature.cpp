@@ -71,18 +71,14 @@ FFlightInspectLabel::FFlightInspectLabel(ROroLayer* layer, CFlight* flight, DWOR
 
 FFlightFeature::FFlightFeature(ROroLayer* layer, CFlight* flight)
     : ROroFeature(layer, FGridPoint(), nullptr),
-      flight_(flight),
+      flight_(FlightHandle(flight)),
+      subject_(flight),
       symbols_(std::make_unique<FSymbolsBitmap>(kFlightSymbolStrip)) {
   SetLinks(nullptr, flight, 0);
   RefreshColours();
 }
 
 FFlightFeature::~FFlightFeature() = default;
-
-CFlight* FFlightFeature::GetFlight() const {
-  const auto* layer = dynamic_cast<const FFlightLayer*>(layer_);
-  return layer && layer->ShowsFlight(flight_) ? flight_ : nullptr;
-}
 
 void FFlightFeature::RefreshColours() {
   CFlight* flight = GetFlight();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flight/flight_fix.h"
+#include "flight/flight_handle.h"
 #include "foundation/colour.h"
 #include "foundation/index_range.h"
 #include "graphics/bitmap.h"
@@ -44,6 +45,7 @@ class FFlightInspectLabel : public FLabelFeature {
 
 class FFlightFeature : public ROroFeature {
  public:
+  // For a flight of the list the layer shows, held by its handle from then on.
   FFlightFeature(ROroLayer* layer, CFlight* flight);
   ~FFlightFeature() override;
   FFlightFeature(const FFlightFeature&) = delete;
@@ -58,9 +60,10 @@ class FFlightFeature : public ROroFeature {
   FPoint GetLabelPixelPosition() const;
   void UpdateDrawnRange(ROroContext* context, BOOL trail);
 
-  // The flight while the layer shows it; else null.
-  CFlight* GetFlight() const;
-  CFlight* GetSubject() const { return flight_; }
+  // The flight while the list the layer shows holds it; else null.
+  CFlight* GetFlight() const { return flight_.Get(); }
+  // The flight the feature was made for, as an identity only: never read through.
+  CFlight* GetSubject() const { return subject_; }
   void RefreshColours();
   const FIndexRange& GetDrawnRange() const { return drawn_; }
   // The stretches' overlaps with the drawn range (during a replay up to the stretch that holds
@@ -102,7 +105,8 @@ class FFlightFeature : public ROroFeature {
   void MakeLabelBitmap(ROroContext* context);
   void DrawPositionSymbol(ROroContext* context);
 
-  CFlight* flight_;
+  FFlightHandle flight_;
+  CFlight* subject_;
   FIndexRange drawn_;
   std::unique_ptr<ROroFeature> transient_;
   FBitmap labelBitmap_;

@@ -30,6 +30,7 @@ FFlightList::FFlightList() : trackColours_(std::make_unique<FTrackColours>(40)) 
   RefreshColours();
 }
 
+// The flights' own deletion invalidates their handles.
 FFlightList::~FFlightList() = default;
 
 CFlight* FFlightList::GetFlightAt(int index) const { return static_cast<CFlight*>(GetAtOrNull(index)); }
@@ -41,14 +42,20 @@ BOOL FFlightList::HoldsFlight(const CFlight* flight) const { return flight && In
 void FFlightList::AddFlight(CFlight* flight) {
   if (!flight) return;
   AssignColour(flight);
-  Add(flight);
+  if (Add(flight)) flight->holding_.Arm(flight);
 }
 
 void FFlightList::ReplaceAll(CFlight* flight) {
   if (!flight) return;
   AssignColour(flight);
   RemoveAll();
-  Add(flight);
+  if (Add(flight)) flight->holding_.Arm(flight);
+}
+
+int FFlightList::RemoveAll() {
+  // Invalidated even where the list does not delete: a flight that left is closed to its holders.
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->holding_.Invalidate();
+  return FObjectList::RemoveAll();
 }
 
 void FFlightList::AssignColour(CFlight* flight) const {

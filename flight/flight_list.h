@@ -3,6 +3,9 @@
 // flight a track colour, marks fixes in the flights' track selections and asks every flight at
 // once. A change of the current flight is announced by a posted hint 32, so the views update
 // after the change is complete.
+//
+// The list is its flights' owner: a flight it takes gives out handles (FFlightHandle), which
+// answer null once the list deletes it, empties or goes. No other list owns a listed flight.
 #include <memory>
 
 #include "flight/flight_fix.h"
@@ -25,8 +28,11 @@ class FFlightList : public FObjectList {
 
   // With the least used track colour, at the tail; null does nothing.
   void AddFlight(CFlight* flight);
-  // With the least used track colour, in place of every other flight (deleted); null does nothing.
+  // With the least used track colour, in place of every other flight (deleted, their handles
+  // invalidated); null does nothing.
   void ReplaceAll(CFlight* flight);
+  // Every flight's handles invalidated, then the flights deleted.
+  int RemoveAll() override;
   // The colour index used by the fewest flights of the list, the lowest on a tie.
   void AssignColour(CFlight* flight) const;
   // The colour list rotated to the "Flight" layer style's colour; each flight's index by position.

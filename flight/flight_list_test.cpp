@@ -6,6 +6,7 @@
 
 #include "analysis/flight_summary.h"
 #include "flight/fix_cursor.h"
+#include "flight/flight_handle.h"
 #include "flight/test_flights.h"
 #include "flight/track_selection.h"
 #include "map/colour_pair_lists.h"
@@ -70,6 +71,46 @@ TEST_F(FlightList, RefreshGivesColoursByPositionAndReplaceAllKeepsOnlyTheNewFlig
   EXPECT_EQ(list.GetCurrentFlight(), only);
   list.ReplaceAll(nullptr);
   EXPECT_EQ(list.GetCurrentFlight(), only);
+}
+
+TEST_F(FlightList, HandlesAnswerAFlightOnlyWhileTheListHoldsIt) {
+  CFlight* first = MakeFlight();
+  EXPECT_FALSE(FlightHandle(first)) << "a flight no list holds yet (one being imported)";
+  EXPECT_FALSE(FlightHandle(nullptr));
+  FFlightHandle kept;
+  {
+    FFlightList list;
+    list.AddFlight(first);
+    CFlight* second = MakeFlight();
+    list.AddFlight(second);
+    const FFlightHandle one = FlightHandle(first);
+    const FFlightHandle two = FlightHandle(second);
+    ASSERT_EQ(one.Get(), first);
+    list.MakeCurrent(second);
+    EXPECT_EQ(one.Get(), first) << "a move within the list keeps the handle";
+
+    list.DeleteElement(second);
+    EXPECT_EQ(two.Get(), nullptr);
+    EXPECT_EQ(one.Get(), first);
+
+    CFlight* replacement = MakeFlight();
+    list.ReplaceAll(replacement);
+    EXPECT_EQ(one.Get(), nullptr) << "replaced";
+    const FFlightHandle three = FlightHandle(replacement);
+    ASSERT_EQ(three.Get(), replacement);
+
+    // A flight that leaves without being deleted is closed to its holders all the same.
+    list.SetOwnsElements(FALSE);
+    list.RemoveAll();
+    EXPECT_EQ(three.Get(), nullptr);
+    EXPECT_FALSE(FlightHandle(replacement));
+    list.SetOwnsElements(TRUE);
+    list.AddFlight(replacement);
+    kept = FlightHandle(replacement);
+    EXPECT_EQ(kept.Get(), replacement) << "listed again: a new handle";
+    EXPECT_EQ(three.Get(), nullptr) << "the old one stays closed";
+  }
+  EXPECT_EQ(kept.Get(), nullptr) << "the list went with its flights";
 }
 
 TEST_F(FlightList, ChangingTheCurrentFlightPostsHint32OnlyWithMoreThanOneFlight) {
