@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "analysis/performance.h"
 #include "flight/flight.h"
-#include "flight/flight_document.h"
-#include "flight/flight_list.h"
 #include "flight/track_selection.h"
 #include "foundation/reporting.h"
 #include "map/map_document.h"
@@ -45,31 +44,24 @@ void EndPerformanceAdjustment(CWnd* dialog) {
 
 }  // namespace
 
-FPerformAdjustDialog::FPerformAdjustDialog(CFlight* flight) : FDialog(kTemplateId, nullptr), flight_(flight) {
+FPerformAdjustDialog::FPerformAdjustDialog(FFlightHandle flight)
+    : FDialog(kTemplateId, nullptr), flight_(std::move(flight)) {
   placementCode_ = kPlaceTopRight;
   childKind_ = kActivity;
 }
 
 FPerformAdjustDialog* FPerformAdjustDialog::Open(CObject* object) {
-  auto* flight = dynamic_cast<CFlight*>(object);
-  const FFlightDocument* document = GetFlightDocument();
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  if (!flight || !flights || !flights->HoldsFlight(flight)) {
+  FFlightHandle flight = FlightHandle(dynamic_cast<CFlight*>(object));
+  if (!flight) {
     ReportLogic("EvtAdjDlg:Cstr:E001", CString());
     return nullptr;
   }
-  auto* dialog = new (std::nothrow) FPerformAdjustDialog(flight);
+  auto* dialog = new (std::nothrow) FPerformAdjustDialog(std::move(flight));
   if (dialog && !dialog->CreateModeless(AfxGetMainWnd(), kTemplateId)) {
     delete dialog;
     dialog = nullptr;
   }
   return dialog;
-}
-
-CFlight* FPerformAdjustDialog::GetHeldFlight() const {
-  const FFlightDocument* document = GetFlightDocument();
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  return flights && flight_ && flights->HoldsFlight(flight_) ? flight_ : nullptr;
 }
 
 BOOL FPerformAdjustDialog::OnInitDialog() {

@@ -3,9 +3,9 @@
 // the landing; picking one gives it the fix selected first on the flight's track. The flight's
 // performance is copied when the dialog opens: Cancel drops the copy, OK keeps it and re-runs
 // the analysis, then the document shows the performance again.
+#include "flight/flight_handle.h"
 #include "ui/dialog.h"
 
-class CFlight;
 class CObject;
 
 class FPerformAdjustDialog : public FDialog {
@@ -28,13 +28,13 @@ class FPerformAdjustDialog : public FDialog {
   BOOL IsChanged() const { return changed_; }
 
  private:
-  explicit FPerformAdjustDialog(CFlight* flight);
+  explicit FPerformAdjustDialog(FFlightHandle flight);
   void OnPick();
   void UpdateOk();
   // The flight while the document still holds it.
-  CFlight* GetHeldFlight() const;
+  CFlight* GetHeldFlight() const { return flight_.Get(); }
 
-  CFlight* flight_;
+  FFlightHandle flight_;
   // Only a copy pushed by this dialog is dropped again.
   BOOL pushed_ = FALSE;
 };

@@ -208,7 +208,7 @@ void FSkorvelanDoc::AddDocumentCommands() {
     FGaggleDialog gaggle;
     gaggle.DoModal();
   });
-  OnCommandId(kCmdFlightSummary, [this] { RunFlightSummary(GetCurrentFlight(), nullptr); });
+  OnCommandId(kCmdFlightSummary, [this] { RunFlightSummary(FlightHandle(GetCurrentFlight()), nullptr); });
   AddEnableRule(kCmdFlightSummary, flight);
   OnCommandId(kCmdThermals, [this] { RunThermalList(GetCurrentFlight()); });
   AddEnableRule(kCmdThermals, [this] {

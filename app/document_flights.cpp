@@ -50,7 +50,7 @@ class FDocumentImportSummary : public FFlightImportCompleted {
   }
   bool DocumentHoldsImporter() const override { return document_->GetImporter() != nullptr; }
   bool SaveImportedFlight() override { return document_->SaveImportedFlight() != FALSE; }
-  void ShowSummary() override { RunFlightSummary(flight_, nullptr); }
+  void ShowSummary() override { RunFlightSummary(FlightHandle(flight_), nullptr); }
 
  private:
   FSkorvelanDoc* document_;

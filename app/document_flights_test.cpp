@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/flight_chart_manager.h"
+#include "flight/flight_handle.h"
 #include "flight/flight_list.h"
 #include "flight/test_flights.h"
 #include "foundation/string_option.h"
@@ -494,6 +496,33 @@ TEST_F(DocumentFlights, AShownFlightsHintIsDroppedWhenAnotherImportRemovedIt) {
   EXPECT_EQ(document.GetTitleText(), "two.igc");
 }
 
+TEST_F(DocumentFlights, AFlightsHandleAnswersNullOnceTheDocumentClosesOrReplacesIt) {
+  Import(WriteIgc("one.igc", 36000));
+  for (const auto& [name, start] : {std::pair{"two.igc", 40000}, std::pair{"three.igc", 44000}})
+    ASSERT_EQ(document.RunImport(WriteIgc(name, start).c_str(), FSkorvelanDoc::kImportAdd), FSkorvelanDoc::kImportGoOn);
+  FFlightList& flights = *document.GetFlightList();
+  ASSERT_EQ(flights.GetCount(), 3);
+  std::vector<FFlightHandle> handles;
+  for (int i = 0; i < 3; ++i) handles.push_back(FlightHandle(flights.GetFlightAt(i)));
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(handles[i].Get(), flights.GetFlightAt(i));
+
+  document.RemoveFlight(flights.GetFlightAt(1), TRUE);  // one flight closed (the gaggle's Close)
+  EXPECT_EQ(handles[1].Get(), nullptr);
+  EXPECT_NE(handles[0].Get(), nullptr);
+  EXPECT_NE(handles[2].Get(), nullptr);
+
+  // A replacing import takes the others out for its own flight.
+  for (int i = 0; CFlight* flight = flights.GetFlightAt(i); ++i) flight->ClearModified();
+  Import(WriteIgc("four.igc", 48000));
+  EXPECT_EQ(handles[0].Get(), nullptr);
+  EXPECT_EQ(handles[2].Get(), nullptr);
+  const FFlightHandle shown = FlightHandle(document.GetCurrentFlight());
+  ASSERT_NE(shown.Get(), nullptr);
+
+  platform::testing::AnswerMessageBoxes({IDNO});  // not saved
+  Command(kCmdFileClose);
+  EXPECT_EQ(shown.Get(), nullptr) << "File > Close";
+}
 
 TEST_F(DocumentFlights, MakeLinkSavesTheFlightAndAddedFlightsLeaveOneByOne) {
   const std::string saved = programFolder.File("linked");

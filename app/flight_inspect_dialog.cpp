@@ -80,7 +80,7 @@ void FFlightInspectDialog::ShowFlight() {
 
 void FFlightInspectDialog::OnSummary() {
   if (!DocumentFlight(flight_)) return;
-  RunFlightSummary(flight_, this);
+  RunFlightSummary(FlightHandle(flight_), this);
   // The summary may have changed the header, or the flight may be gone.
   if (DocumentFlight(flight_)) ShowFlight();
 }

@@ -1,10 +1,10 @@
 #include "replay/barograph_trace.h"
 
+#include <utility>
+
 #include "analysis/thermal_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/flight_document.h"
-#include "flight/flight_list.h"
 #include "flight/flight_range.h"
 #include "foundation/reporting.h"
 #include "messages/str_build.h"
@@ -19,18 +19,13 @@ FTime ShiftedTime(const FTime& time, LONG seconds) {
 }
 }  // namespace
 
-FBarographTrace::FBarographTrace(FBarographWindow* window, CFlight* flight, double base, double switchLevel, double scale)
-    : window_(window), flight_(flight) {
+FBarographTrace::FBarographTrace(FBarographWindow* window, FFlightHandle flight, double base, double switchLevel,
+                                 double scale)
+    : window_(window), flight_(std::move(flight)) {
   BuildArray(base, switchLevel, scale);
 }
 
 FBarographTrace::~FBarographTrace() = default;
-
-CFlight* FBarographTrace::GetFlight() const {
-  const FFlightDocument* document = GetFlightDocument();
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  return flights && flights->HoldsFlight(flight_) ? flight_ : nullptr;
-}
 
 std::unique_ptr<FBarographStep> FBarographTrace::MakeStep(double base, double switchLevel, double scale) const {
   return std::make_unique<FBarographStep>(base, switchLevel, scale);

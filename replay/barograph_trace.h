@@ -1,12 +1,13 @@
 #pragma once
 // FBarographTrace: one flight's heights along the barograph's time axis, sampled into the
 // window's 30-second columns, with its task-point and track-selection markers, its strip of
-// thermal results and its strip of the track the map draws. The flight is an identity only:
+// thermal results and its strip of the track the map draws. The flight is held by its handle:
 // a flight that left the document's list makes every operation do nothing.
 // FBarographTraceList owns a window's traces; its first is the reference trace.
 #include <memory>
 #include <vector>
 
+#include "flight/flight_handle.h"
 #include "foundation/dword_list.h"
 #include "foundation/integer_range.h"
 #include "foundation/object.h"
@@ -29,7 +30,7 @@ class FBarographTrace : public FObject {
     LONG height = 0;   // pixels above the base line
   };
 
-  FBarographTrace(FBarographWindow* window, CFlight* flight, double base, double switchLevel, double scale);
+  FBarographTrace(FBarographWindow* window, FFlightHandle flight, double base, double switchLevel, double scale);
   ~FBarographTrace() override;
 
   virtual void PrepareShading(const FRect&) {}
@@ -43,7 +44,7 @@ class FBarographTrace : public FObject {
 
   void BuildArray(double base, double switchLevel, double scale);
   // The flight while the document's list holds it, else null.
-  CFlight* GetFlight() const;
+  CFlight* GetFlight() const { return flight_.Get(); }
   FBarographWindow* GetWindow() const { return window_; }
   void SetColumn(LONG column, LONG height, DWORD fix);
   void SetColumnFromStep(LONG column, const FBarographStep& step);
@@ -83,7 +84,7 @@ class FBarographTrace : public FObject {
   void RefreshMarkers(CDC* dc, const FDWORDList& previous, const FDWORDList& current, BOOL task);
 
   FBarographWindow* window_;  // not owned
-  CFlight* flight_;           // identity only
+  FFlightHandle flight_;
   FDWORDList taskMarkers_{TRUE};
   FDWORDList selectionMarkers_{TRUE};
   LONG firstColumn_ = -1;

@@ -166,7 +166,8 @@ void FBarographTrace::DrawResults(CDC* dc) {
 }
 
 void FBarographTrace::DrawResult(CDC* dc, const FThermalResult* result, BOOL highlight) {
-  if (!result || !window_ || !dc || !flight_ || result->GetFlight() != GetFlight()) return;
+  const CFlight* flight = GetFlight();
+  if (!result || !window_ || !dc || !flight || result->GetFlight() != flight) return;
   const FIntegerRange part = VisibleColumnsOf(*window_, ColumnRangeOfFixes(result->GetIndexRange()));
   if (part.IsUndefined()) return;
   const FRect client = window_->GetClientRect();

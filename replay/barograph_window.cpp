@@ -161,14 +161,14 @@ void FBarographWindow::BuildTraces(BOOL single) {
 
   traces_.RemoveAll();
   if (single) {
-    traces_.Add(new FBarographTrace(this, flight, baseLevel, switchLevel, scale));
+    traces_.Add(new FBarographTrace(this, FlightHandle(flight), baseLevel, switchLevel, scale));
     if (const FEngineNoise* noise = flight->GetEngineNoise()) {
       const double top = noise->GetGraphRange().GetHighInt();
-      traces_.Add(new FEngineTrace(this, flight, -10, 2.0 * noise->GetMedian() - 10, top / height));
+      traces_.Add(new FEngineTrace(this, FlightHandle(flight), -10, 2.0 * noise->GetMedian() - 10, top / height));
     }
   } else {
     for (int i = 0; i < flights->GetCount(); ++i)
-      traces_.Add(new FBarographTrace(this, flights->GetFlightAt(i), baseLevel, switchLevel, scale));
+      traces_.Add(new FBarographTrace(this, FlightHandle(flights->GetFlightAt(i)), baseLevel, switchLevel, scale));
   }
 
   const FShellDocument* shell = GetShellDocument();

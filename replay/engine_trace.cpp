@@ -1,6 +1,7 @@
 #include "replay/engine_trace.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "analysis/engine_noise.h"
 #include "flight/flight.h"
@@ -25,8 +26,9 @@
 #include "replay/string_ids.h"
 #include "storage/string_ids.h"
 
-FEngineTrace::FEngineTrace(FBarographWindow* window, CFlight* flight, double base, double switchLevel, double scale)
-    : FBarographTrace(window, flight, base, switchLevel, scale), base_(base), switch_(switchLevel), scale_(scale) {
+FEngineTrace::FEngineTrace(FBarographWindow* window, FFlightHandle flight, double base, double switchLevel,
+                           double scale)
+    : FBarographTrace(window, std::move(flight), base, switchLevel, scale), base_(base), switch_(switchLevel), scale_(scale) {
   // The base built the heights; the noise replaces them (the columns it found stay its own).
   if (FFlagOption("REPORTS,GraphFlags,0,1").IsSet()) reportRows_ = std::make_unique<FStringList>();
   BuildArray(base, switchLevel, scale);

@@ -14,7 +14,7 @@ class FEngineTrace : public FBarographTrace {
  public:
   static constexpr COLORREF kShading = RGB(128, 128, 128);
 
-  FEngineTrace(FBarographWindow* window, CFlight* flight, double base, double switchLevel, double scale);
+  FEngineTrace(FBarographWindow* window, FFlightHandle flight, double base, double switchLevel, double scale);
   ~FEngineTrace() override;
 
   void PrepareShading(const FRect& rect) override;

@@ -1,22 +1,16 @@
 #include "replay/flight_summary_dialog.h"
 
+#include <utility>
+
 #include "analysis/fix_summary_dialog.h"
 #include "analysis/height_summary_dialog.h"
 #include "analysis/record_summary_dialog.h"
 #include "flight/flight.h"
-#include "flight/flight_document.h"
-#include "flight/flight_list.h"
 #include "messages/private_messages.h"
 #include "replay/engine_summary_dialog.h"
 
-FFlightSummaryTabbed::FFlightSummaryTabbed(CFlight* flight, CWnd* parent)
-    : FTabOwnerDialog(kTemplateId, parent), flight_(flight) {}
-
-CFlight* FFlightSummaryTabbed::GetFlight() const {
-  const FFlightDocument* document = GetFlightDocument();
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  return flights && flights->HoldsFlight(flight_) ? flight_ : nullptr;
-}
+FFlightSummaryTabbed::FFlightSummaryTabbed(FFlightHandle flight, CWnd* parent)
+    : FTabOwnerDialog(kTemplateId, parent), flight_(std::move(flight)) {}
 
 BOOL FFlightSummaryTabbed::OnInitDialog() {
   // Each page deletes itself with its window.
@@ -39,7 +33,7 @@ BOOL FFlightSummaryTabbed::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, 
   return FTabOwnerDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
-void RunFlightSummary(CFlight* flight, CWnd* parent) {
+void RunFlightSummary(const FFlightHandle& flight, CWnd* parent) {
   if (!flight) return;
   FFlightSummaryTabbed dialog(flight, parent);
   dialog.DoModal();

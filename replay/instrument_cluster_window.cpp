@@ -27,14 +27,14 @@ int FInstrumentClusterWindow::Create(UINT id, CWnd* parent, const RECT& rect) {
 }
 
 void FInstrumentClusterWindow::SetFix(const FFixCursor& cursor) {
-  flight_ = cursor.GetFlight();
+  flight_ = FlightHandle(cursor.GetFlight());
   instruments_.SetFix(cursor);
 }
 
 LRESULT FInstrumentClusterWindow::OnChildChanged(WPARAM wParam, LPARAM lParam) {
   if (wParam != 0 || lParam != kFlightLabelClick) return FContainerWindow::OnChildChanged(wParam, lParam);
-  FFlightList* flights = OpenFlights();
-  if (flights && flights->HoldsFlight(flight_)) flights->MakeCurrent(flight_);
+  if (CFlight* flight = flight_.Get())
+    if (FFlightList* flights = OpenFlights()) flights->MakeCurrent(flight);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // FInstrumentClusterWindow: the instruments of a further open flight, and FInstrumentScrollWindow,
 // the scroll window that holds one cluster per open flight after the current one.
+#include "flight/flight_handle.h"
 #include "replay/instrument_set.h"
 #include "ui/vscroll_window.h"
 
@@ -14,21 +15,23 @@ class FInstrumentClusterWindow : public FContainerWindow {
   explicit FInstrumentClusterWindow(int number) : number_(number) {}
   // "Instrument Cluster <number>" (child, visible, clip-children) and its four instruments.
   int Create(UINT id, CWnd* parent, const RECT& rect);
-  // The cursor's flight becomes the cluster's; every instrument takes the cursor.
+  // The cursor's flight (open in the document) becomes the cluster's; every instrument takes
+  // the cursor.
   void SetFix(const FFixCursor& cursor);
   void GetReadingLines(FStringList& lines) { instruments_.GetReadingLines(lines); }
-  CFlight* GetFlight() const { return flight_; }
+  // The cluster's flight while the document's list holds it.
+  CFlight* GetFlight() const { return flight_.Get(); }
   int GetNumber() const { return number_; }
   FInstrumentSet& GetInstruments() { return instruments_; }
 
  protected:
-  // A click on the flight label (0, 132) makes the cluster's flight current.
+  // A click on the flight label (0, 132) makes the cluster's flight current; nothing once it closed.
   LRESULT OnChildChanged(WPARAM wParam, LPARAM lParam) override;
 
  private:
   using FWindow::Create;
   FInstrumentSet instruments_;
-  CFlight* flight_ = nullptr;
+  FFlightHandle flight_;
   int number_;
 };
 

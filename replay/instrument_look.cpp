@@ -1,8 +1,6 @@
 #include "replay/instrument_look.h"
 
-#include "flight/flight_document.h"
 #include "flight/flight_facts.h"
-#include "flight/flight_list.h"
 #include "foundation/item_set.h"
 #include "graphics/font_list.h"
 #include "messages/private_messages.h"
@@ -23,10 +21,7 @@ CFont* FindInstrumentFont(CWnd* window, LONG id) {
 }
 
 COLORREF InstrumentTextColour(const CFlight* flight) {
-  const FFlightDocument* document = GetFlightDocument();
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  if (!flight || !flights || !flights->HoldsFlight(flight)) return kInstrumentDefaultText;
-  return FlightTrackColour(flight);
+  return flight ? FlightTrackColour(flight) : kInstrumentDefaultText;
 }
 
 CFlight* AskOwnerFlight(CWnd* window) {

@@ -26,7 +26,8 @@ inline constexpr const char* kCoordinateSample = "w000\xC2\xB0" "00.000'";
 // The font of the id from the set the window's parent answers with; null without a parent,
 // an answer or that font.
 CFont* FindInstrumentFont(CWnd* window, LONG id);
-// The flight's first track colour while the document still holds the flight, else the default.
+// The flight's first track colour, else the default. The flight is one still open: read through
+// an instrument's handle (or its owner's) or taken from the document just now.
 COLORREF InstrumentTextColour(const CFlight* flight);
 // The flight the parent answers for (WM_GET_CURRENT_FLIGHT); null without a parent.
 CFlight* AskOwnerFlight(CWnd* window);

@@ -1,7 +1,5 @@
 #include "replay/instrument_window.h"
 
-#include "flight/flight_document.h"
-#include "flight/flight_list.h"
 #include "foundation/rect.h"
 #include "foundation/string_list.h"
 #include "messages/private_messages.h"
@@ -17,14 +15,8 @@ void FInstrumentWindow::GetReadingLines(FStringList& lines) {
 }
 
 void FInstrumentWindow::SetFlight(CFlight* flight) {
-  flight_ = flight;
+  flight_ = FlightHandle(flight);
   if (m_hWnd) Invalidate(TRUE);
-}
-
-CFlight* FInstrumentWindow::GetFlight() const {
-  const FFlightDocument* document = GetFlightDocument();
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  return flights && flights->HoldsFlight(flight_) ? flight_ : nullptr;
 }
 
 FRect FInstrumentWindow::GetReadingArea() const {

@@ -2,6 +2,7 @@
 // FInstrumentWindow: an instrument of the panel (altimeter, performance, airspeed, fix). It
 // shows one flight at one fix: SetFix takes a cursor on the fix closest in time to the panel
 // time, or on no fix. Its readings are child windows stacked inside a 2-pixel margin.
+#include "flight/flight_handle.h"
 #include "replay/panel_reading_window.h"
 #include "ui/container_window.h"
 
@@ -28,9 +29,10 @@ class FInstrumentWindow : public FContainerWindow {
   int GetVisibleHeight() override { return FWindow::GetVisibleHeight(); }
   void FitToContents() override {}
 
+  // The flight, open in the document as it is handed in, is held by its handle.
   void SetFlight(CFlight* flight);
   // The flight while the document's flight list still holds it.
-  CFlight* GetFlight() const;
+  CFlight* GetFlight() const { return flight_.Get(); }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -48,5 +50,5 @@ class FInstrumentWindow : public FContainerWindow {
 
  private:
   using FWindow::Create;
-  CFlight* flight_ = nullptr;
+  FFlightHandle flight_;
 };

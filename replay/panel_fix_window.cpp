@@ -45,7 +45,7 @@ void FPanelFixWnd::Paint(CDC* dc) {
   CFont* large = FindInstrumentFont(this, kInstrumentNumbersFont);
   CFont* small = FindInstrumentFont(this, kInstrumentTextFont);
   if (!large || !small) return;
-  const COLORREF colour = InstrumentTextColour(fix_.GetFlight());
+  const COLORREF colour = InstrumentTextColour(GetFlight());
   rect.left += 2;
   rect.right -= 2;
   CFont* old = dc->SelectObject(small);

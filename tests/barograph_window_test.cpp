@@ -90,6 +90,13 @@ TEST_F(Barograph, ARealFlightShowsItsHeightsAgainstTimeFilledUpToTheCurve) {
       << "the curve in the flight's colour";
   // Before take-off and after landing nothing is drawn in the flight's colour.
   EXPECT_EQ(Count(shot, window.ColumnToX(0), 0, shot.height - 1, line), 0);
+
+  // The trace outlives its flight until the traces are rebuilt: the flight closed, it holds
+  // none and answers nothing of it.
+  document.RemoveFlight(flight, FALSE);
+  EXPECT_EQ(trace->GetFlight(), nullptr);
+  EXPECT_EQ(trace->GetFlightFileName(), "");
+  EXPECT_EQ(window.GetTraces().FindTraceOfFlight(flight), nullptr);
 }
 
 TEST_F(Barograph, TheCursorFollowsTheReplayForwardAndBack) {

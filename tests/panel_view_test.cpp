@@ -174,8 +174,15 @@ TEST_F(Panel, EveryFurtherFlightGetsAClusterAndAClickedLabelMakesItsFlightCurren
   platform::testing::ProcessPendingMessages();
   EXPECT_EQ(document.GetCurrentFlight(), first);
 
-  // Closing the second flight removes its cluster at the next synchronisation.
+  // Closing the second flight: its cluster and instruments let go of it at once, so a click on
+  // its label changes nothing, and the next synchronisation removes the cluster.
+  ASSERT_EQ(scroll.GetCluster(0)->GetFlight(), second);
   document.RemoveFlight(second, FALSE);
+  EXPECT_EQ(scroll.GetCluster(0)->GetFlight(), nullptr);
+  EXPECT_EQ(other.GetFlight(), nullptr);
+  other.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(label.x, label.y));
+  platform::testing::ProcessPendingMessages();
+  EXPECT_EQ(document.GetCurrentFlight(), first);
   document.UpdateAllViews(nullptr, 32, nullptr);
   EXPECT_EQ(scroll.GetClusterCount(), 0);
 }
