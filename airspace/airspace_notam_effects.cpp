@@ -21,6 +21,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/device_contexts.h"
 #include "graphics/gdiplus_bitmap.h"
+#include "graphics/locked_pixels.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/string_ids.h"
@@ -46,6 +47,27 @@ constexpr DWORD kOtherBeyond = 2;
 
 bool ReportingAlpha() {
   return FFlagOption("REPORTS,Image,0,alpha").IsSet() && FFlagOption("REPORTS,Image,0,brief").IsSet();
+}
+
+constexpr LockSites kDrawingSites{"AirNtm:Opacities:E001A", "AirNtm:Opacities:E001B", "AirNtm:Opacities:E001C",
+                                  "AirNtm:Opacities:E002", false};
+constexpr LockSites kMaskSites{"AirNtm:Opacities:E003A", "AirNtm:Opacities:E003B", "AirNtm:Opacities:E003C",
+                               "AirNtm:Opacities:E004", false};
+
+// The black-on-white drawing's opacities (255 minus blue) in black into the mask of its size,
+// as the alpha image's conversion of a drawing at its own size gives them, without its copy of
+// the drawing: for a map-sized image that copy cost more than the bands drawn.
+bool TakeOpacities(const GBitmap& drawing, const GBitmap& mask, const FPoint& size) {
+  const FRect whole(0, 0, size.x, size.y);
+  LockedPixels from(drawing, whole, ImageLockModeRead, kDrawingSites, false);
+  LockedPixels to(mask, whole, ImageLockModeWrite, kMaskSites, false);
+  if (!from.IsLocked() || !to.IsLocked()) return false;
+  for (int y = 0; y < size.y; ++y) {
+    const ARGB* in = from.Row(y);
+    ARGB* out = to.Row(y);
+    for (int x = 0; x < size.x; ++x) out[x] = (255u - (in[x] & 0xFFu)) << 24;
+  }
+  return to.Unlock() == 1 && from.Unlock() == 1;
 }
 
 // A white picture of the part of the view the NOTAMs cover, with a map context drawing into it
@@ -75,8 +97,10 @@ class FNotamImage {
     if (!context_) return nullptr;
     Release();
     const GBitmap drawing(&bitmap_);
-    auto image = std::make_unique<FAlphaImage>(&drawing, 1);
-    if (!image->HasPixels()) return nullptr;
+    const FPoint size = drawing.GetSize();
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    auto image = std::make_unique<FAlphaImage>(size.x, size.y);
+    if (!image->HasPixels() || !TakeOpacities(drawing, *image->GetBitmap(), size)) return nullptr;
     if (ReportingAlpha()) image->ReportImage(CString(caption) + " - " + StrLoad(kIdsAlphaWord));
     return image;
   }

@@ -41,14 +41,16 @@ void BM_NotamZoomGrowth(benchmark::State& state) {
         if (!layer) return -1.0;
         const FGridRect area = chart.Airspace().RecomputeBounds();
         double best = -1;
-        for (int run = 0; run < 3; ++run) {
+        // The round before the timed ones draws the layer's first view (its symbols loaded): a
+        // zoom comes after a first drawing.
+        for (int run = -1; run < 3; ++run) {
           std::unique_ptr<ROroTransform> view;
           auto context = map.Context(area, view, margin);
           margin += 0.01;
           const double cpuBefore = ProcessCpuSeconds();
           const double took = SecondsOf([&] { return bench_notams::Redraw(*layer, context.get()); });
           if (layer->GetNotamList().GetCount() != bench_notams::DistinctNames(count)) return -1.0;
-          if (best < 0 || took < best) {
+          if (run >= 0 && (best < 0 || took < best)) {
             best = took;
             cpu[count] = ProcessCpuSeconds() - cpuBefore;
           }
