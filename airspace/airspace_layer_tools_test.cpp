@@ -376,8 +376,8 @@ TEST_F(AirspaceLayerTools, SelectedNotamsGlowAsOneAreaAndTheOthersHaveMargins) {
 }
 
 // A redraw of the same view tints the margins kept from the last one: they must be the pixels
-// a layer drawing them fresh gives, and follow a NOTAM selected (its margin gone), let go again
-// and a view moved.
+// a layer drawing them fresh gives, and follow a NOTAM selected (its margin gone), let go again,
+// a view moved and one zoomed out.
 TEST_F(AirspaceLayerTools, MarginsKeptFromTheLastRedrawAreTheFreshOnes) {
   FAirspaceZone* chosen = AddNotam("A0030/26 CHOSEN", air_drawing_types::kNotamCoordinates, 10000, 4000, 8000);
   AddNotam("A0031/26 OTHER", air_drawing_types::kNotamCircle, 26000, 12000, 10000);
@@ -423,6 +423,14 @@ TEST_F(AirspaceLayerTools, MarginsKeptFromTheLastRedrawAreTheFreshOnes) {
   EXPECT_NE(after[band + 20], kWhite);
   EXPECT_EQ(after, fresh(&shifted));
   EXPECT_EQ(margins(layer, &shifted), after);
+
+  // Zoomed out: the NOTAMs cover fewer pixels, drawn into a corner of the image kept before.
+  const auto smaller = std::make_unique<ROroTransform>(FGridRect(FGridPoint(0, 45000), FGridPoint(60000, 0)),
+                                                       FScale(kMetresPerPixel * 1.5), -1);
+  ROroContext zoomedOut(&dc, smaller.get(), 0);
+  const std::vector<COLORREF> out = margins(layer, &zoomedOut);
+  EXPECT_NE(out, after);
+  EXPECT_EQ(out, fresh(&zoomedOut));
 }
 
 // Only the NOTAMs in the view are drawn: in a view of the DC's left 120 columns, a NOTAM to the
