@@ -2,6 +2,7 @@
 // An outline's anti-aliased coverage at one placement on the device, kept as row runs (for
 // platform/gdiplus only): a map's outlines are filled again at every redraw, a one-pixel line
 // twice over, and laying kept coverage over the target costs a fraction of Qt's rasterising.
+// Coverage taken whole serves the outline moved by whole pixels too (label boxes of a new view).
 #include <QImage>
 #include <QPoint>
 #include <QRect>
