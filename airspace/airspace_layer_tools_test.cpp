@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -375,8 +376,8 @@ TEST_F(AirspaceLayerTools, SelectedNotamsGlowAsOneAreaAndTheOthersHaveMargins) {
 }
 
 // A redraw of the same view tints the margins kept from the last one: they must be the pixels
-// a layer drawing them fresh gives, and follow a NOTAM selected (its margin gone), let go again
-// and a view moved.
+// a layer drawing them fresh gives, and follow a NOTAM selected (its margin gone), let go again,
+// a view moved and one zoomed out.
 TEST_F(AirspaceLayerTools, MarginsKeptFromTheLastRedrawAreTheFreshOnes) {
   FAirspaceZone* chosen = AddNotam("A0030/26 CHOSEN", air_drawing_types::kNotamCoordinates, 10000, 4000, 8000);
   AddNotam("A0031/26 OTHER", air_drawing_types::kNotamCircle, 26000, 12000, 10000);
@@ -422,6 +423,61 @@ TEST_F(AirspaceLayerTools, MarginsKeptFromTheLastRedrawAreTheFreshOnes) {
   EXPECT_NE(after[band + 20], kWhite);
   EXPECT_EQ(after, fresh(&shifted));
   EXPECT_EQ(margins(layer, &shifted), after);
+
+  // Zoomed out: the NOTAMs cover fewer pixels, drawn into a corner of the image kept before.
+  const auto smaller = std::make_unique<ROroTransform>(FGridRect(FGridPoint(0, 45000), FGridPoint(60000, 0)),
+                                                       FScale(kMetresPerPixel * 1.5), -1);
+  ROroContext zoomedOut(&dc, smaller.get(), 0);
+  const std::vector<COLORREF> out = margins(layer, &zoomedOut);
+  EXPECT_NE(out, after);
+  EXPECT_EQ(out, fresh(&zoomedOut));
+}
+
+// Only the NOTAMs in the view are drawn: in a view of the DC's left 120 columns, a NOTAM to the
+// right of it leaves the DC's other columns white (nothing clips the drawing to the view), and
+// one across the view's edge paints within the view what a view holding it whole paints there.
+TEST_F(AirspaceLayerTools, OnlyTheNotamsInTheViewAreDrawn) {
+  AddNotam("A0040/26 ACROSS", air_drawing_types::kNotamCircle, 18000, 10000, 8000);
+  const auto redraw = [this](ROroContext* on, int* listed) {
+    Clear();
+    FAirspaceLayer layer(nullptr, nullptr);
+    layer.BuildFeatures();
+    layer.Prepare(on);
+    layer.DrawSelection(on, on->GetPixelRect());
+    *listed = layer.GetNotamList().GetCount();
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+  };
+  constexpr int kViewColumns = 120;
+  const auto left = std::make_unique<ROroTransform>(FGridRect(FGridPoint(0, 30000), FGridPoint(kViewColumns * kMetresPerPixel, 0)),
+                                                    FScale(kMetresPerPixel), -1);
+  ROroContext leftView(&dc, left.get(), 0);
+  int listed = 0;
+  const std::vector<COLORREF> alone = redraw(&leftView, &listed);
+  ASSERT_EQ(listed, 1);
+  AddNotam("A0041/26 BEYOND", air_drawing_types::kNotamCoordinates, 32000, 12000, 6000);
+  const std::vector<COLORREF> both = redraw(&leftView, &listed);
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(both, alone);
+  // Past the circle's band and label, nothing.
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 150; x < kWidth; ++x) ASSERT_EQ(both[static_cast<std::size_t>(y * kWidth + x)], kWhite) << x << "," << y;
+
+  const std::vector<COLORREF> whole = redraw(context.get(), &listed);
+  EXPECT_EQ(listed, 2);
+  int painted = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kViewColumns; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y * kWidth + x);
+      painted += both[at] != kWhite;
+      EXPECT_EQ(both[at], whole[at]) << x << "," << y;
+    }
+  }
+  EXPECT_GT(painted, 50);
+  // The NOTAM beyond the narrow view is drawn in the whole one.
+  EXPECT_NE(std::count(whole.begin(), whole.end(), kWhite), std::count(both.begin(), both.end(), kWhite));
 }
 
 // With "REPORTS,Image,0,alpha" and "brief" set, the margins' and the glow's alpha images go to

@@ -3,6 +3,7 @@
 // (adjoining NOTAMs read as one area), lightened within. Each is drawn black into an alpha
 // image of the part of the map the NOTAMs cover, then tinted onto the map.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -16,15 +17,19 @@
 #include "drawing/drawing_entity.h"
 #include "drawing/entity_list.h"
 #include "foundation/dword_option.h"
+#include "foundation/reporting.h"
 #include "foundation/ularge.h"
 #include "graphics/alpha_image.h"
 #include "graphics/bitmap.h"
 #include "graphics/device_contexts.h"
 #include "graphics/gdiplus_bitmap.h"
+#include "graphics/gdiplus_colour.h"
+#include "graphics/locked_pixels.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/string_ids.h"
 #include "messages/str_build.h"
+#include "messages/trace_format.h"
 
 namespace {
 
@@ -46,6 +51,36 @@ constexpr DWORD kOtherBeyond = 2;
 
 bool ReportingAlpha() {
   return FFlagOption("REPORTS,Image,0,alpha").IsSet() && FFlagOption("REPORTS,Image,0,brief").IsSet();
+}
+
+constexpr LockSites kMaskSites{"AirNtm:Opacities:E002A", "AirNtm:Opacities:E002B", "AirNtm:Opacities:E002C",
+                               "AirNtm:Opacities:E003", false};
+
+// The black-on-white drawing's opacities (255 minus blue) in black into the mask of its size,
+// as the alpha image's conversion of a drawing at its own size gives them, without its copies
+// of the drawing: for a map-sized image those cost more than the bands drawn. The drawing is
+// read in its own format (a window bitmap's 32-bit RGB), which takes no copy either.
+bool TakeOpacities(const GBitmap& drawing, const GBitmap& mask, const FPoint& size) {
+  GBitmapData read;
+  const GpStatus status = drawing.LockBits(GRect(FRect(0, 0, size.x, size.y)), ImageLockModeRead, PixelFormat32bppRGB, &read);
+  if (status != Ok) {
+    ReportSystem("AirNtm:Opacities:E001", StrTraceInt(status));
+    return false;
+  }
+  bool taken = false;
+  {
+    LockedPixels to(mask, FRect(0, 0, size.x, size.y), ImageLockModeWrite, kMaskSites, false);
+    if (to.IsLocked()) {
+      for (int y = 0; y < size.y; ++y) {
+        const auto* in = reinterpret_cast<const ARGB*>(static_cast<const BYTE*>(read.Scan0) + static_cast<std::ptrdiff_t>(y) * read.Stride);
+        ARGB* out = to.Row(y);
+        for (int x = 0; x < size.x; ++x) out[x] = (255u - (in[x] & 0xFFu)) << 24;
+      }
+      taken = to.Unlock() == 1;
+    }
+  }
+  drawing.UnlockBits(&read);
+  return taken;
 }
 
 // A white picture of the part of the view the NOTAMs cover, with a map context drawing into it
@@ -70,13 +105,19 @@ class FNotamImage {
 
   ROroContext* Context() const { return context_.get(); }
 
-  // The drawing as an alpha image, reported under the caption; null when it has no pixels.
-  std::unique_ptr<FAlphaImage> Alpha(const char* caption) {
+  // The drawing as an alpha image, reported under the caption; null when it has no pixels. A
+  // spare image at least the drawing's size takes it in its top left corner, the rest left as
+  // it was: only that corner is ever tinted.
+  std::unique_ptr<FAlphaImage> Alpha(const char* caption, std::unique_ptr<FAlphaImage> spare = nullptr) {
     if (!context_) return nullptr;
     Release();
     const GBitmap drawing(&bitmap_);
-    auto image = std::make_unique<FAlphaImage>(&drawing, 1);
-    if (!image->HasPixels()) return nullptr;
+    const FPoint size = drawing.GetSize();
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    std::unique_ptr<FAlphaImage> image = std::move(spare);
+    const FPoint spareSize = image && image->GetBitmap() ? image->GetBitmap()->GetSize() : FPoint(0, 0);
+    if (spareSize.x < size.x || spareSize.y < size.y) image = std::make_unique<FAlphaImage>(size.x, size.y);
+    if (!image->HasPixels() || !TakeOpacities(drawing, *image->GetBitmap(), size)) return nullptr;
     if (ReportingAlpha()) image->ReportImage(CString(caption) + " - " + StrLoad(kIdsAlphaWord));
     return image;
   }
@@ -207,7 +248,10 @@ void FAirspaceLayer::DrawNotamMargins(ROroContext* context) {
   FNotamImage image(context, area);
   if (!image.Context()) return;
   for (FNOTAMFeature* notam : shown) notam->DrawOutlinePlus(image.Context());
-  std::unique_ptr<FAlphaImage> margins = image.Alpha("NOTAM margins");
+  // The image report shows the image whole: it is drawn into a new one.
+  std::unique_ptr<FAlphaImage> spare = keptMargins_.Release();
+  if (ReportingAlpha()) spare.reset();
+  std::unique_ptr<FAlphaImage> margins = image.Alpha("NOTAM margins", std::move(spare));
   if (!margins) return;
   FNotamImage::TintOnto(context, *margins, area, kMarginTint, kMarginOpacity);
   if (key.preparation != 0) keptMargins_.Keep(std::move(key), std::move(margins));

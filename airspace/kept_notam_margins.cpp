@@ -16,6 +16,11 @@ void FKeptNotamMargins::Keep(Key key, std::unique_ptr<FAlphaImage> image) {
   image_ = std::move(image);
 }
 
+std::unique_ptr<FAlphaImage> FKeptNotamMargins::Release() {
+  key_ = Key{};
+  return std::move(image_);
+}
+
 void FKeptNotamMargins::Clear() {
   key_ = Key{};
   image_.reset();

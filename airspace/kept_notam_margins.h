@@ -30,6 +30,9 @@ class FKeptNotamMargins {
   // The image kept for the key, else null.
   const FAlphaImage* Find(const Key& key) const;
   void Keep(Key key, std::unique_ptr<FAlphaImage> image);
+  // The kept image handed over (null without one), nothing kept any more: a redraw of a new
+  // view draws into it, when large enough, rather than into a new map-sized image.
+  std::unique_ptr<FAlphaImage> Release();
   void Clear();
 
  private:

@@ -6,6 +6,7 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -194,6 +195,51 @@ GpStatus FillOutline(GpGraphics* graphics, ARGB colour, KeptOutline& kept, int t
       graphics, device, [&](QImage& surface, const QRect& part) { kept.coverage.Paint(surface, part, colour, times); });
 }
 
+// Small figures only: a large one's coverage is taken where the target shows it, not whole.
+constexpr qreal kMostMovedPixels = 256;
+
+// A small path on a plain 32-bit target, moved to device pixels by a translation only: as its
+// shape at the origin (its bounds' top left in [0, 1)) and the whole pixels it moves by. Such a
+// shape's coverage serves it anywhere, so label boxes drawn in a new view find theirs kept.
+struct MovedPath {
+  QPainterPath shape;
+  QTransform toDevice;  // the shape's placement within its first pixel
+  QPoint by;
+};
+
+bool MovesWhole(const GpGraphics& graphics, const QPainterPath& path, MovedPath& moved) {
+  const QImage* target = graphics.Target();
+  if (!target || graphics.clip ||
+      (target->format() != QImage::Format_ARGB32_Premultiplied && target->format() != QImage::Format_RGB32)) {
+    return false;
+  }
+  const QTransform toDevice = platform::gdiplus::DeviceTransform(graphics, true);
+  if (toDevice.type() > QTransform::TxTranslate) return false;
+  const QRectF bounds = path.boundingRect();
+  if (!(bounds.width() <= kMostMovedPixels && bounds.height() <= kMostMovedPixels)) return false;
+  const QPointF corner(std::floor(bounds.left()), std::floor(bounds.top()));
+  const QPointF shift(std::floor(toDevice.dx()), std::floor(toDevice.dy()));
+  if (std::abs(corner.x()) > 1e6 || std::abs(corner.y()) > 1e6 || std::abs(shift.x()) > 1e6 || std::abs(shift.y()) > 1e6) {
+    return false;
+  }
+  moved.shape = path.translated(-corner);
+  moved.toDevice = QTransform::fromTranslate(toDevice.dx() - shift.x(), toDevice.dy() - shift.y());
+  moved.by = (corner + shift).toPoint();
+  return true;
+}
+
+// The kept outline of a moved path filled times over from its coverage at the origin.
+GpStatus FillMoved(GpGraphics* graphics, ARGB colour, KeptOutline& kept, const MovedPath& moved, int times) {
+  if (!kept.coverage.FitsMoved(moved.toDevice, graphics->Smooth())) {
+    kept.coverage.TakeMoved(kept.outline, moved.toDevice, graphics->Smooth());
+    Outlines().CoverageTaken(kept);
+  }
+  const QRect device = moved.toDevice.mapRect(kept.outline.boundingRect()).toAlignedRect().translated(moved.by);
+  return platform::gdiplus::PaintPixelsOn(graphics, device, [&](QImage& surface, const QRect& part) {
+    kept.coverage.Paint(surface, part, colour, times, moved.by);
+  });
+}
+
 // The path stroked times over, its outline looked up once.
 GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path, int times = 1) {
   if (!graphics || !pen) return InvalidParameter;
@@ -203,6 +249,9 @@ GpStatus Stroke(GpGraphics* graphics, GpPen* pen, const QPainterPath& path, int 
     GpStatus status = Ok;
     for (int time = 0; time < times && status == Ok; ++time) status = StrokeInset(graphics, *pen, path);
     return status;
+  }
+  if (MovedPath moved; MovesWhole(*graphics, path, moved)) {
+    return FillMoved(graphics, pen->colour, Outlines().For(*pen, moved.shape), moved, times);
   }
   return FillOutline(graphics, pen->colour, Outlines().For(*pen, path), times);
 }
@@ -472,6 +521,9 @@ GpStatus DrawCurveOnBoth(GpGraphics* first, GpGraphics* second, GpPen* pen, cons
 
 GpStatus FillPathKept(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
   if (!graphics || !brush || !path) return InvalidParameter;
+  if (MovedPath moved; MovesWhole(*graphics, path->path, moved)) {
+    return FillMoved(graphics, brush->colour, Outlines().ForArea(moved.shape), moved, 1);
+  }
   return FillOutline(graphics, brush->colour, Outlines().ForArea(path->path), 1);
 }
 

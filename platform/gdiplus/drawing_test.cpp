@@ -455,3 +455,59 @@ TEST(GdiplusDrawing, AKeptFillPaintsAsTheFill) {
   GdipDeletePath(star);
   GdipDeletePath(box);
 }
+
+// A small box filled or stroked on a plain target keeps its coverage for its shape, not its
+// place: drawn again moved by whole pixels (label boxes in a new view), partly off the edge,
+// or at half pixels, it must paint what a drawing of its own gives. The fill's reference is
+// the plain fill, the stroke's the same stroke through a clip, which takes no kept coverage.
+TEST(GdiplusDrawing, AKeptBoxServesItsShapeMovedByWholePixels) {
+  const auto box = [](REAL x, REAL y) {
+    GpPath* path = nullptr;
+    GdipCreatePath(FillModeAlternate, &path);
+    GdipAddPathArc(path, x, y, 4, 4, 180, 90);
+    GdipAddPathArc(path, x + 17, y, 4, 4, 270, 90);
+    GdipAddPathArc(path, x + 17, y + 9, 4, 4, 0, 90);
+    GdipAddPathArc(path, x, y + 9, 4, 4, 90, 90);
+    GdipClosePathFigure(path);
+    return path;
+  };
+  GpSolidFill* brush = nullptr;
+  GdipCreateSolidFill(0x80903090u, &brush);
+  const struct {
+    REAL x, y;
+  } places[] = {{5, 6}, {12, 20}, {-7, 3}, {30, 33}, {8.5f, 10.5f}, {19.5f, 2}, {5, 6}};
+  GpBitmap* blank = DrawnOn(PixelFormat32bppPARGB, SmoothingModeAntiAlias, [](GpGraphics*) {});
+  const ARGB background = Pixel(blank, 0, 0);
+  GdipDisposeImage(blank);
+  for (const REAL width : {0.0f, 1.0f, 3.0f}) {
+    GpPen* pen = nullptr;
+    GdipCreatePen1(0xC0203080u, width, UnitWorld, &pen);
+    for (const auto& at : places) {
+      GpPath* path = box(at.x, at.y);
+      GpBitmap* bitmaps[2] = {};
+      for (int b = 0; b < 2; ++b) {
+        bitmaps[b] = DrawnOn(PixelFormat32bppPARGB, SmoothingModeAntiAlias, [&](GpGraphics* g) {
+          if (width == 0) {
+            EXPECT_EQ(b == 0 ? GdipFillPath(g, brush, path) : platform::FillPathKept(g, brush, path), Ok);
+            return;
+          }
+          if (b == 0) GdipSetClipRectI(g, 0, 0, 40, 40, CombineModeReplace);
+          EXPECT_EQ(GdipDrawPath(g, pen, path), Ok);
+        });
+      }
+      int painted = 0;
+      for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+          const ARGB fresh = Pixel(bitmaps[0], x, y);
+          painted += fresh != background;
+          EXPECT_EQ(Pixel(bitmaps[1], x, y), fresh) << "width " << width << " at " << at.x << "," << at.y << ": " << x << "," << y;
+        }
+      }
+      EXPECT_GT(painted, 10) << "width " << width << " at " << at.x << "," << at.y;
+      for (GpBitmap* bitmap : bitmaps) GdipDisposeImage(bitmap);
+      GdipDeletePath(path);
+    }
+    GdipDeletePen(pen);
+  }
+  GdipDeleteBrush(brush);
+}

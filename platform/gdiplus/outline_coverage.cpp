@@ -13,7 +13,11 @@
 namespace platform::gdiplus {
 
 bool OutlineCoverage::Fits(const QTransform& toDevice, bool smooth, const QSize& target) const {
-  return taken_ && smooth == smooth_ && target == target_ && toDevice == toDevice_;
+  return taken_ && !moved_ && smooth == smooth_ && target == target_ && toDevice == toDevice_;
+}
+
+bool OutlineCoverage::FitsMoved(const QTransform& toDevice, bool smooth) const {
+  return taken_ && moved_ && smooth == smooth_ && toDevice == toDevice_;
 }
 
 namespace {
@@ -51,9 +55,23 @@ class ScratchMask {
 void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevice, bool smooth, const QSize& target,
                            const QRect& area) {
   taken_ = true;
+  moved_ = false;
   toDevice_ = toDevice;
   smooth_ = smooth;
   target_ = target;
+  TakeOver(outline, area);
+}
+
+void OutlineCoverage::TakeMoved(const QPainterPath& outline, const QTransform& toDevice, bool smooth) {
+  taken_ = true;
+  moved_ = true;
+  toDevice_ = toDevice;
+  smooth_ = smooth;
+  target_ = QSize();
+  TakeOver(outline, toDevice.mapRect(outline.boundingRect()).toAlignedRect());
+}
+
+void OutlineCoverage::TakeOver(const QPainterPath& outline, const QRect& area) {
   coverage_.Clear();
   if (area.isEmpty()) return;
   // An opaque fill on a clear alpha image leaves each pixel's coverage as its alpha.
@@ -63,8 +81,8 @@ void OutlineCoverage::Take(const QPainterPath& outline, const QTransform& toDevi
     taken_ = false;
     return;
   }
-  painter->setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
-  painter->setRenderHint(QPainter::Antialiasing, smooth);
+  painter->setTransform(toDevice_ * QTransform::fromTranslate(-area.left(), -area.top()));
+  painter->setRenderHint(QPainter::Antialiasing, smooth_);
   painter->drawPath(outline);
   for (int y = 0; y < area.height(); ++y) {
     const uchar* row = scratch.Row(y);
@@ -88,7 +106,7 @@ inline __m128i FourShades(const std::uint8_t* cover, int left, const std::uint32
 // mostly a few pixels of a line's edge.
 template <int kTimes>
 void LayRuns(const platform::gdi::CoverageRuns& coverage, QImage& target, const QRect& area, const std::uint32_t* shown,
-             int times) {
+             int times, QPoint by) {
   if (kTimes != 0) times = kTimes;
   uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
@@ -101,19 +119,21 @@ void LayRuns(const platform::gdi::CoverageRuns& coverage, QImage& target, const 
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
       const auto& next = runs[i + kAhead];
-      if (next.y >= area.top() && next.y <= area.bottom()) {
-        const uchar* line = bits + stride * next.y;
-        __builtin_prefetch(line + static_cast<std::size_t>(std::max(next.x, area.left())) * 4, 1);
-        __builtin_prefetch(line + static_cast<std::size_t>(std::min(next.x + next.length - 1, area.right())) * 4, 1);
+      const int nextY = next.y + by.y(), nextX = next.x + by.x();
+      if (nextY >= area.top() && nextY <= area.bottom()) {
+        const uchar* line = bits + stride * nextY;
+        __builtin_prefetch(line + static_cast<std::size_t>(std::max(nextX, area.left())) * 4, 1);
+        __builtin_prefetch(line + static_cast<std::size_t>(std::min(nextX + next.length - 1, area.right())) * 4, 1);
       }
     }
     const auto& run = runs[i];
-    if (run.y < area.top() || run.y > area.bottom()) continue;
-    int x = std::max(run.x, area.left());
-    const int to = std::min(run.x + run.length, area.right() + 1);
+    const int y = run.y + by.y(), left = run.x + by.x();
+    if (y < area.top() || y > area.bottom()) continue;
+    int x = std::max(left, area.left());
+    const int to = std::min(left + run.length, area.right() + 1);
     if (x >= to) continue;
-    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * run.y);
-    const std::uint8_t* cover = coverage.cover.data() + run.at + (x - run.x);
+    auto* out = reinterpret_cast<std::uint32_t*>(bits + stride * y);
+    const std::uint8_t* cover = coverage.cover.data() + run.at + (x - left);
 #ifdef __SSE2__
     for (; x < to && x + 4 <= end; x += 4, cover += 4) {
       const __m128i shades = FourShades(cover, to - x, shown);
@@ -131,18 +151,18 @@ void LayRuns(const platform::gdi::CoverageRuns& coverage, QImage& target, const 
 
 }  // namespace
 
-void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int times) const {
+void OutlineCoverage::Paint(QImage& target, const QRect& part, ARGB colour, int times, QPoint by) const {
   if (coverage_.runs.empty()) return;
   // The brush's colour as Qt's solid fill takes it: premultiplied at 16 bits, then 8.
   const std::uint32_t* shown =
       platform::gdi::CoverageShades(qPremultiply(QColor::fromRgba(colour).rgba64()).toArgb32());
   // Once and twice (a one-pixel line) are laid without a loop over the times.
   if (times == 1) {
-    LayRuns<1>(coverage_, target, part, shown, times);
+    LayRuns<1>(coverage_, target, part, shown, times, by);
   } else if (times == 2) {
-    LayRuns<2>(coverage_, target, part, shown, times);
+    LayRuns<2>(coverage_, target, part, shown, times, by);
   } else {
-    LayRuns<0>(coverage_, target, part, shown, times);
+    LayRuns<0>(coverage_, target, part, shown, times, by);
   }
 }
 

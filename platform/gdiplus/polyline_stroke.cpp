@@ -519,6 +519,8 @@ struct KeptBand {
   double half = 0;
   GpLineCap startCap = LineCapFlat;
   GpLineCap endCap = LineCapFlat;
+  // Kept within its own figure: 1 filled odd-even, 2 by the winding rule; 0 not.
+  int inside = 0;
   double shiftX = 0;
   double shiftY = 0;
   SavedCoverage coverage;
@@ -527,8 +529,8 @@ struct KeptBand {
     return points.size() * sizeof(QPointF) + coverage.blocks.size() * sizeof(std::uint64_t) + coverage.cells.size();
   }
   bool Repeats(std::uint64_t othersHash, const QPointF* others, int count, bool othersClosed, double othersHalf,
-               const GpPen& pen) const {
-    return hash == othersHash && othersClosed == closed && othersHalf == half && pen.startCap == startCap &&
+               const GpPen& pen, int othersInside) const {
+    return hash == othersHash && othersClosed == closed && othersHalf == half && othersInside == inside && pen.startCap == startCap &&
            pen.endCap == endCap && static_cast<std::size_t>(count) == points.size() &&
            std::memcmp(points.data(), others, points.size() * sizeof(QPointF)) == 0;
   }
@@ -544,7 +546,7 @@ class BandStore {
 
   // The kept band of these points that covers needed (device pixels) at this shift, else none.
   const KeptBand* Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half, const GpPen& pen,
-                       double shiftX, double shiftY, const QRect& needed) const;
+                       int inside, double shiftX, double shiftY, const QRect& needed) const;
   KeptBand& Add();
   // Finds the newest band, now filled, by its hash from now on, and drops the oldest bands
   // until the store, the newest band included, fits.
@@ -577,14 +579,14 @@ std::uint64_t HashPoints(const QPointF* points, int count) {
 }
 
 const KeptBand* BandStore::Find(std::uint64_t hash, const QPointF* points, int count, bool closed, double half,
-                                const GpPen& pen, double shiftX, double shiftY, const QRect& needed) const {
+                                const GpPen& pen, int inside, double shiftX, double shiftY, const QRect& needed) const {
   // The newest band that serves, as when the bands were searched from the newest back.
   const KeptBand* found = nullptr;
   for (auto [at, end] = byHash_.equal_range(hash); at != end; ++at) {
     const KeptBand* band = at->second;
     if (found && band->serial < found->serial) continue;
     const double dx = shiftX - band->shiftX, dy = shiftY - band->shiftY;
-    if (!Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen)) continue;
+    if (!Whole(dx) || !Whole(dy) || !band->Repeats(hash, points, count, closed, half, pen, inside)) continue;
     if (band->coverage.area.translated(static_cast<int>(dx), static_cast<int>(dy)).contains(needed)) found = band;
   }
   return found;
@@ -839,7 +841,10 @@ bool BandStroke::Paint(double shiftX, double shiftY, const QRect& shown, QImage*
   const QRect area = Needed(shiftX, shiftY, shown);
   if (area.isEmpty()) return false;
   CoverageMask& mask = scratch_.mask;
-  if (within) {
+  // A band within its own figure is kept as any other; within other figures it is drawn at once.
+  const bool self = within && within->count == 1 && within->figures[0].constData() == points_ &&
+                    within->figures[0].size() == count_;
+  if (within && !self) {
     Gather(shiftX, shiftY, area);
     scratch_.figures.Reset(area, within->winding);
     for (int f = 0; f < within->count; ++f) {
@@ -854,11 +859,12 @@ bool BandStroke::Paint(double shiftX, double shiftY, const QRect& shown, QImage*
     }
     return false;
   }
+  const int inside = !self ? 0 : within->winding ? 2 : 1;
   BandStore& bands = scratch_.bands;
   const QPaintDevice* surface = image ? image : painter->device();
   bands.DrawOn(surface);
   const std::uint64_t hash = HashPoints(points_, count_);
-  const KeptBand* band = bands.Find(hash, points_, count_, closed_, half_, pen_, shiftX, shiftY, area);
+  const KeptBand* band = bands.Find(hash, points_, count_, closed_, half_, pen_, inside, shiftX, shiftY, area);
   const bool gathered = !band;
   if (gathered) {
     const int m = BandStore::kMargin;
@@ -871,6 +877,11 @@ bool BandStroke::Paint(double shiftX, double shiftY, const QRect& shown, QImage*
       wider.setLeft(wider.left() - static_cast<int>(first % 16));
     }
     Gather(shiftX, shiftY, wider);
+    if (self) {
+      scratch_.figures.Reset(wider, within->winding);
+      scratch_.figures.AddFigure(points_, count_, shiftX, shiftY);
+      mask.KeepWithin(scratch_.figures);
+    }
     KeptBand& added = bands.Add();
     added.hash = hash;
     added.points.assign(points_, points_ + count_);
@@ -878,6 +889,7 @@ bool BandStroke::Paint(double shiftX, double shiftY, const QRect& shown, QImage*
     added.half = half_;
     added.startCap = pen_.startCap;
     added.endCap = pen_.endCap;
+    added.inside = inside;
     added.shiftX = shiftX;
     added.shiftY = shiftY;
     mask.Save(added.coverage);
@@ -897,6 +909,48 @@ bool BandStroke::Paint(double shiftX, double shiftY, const QRect& shown, QImage*
   // Only now may the store drop bands, the newest among them when it alone is too large.
   if (gathered) bands.Trim();
   return both;
+}
+
+// A small figure's points moved by whole pixels so that its bounds start within the first
+// pixel, and the figure it is kept within when that is its own.
+struct MovedFigure {
+  QPolygonF points;
+  StrokeWithin within{};
+  QPointF corner;  // the whole pixels taken off
+};
+
+// Figures larger than this are not moved: their bands are rarely of one shape.
+constexpr double kMostMovedPixels = 256;
+
+// Whether the points were moved: a figure within nothing or within itself alone, small, and
+// moved so that each point still reaches the same device position, to the last bit (the
+// whole pixels taken off the points and added to the shift both exactly).
+bool MoveToOrigin(const QPointF* points, int count, const StrokeWithin* within, const QPointF& shift, MovedFigure& moved) {
+  if (count < 2) return false;
+  if (within && !(within->count == 1 && within->figures[0].constData() == points && within->figures[0].size() == count)) {
+    return false;
+  }
+  double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+  for (int i = 0; i < count; ++i) {
+    const QPointF& p = points[i];
+    if (!Finite(p)) return false;
+    left = std::min(left, p.x()), right = std::max(right, p.x());
+    top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
+  }
+  // Below zero a point's difference from the corner may need more bits than the point has.
+  if (left < 0 || top < 0 || right - left > kMostMovedPixels || bottom - top > kMostMovedPixels) return false;
+  const QPointF corner(std::floor(left), std::floor(top));
+  if (!Whole(corner.x()) || !Whole(corner.y())) return false;
+  const QPointF moves = shift + corner;
+  if (moves.x() - corner.x() != shift.x() || moves.y() - corner.y() != shift.y() || moves.x() - shift.x() != corner.x() ||
+      moves.y() - shift.y() != corner.y()) {
+    return false;
+  }
+  moved.points.resize(count);
+  for (int i = 0; i < count; ++i) moved.points[i] = points[i] - corner;
+  moved.within = StrokeWithin{&moved.points, 1, within && within->winding};
+  moved.corner = corner;
+  return true;
 }
 
 Scratch& ThreadScratch() {
@@ -925,21 +979,31 @@ bool StrokesDirectly(const GpGraphics& graphics, const GpPen& pen) {
 
 bool StrokePolyline(GpGraphics* graphics, const GpPen& pen, const QPointF* points, int count, bool closed,
                     GpStatus& status, const StrokeWithin* within) {
+  QPointF shift = Shift(*graphics);
+  // A small figure is stroked as its shape at the origin: its band is kept for every figure of
+  // that shape (a bulletin's circles of one radius).
+  thread_local MovedFigure moved;
+  QPointF corner;
+  if (MoveToOrigin(points, count, within, shift, moved)) {
+    points = moved.points.constData();
+    if (within) within = &moved.within;
+    corner = moved.corner;
+    shift += corner;
+  }
   BandStroke stroke(ThreadScratch(), pen, points, count, closed);
-  const QPointF shift = Shift(*graphics);
   if (!stroke.Moves(shift.x(), shift.y(), shift.y())) return false;
   QRect shown;
   QImage* const image = within ? nullptr : DirectTarget(*graphics, shown);
   if (image) {
     // Straight into the target's pixels: no painter is needed, and the window learns of the
     // area a painter would have drawn in.
-    const QRect device = DeviceTransform(*graphics, true).mapRect(stroke.Reach()).toAlignedRect();
+    const QRect device = DeviceTransform(*graphics, true).mapRect(stroke.Reach().translated(corner)).toAlignedRect();
     status = PaintPixelsOn(graphics, device, [&](QImage& target, const QRect&) {
       stroke.Paint(shift.x(), shift.y(), shown, &target, nullptr, nullptr, nullptr);
     });
     return true;
   }
-  status = PaintOn(graphics, true, stroke.Reach(), [&](QPainter& painter) {
+  status = PaintOn(graphics, true, stroke.Reach().translated(corner), [&](QPainter& painter) {
     painter.resetTransform();
     QRect area(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
     if (painter.hasClipping()) area = area.intersected(painter.clipBoundingRect().toAlignedRect());

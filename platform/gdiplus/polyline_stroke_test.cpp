@@ -574,3 +574,61 @@ TEST(GdiplusPolylineStroke, DrawingOnTwoGraphicsAtOncePaintsWhatTwoCallsPaint) {
     }
   }
 }
+
+// A small figure's band, centred or inset (kept within the figure), is kept for its shape: the
+// same circle or polygon drawn elsewhere on the surface, whole or over the edge, paints what a
+// stroke of its own paints. The reference has points below zero moved back by the window
+// origin, which are never kept by their shape.
+TEST(GdiplusPolylineStroke, AFiguresBandServesItsShapeElsewhere) {
+  const auto path = [](bool circle, int x, int y) {
+    GpPath* figure = nullptr;
+    GdipCreatePath(FillModeAlternate, &figure);
+    if (circle) {
+      GdipAddPathEllipseI(figure, x, y, 17, 17);
+    } else {
+      const GpPoint points[] = {{x, y + 2}, {x + 9, y}, {x + 20, y + 4}, {x + 18, y + 15}, {x + 7, y + 19}, {x + 1, y + 11}};
+      GdipAddPathLine2I(figure, points, 6);
+      GdipClosePathFigure(figure);
+    }
+    return figure;
+  };
+  const auto draw = [&](QImage& image, bool circle, int x, int y, int origin, GpPen* pen) {
+    HDC dc = platform::gdi::CreateImageDC(&image);
+    SetWindowOrgEx(dc, origin, origin, nullptr);
+    GpGraphics* g = nullptr;
+    GdipCreateFromHDC(dc, &g);
+    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+    GpPath* figure = path(circle, x + origin, y + origin);
+    EXPECT_EQ(GdipDrawPath(g, pen, figure), Ok);
+    GdipDeletePath(figure);
+    GdipDeleteGraphics(g);
+    DeleteDC(dc);
+  };
+  const struct {
+    int x, y;
+  } places[] = {{30, 20}, {4, 41}, {52, 3}, {33, 50}};
+  for (const bool inset : {false, true}) {
+    for (const ARGB colour : {0xFF2040C0u, 0x9020A040u}) {
+      Pen pen(inset ? 4 : 3, LineCapRound, colour);
+      if (inset) GdipSetPenMode(pen.pen, PenAlignmentInset);
+      for (const bool circle : {true, false}) {
+        QImage kept(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+        kept.fill(0xFFFFFFFFu);
+        draw(kept, circle, 6, 5, 0, pen.pen);
+        for (const auto& at : places) {
+          kept.fill(0xFFFFFFFFu);
+          draw(kept, circle, at.x, at.y, 0, pen.pen);
+          QImage fresh(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+          fresh.fill(0xFFFFFFFFu);
+          draw(fresh, circle, at.x, at.y, -100, pen.pen);
+          int drawn = 0;
+          for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) drawn += fresh.pixel(x, y) != 0xFFFFFFFFu;
+          EXPECT_GT(drawn, 30);
+          EXPECT_TRUE(kept == fresh) << (inset ? "inset " : "centred ") << (circle ? "circle" : "polygon") << " at "
+                                     << at.x << "," << at.y;
+        }
+      }
+    }
+  }
+}
