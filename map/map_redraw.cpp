@@ -130,6 +130,7 @@ void ROroWindow::DrawLayersOnWindow(CDC* dc, FBitmap* bitmap, const FRect& rect,
   }
   if (!DrawLayerGroup(context, fixedEnd, static_cast<int>(layers_.GetCount()), rect, flags)) return abandon();
   if (bitmap->AssignBits(&fullBits_)) fullBits_.state = TakenState(flags);
+  ++drawings_[(flags & kRedrawQuick) ? 0 : 1];
   ForEachLockedLayer([&](ROroLayer* layer) {
     layer->DrawSelection(&context, rect);
     return false;
@@ -312,6 +313,7 @@ LRESULT ROroWindow::OnThreadDone(WPARAM flags, LPARAM status) {
     }
   }
   baseBits_.state = fixedBits_.state = fullBits_.state = kBitsValid | kBitsFull;
+  ++drawings_[1];
   windowFlags_ &= ~kWindowOutstanding;
   {
     FClientDC client(this);

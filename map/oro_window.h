@@ -108,6 +108,8 @@ class ROroWindow : public FWindow {
   UINT_PTR GetRedrawTimer() const { return redrawTimer_; }
   ROroDrawingThread* GetDrawingThread() const { return thread_.get(); }
   const FPoint& GetPointerPosition() const { return pointer_; }
+  // The drawings of every layer finished so far, at full quality (else quick).
+  int GetDrawingCount(BOOL full) const { return drawings_[full ? 1 : 0]; }
 
   // --- Drawing (map_redraw.cpp).
   // The one entry of redraw requests; false before the first view.
@@ -225,4 +227,5 @@ class ROroWindow : public FWindow {
   COLORREF background_ = RGB(128, 128, 128);
   std::unique_ptr<ROroDrawingThread> thread_;
   CString name_;
+  int drawings_[2] = {0, 0};
 };

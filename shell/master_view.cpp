@@ -100,7 +100,10 @@ void FMasterView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
       break;
     case kHintChartChanged:
       mapWindow_.ResetLayers();
-      if (chart) FitChart(*chart);
+      // Nothing of a new chart is on the screen to keep until its first picture: a quick one
+      // would be drawn again in full at once after it, and with a national waypoint table its
+      // labels make the quick drawing as slow as the full one.
+      if (chart) FitChart(*chart, ROroWindow::kRedrawFull);
       break;
     case kHintShowExtent:
       if (document) mapWindow_.ZoomRect(document->GetExtentToShow(), ObjectId(hintObject));
@@ -188,11 +191,12 @@ void FMasterView::FitDocumentExtent(const FGridRect& extent, BOOL redraw) {
   FitView(redraw);
 }
 
-void FMasterView::FitChart(const FChart& chart) {
+void FMasterView::FitChart(const FChart& chart, DWORD quality) {
   fitted_ = chart.GetGridRect();
   // The base's fit: a chart without a rectangle shows nothing, and is no logic error.
-  mapWindow_.ROroWindow::SetInitialRect(fitted_, TRUE, TRUE);
+  mapWindow_.ROroWindow::SetInitialRect(fitted_, FALSE, TRUE);
   fittedView_ = fitted_.IsUndefined() || fitted_.IsEmpty() ? FGridRect() : mapWindow_.GetViewGridRect();
+  if (mapWindow_.GetMapTransform()) mapWindow_.RedrawPaint(0x502 | quality);
 }
 
 void FMasterView::FitView(BOOL redraw) {
@@ -235,7 +239,7 @@ void FMasterView::ZoomBySubCode(LONG subCode) {
       FitDocumentExtent(GetDocumentExtent(), TRUE);
       break;
     case 32:
-      if (const FChart* chart = document ? document->GetCurrentChart() : nullptr) FitChart(*chart);
+      if (const FChart* chart = document ? document->GetCurrentChart() : nullptr) FitChart(*chart, 0);
       break;
     case 64:
       mapWindow_.ZoomPoint(FGridPoint(), 16, 2);

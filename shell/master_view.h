@@ -52,8 +52,9 @@ class FMasterView : public FSkorvelanView {
   // The document's extent with a margin round it as the initial view; kept fitted while the
   // view shows it and the docked panes change the map's size.
   void FitDocumentExtent(const FGridRect& extent, BOOL redraw);
-  // The chart whole, kept fitted in the same way.
-  void FitChart(const FChart& chart);
+  // The chart whole, kept fitted in the same way, drawn with the redraw flags (a quality among
+  // them, or none: quick now, full later).
+  void FitChart(const FChart& chart, DWORD quality);
   void FitView(BOOL redraw);
   void ClearFlightIndexRange();
   void Follow(BOOL forward);

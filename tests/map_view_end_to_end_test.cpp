@@ -2,6 +2,8 @@
 // main frame on a screen-sized window (the fixture stages the checkout's data/,
 // SKORVELAN_SOURCE_DIR): the fitted flight keeps a margin inside the map, and stays whole in
 // the room the docked barograph and panel leave.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "flight/flight.h"
@@ -11,6 +13,7 @@
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
 #include "replay/barograph_view.h"
+#include "platform/testing/window_snapshot.h"
 #include "replay/panel_frame.h"
 #include "tests/running_program.h"
 
@@ -88,6 +91,27 @@ TEST_F(MapView, TheFittedFlightKeepsAMarginAndStaysWholeWhenThePanesDockAndAfter
   Command(kCmdZoom8);
   ExpectFitted(document, "zoomed to the flight");
   EXPECT_GT(MasterView(document)->GetMapWindow().GetViewGridRect().Width(), zoomed.Width());
+}
+
+TEST_F(MapView, TheStartDrawsTheFirstChartOnceAtFullQualityAndALaterCommandStillRedraws) {
+  FSkorvelanDoc* document = StartProgram();
+  ASSERT_NE(document, nullptr);
+  FMasterWindow& map = MasterView(document)->GetMapWindow();
+  ASSERT_NE(map.GetMapTransform(), nullptr);
+  EXPECT_EQ(map.GetDrawingCount(TRUE), 1);
+  EXPECT_EQ(map.GetDrawingCount(FALSE), 0) << "no quick picture drawn again in full straight after";
+  EXPECT_EQ(map.GetRedrawTimer(), 0u);
+  EXPECT_TRUE(map.GetFullBits().state & ROroWindow::kBitsFull);
+  // The picture reached the screen: more than the background's colour.
+  const platform::testing::WindowSnapshot shown = platform::testing::SnapshotBackingImage(map.m_hWnd);
+  ASSERT_FALSE(shown.pixels.empty());
+  EXPECT_TRUE(std::any_of(shown.pixels.begin(), shown.pixels.end(),
+                          [&](COLORREF colour) { return colour != shown.pixels.front(); }));
+
+  // A zoom is still answered quick at once, then in full.
+  Command(kCmdZoomIn);
+  EXPECT_EQ(map.GetDrawingCount(FALSE), 1);
+  EXPECT_EQ(map.GetDrawingCount(TRUE), 2);
 }
 
 }  // namespace

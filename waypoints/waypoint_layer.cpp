@@ -89,9 +89,12 @@ void FWaypointLayer::BuildFeatures() {
   }
   InsertFeature(chartNode, FALSE);
   const FGridRect extent = chart->GetGridRect();
+  // Each record's node first, so that every node's marks are made once in room of their number:
+  // a national table's marks copied as their arrays grow were a good share of the start.
+  std::vector<FWaypointNodeFeature*> nodes;
+  std::unordered_map<FWaypointNodeFeature*, size_t> counts;
   for (FWaypointTableCursor cursor(table); cursor.Next();) {
-    const FWaypoint waypoint = cursor.GetWaypoint();
-    const FGridPoint& point = waypoint.GetGridPoint();
+    const FGridPoint point = cursor.GetWaypointGridPoint();
     FWaypointNodeFeature* node = chartNode;
     // A point of the chart whose cell has no tile (a tile list short of the extent, a point on
     // the chart's north or east edge) goes to the chart node.
@@ -99,8 +102,13 @@ void FWaypointLayer::BuildFeatures() {
       const auto found = tiles.find(chart->GetCellKey(point));
       if (found != tiles.end() && found->second->GetNodeBounds().Contains(point)) node = found->second;
     }
-    node->AddWaypoint(waypoint, cursor.GetTypeLetters());
+    nodes.push_back(node);
+    ++counts[node];
   }
+  for (const auto& [node, count] : counts) node->ReserveWaypoints(count);
+  size_t index = 0;
+  for (FWaypointTableCursor cursor(table); cursor.Next() && index < nodes.size(); ++index)
+    nodes[index]->AddWaypoint(cursor.GetWaypoint(), cursor.GetTypeLetters());
   std::vector<ROroFeature*> empty;
   ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
     auto* node = static_cast<FWaypointNodeFeature*>(feature);

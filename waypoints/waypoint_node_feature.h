@@ -10,6 +10,7 @@
 // are only the features made for marks a caller asked for (a hit, the collect circle's catch,
 // FeatureAt), each made once and kept, so a feature held by the selection stays the one found
 // again after any redraw.
+#include <cstddef>
 #include <vector>
 
 #include "map/oro_feature.h"
@@ -40,6 +41,8 @@ class FWaypointNodeFeature : public ROroFeature {
   // A mark and its feature for the waypoint; null when it lies outside the bounds (reported) or
   // cannot be made.
   PWaypointFeature* MakeFeature(const FWaypoint& waypoint, const CString& typeText);
+  // Room for this many marks, made before they are added.
+  void ReserveWaypoints(size_t count) { marks_.reserve(count); }
   // The room the marks were given beyond their number freed, once all are added.
   void FinishWaypoints();
   // The marks and children deleted.

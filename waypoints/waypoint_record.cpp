@@ -107,6 +107,11 @@ FGridPoint CWaypointRecord::ReadGridPoint(const BYTE* stored) {
   return FGridPoint(ReadDouble(stored + kEastingOffset), ReadDouble(stored + kNorthingOffset));
 }
 
+FGridPoint CWaypointRecord::ReadWaypointGridPoint(const BYTE* stored) {
+  return FGridPoint(static_cast<double>(RoundMetres(ReadDouble(stored + kEastingOffset))),
+                    static_cast<double>(RoundMetres(ReadDouble(stored + kNorthingOffset))));
+}
+
 BOOL CWaypointRecord::SetNumber(const CString& text) {
   number_ = text.Left(kNumberLength);
   return text.GetLength() <= kNumberLength;

@@ -108,6 +108,8 @@ class CWaypointRecord : public FRecord {
   static FWaypoint ReadWaypoint(const BYTE* stored);
   // The stored easting and northing, not rounded.
   static FGridPoint ReadGridPoint(const BYTE* stored);
+  // The grid point of ReadWaypoint's waypoint: whole metres.
+  static FGridPoint ReadWaypointGridPoint(const BYTE* stored);
 
  private:
   void ResetArea();

@@ -31,6 +31,10 @@ FGridPoint FWaypointTableCursor::GetGridPoint() const {
   return IsUnpositioned() ? FGridPoint::Undefined() : CWaypointRecord::ReadGridPoint(GetRecord());
 }
 
+FGridPoint FWaypointTableCursor::GetWaypointGridPoint() const {
+  return IsUnpositioned() ? FGridPoint::Undefined() : CWaypointRecord::ReadWaypointGridPoint(GetRecord());
+}
+
 CString FWaypointTableCursor::GetNumber() const {
   return IsUnpositioned() ? CString() : CWaypointRecord(GetRecord(), GetRecordNumber()).GetNumber();
 }

@@ -28,6 +28,8 @@ class FWaypointTableCursor : public CTableCursor {
   FWaypoint GetWaypoint() const;
   // Easting and northing as stored (not rounded).
   FGridPoint GetGridPoint() const;
+  // The grid point of GetWaypoint's waypoint (whole metres), without making it.
+  FGridPoint GetWaypointGridPoint() const;
   CString GetNumber() const;
   // The type before its first comma.
   CString GetTypeLetters() const;
