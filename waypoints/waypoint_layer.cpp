@@ -99,7 +99,7 @@ void FWaypointLayer::BuildFeatures() {
       const auto found = tiles.find(chart->GetCellKey(point));
       if (found != tiles.end() && found->second->GetNodeBounds().Contains(point)) node = found->second;
     }
-    node->AddWaypoint(waypoint, cursor.GetTypeLetters());
+    node->AddWaypoint(waypoint, cursor.GetTypeLetters(), cursor.GetRecordNumber());
   }
   std::vector<ROroFeature*> empty;
   ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
