@@ -108,7 +108,7 @@ void FWaypointLayer::BuildFeatures() {
   for (const auto& [node, count] : counts) node->ReserveWaypoints(count);
   size_t index = 0;
   for (FWaypointTableCursor cursor(table); cursor.Next() && index < nodes.size(); ++index)
-    nodes[index]->AddWaypoint(cursor.GetWaypoint(), cursor.GetTypeLetters());
+    nodes[index]->AddWaypoint(cursor.GetWaypoint(), cursor.GetTypeLetters(), cursor.GetRecordNumber());
   std::vector<ROroFeature*> empty;
   ForEachFeature(GetFeatures(), [&](ROroFeature* feature) {
     auto* node = static_cast<FWaypointNodeFeature*>(feature);

@@ -153,7 +153,7 @@ class WaypointLayer : public StagedFirstChartTest {
     std::vector<std::string> labels;
     const auto* node = dynamic_cast<const FWaypointNodeFeature*>(feature);
     for (int i = 0; node && i < node->GetWaypointCount(); ++i)
-      labels.push_back(node->GetMarkAt(i).waypoint.GetLabel().GetString());
+      labels.push_back(node->GetMarkAt(i).labelText.GetString());
     return labels;
   }
 
@@ -182,8 +182,8 @@ TEST_F(WaypointLayer, WaypointsGoToTheirTileNodesOthersToTheChartNodeThenTheTemp
     if (!tile) continue;
     ASSERT_GT(tile->GetWaypointCount(), 0);
     for (int i = 0; i < tile->GetWaypointCount(); ++i) {
-      const FWaypoint& waypoint = tile->GetMarkAt(i).waypoint;
-      EXPECT_TRUE(tile->GetTile()->GetTileRect().Contains(waypoint.GetGridPoint())) << waypoint.GetLabel().GetString();
+      const FWaypointMark& mark = tile->GetMarkAt(i);
+      EXPECT_TRUE(tile->GetTile()->GetTileRect().Contains(mark.GetGridPoint())) << mark.labelText.GetString();
       ++tileWaypoints;
     }
   }
@@ -222,6 +222,37 @@ TEST_F(WaypointLayer, AWaypointOutsideItsNodeIsNamedInTheReport) {
   // The waypoint's name and position, then the node.
   const std::string log = messages_testing::ReadBytes(programFolder.File("log.txt"));
   EXPECT_NE(log.find("E0502  Error detail: <'Far away' (N52°30.250'  W1°15.500')> <"), std::string::npos) << log;
+}
+
+// A mark keeps its waypoint's label, place and record only; the feature made for it has the whole
+// waypoint, found again after records were inserted before it without the layer being rebuilt;
+// a temporary's feature has the temporary.
+TEST_F(WaypointLayer, AMarksFeatureHasItsWholeWaypointAfterTheTableChanged) {
+  UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
+  const FWaypoint temporary = Table().GenerateTemporary(FGridPoint(450000, 150000));
+  FWaypointLayer layer(nullptr);
+  layer.BuildFeatures();
+  for (const char* name : {"Aaron Down", "Abbey Farm"}) {
+    CWaypointRecord record(FWaypoint(FGeoPoint(51.4, -1.2), name, CString(name).Left(3)));
+    record.SetType("T");
+    ASSERT_NE(Table().InsertRecord(record, 0), FWaypoints::kResultFailed);
+  }
+  std::vector<std::string> found;
+  ForEachFeature(layer.GetFeatures(), [&](ROroFeature* feature) {
+    auto* node = dynamic_cast<FWaypointNodeFeature*>(feature);
+    for (int i = 0; node && i < node->GetWaypointCount(); ++i) {
+      const FWaypoint waypoint = node->FeatureAt(i)->GetWaypoint();
+      EXPECT_EQ(waypoint.GetLabel(), node->GetMarkAt(i).labelText);
+      found.push_back(std::string(waypoint.GetName().GetString()) + " " +
+                      (waypoint.GetGeoPoint().IsUndefined() ? "nowhere" : "placed"));
+    }
+  });
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> expected;
+  for (const Place& place : kPlaces) expected.push_back(std::string(place.name) + " placed");
+  expected.push_back(std::string(temporary.GetName().GetString()) + " placed");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(found, expected);
 }
 
 TEST_F(WaypointLayer, AnEmptyTableKeepsOnlyTheTemporariesNodeAndNoChartNothing) {
@@ -301,9 +332,9 @@ TEST_F(WaypointLayer, LabelsStandAgainstTheirSymbolsAndOneTheEdgeCutsIsDrawn) {
       const FWaypointMark& mark = node->GetMarkAt(i);
       if (mark.label.IsUndefined()) continue;
       const FRect& symbol = mark.square;
-      const SIZE extent = GetDCTextExtent(context->GetDC(), mark.waypoint.GetLabel());
+      const SIZE extent = GetDCTextExtent(context->GetDC(), mark.labelText);
       const FRect expected(symbol.right - 3, symbol.bottom - (extent.cy + 2), symbol.right - 3 + extent.cx + 6, symbol.bottom);
-      EXPECT_EQ(mark.label, expected) << mark.waypoint.GetLabel().GetString();
+      EXPECT_EQ(mark.label, expected) << mark.labelText.GetString();
       ++placed;
     }
   });

@@ -13,11 +13,11 @@ CString NameOf(const FWaypoint& waypoint) {
 }  // namespace
 
 PWaypointFeature::PWaypointFeature(ROroLayer* layer, const FWaypoint& waypoint, const CString& typeText)
-    : PWaypointFeature(layer, FWaypointMark(waypoint, typeText)) {}
+    : PWaypointFeature(layer, FWaypointMark(waypoint, typeText), waypoint) {}
 
-PWaypointFeature::PWaypointFeature(ROroLayer* layer, const FWaypointMark& mark)
-    : ROroFeature(layer, mark.waypoint.GetGridPoint(), nullptr), mark_(mark) {
-  SetName(GetName() + " " + NameOf(mark_.waypoint));
+PWaypointFeature::PWaypointFeature(ROroLayer* layer, const FWaypointMark& mark, const FWaypoint& waypoint)
+    : ROroFeature(layer, waypoint.GetGridPoint(), nullptr), waypoint_(waypoint), mark_(mark) {
+  SetName(GetName() + " " + NameOf(waypoint_));
   mark_.feature = nullptr;
   TakeGeometry();
 }

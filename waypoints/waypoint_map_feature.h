@@ -14,13 +14,13 @@ class PWaypointFeature : public ROroFeature {
   // Named after the layer, a blank and the waypoint's label (or the first 8 characters of its
   // name when it has none). "T" is appended to type letters of no known kind.
   PWaypointFeature(ROroLayer* layer, const FWaypoint& waypoint, const CString& typeText);
-  // The mark's feature, its pixels those of the mark.
-  PWaypointFeature(ROroLayer* layer, const FWaypointMark& mark);
+  // The mark's feature for its waypoint, its pixels those of the mark.
+  PWaypointFeature(ROroLayer* layer, const FWaypointMark& mark, const FWaypoint& waypoint);
 
   const CString& GetTypeText() const { return mark_.typeText; }
   // The symbol's square and the label's rectangle at the last scale.
   const FWaypointMark& GetMark() const { return mark_; }
-  FWaypoint GetWaypoint() const override { return mark_.waypoint; }
+  FWaypoint GetWaypoint() const override { return waypoint_; }
 
   void ScaleFeature(ROroContext* context, const FGridRect& area) override;
   void Draw(ROroContext* context, const FRect& pixels) override;
@@ -35,5 +35,6 @@ class PWaypointFeature : public ROroFeature {
  private:
   void TakeGeometry() { SetPixelGeometry(mark_.centre, mark_.extent); }
 
+  FWaypoint waypoint_;
   FWaypointMark mark_;
 };

@@ -12,6 +12,7 @@
 #include "map/symbol_feature.h"
 #include "waypoints/waypoint_document.h"
 #include "waypoints/waypoint_layer_flags.h"
+#include "waypoints/waypoints.h"
 
 namespace {
 
@@ -37,9 +38,36 @@ BOOL HoldsAnyOf(const CString& text, const char* letters) {
   return FALSE;
 }
 
-FWaypointMark::FWaypointMark(const FWaypoint& waypoint, const CString& typeText)
-    : waypoint(waypoint), typeText(typeText) {
+FWaypointMark::FWaypointMark(const FWaypoint& waypoint, const CString& typeText, LONG record)
+    : labelText(waypoint.GetWaypointName()),
+      east(waypoint.GetGridPoint().GetX()),
+      north(waypoint.GetGridPoint().GetY()),
+      record(record),
+      typeText(typeText) {
   if (!HoldsAnyOf(this->typeText, kKnownTypeLetters)) this->typeText += "T";
+}
+
+FWaypoint FWaypointMark::FindWaypoint() const {
+  const FGridPoint place = GetGridPoint();
+  const auto same = [&](const FWaypoint& waypoint) {
+    return waypoint.GetWaypointName() == labelText && waypoint.GetGridPoint().GetX() == east &&
+           waypoint.GetGridPoint().GetY() == north;
+  };
+  const FWaypointDocument* document = GetWaypointDocument();
+  if (FWaypoints* table = document ? document->GetChartWaypoints() : nullptr) {
+    // A record number holds until the table changes; the label map, or else a walk of the
+    // table, finds a record moved since.
+    if (record > 0) {
+      if (FWaypoint waypoint = table->GetWaypointAt(record); same(waypoint)) return waypoint;
+      if (FWaypoint waypoint = table->GetWaypointByLabel(labelText); same(waypoint)) return waypoint;
+      if (FWaypoint waypoint = table->FindByLabel(labelText); same(waypoint)) return waypoint;
+    }
+    FWaypointList& temporary = table->GetTemporaryWaypoints();
+    for (int i = 0; i < static_cast<int>(temporary.GetCount()); ++i) {
+      if (const FWaypoint* waypoint = temporary.GetWaypointAt(i); waypoint && same(*waypoint)) return *waypoint;
+    }
+  }
+  return FWaypoint(FGeoPoint(), place, labelText, CString());
 }
 
 void FWaypointMark::Scale(ROroContext* context, const FGridRect& area, const FGridPoint& position) {
@@ -49,7 +77,7 @@ void FWaypointMark::Scale(ROroContext* context, const FGridRect& area, const FGr
   const CString filter = context->GetLabelFields();
   if (!filter.IsEmpty() && !HoldsAnyOf(typeText, filter.GetString())) return;
   square = ScaleSymbolSquare(context, position, area, centre);
-  if (!centre.IsUndefined()) label = PlaceLabelAgainst(context, waypoint.GetWaypointName(), square);
+  if (!centre.IsUndefined()) label = PlaceLabelAgainst(context, labelText, square);
   extent = square;
   if (extent.IsUndefined()) {
     extent = label;
@@ -72,7 +100,7 @@ LONG FWaypointMark::HitDistance(const FPoint& pixel) const {
 bool IsTaskWaypointMark(const ROroLayer* layer, const FWaypointMark& mark) {
   if (!layer || layer->IsHidden(kLayerTask) || !layer->FindSiblingLayer(kLayerTask)) return false;
   const FWaypointDocument* document = GetWaypointDocument();
-  return document && document->IsTaskWaypoint(mark.waypoint.GetWaypointName());
+  return document && document->IsTaskWaypoint(mark.labelText);
 }
 
 void DrawWaypointMark(const ROroLayer* layer, ROroContext* context, const FRect& pixels, const FWaypointMark& mark,
@@ -82,7 +110,7 @@ void DrawWaypointMark(const ROroLayer* layer, ROroContext* context, const FRect&
   if (!highlighted && IsTaskWaypointMark(layer, mark)) return;
   const auto drawLabel = [&] {
     if (!mark.label.IsUndefined() && LabelReaches(mark.label, pixels))
-      DrawLabelBox(context, mark.label, mark.waypoint.GetWaypointName(), kept);
+      DrawLabelBox(context, mark.label, mark.labelText, kept);
   };
   if (IsKind(mark, context, FWaypointMark::kTurnPointLetters)) {
     const LONG id = FWaypointMark::kImageTurnPoint + (highlighted ? 1 : 0);

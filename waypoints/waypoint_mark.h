@@ -1,8 +1,9 @@
 #pragma once
 // FWaypointMark: one waypoint as the waypoint layer shows it, without a feature of its own: its
-// type letters, its symbol's square and its label's rectangle at the last scale, the union of
-// both, and the label's laid-out line. A node of a national table keeps tens of thousands of
-// them in one array; a feature is made for a mark only when a caller needs one to hold.
+// label, place and record, its type letters, its symbol's square and its label's rectangle at
+// the last scale, the union of both, and the label's kept line. A node of a national table keeps
+// tens of thousands of them in one array; a feature is made for a mark only when a caller needs
+// one to hold, with the whole waypoint read again (FindWaypoint).
 //
 // Turn points draw their symbol and label in the feature pass; airfields and landing places draw
 // their symbol in the shading pass (under every label) and only their label in the feature pass.
@@ -29,8 +30,14 @@ struct FWaypointMark {
   static constexpr LONG kImageLanding = 5;
 
   FWaypointMark() = default;
-  // "T" is appended to type letters of no known kind.
-  FWaypointMark(const FWaypoint& waypoint, const CString& typeText);
+  // "T" is appended to type letters of no known kind. The record is the waypoint's in the chart's
+  // table, 0 for one of no record (a temporary waypoint).
+  FWaypointMark(const FWaypoint& waypoint, const CString& typeText, LONG record = 0);
+
+  FGridPoint GetGridPoint() const { return FGridPoint(east, north); }
+  // The waypoint whole: the chart table's record, or the temporary waypoint, of the mark's label
+  // and place; where neither is there (the table changed under the layer), only those.
+  FWaypoint FindWaypoint() const;
 
   // Cleared, then shown (scaled) only when the context's filter is empty or shares a letter with
   // the type: the symbol square at the position (within the area), the label placed against it.
@@ -40,7 +47,11 @@ struct FWaypointMark {
   // 0 at the symbol's centre, the squared distance inside the extent, else -1.
   LONG HitDistance(const FPoint& pixel) const;
 
-  FWaypoint waypoint;
+  // The waypoint's label (the map's text) and grid point, and its record (0: none).
+  CString labelText;
+  double east = 0;
+  double north = 0;
+  LONG record = 0;
   CString typeText;
   FPoint centre;
   FRect square;

@@ -85,7 +85,7 @@ void FWaypointNodeFeature::ScaleFeature(ROroContext* context, const FGridRect& a
   const FGridRect childArea = children.GetGridRect();
   FRect extent;
   for (FWaypointMark& mark : marks_) {
-    mark.Scale(&children, childArea, mark.waypoint.GetGridPoint());
+    mark.Scale(&children, childArea, mark.GetGridPoint());
     if (mark.extent.IsUndefined()) continue;
     if (extent.IsUndefined()) {
       extent = mark.extent;
@@ -140,8 +140,9 @@ void FWaypointNodeFeature::CollectFeaturesInCircle(FFeatureList& list, const FGr
   const FWaypointDocument* document = GetWaypointDocument();
   const FWaypoints* table = document ? document->GetChartWaypoints() : nullptr;
   for (int i = 0; i < GetWaypointCount(); ++i) {
-    const FWaypoint& waypoint = marks_[static_cast<size_t>(i)].waypoint;
-    if (centre.DistanceTo(waypoint.GetGridPoint()) > radius || (table && table->IsTemporary(waypoint))) continue;
+    const FWaypointMark& mark = marks_[static_cast<size_t>(i)];
+    if (centre.DistanceTo(mark.GetGridPoint()) > radius) continue;
+    if (table && table->IsTemporary(FWaypoint(FGeoPoint(), mark.GetGridPoint(), mark.labelText, CString()))) continue;
     PWaypointFeature* feature = FeatureAt(i);
     if (!feature) continue;
     if (unique) {
@@ -152,31 +153,36 @@ void FWaypointNodeFeature::CollectFeaturesInCircle(FFeatureList& list, const FGr
   }
 }
 
-bool FWaypointNodeFeature::AddWaypoint(const FWaypoint& waypoint, const CString& typeText) {
+bool FWaypointNodeFeature::AddWaypoint(const FWaypoint& waypoint, const CString& typeText, LONG record) {
   const FGridRect bounds = GetNodeBounds();
   if (bounds.IsUndefined()) return false;
   if (!bounds.Contains(waypoint.GetGridPoint())) {
     ReportLogic("WptNdeFeat:MkeFeat1:E001", DescribeIn(waypoint, *this));
     return false;
   }
-  marks_.emplace_back(waypoint, typeText);
+  marks_.emplace_back(waypoint, typeText, record);
   nodeScale_ = 0;
   return true;
 }
 
 PWaypointFeature* FWaypointNodeFeature::MakeFeature(const FWaypoint& waypoint, const CString& typeText) {
-  return AddWaypoint(waypoint, typeText) ? FeatureAt(GetWaypointCount() - 1) : nullptr;
+  return AddWaypoint(waypoint, typeText) ? FeatureFor(GetWaypointCount() - 1, waypoint) : nullptr;
 }
 
 void FWaypointNodeFeature::FinishWaypoints() { marks_.shrink_to_fit(); }
 
 PWaypointFeature* FWaypointNodeFeature::FeatureAt(int index) {
   if (index < 0 || index >= GetWaypointCount()) return nullptr;
+  const FWaypointMark& mark = marks_[static_cast<size_t>(index)];
+  return mark.feature ? mark.feature : FeatureFor(index, mark.FindWaypoint());
+}
+
+PWaypointFeature* FWaypointNodeFeature::FeatureFor(int index, const FWaypoint& waypoint) {
   FWaypointMark& mark = marks_[static_cast<size_t>(index)];
   if (mark.feature) return mark.feature;
-  auto* feature = new (std::nothrow) PWaypointFeature(layer_, mark);
+  auto* feature = new (std::nothrow) PWaypointFeature(layer_, mark, waypoint);
   if (!feature) {
-    ReportMemory("WptNdeFeat:MkeFeat1:E002", DescribeIn(mark.waypoint, *this));
+    ReportMemory("WptNdeFeat:MkeFeat1:E002", DescribeIn(waypoint, *this));
     return nullptr;
   }
   children_.Append(feature);

@@ -36,8 +36,9 @@ class FWaypointNodeFeature : public ROroFeature {
   // the edge; once each when unique is set.
   void CollectFeaturesInCircle(FFeatureList& list, const FGridPoint& centre, const FGridPoint& edge,
                                BOOL unique) override;
-  // A mark for the waypoint; false when it lies outside the bounds (reported).
-  bool AddWaypoint(const FWaypoint& waypoint, const CString& typeText);
+  // A mark for the waypoint of the record in the chart's table (0: none); false when it lies
+  // outside the bounds (reported).
+  bool AddWaypoint(const FWaypoint& waypoint, const CString& typeText, LONG record = 0);
   // A mark and its feature for the waypoint; null when it lies outside the bounds (reported) or
   // cannot be made.
   PWaypointFeature* MakeFeature(const FWaypoint& waypoint, const CString& typeText);
@@ -68,6 +69,8 @@ class FWaypointNodeFeature : public ROroFeature {
   // The children's draw or shading pass with the origin moved to the frame; false when nothing
   // was drawn.
   bool DrawChildren(ROroContext* context, bool shading, const char* site);
+  // The feature of the mark for the waypoint, made the first time.
+  PWaypointFeature* FeatureFor(int index, const FWaypoint& waypoint);
 
   std::vector<FWaypointMark> marks_;
   double nodeScale_ = 0;

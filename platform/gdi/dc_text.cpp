@@ -12,6 +12,7 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/glyph_coverage.h"
 #include "platform/gdi/kept_line_state.h"
 #include "platform/gdi/path_ellipsis.h"
 #include "platform/gdi/text_advances.h"
@@ -132,10 +133,16 @@ QFont LetterSpaced(const QFont& qfont, int extra) {
   return spaced;
 }
 
+// Whether the text's glyphs can be laid from kept coverage: anti-aliased, with no lines through
+// or under them.
+bool Stampable(const RealisedFont& font, const QString& text) {
+  return !font.aliased && !font.underline && !font.strikeOut && PlainLeftToRight(text);
+}
+
 // The kept coverage of the text's glyphs where laying it paints what they paint, else null
 // (held: a later text can make the thread forget it).
 std::shared_ptr<const TextStamp> StampOf(const RealisedFont& font, const QFont& qfont, const QString& text, int extra) {
-  if (font.aliased || font.underline || font.strikeOut || !PlainLeftToRight(text)) return nullptr;
+  if (!Stampable(font, text)) return nullptr;
   const TextGlyphRuns& glyphs = TextGlyphs(font, qfont, text, extra);
   if (!glyphs.stamp) glyphs.stamp = std::make_shared<const TextStamp>(glyphs);
   return glyphs.stamp->Usable() ? glyphs.stamp : nullptr;
@@ -437,17 +444,19 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
   if ((format & DT_SINGLELINE) && !(format & (DT_CALCRECT | DT_NOCLIP)) && missesClip())
     return singleLineHeight(lineHeight);
 
-  // A single line the caller keeps is laid out once: later drawings find its text, width and
-  // stamp there. Ellipses hang on the box's width, which the kept line does not hold.
+  // A single line the caller keeps is laid out once: later drawings find its width and its
+  // glyphs' places there. Ellipses hang on the box's width, which the kept line does not hold.
   const std::size_t length = count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
   const bool keepable = kept && (format & DT_SINGLELINE) &&
                         !(format & (DT_CALCRECT | DT_EXPANDTABS | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS));
   const KeptLineState* found = keepable && kept->state_ && kept->state_->Holds(font.get(), extra, format, text, length)
                                    ? kept->state_.get()
                                    : nullptr;
+  // Its text is laid out again only where its glyphs are not placed or cannot be laid here.
+  const KeptLineState* placed = found && found->IsPlaced() ? found : nullptr;
   std::vector<TextLine> lines;
-  if (found) {
-    lines.push_back(TextLine{found->text, {}, found->width});
+  if (placed) {
+    lines.push_back(TextLine{QString(), {}, placed->Width()});
   } else {
     lines = LaidOutLines(text, count, format, boxWidth, measure);
   }
@@ -477,9 +486,8 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
 
   const int top = static_cast<int>((format & DT_SINGLELINE) ? singleLineTop(textHeight) : box.top);
 
-  // The single line's stamp as this drawing made it, for the kept line.
-  std::shared_ptr<const TextStamp> madeStamp;
-  bool made = false;
+  // The single line as this drawing kept it.
+  std::unique_ptr<KeptLineState> made;
   Paint([&](Canvas& canvas) {
     QImage* image = Target();
     const bool mono = canvas.Monochrome();
@@ -494,12 +502,29 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     // Made at a line's first pass within the clip, and laid by every pass (the shadow's too).
     std::vector<std::shared_ptr<const TextStamp>> lineStamps(lines.size());
     std::vector<bool> stamped(lines.size(), !stamps);
-    if (found && stamps) {
-      lineStamps[0] = found->stamp;
-      stamped[0] = true;
+    // The kept line's glyphs with their coverage, laid by every pass; made at the first pass
+    // within the clip of a line to keep.
+    thread_local std::vector<const GlyphCoverage*> coverage;
+    const KeptLineState* placing = placed;
+    if (placed && !(stamps && placed->FindCoverage(coverage))) {
+      placing = nullptr;
+      lines = LaidOutLines(text, count, format, boxWidth, measure);
     }
+    if (placing) stamped[0] = true;
+    const bool keeping = keepable && !found && stamps && lines.size() == 1 && lines[0].underlined.empty();
     auto stampOf = [&](std::size_t index) {
-      if (!stamped[index] && lines[index].underlined.empty())
+      if (!stamped[index] && keeping) {
+        if (Stampable(*font, lines[0].text)) {
+          made = KeptLineState::Placed(font.get(), extra, format, text, length, lines[0].width,
+                                       LayOutGlyphs(drawFont, lines[0].text));
+        }
+        if (made && made->FindCoverage(coverage)) {
+          placing = made.get();
+        } else {
+          made = KeptLineState::Unplaced(font.get(), extra, format, text, length, lines[0].width);
+        }
+      }
+      if (!stamped[index] && !placing && lines[index].underlined.empty())
         lineStamps[index] = StampOf(*font, drawFont, lines[index].text, extra);
       stamped[index] = true;
       return lineStamps[index].get();
@@ -541,7 +566,18 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
         int x = passBox.left;
         if (format & DT_CENTER) x = passBox.left + (boxWidth - line.width) / 2;
         if (format & DT_RIGHT) x = passBox.right - line.width;
-        if (const TextStamp* stamp = stampOf(index)) {
+        const TextStamp* stamp = stampOf(index);
+        if (placing) {
+          const int baseline = y + font->metrics.tmAscent;
+          if (rectangle) {
+            placing->Paint(coverage, *image, ToQRect(clipBox), x, baseline, fore.rgb());
+          } else {
+            for (const RECT& r : clip.Rects()) placing->Paint(coverage, *image, ToQRect(r), x, baseline, fore.rgb());
+          }
+          y += lineHeight;
+          continue;
+        }
+        if (stamp) {
           const int baseline = y + font->metrics.tmAscent;
           if (rectangle) {
             stamp->Paint(*image, ToQRect(clipBox), x, baseline, fore.rgb());
@@ -567,22 +603,8 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
       canvas.MarkDirty(clipBox.left, std::max<int>(passTop, clipBox.top), clipBox.right, std::min<int>(y, clipBox.bottom));
     }
     if (painter) EndTextPainter(own, *painter);
-    if (stamps && lines.size() == 1 && stamped[0] && lines[0].underlined.empty()) {
-      madeStamp = lineStamps[0];
-      made = true;
-    }
   });
-  if (keepable && !found && made) {
-    auto state = std::make_unique<KeptLineState>();
-    state->font = font.get();
-    state->extra = extra;
-    state->format = format;
-    state->bytes.assign(text, length);
-    state->text = lines[0].text;
-    state->width = lines[0].width;
-    state->stamp = std::move(madeStamp);
-    kept->state_ = std::move(state);
-  }
+  if (made) kept->state_ = std::move(made);
 
   if (format & DT_SINGLELINE) return singleLineHeight(textHeight);
   return logicalText;

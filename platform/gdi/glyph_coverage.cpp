@@ -91,6 +91,8 @@ const GlyphCoverage& CoverageOfGlyph(const QRawFont& font, quint32 index, QGlyph
   return kept.Insert(std::move(key), std::move(drawn));
 }
 
+std::size_t KeptGlyphs() { return kKeptGlyphs; }
+
 std::uint64_t DrawnGlyphs() { return drawnGlyphs; }
 
 }  // namespace platform::gdi

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRawFont>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/gdi/coverage_runs.h"
@@ -22,9 +23,13 @@ struct GlyphCoverage {
 
 // The glyph drawn alone in opaque white over nothing, with drawGlyphRun and the run's flags, at
 // the offset (each part in [0, 1)) from a whole pixel: drawn there, or anywhere a whole number of
-// pixels away, it paints these runs. The reference lasts until the thread's next call.
+// pixels away, it paints these runs. The reference lasts while the thread asks for fewer than
+// KeptGlyphs() glyphs more: the least recently used glyph is forgotten first.
 const GlyphCoverage& CoverageOfGlyph(const QRawFont& font, quint32 index, QGlyphRun::GlyphRunFlags flags,
                                      const QPointF& offset);
+
+// How many glyphs the thread keeps.
+std::size_t KeptGlyphs();
 
 // How many glyphs this thread has drawn alone, not finding them kept: tests count it to show
 // that a glyph stamped again is not drawn again.

@@ -1,14 +1,14 @@
 #pragma once
-// What a caller that draws one line of text again and again (a map label) keeps of it: the line
-// laid out, its width and its stamp, found again at the next drawing by the realised font, the
-// spacing, the format and the text themselves rather than by hashing the text into the thread's
-// stores. Empty until the line is first drawn; a copy keeps nothing. Used by one thread at a
-// time, as the owner's drawing is.
+// What a caller that draws one line of text again and again (a map label) keeps of it: its width
+// and where its glyphs go, laid from the thread's kept glyph coverage, found again at the next
+// drawing by the realised font, the spacing, the format and the text themselves rather than by
+// hashing the text into the thread's stores, and a few bytes a glyph. Empty until the line is
+// first drawn; a copy keeps nothing. Used by one thread at a time, as the owner's drawing is.
 #include <memory>
 
 namespace platform::gdi {
 
-struct KeptLineState;
+class KeptLineState;
 
 class KeptLine {
  public:

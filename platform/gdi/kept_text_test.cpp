@@ -180,7 +180,9 @@ TEST(KeptTexts, KeptLinesAreDrawnAgainWithoutTheStoresAtAnyCount) {
 }
 
 // A kept line is laid out again where what it was laid out from changed: the text, the font, the
-// letter spacing or the format; each drawing paints what a drawing without it paints.
+// letter spacing or the format; each drawing paints what a drawing without it paints, glyphs that
+// share pixels (spacing drawn in) and texts whose glyphs are not laid from kept coverage (right to
+// left) too.
 TEST(KeptTexts, AKeptLineFollowsItsTextFontSpacingAndFormat) {
   platform::gdi::KeptLine kept;
   struct Case {
@@ -194,7 +196,11 @@ TEST(KeptTexts, AKeptLineFollowsItsTextFontSpacingAndFormat) {
                         {"Alphb", -13, 0, kFormat},
                         {"Alphb", -17, 0, kFormat},
                         {"Alphb", -17, 2, kFormat},
-                        {"Alphb", -17, 2, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM | DT_NOPREFIX}};
+                        {"Alphb", -17, 2, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM | DT_NOPREFIX},
+                        {"AVAWAY", -17, -3, kFormat},
+                        {"AVAWAY", -17, -3, kFormat},
+                        {"\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", -13, 0, kFormat},
+                        {"\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", -13, 0, kFormat}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.height) + " " + std::to_string(c.extra));
     ImageDC drawn(120, 40, kGround), plain(120, 40, kGround);
@@ -218,4 +224,31 @@ TEST(KeptTexts, AKeptLineFollowsItsTextFontSpacingAndFormat) {
     EXPECT_GT(drawn.Count(kInk), 10);
     EXPECT_TRUE(drawn.SamePixels(plain));
   }
+}
+
+// A kept line drawn again under a clip of several rectangles, each cutting through its glyphs,
+// paints what a line drawn without it paints there.
+TEST(KeptTexts, AKeptLineCutByAClipPaintsWhatAPlainOneDoes) {
+  platform::gdi::KeptLine kept;
+  Labelled first;
+  RECT box{10, 5, 110, 35};
+  DrawKeptShadowedText(first.d.dc, "Kestrel", -1, &box, kFormat, kShadow, 1, &kept);
+  Labelled again, plain;
+  for (Labelled* d : {&again, &plain}) {
+    const HRGN left = CreateRectRgn(0, 0, 48, 40);
+    const HRGN right = CreateRectRgn(60, 22, 120, 40);
+    CombineRgn(left, left, right, RGN_OR);
+    SelectClipRgn(d->d.dc, left);
+    DeleteObject(left);
+    DeleteObject(right);
+    box = RECT{10, 5, 110, 35};
+    if (d == &again) {
+      DrawKeptShadowedText(d->d.dc, "Kestrel", -1, &box, kFormat, kShadow, 1, &kept);
+    } else {
+      DrawShadowedText(d->d.dc, "Kestrel", -1, &box, kFormat, kShadow, 1);
+    }
+  }
+  EXPECT_GT(again.d.Count(kInk), 10);
+  EXPECT_LT(again.d.Count(kInk), first.d.Count(kInk));
+  EXPECT_TRUE(again.d.SamePixels(plain.d));
 }

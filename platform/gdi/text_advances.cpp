@@ -59,13 +59,16 @@ const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, co
   AdvanceKey key = KeyOf(font, text, spacing);
   ++lookups;
   if (const TextGlyphRuns* found = glyphs.Find(key)) return *found;
+  return glyphs.Insert(std::move(key), LayOutGlyphs(qfont, text));
+}
+
+TextGlyphRuns LayOutGlyphs(const QFont& qfont, const QString& text) {
   ++shaped;
   QTextLayout layout(text, qfont);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
-  TextGlyphRuns made{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr};
-  return glyphs.Insert(std::move(key), std::move(made));
+  return TextGlyphRuns{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr};
 }
 
 std::uint64_t ShapedTexts() { return shaped; }

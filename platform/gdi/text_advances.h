@@ -42,6 +42,10 @@ struct TextGlyphRuns {
 // The reference lasts until the thread's next call.
 const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text, int spacing = 0);
 
+// The same laid out anew and not kept by the thread: for a caller that keeps what it needs of
+// them itself (kept_line.h).
+TextGlyphRuns LayOutGlyphs(const QFont& qfont, const QString& text);
+
 // How many texts this thread has measured or laid out anew, not finding them kept: tests
 // count it to show that a text drawn again is not shaped again.
 std::uint64_t ShapedTexts();

@@ -194,9 +194,12 @@ namespace {
 
 const bool kByEights = platform::gdiplus::BlendsEightAtATime();
 
-// The runs' coverage of shown laid over the target within area, the runs moved by (x, y).
-void LayRuns(const CoverageRuns& coverage, uchar* bits, qsizetype stride, const QRect& area, int x, int y,
-             const std::uint32_t* shown) {
+}  // namespace
+
+void LayCoverageRuns(const CoverageRuns& coverage, QImage& target, const QRect& area, int x, int y,
+                     const std::uint32_t* shown) {
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
   for (const CoverageRuns::Run& run : coverage.runs) {
     const int row = y + run.y;
     if (row < area.top() || row > area.bottom()) continue;
@@ -213,20 +216,15 @@ void LayRuns(const CoverageRuns& coverage, uchar* bits, qsizetype stride, const 
   }
 }
 
-}  // namespace
-
 void TextStamp::Paint(QImage& target, const QRect& clip, int x, int y, QRgb colour) const {
   const QRect area = clip & target.rect();
   if (!area.intersects(box_.translated(x, y))) return;
   const std::uint32_t* shown = CoverageShades(colour | 0xFF000000u);
-  uchar* bits = target.bits();
-  const qsizetype stride = target.bytesPerLine();
-  LayRuns(rows_, bits, stride, area, x, y, shown);
-  LayRuns(again_, bits, stride, area, x, y, shown);
+  LayCoverageRuns(rows_, target, area, x, y, shown);
+  LayCoverageRuns(again_, target, area, x, y, shown);
 }
 
-// Whether laying stamps over opaque pixels gives what Qt's glyph drawing gives (it could blend
-// text with a gamma of its own): tried once, a few letters over a shaded background.
+// Tried on a few letters over a shaded background.
 bool TextStamp::StampsMatchTheGlyphs() {
   static const bool match = [] {
     QFont font(QStringLiteral("Liberation Sans"));

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QRgb>
 
+#include <cstdint>
+
 #include "platform/gdi/coverage_runs.h"
 
 namespace platform::gdi {
@@ -27,11 +29,13 @@ class TextStamp {
   // The opaque colour laid by the coverage over the target within the clip (device pixels),
   // the line's start at x and its baseline at y, as Qt's glyph drawing lays it.
   void Paint(QImage& target, const QRect& clip, int x, int y, QRgb colour) const;
+  // Whether laying coverage kept glyph after glyph paints what Qt's glyph drawing paints (it
+  // could blend text with a gamma of its own): tried once.
+  static bool StampsMatchTheGlyphs();
 
  private:
   // Unchecked, for the check itself.
   TextStamp(const TextGlyphRuns& glyphs, bool checked);
-  static bool StampsMatchTheGlyphs();
 
   // A kept glyph's runs from the whole pixel at whole in an image of the size whose pixel (0, 0)
   // lies at origin from the line's start on its baseline, added as reading that image after
@@ -52,5 +56,10 @@ class TextStamp {
   CoverageRuns rows_;
   CoverageRuns again_;
 };
+
+// The runs' coverage in the shades (CoverageShades) laid over the target within the area (inside
+// the target), the runs moved by (x, y).
+void LayCoverageRuns(const CoverageRuns& runs, QImage& target, const QRect& area, int x, int y,
+                     const std::uint32_t* shades);
 
 }  // namespace platform::gdi
