@@ -35,7 +35,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 #include "waypoints/string_ids.h"
 
 namespace {

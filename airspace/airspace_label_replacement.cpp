@@ -13,7 +13,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
 #include "messages/update_hints.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 #include "waypoints/string_ids.h"
 
 namespace {

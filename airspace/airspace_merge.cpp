@@ -22,8 +22,8 @@
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
-#include "storage/path_prompts.h"
 #include "storage/string_ids.h"
+#include "ui/path_prompts.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
-#include "foundation/window_helpers.h"
 #include "messages/str_build.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/win_app.h"
@@ -22,6 +21,7 @@
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
 #include "ui/column_heading.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

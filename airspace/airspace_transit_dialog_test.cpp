@@ -13,18 +13,18 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/transit_test_support.h"
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
-#include "platform/testing/recording_window.h"
-#include "ui/dialog_test_support.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
 #include "shell/main_frame_test_support.h"
+#include "ui/dialog_test_support.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_test_support.h"
 #include "foundation/import_status.h"
-#include "foundation/window_helpers.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "charts/chart_manager.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/file_definitions.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 #include "waypoints/string_ids.h"
 
 void ExportNotams(FAirspace* airspace) {

@@ -20,7 +20,7 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 #include "waypoints/string_ids.h"
 
 namespace {

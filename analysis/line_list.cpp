@@ -1,6 +1,6 @@
 #include "analysis/line_list.h"
 
-#include "foundation/dc_selection.h"
+#include "graphics/dc_selection.h"
 
 namespace {
 

@@ -11,14 +11,15 @@
 #include "flight/flight_range.h"
 #include "foundation/colour.h"
 #include "foundation/decimal.h"
-#include "foundation/device_helpers.h"
 #include "foundation/digit_picture.h"
 #include "foundation/percent.h"
 #include "foundation/rect.h"
 #include "foundation/time_of_day.h"
 #include "geo/vector.h"
+#include "graphics/device_helpers.h"
 #include "graphics/keyed_bitmap.h"
 #include "graphics/stretch_polygon.h"
+#include "graphics/string_ids.h"
 #include "map/layer_profile.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
@@ -26,7 +27,6 @@
 #include "platform/win/system_metrics.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
-#include "graphics/string_ids.h"
 
 namespace {
 

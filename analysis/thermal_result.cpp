@@ -11,11 +11,11 @@
 #include "flight/flight_range.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
-#include "foundation/dc_selection.h"
 #include "foundation/decimal.h"
-#include "foundation/device_helpers.h"
 #include "foundation/rect.h"
 #include "geo/grid_circle.h"
+#include "graphics/dc_selection.h"
+#include "graphics/device_helpers.h"
 #include "graphics/rect_plus_drawing.h"
 #include "platform/gdi/cdc.h"
 

@@ -6,8 +6,8 @@
 
 #include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
-#include "foundation/device_helpers.h"
 #include "foundation/rect.h"
+#include "graphics/device_helpers.h"
 #include "platform/gdi/cdc.h"
 
 namespace {

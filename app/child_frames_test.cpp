@@ -8,7 +8,6 @@
 #include "app/skorvelan_main.h"
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/win_app.h"
@@ -23,6 +22,7 @@
 #include "shell/docking_frame.h"
 #include "shell/frame_messages.h"
 #include "shell/map_wnd.h"
+#include "ui/window_helpers.h"
 
 using platform::testing::RecordingWindow;
 using startup_test::StartUp;

@@ -25,8 +25,8 @@
 #include "platform/mfc/win_app.h"
 #include "replay/flight_summary_dialog.h"
 #include "shell/main_frame.h"
-#include "storage/path_prompts.h"
 #include "tasks/task.h"
+#include "ui/path_prompts.h"
 
 namespace {
 

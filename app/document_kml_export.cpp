@@ -10,8 +10,8 @@
 #include "kml/kml_viewer.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "storage/path_prompts.h"
 #include "ui/box_report_sink.h"
+#include "ui/path_prompts.h"
 #include "ui/status_bar_progress.h"
 #include "waypoints/string_ids.h"
 

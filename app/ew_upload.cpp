@@ -15,10 +15,10 @@
 #include "platform/sys/file_times.h"
 #include "platform/sys/paths.h"
 #include "storage/file_lists.h"
-#include "storage/path_prompts.h"
-#include "storage/program_colours.h"
 #include "ui/folder_selection_dialog.h"
+#include "ui/path_prompts.h"
 #include "ui/port_selection_dialog.h"
+#include "ui/program_colours.h"
 
 namespace {
 

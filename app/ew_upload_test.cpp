@@ -26,7 +26,7 @@
 #include "platform/win/application_state.h"
 #include "platform/win/message_box.h"
 #include "platform/win/system_metrics.h"
-#include "storage/program_colours.h"
+#include "ui/program_colours.h"
 
 using platform::testing::ShownMessageBoxes;
 using startup_test::StartUp;

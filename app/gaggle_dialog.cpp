@@ -21,7 +21,7 @@
 #include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "storage/file_type_list.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 
 namespace {
 

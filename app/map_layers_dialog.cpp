@@ -4,7 +4,6 @@
 #include "app/skorvelan_doc.h"
 #include "flight/flight_detail_dialog.h"
 #include "foundation/reporting.h"
-#include "foundation/window_helpers.h"
 #include "map/backdrop_detail_dialog.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
@@ -17,6 +16,7 @@
 #include "shell/tool_manager.h"
 #include "tasks/task_detail_dialog.h"
 #include "ui/option_controls.h"
+#include "ui/window_helpers.h"
 #include "waypoints/waypoint_detail_dialog.h"
 
 namespace {

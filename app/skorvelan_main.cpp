@@ -45,8 +45,8 @@
 #include "shell/frame_messages.h"
 #include "shell/frame_settings.h"
 #include "shell/tool_manager.h"
-#include "storage/program_colours.h"
-#include "storage/window_settings.h"
+#include "ui/program_colours.h"
+#include "ui/window_settings.h"
 
 namespace {
 

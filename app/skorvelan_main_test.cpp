@@ -15,7 +15,6 @@
 #include "flight/flight_list.h"
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
-#include "foundation/window_helpers.h"
 #include "import/flight_recorder_view.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/doc_template.h"
@@ -36,6 +35,7 @@
 #include "shell/docking_frame.h"
 #include "shell/status_bar.h"
 #include "shell/tool_manager.h"
+#include "ui/window_helpers.h"
 
 using platform::testing::ProcessPendingMessages;
 using platform::testing::ShownMessageBoxes;

@@ -20,7 +20,7 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/document.h"
 #include "platform/sys/paths.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 
 namespace {
 

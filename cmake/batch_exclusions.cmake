@@ -53,7 +53,7 @@ set_source_files_properties(
   platform/sys/file_test.cpp
   platform/sys/registry_store_test.cpp
   platform/sys/replacing_file_test.cpp
-  storage/path_prompts_test.cpp
+  ui/path_prompts_test.cpp
   storage/block_file_fuzz_test.cpp
   ui/list_box_test.cpp
   tests/panel_view_test.cpp

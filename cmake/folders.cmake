@@ -1,5 +1,5 @@
-# skorvelan_folder(<folder>): every .cpp of the folder goes into skorvelan_core (a platform
-# folder's into skorvelan_platform), except main.cpp (a program's entry) and *_test.cpp, which
+# skorvelan_folder(<folder>): every .cpp of the folder goes into skorvelan_core (platform/core's
+# and platform/sys's into skorvelan_base, another platform folder's into skorvelan_platform), except main.cpp (a program's entry) and *_test.cpp, which
 # make the folder's own test binary.
 function(skorvelan_folder folder)
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
@@ -11,7 +11,9 @@ function(skorvelan_folder folder)
   list(REMOVE_ITEM sources ${tests} ${dir}/main.cpp)
   string(REPLACE "/" "_" name ${folder})
   set(library ${SKORVELAN_CORE_SOURCES})
-  if(folder MATCHES "^platform/")
+  if(folder MATCHES "^platform/(core|sys)$")
+    set(library ${SKORVELAN_BASE_SOURCES})
+  elseif(folder MATCHES "^platform/")
     set(library ${SKORVELAN_PLATFORM_SOURCES})
   endif()
   if(sources)

@@ -1,6 +1,6 @@
 #include "foundation/colour_list.h"
 
-#include "graphics/string_ids.h"
+#include "foundation/string_ids.h"
 #include "messages/plural.h"
 
 FColourList::FColourList() : FDWORDList(TRUE) { Item.SetName(StrPluralFromId(kIdsColourWord)); }

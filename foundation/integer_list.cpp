@@ -13,7 +13,6 @@
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/str_edit.h"
-#include "platform/mfc/wnd.h"
 
 namespace {
 
@@ -220,15 +219,6 @@ CString FIntegerList::GetValuesText(BOOL bracketed, int max) const {
     parts.Append(IntegerText(FromElement(ElementAt(GetNext(pos)))));
   }
   return parts.GetCSVLine(bracketed, FALSE);
-}
-
-void FIntegerList::SendToControls(CWnd* dialog, UINT message, WPARAM wParam, LPARAM lParam) const {
-  if (!dialog) return;
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    if (CWnd* control = dialog->GetDlgItem(FromElement(ElementAt(GetNext(pos))))) {
-      control->SendMessage(message, wParam, lParam);
-    }
-  }
 }
 
 void FIntegerList::LogValues(int width) const {

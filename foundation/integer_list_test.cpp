@@ -9,8 +9,6 @@
 #include "foundation/test_lists.h"
 #include "foundation/ularge.h"
 #include "messages/test_log.h"
-#include "platform/mfc/wnd.h"
-#include "platform/testing/recording_window.h"
 
 using foundation_testing::IntegerList;
 using foundation_testing::Values;
@@ -135,20 +133,4 @@ TEST(IntegerList, LogValuesWrapsLinesAtTheWidth) {
   IntegerList({1, 22, 333, 4444, 5}).LogValues(8);
   // A line goes out as soon as its length and one more reach the width.
   EXPECT_EQ(logged.LogLines(), (std::vector<std::string>{"start", "  1 22 333", "  4444 5"}));
-}
-
-TEST(IntegerList, SendsToTheControlsItNames) {
-  platform::testing::RecordingWindow dialog;
-  platform::testing::RecordingWindow first(dialog.hwnd(), 101, WS_CHILD);
-  platform::testing::RecordingWindow second(dialog.hwnd(), 102, WS_CHILD);
-  first.Clear();
-  second.Clear();
-  IntegerList({102, 555, 101}).SendToControls(CWnd::FromHandle(dialog.hwnd()), WM_APP, 3, 4);
-  for (auto* control : {&first, &second}) {
-    const auto seen = control->Messages(WM_APP, WM_APP);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].wParam, 3u);
-    EXPECT_EQ(seen[0].lParam, 4);
-  }
-  IntegerList({101}).SendToControls(nullptr, WM_APP, 0, 0);
 }

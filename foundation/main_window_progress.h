@@ -2,7 +2,7 @@
 // The progress display of the main frame's status bar, driven from long file operations: BEGIN
 // pushes an entry (caption's string id, number of steps), STEP advances it, SET places it, END
 // pops it. BEGIN, STEP and SET are sent; END is posted where it must arrive after everything sent before it.
-// Nothing happens while the application has no main window.
+// Nothing happens while the application has no main window. Sent by ui/main_window_progress.cpp.
 #include "platform/core/types.h"
 
 void SendProgressBegin(UINT captionId, LPARAM steps);

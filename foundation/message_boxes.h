@@ -1,6 +1,6 @@
 #pragma once
 // Boxes of string-table texts. The help id of a box is the given one, or the string id when
-// that is 0. Each returns 0: callers do not use the answer.
+// that is 0. Each returns 0: callers do not use the answer. Shown by ui/message_boxes.cpp.
 #include <vector>
 
 #include "platform/core/cstring.h"

@@ -147,5 +147,4 @@ TEST(NumericHelpers, Integers) {
   EXPECT_EQ(bits.GetValue(), 6);
   EXPECT_EQ(PInteger(1234).FormatIntegerText("").str(), "1234");
   EXPECT_EQ(PInteger(7).FormatIntegerText("000").str(), "007");
-  EXPECT_TRUE(PInteger(0x10).IsKeyUp());  // shift, not pressed in a test
 }

@@ -9,7 +9,6 @@
 #include "foundation/p_decimal.h"
 #include "foundation/range_tests.h"
 #include "foundation/rounded_division.h"
-#include "platform/win/keyboard.h"
 
 PInteger& PInteger::StoreInt(LONG x) {
   value_ = x;
@@ -80,5 +79,3 @@ BOOL PInteger::TestFlags(DWORD mask, BOOL exact) const { return ::TestFlags(stat
 CString PInteger::FormatIntegerText(const CString& picture) const {
   return FDecimal(value_, 0, CString(), kIntegerPicture).GetString(picture.IsEmpty() ? CString(kIntegerPicture) : picture);
 }
-
-BOOL PInteger::IsKeyUp() const { return GetKeyState(value_) >= 0; }

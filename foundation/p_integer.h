@@ -45,8 +45,6 @@ class PInteger {
 
   // By the digit picture, "9999999990" when it is empty.
   CString FormatIntegerText(const CString& picture) const;
-  // v as a virtual-key code: the key is not down.
-  BOOL IsKeyUp() const;
 
  private:
   LONG value_;

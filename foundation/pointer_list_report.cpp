@@ -2,30 +2,18 @@
 // kListProgressThreshold elements shows the progress in the main frame's status bar.
 #include "foundation/pointer_list.h"
 
+#include "foundation/main_window_progress.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
-#include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "platform/mfc/win_app.h"
-#include "foundation/string_ids.h"
-#include "platform/mfc/wnd.h"
-
-namespace {
-
-void SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, wParam, lParam);
-}
-
-void ProgressStep() { SendToMainWindow(WM_PROGRESS_STEP, 0, 1); }
-
-}  // namespace
 
 int FPointerList::ReportAll(FStringList* lines, BOOL progress) {
   for (POSITION pos = GetHeadPosition(); pos;) {
     FObject* element = ElementAt(GetNext(pos));
-    if (progress) ProgressStep();
+    if (progress) SendProgressStep(1);
     if (element) element->Report(lines);
   }
   return 0;
@@ -37,7 +25,7 @@ int FPointerList::TraceAll(int width, BOOL progress, BOOL heading, INT_PTR value
   }
   for (POSITION pos = GetHeadPosition(); pos;) {
     FObject* element = ElementAt(GetNext(pos));
-    if (progress) ProgressStep();
+    if (progress) SendProgressStep(1);
     if (element) element->Trace(width, value);
   }
   return 0;
@@ -58,8 +46,8 @@ void FPointerList::WriteReport(UINT captionId, int width, const FStringList* ext
   const int used = app ? app->WriteReportBlock(&heading, width) : 0;
 
   const BOOL progress = count > kListProgressThreshold;
-  if (progress) SendToMainWindow(WM_PROGRESS_BEGIN, captionId, count);
+  if (progress) SendProgressBegin(captionId, count);
   TraceAll(used, progress, TRUE, 0);
-  if (progress) SendToMainWindow(WM_PROGRESS_END, 0, 0);
+  if (progress) SendProgressEnd();
   if (app) app->WriteReportHeading(StrFormatId1(kIdsEndOfReport, title), used);
 }

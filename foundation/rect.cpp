@@ -8,9 +8,7 @@
 #include "foundation/integer_range.h"
 #include "foundation/p_decimal.h"
 #include "foundation/rounded_division.h"
-#include "foundation/window_helpers.h"
 #include "platform/core/rect_functions.h"
-#include "platform/gdi/cdc.h"
 
 namespace {
 
@@ -22,8 +20,6 @@ LONG MappedEdge(LONG v, LONG fromStart, LONG fromEnd, LONG toStart, LONG toEnd) 
                                    static_cast<double>(fromEnd) - fromStart);
   return WrappedSum(offset, toStart);
 }
-
-void StoreLineDDAPoint(int px, int py, LPARAM data) { *reinterpret_cast<FPoint*>(data) = FPoint(px, py); }
 
 }  // namespace
 
@@ -44,8 +40,6 @@ FRect& FRect::SetNormalised(const RECT& r) {
   return *this = FRect(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
                        std::max(r.top, r.bottom));
 }
-
-FRect& FRect::SetToClientRect(HWND window) { return *this = GetClientRectOrUndefined(window); }
 
 FRect& FRect::SetToIntersection(const FRect& a, const FRect& b) {
   if (!RectWithinCoordinateLimits(a) || !RectWithinCoordinateLimits(b)) return SetUndefined();
@@ -149,12 +143,6 @@ FRect FRect::ExtendForward() const {
   const FPoint start = FPoint::Raw(left, top);
   const FPoint end = FPoint::Raw(right, bottom);
   return FRect(start, end.Plus(end - start));
-}
-
-FPoint FRect::GetPointBeforeEnd() const {
-  FPoint result = FPoint::Raw(left, top);
-  LineDDA(left, top, right, bottom, StoreLineDDAPoint, reinterpret_cast<LPARAM>(&result));
-  return result;
 }
 
 FRect FRect::GetEnclosingSquare() const {
@@ -317,13 +305,6 @@ FRect FRect::GetCentredSquare() const {
   const LONG side = static_cast<SHORT>(std::min(WrappedDifference(right, left), WrappedDifference(bottom, top)));
   FRect square(0, 0, side, side);
   return square.CentreOnRect(*this);
-}
-
-FClipBox::FClipBox(CDC* dc) {
-  if (!dc) return;
-  RECT box{};
-  kind = dc->GetClipBox(&box);
-  if (kind >= 1 && kind <= 3) CopyFrom(box);
 }
 
 LONG FRect::GetRoundPlusRadius() const {

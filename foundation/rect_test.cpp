@@ -8,7 +8,6 @@
 #include <ostream>
 #include <utility>
 
-#include "platform/gdi/cdc.h"
 
 namespace {
 
@@ -112,8 +111,6 @@ TEST(Rect, LinesFromFirstCornerToSecond) {
   EXPECT_EQ(Of(FRect(0, 0, 3, 4).GetEnclosingSquare()), (Edges{-2, -1, 4, 5}));
   // Past 46341 pixels the squared length no longer fits 32 bits.
   EXPECT_EQ(Of(FRect(0, 0, 100000, 0).GetEnclosingSquare()), (Edges{0, -50000, 100000, 50000}));
-  EXPECT_EQ(XY(FRect(0, 0, 3, 0).GetPointBeforeEnd()), std::make_pair(2, 0));
-  EXPECT_EQ(XY(FRect(4, 4, 4, 4).GetPointBeforeEnd()), std::make_pair(4, 4));
   EXPECT_DOUBLE_EQ(FRect(0, 0, 3, 4).GetLength(), 5.0);
   EXPECT_DOUBLE_EQ(FRect(0, 10, 0, 0).GetDirection(), std::atan2(10.0, 0.0));  // up the screen
   EXPECT_DOUBLE_EQ(FRect(5, 5, 5, 5).GetDirection(), 0.0);
@@ -127,15 +124,3 @@ TEST(Rect, LinesFromFirstCornerToSecond) {
   EXPECT_TRUE(FRect(0, 0, 10, 0).GetYRange().IsUndefined());
 }
 
-TEST(Rect, ClipBoxTakesTheBoxOnlyForARegionKind) {
-  const FClipBox none(nullptr);
-  EXPECT_EQ(none.kind, 0);
-  EXPECT_EQ(none, FRect());
-  CDC dc;
-  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-  const FClipBox box(&dc);
-  RECT expected{};
-  EXPECT_EQ(box.kind, GetClipBox(dc, &expected));
-  EXPECT_GE(box.kind, 1);
-  EXPECT_EQ(Of(box), Of(expected));
-}

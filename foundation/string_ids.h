@@ -42,3 +42,4 @@ inline constexpr UINT kIdsNotLoaded = 21620;  // "E0620  DLL error - call to fun
 inline constexpr UINT kIdsLaunchFailed = 21660;  // "E0660  Windows process error - unable to launch process f..."
 inline constexpr UINT kIdsTableLabel = 23042;  // "table"
 inline constexpr UINT kIdsPathLabel = 23044;  // "path"
+inline constexpr UINT kIdsColourWord = 25000;  // "colour"

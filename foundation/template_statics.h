@@ -1,6 +1,7 @@
 #pragma once
 // Reference data kept in dialog templates: each static of the template is one entry, its
-// control id the entry's id and its text the entry.
+// control id the entry's id and its text the entry. The templates are read in
+// ui/template_statics.cpp.
 #include "platform/core/cstring.h"
 
 class FFieldList;

@@ -15,8 +15,6 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "platform/mfc/wnd.h"
-#include "platform/win/control_messages.h"
 
 namespace {
 
@@ -68,15 +66,6 @@ FUnitsDefinition* FUnitsList::AddressDefinition() {
   if (TakeFirstWarning())
     FMessage::WithTwoArguments(kIdsProfileCorruption, option.Describe(), StrTraceHex(chosen)).ShowWarning();
   return GetDefinitionAt(0);
-}
-
-BOOL FUnitsList::FillComboBox(CWnd* combo) const {
-  if (!combo) return FALSE;
-  for (POSITION at = definitions_.GetHeadPosition(); at;) {
-    const auto* unit = static_cast<const FUnitsDefinition*>(FPointerList::ElementAt(definitions_.GetNext(at)));
-    combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(unit->GetUnitsName().GetString()));
-  }
-  return TRUE;
 }
 
 CString FUnitsList::Describe() const { return StrJoin(StrTraceText(key_), definitions_.Describe()); }

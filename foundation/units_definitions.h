@@ -14,7 +14,6 @@
 #include "foundation/string_list.h"
 #include "foundation/void_hash.h"
 
-class CWnd;
 
 // Template 10045, "Units Definitions".
 constexpr int kUnitsTableTemplate = 10045;
@@ -50,8 +49,6 @@ class FUnitsList : public FContainer {
   FUnitsDefinition* GetDefinitionAt(int index) const;
   // The unit chosen in the profile; the only unit without reading it; null for an empty list.
   FUnitsDefinition* AddressDefinition();
-  // Adds every unit's name to the combo box, in order.
-  BOOL FillComboBox(CWnd* combo) const;
 
   CString Describe() const override;
 

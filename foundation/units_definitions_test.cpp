@@ -15,11 +15,7 @@
 #include "foundation/small_values.h"
 #include "foundation/template_statics.h"
 #include "foundation/test_block_files.h"
-#include "platform/mfc/wnd.h"
-#include "platform/testing/recording_window.h"
-#include "platform/win/control_messages.h"
-#include "platform/win/control_styles.h"
-#include "platform/win/window.h"
+#include "platform/testing/modal_script.h"
 
 namespace {
 
@@ -188,20 +184,6 @@ TEST_F(Units, DecimalsAreShownInTheChosenUnit) {
   FDecimal lost(5.0, 0, "", "");
   EXPECT_EQ(lost.ConvertToUnits("Furlongs"), 0.0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"E0508  Definition error detected at: 'UnitDefs:AdrDef:E001'"});
-}
-
-TEST_F(Units, AListFillsAComboBoxWithTheNamesOfItsUnits) {
-  platform::testing::RecordingWindow parent;
-  HWND combo = CreateWindowEx(0, WC_COMBOBOX, "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 0, 120, 100,
-                              parent.hwnd(), reinterpret_cast<HMENU>(100), nullptr, nullptr);
-  ASSERT_NE(combo, nullptr);
-  EXPECT_TRUE(Definitions().AddressListByKey("AverageSpeed")->FillComboBox(CWnd::FromHandle(combo)));
-  ASSERT_EQ(SendMessage(combo, CB_GETCOUNT, 0, 0), 2);
-  char text[32] = {};
-  SendMessage(combo, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
-  EXPECT_STREQ(text, "knots");
-  EXPECT_FALSE(Definitions().AddressListByKey("Wind")->FillComboBox(nullptr));
-  DestroyWindow(combo);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_header_trace.h"
 #include "graphics/dib_compressions.h"
 #include "graphics/string_ids.h"
 #include "messages/application.h"
@@ -215,7 +216,7 @@ CString FDIBitmap::Dump(const CString& detail) {
   WriteUnstampedTraceLine(
       StrJoin(StrTraceHex(affinity_), heap_ ? heap_->Describe() : StrDescribeNull(), StrDescribeHeapElement(element_)));
   FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->WriteInfoHeader(&header_);
+  if (app && app->GetTrace()) TraceBitmapInfoHeader(app->GetTrace(), &header_);
   return detail;
 }
 

@@ -9,9 +9,9 @@
 
 #include "foundation/point.h"
 #include "foundation/string_list.h"
-#include "foundation/text_extent.h"
-#include "foundation/text_metrics.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/text_extent.h"
+#include "graphics/text_metrics.h"
 #include "platform/gdi/object_table.h"
 #include "platform/mfc/wnd.h"
 #include "platform/testing/recording_window.h"

@@ -1,7 +1,7 @@
 #include "graphics/polygon.h"
 
 #include "foundation/colour.h"
-#include "foundation/dc_selection.h"
+#include "graphics/dc_selection.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

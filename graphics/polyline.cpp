@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "foundation/dc_selection.h"
 #include "foundation/string_list.h"
 #include "geo/angle.h"
+#include "graphics/dc_selection.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"

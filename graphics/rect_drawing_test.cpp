@@ -159,3 +159,12 @@ TEST(RectTriangle, DirectionsPickTheCornersAndOthersAreReported) {
 }
 
 }  // namespace
+
+TEST(RectLine, ThePointBeforeTheEndIsTheLastOneTheLineVisits) {
+  const FPoint before = FRect(0, 0, 3, 0).GetPointBeforeEnd();
+  EXPECT_EQ(before.x, 2);
+  EXPECT_EQ(before.y, 0);
+  const FPoint same = FRect(4, 4, 4, 4).GetPointBeforeEnd();
+  EXPECT_EQ(same.x, 4);
+  EXPECT_EQ(same.y, 4);
+}

@@ -8,11 +8,11 @@
 
 #include "foundation/rect.h"
 #include "foundation/string_list.h"
-#include "foundation/text_extent.h"
-#include "foundation/text_metrics.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/plus_context.h"
 #include "graphics/rect_plus_drawing.h"
+#include "graphics/text_extent.h"
+#include "graphics/text_metrics.h"
 #include "platform/gdi/recording_dc.h"
 
 namespace {

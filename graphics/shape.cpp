@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "foundation/dc_selection.h"
 #include "geo/dec_point.h"
 #include "geo/vector.h"
+#include "graphics/dc_selection.h"
 
 BOOL FShape::DrawOutline(CDC* dc, COLORREF colour, int style, int width) {
   if (const BOOL undefined = IsUndefined()) return undefined;

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "foundation/dc_selection.h"
 #include "foundation/point.h"
 #include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/angle.h"
+#include "graphics/dc_selection.h"
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/locked_pixels.h"
 #include "graphics/monochrome.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "foundation/dc_selection.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/ularge.h"
+#include "graphics/dc_selection.h"
 #include "graphics/polygon.h"
 #include "messages/application.h"
 #include "messages/str_build.h"

@@ -17,7 +17,7 @@
 #include "platform/win/list_view.h"
 #include "platform/win/message_pointer.h"
 #include "platform/win/window_messages.h"
-#include "storage/folder_prompt.h"
+#include "ui/folder_prompt.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "foundation/window_helpers.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_cursor.h"
 #include "logbook/logbook_document.h"
@@ -26,6 +25,7 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "storage/string_ids.h"
+#include "ui/window_helpers.h"
 #include "waypoints/string_ids.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "graphics/text_extent.h"
 #include "logbook/logbook_dialog_test_support.h"
 #include "logbook/logbook_entry_dialog.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
-#include "foundation/text_extent.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_messages.h"

@@ -24,9 +24,9 @@
 #include "messages/title_case.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/path_prompts.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "ui/path_prompts.h"
 
 namespace {
 

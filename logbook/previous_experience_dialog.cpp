@@ -7,7 +7,6 @@
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
-#include "foundation/window_helpers.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/type_experience_dialog.h"
@@ -22,6 +21,7 @@
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "storage/string_ids.h"
+#include "ui/window_helpers.h"
 #include "waypoints/string_ids.h"
 
 namespace {

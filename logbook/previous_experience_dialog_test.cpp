@@ -11,12 +11,12 @@
 #include "logbook/type_experience_dialog.h"
 #include "logbook/type_experience_summary.h"
 #include "platform/testing/message_pump.h"
-#include "foundation/window_helpers.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"
 #include "platform/win/virtual_keys.h"
 #include "ui/dialog_test_support.h"
 #include "ui/ui_test_support.h"
+#include "ui/window_helpers.h"
 
 using platform::testing::WhenNextDialogStarts;
 

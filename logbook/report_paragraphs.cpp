@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/split_lists.h"
-#include "messages/str_fit.h"
+#include "graphics/text_fit.h"
 #include "platform/gdi/cdc.h"
 #include "ui/print_status.h"
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "drawing/shape_commands.h"
-#include "foundation/text_extent.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
 #include "graphics/rect_plus_drawing.h"
 #include "graphics/symbol_image.h"
+#include "graphics/text_extent.h"
 #include "map/map_document.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"

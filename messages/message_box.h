@@ -2,7 +2,7 @@
 // The boxes of messages and error reports. They appear only on the user-interface thread:
 // asked there, a box is modal and its answer returned; asked on any other thread, it
 // is posted to that thread and the call returns at once, so that a worker never waits on the
-// user while it may hold a lock the user-interface thread needs.
+// user while it may hold a lock the user-interface thread needs. Shown by ui/message_box.cpp.
 #include <functional>
 
 #include "platform/core/cstring.h"

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "foundation/text_extent.h"
 #include "messages/str_units.h"
-#include "platform/mfc/wnd.h"
 
 namespace {
 
@@ -55,24 +53,4 @@ CString StrFitToWidthMiddle(const CString& text, int width, const FStrMeasure& m
   const int last = half > count - half ? half : count - half;
   const int k = LeastFitting(last, [&](int k) { return measure(CString(shown(k))) < width; });
   return CString(shown(k));
-}
-
-CString StrFitToDC(CString& text, CDC* dc, int width) {
-  text = StrFitToWidth(text, width, [dc](const CString& shown) { return GetDCTextExtent(dc, shown).cx; });
-  return text;
-}
-
-CString StrFitToWindow(CString& text, CWnd* window, int width) {
-  if (width <= 0 && window && window->m_hWnd) {
-    RECT client{};
-    window->GetClientRect(&client);
-    width = client.right - client.left;
-  }
-  FMeasuringDC dc(window);
-  return StrFitToDC(text, window ? dc.Get() : nullptr, width);
-}
-
-CString StrFitToDCMiddle(CString& text, CDC* dc, int width) {
-  text = StrFitToWidthMiddle(text, width, [dc](const CString& shown) { return GetDCTextExtent(dc, shown).cx; });
-  return text;
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "messages/str_build.h"
-#include "platform/gdi/cdc.h"
 #include "messages/str_units.h"
 
 namespace {
@@ -69,11 +68,6 @@ int StrLastIndex(const CString& text) { return text.IsEmpty() ? 0 : text.GetLeng
 
 int StrClampPosition(const CString& text, int position) {
   return std::clamp(position, 0, StrLastIndex(text));
-}
-
-int StrTextWidth(CDC* dc, const CString& text) {
-  if (!dc || text.IsEmpty()) return 0;
-  return dc->GetTextExtent(text.GetString(), text.GetLength()).cx;
 }
 
 bool StrCopyToBuffer(const CString& text, char* buffer, int size) {

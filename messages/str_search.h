@@ -7,7 +7,6 @@
 // Character classes are ASCII only. A case flag set compares exactly; clear ignores case.
 #include "platform/core/cstring.h"
 
-class CDC;
 class FStringList;
 class FItemList;
 class FItem;
@@ -21,9 +20,6 @@ int StrPaddedLength(const CString& text);               // length + 1 up to a mu
 int StrGetBufLen(const CString& text);                  // bytes the text takes in a block buffer
 int StrLastIndex(const CString& text);
 int StrClampPosition(const CString& text, int position);
-// The width in logical units of the text in one line, in the context's current font; 0
-// without a context.
-int StrTextWidth(CDC* dc, const CString& text);
 // Zero-fills size bytes and copies as much of the text as fits without splitting a character;
 // true when the whole text fitted.
 bool StrCopyToBuffer(const CString& text, char* buffer, int size);

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "platform/gdi/cdc.h"
 
 
 TEST(StrSearch, LengthsAndStoredSizes) {
@@ -134,12 +133,4 @@ TEST(StrSearch, ComparisonWithCaseFlag) {
   EXPECT_TRUE(StrEndsWith("ab", "", true));
   EXPECT_TRUE(StrEndsWith("Task.WPT", ".wpt", false));
   EXPECT_FALSE(StrEndsWith("Task.WPT", ".wpt", true));
-}
-
-TEST(StrSearch, TextWidthInTheCurrentFont) {
-  CDC dc;
-  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-  EXPECT_EQ(StrTextWidth(nullptr, "abc"), 0);
-  EXPECT_EQ(StrTextWidth(&dc, ""), 0);
-  EXPECT_GT(StrTextWidth(&dc, "WWWW"), StrTextWidth(&dc, "WW"));
 }

@@ -21,7 +21,6 @@ class CMutex;
 class FItemList;
 class FPointerList;
 class FStringMap;
-struct BITMAPINFOHEADER;
 
 class FTrace : public CWordArray {
  public:
@@ -67,9 +66,6 @@ class FTrace : public CWordArray {
   void TracePointerList(FPointerList* list);
   // A string map: its name and count, then each key and value.
   void TraceStringMap(const FStringMap* map);
-  // One line of the header's eleven fields; nothing for none.
-  void TraceBitmapInfoHeader(const BITMAPINFOHEADER* header);
-  void WriteInfoHeader(const BITMAPINFOHEADER* header) { TraceBitmapInfoHeader(header); }
   // Raw bytes: one line of at most 16 bytes as hexadecimal groups and
   // characters; returns the bytes it used.
   int TraceBytesLine(const BYTE* bytes, int length);

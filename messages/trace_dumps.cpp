@@ -14,7 +14,6 @@
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "platform/core/windows_1252.h"
-#include "platform/gdi/bitmap_info.h"
 #include "messages/string_ids.h"
 
 void FTrace::TraceItemList(const FItemList* list) {
@@ -43,20 +42,6 @@ void FTrace::TracePointerList(FPointerList* list) {
   for (POSITION pos = list->GetHeadPosition(); pos;) {
     if (auto* element = static_cast<FObject*>(list->GetNext(pos))) element->Dump(CString());
   }
-}
-
-void FTrace::TraceBitmapInfoHeader(const BITMAPINFOHEADER* header) {
-  if (!header) return;
-  FStringList words;
-  words.Append(StrLabelled(StrLoad(kIdsInfoHeader), CString(), false));
-  for (const CString& field :
-       {StrTraceHex(header->biSize), StrTraceInt(header->biWidth), StrTraceInt(header->biHeight),
-        StrTraceWord(header->biPlanes), StrTraceWord(header->biBitCount), StrTraceHex(header->biCompression),
-        StrTraceHex(header->biSizeImage), StrTraceInt(header->biXPelsPerMeter), StrTraceInt(header->biYPelsPerMeter),
-        StrTraceHex(header->biClrUsed), StrTraceHex(header->biClrImportant)}) {
-    words.Append(field);
-  }
-  Write(StrMarkedLine(words.Join(TRUE), '-', false), 1);
 }
 
 int FTrace::TraceBytesLine(const BYTE* bytes, int length) {

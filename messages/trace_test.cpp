@@ -11,7 +11,6 @@
 #include "foundation/pointer_list.h"
 #include "foundation/string_map.h"
 #include "messages/test_log.h"
-#include "platform/gdi/bitmap_info.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/modal_script.h"
 
@@ -186,18 +185,6 @@ TEST(Trace, ListsAreDumpedLineByLine) {
   EXPECT_EQ(lines[lines.size() - 3], "14:03:22:045 string map: 2 ''");
   EXPECT_EQ(lines[lines.size() - 2], "14:03:22:045 Report: report.txt");
   EXPECT_EQ(lines.back(), "14:03:22:045 Capture: ");
-}
-
-TEST(Trace, ABitmapHeaderIsOneLineOfItsFields) {
-  LoggedApplication logged;
-  const BITMAPINFOHEADER header{40, 640, -480, 1, 24, 0, 921600, 2835, -1, 0, 7};
-  logged.app->GetTrace()->TraceBitmapInfoHeader(&header);
-  EXPECT_EQ(logged.LogLines().back(),
-            "14:03:22:045 ----  info header: [x00000028] [640] [-480] [1 1] [24 18] [x00000000] [x000E1000] [2835] [-1] "
-            "[x00000000] [x00000007]");
-  const auto count = logged.LogLines().size();
-  logged.app->GetTrace()->TraceBitmapInfoHeader(nullptr);
-  EXPECT_EQ(logged.LogLines().size(), count);
 }
 
 TEST(Trace, ABytesLineShowsHexGroupsAndCharacters) {

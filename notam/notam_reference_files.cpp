@@ -10,7 +10,7 @@
 #include "foundation/paths.h"
 #include "messages/str_build.h"
 #include "notam/string_ids.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 
 namespace {
 

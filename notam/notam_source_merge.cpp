@@ -21,8 +21,8 @@
 #include "notam/notam_reference_files.h"
 #include "notam/notam_summary_dialog.h"
 #include "notam/string_ids.h"
-#include "storage/path_prompts.h"
 #include "storage/string_ids.h"
+#include "ui/path_prompts.h"
 
 namespace {
 

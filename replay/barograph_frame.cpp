@@ -1,10 +1,10 @@
 #include "replay/barograph_frame.h"
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/mfc/client_dc.h"
-#include "storage/window_settings.h"
+#include "ui/window_helpers.h"
+#include "ui/window_settings.h"
 
 IMPLEMENT_DYNCREATE(CBgWnd)
 

@@ -1,9 +1,9 @@
 #include "replay/panel_frame.h"
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "replay/panel_settings.h"
 #include "replay/top_child_edges.h"
+#include "ui/window_helpers.h"
 
 IMPLEMENT_DYNCREATE(CCPWnd)
 IMPLEMENT_DYNCREATE(CCPView)  // its operations: panel_view.cpp

@@ -2,7 +2,7 @@
 // FPanelSettings: the instrument panel's placement, kept under "Panel" in "SETTINGS". After the
 // state the panel frame adds its width and height change totals; without a frame nothing
 // follows the state.
-#include "storage/window_settings.h"
+#include "ui/window_settings.h"
 
 class CCPWnd;
 

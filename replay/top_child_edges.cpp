@@ -1,8 +1,8 @@
 #include "replay/top_child_edges.h"
 
-#include "foundation/window_helpers.h"
 #include "platform/win/window.h"
 #include "shell/top_child.h"
+#include "ui/window_helpers.h"
 
 void KeepEdgeDistance(CZkvTopChild& frame) {
   // Before its first placement a frame has no distances to keep.

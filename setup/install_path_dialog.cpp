@@ -7,7 +7,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "setup/string_ids.h"
-#include "storage/folder_prompt.h"
+#include "ui/folder_prompt.h"
 
 FInstallPathDialog::FInstallPathDialog(const CString& proposed, CWnd* parent)
     : FDialog(kTemplateId, parent), proposed_(platform::ExpandHomeFolder(proposed)) {

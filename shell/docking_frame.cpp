@@ -1,6 +1,5 @@
 #include "shell/docking_frame.h"
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/win/keyboard.h"
@@ -12,6 +11,7 @@
 #include "shell/frame_messages.h"
 #include "shell/frame_side.h"
 #include "shell/main_frame.h"
+#include "ui/window_helpers.h"
 
 IMPLEMENT_DYNCREATE(FDockingFrame)
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/range_list.h"
-#include "foundation/window_helpers.h"
 #include "platform/mfc/wnd.h"
 #include "shell/main_frame.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "shell/main_frame.h"
 
-#include "foundation/window_helpers.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/string_ids.h"
@@ -11,6 +10,7 @@
 #include "shell/frame_messages.h"
 #include "shell/posted_flight.h"
 #include "shell/status_bar.h"
+#include "ui/window_helpers.h"
 
 FMainFrame::FMainFrame() = default;
 

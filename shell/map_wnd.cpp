@@ -1,6 +1,5 @@
 #include "shell/map_wnd.h"
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/win/mdi_client.h"
 #include "platform/win/window.h"
@@ -8,6 +7,7 @@
 #include "shell/child_frame.h"
 #include "shell/frame_messages.h"
 #include "shell/main_frame.h"
+#include "ui/window_helpers.h"
 
 IMPLEMENT_DYNCREATE(CMapWnd)
 

@@ -5,8 +5,8 @@
 
 #include "app/string_ids.h"
 #include "foundation/template_statics.h"
-#include "foundation/text_extent.h"
 #include "foundation/value_kinds.h"
+#include "graphics/text_extent.h"
 #include "messages/title_case.h"
 
 namespace {

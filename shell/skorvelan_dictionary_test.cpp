@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/text_extent.h"
 #include "foundation/value_kinds.h"
+#include "graphics/text_extent.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/harness.h"

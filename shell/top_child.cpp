@@ -1,6 +1,5 @@
 #include "shell/top_child.h"
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/win/mdi_client.h"
 #include "platform/win/window.h"
@@ -8,7 +7,8 @@
 #include "shell/child_frame.h"
 #include "shell/frame_messages.h"
 #include "shell/main_frame.h"
-#include "storage/window_settings.h"
+#include "ui/window_helpers.h"
+#include "ui/window_settings.h"
 
 namespace {
 

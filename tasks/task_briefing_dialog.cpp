@@ -10,11 +10,13 @@
 #include <new>
 
 #include "foundation/integer_list.h"
-#include "foundation/window_helpers.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "messages/str_fit.h"
+#include "graphics/text_fit.h"
 #include "messages/title_case.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi.h"
+#include "platform/mfc/client_dc.h"
 #include "platform/mfc/win_app.h"
 #include "tasks/task.h"
 #include "tasks/task_briefing_document.h"
@@ -22,10 +24,8 @@
 #include "tasks/task_columns.h"
 #include "tasks/task_entry.h"
 #include "ui/column_heading.h"
-#include "platform/gdi/cdc.h"
-#include "platform/gdi/gdi.h"
-#include "platform/mfc/client_dc.h"
 #include "ui/string_ids.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "flight/flight.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
@@ -24,6 +23,7 @@
 #include "replay/barograph_window.h"
 #include "shell/master_view.h"
 #include "shell/master_window.h"
+#include "ui/window_helpers.h"
 // startup_test::ControlFilePath(): the control file start-up reads, from SKORVELAN_SOURCE_DIR "/data".
 #include "tests/running_program.h"
 

@@ -15,7 +15,6 @@
 #include "charts/chart.h"
 #include "charts/select_chart_dialog.h"
 #include "flight/flight.h"
-#include "foundation/window_helpers.h"
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
 #include "platform/testing/file_dialog_script.h"
@@ -28,6 +27,7 @@
 #include "shell/master_view.h"
 #include "shell/master_window.h"
 #include "tests/running_program.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/profile_map.h"
-#include "foundation/window_helpers.h"
 #include "import/flight_recorder_frame.h"
 #include "import/fr_flights_dialog.h"
 #include "import/import_dialogs.h"
@@ -34,6 +33,7 @@
 #include "shell/main_frame.h"
 #include "shell/skorvelan_dictionary.h"
 #include "tests/recorder_window_test_support.h"
+#include "ui/window_helpers.h"
 
 using platform::testing::VolksloggerSimulator;
 using recorder_testing::Flight;

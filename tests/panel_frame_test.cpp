@@ -7,13 +7,13 @@
 #include "app/skorvelan_main.h"
 #include "app/startup_test_support.h"
 #include "foundation/string_option.h"
-#include "foundation/window_helpers.h"
 #include "platform/mfc/view.h"
 #include "replay/auxiliary_map_window.h"
 #include "replay/instrument_clam_window.h"
 #include "replay/panel_clock_window.h"
 #include "replay/panel_frame.h"
 #include "replay/panel_settings.h"
+#include "ui/window_helpers.h"
 // startup_test::ControlFilePath(): the control file start-up reads, from SKORVELAN_SOURCE_DIR "/data".
 #include "tests/running_program.h"
 

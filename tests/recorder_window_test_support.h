@@ -17,7 +17,6 @@
 #include "charts/flight_chart_manager.h"
 #include "flight/flight_list.h"
 #include "foundation/profile_map.h"
-#include "foundation/window_helpers.h"
 #include "import/flight_recorder_frame.h"
 #include "import/flight_recorder_view.h"
 #include "import/fr_flights_dialog.h"
@@ -32,6 +31,7 @@
 #include "platform/win/tab_control.h"
 #include "shell/main_frame.h"
 #include "shell/skorvelan_dictionary.h"
+#include "ui/window_helpers.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/window_helpers.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"
 #include "platform/mfc/wnd.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/rounded_division.h"
-#include "foundation/text_metrics.h"
+#include "graphics/text_metrics.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/mfc/client_dc.h"

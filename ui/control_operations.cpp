@@ -1,9 +1,9 @@
 #include "ui/control_operations.h"
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
 #include "ui/alignment.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "foundation/entity.h"
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/control_messages.h"
@@ -15,6 +14,7 @@
 #include "storage/record_table.h"
 #include "ui/dialog.h"
 #include "ui/listbox_item.h"
+#include "ui/window_helpers.h"
 
 FDataTableListbox::FDataTableListbox(int levelLimit, int level, int minimumRows)
     : FListBox(minimumRows), level_(level), levelLimit_(levelLimit) {}

@@ -6,15 +6,14 @@
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/p_decimal.h"
-#include "foundation/text_extent.h"
-#include "foundation/window_helpers.h"
+#include "graphics/text_extent.h"
+#include "graphics/text_fit.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "messages/str_fit.h"
 #include "messages/title_case.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -33,6 +32,7 @@
 #include "ui/dialog_area.h"
 #include "ui/dialog_host.h"
 #include "ui/string_ids.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

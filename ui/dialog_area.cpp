@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/window_helpers.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/dialog_cursor.h"
 
-#include "foundation/window_helpers.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/dialog.h"
+#include "ui/window_helpers.h"
 
 FDialogCursor::FDialogCursor(CWnd* dialog) : dialog_(dialog) {
   HWND hwnd = dialog ? dialog->m_hWnd : nullptr;

@@ -7,7 +7,7 @@
 #include "foundation/p_decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "foundation/text_extent.h"
+#include "graphics/text_extent.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

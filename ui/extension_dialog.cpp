@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/win/control_messages.h"
@@ -12,6 +11,7 @@
 #include "platform/win/window.h"
 #include "storage/record_table.h"
 #include "ui/record_listbox.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

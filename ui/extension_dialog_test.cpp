@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/window_helpers.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"
@@ -17,6 +16,7 @@
 #include "ui/dialog_test_support.h"
 #include "ui/record_listbox.h"
 #include "ui/ui_test_support.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "foundation/dictionary.h"
 #include "foundation/entity.h"
-#include "foundation/text_extent.h"
 #include "foundation/units_definitions.h"
+#include "graphics/text_extent.h"
 #include "messages/application.h"
 #include "platform/core/embedded_resources.h"
 #include "platform/gdi/cdc.h"

@@ -4,7 +4,7 @@
 #include "foundation/string_option.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/folder_prompt.h"
+#include "ui/folder_prompt.h"
 #include "ui/prompt_settings.h"
 
 namespace {

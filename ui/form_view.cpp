@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "foundation/window_helpers.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
@@ -14,6 +13,7 @@
 #include "platform/win/window.h"
 #include "platform/win/window_scroll_bars.h"
 #include "ui/dialog.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
-#include "foundation/window_helpers.h"
 #include "platform/win/focus.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
@@ -24,6 +23,7 @@
 #include "ui/heading_static.h"
 #include "ui/ui_test_support.h"
 #include "ui/view.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

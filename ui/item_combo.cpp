@@ -5,10 +5,10 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/rect.h"
 #include "foundation/side_flags.h"
-#include "foundation/text_extent.h"
-#include "foundation/window_helpers.h"
+#include "graphics/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "ui/owner_draw_support.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

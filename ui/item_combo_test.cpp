@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "foundation/definition_set.h"
-#include "foundation/text_extent.h"
-#include "foundation/window_helpers.h"
+#include "graphics/text_extent.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "ui/ui_test_support.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

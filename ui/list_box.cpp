@@ -5,8 +5,7 @@
 #include "foundation/decimal.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
-#include "foundation/text_extent.h"
-#include "foundation/window_helpers.h"
+#include "graphics/text_extent.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
@@ -20,6 +19,7 @@
 #include "ui/control_operations.h"
 #include "ui/owner_draw_support.h"
 #include "ui/window.h"
+#include "ui/window_helpers.h"
 
 BOOL FListBox::Attach(UINT id, CWnd* parent) { return SubclassDlgItem(id, parent); }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/message_pump.h"
@@ -20,6 +19,7 @@
 #include "storage/test_record_tables.h"
 #include "ui/dialog_test_support.h"
 #include "ui/ui_test_support.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

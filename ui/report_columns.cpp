@@ -6,10 +6,10 @@
 #include "foundation/digit_picture.h"
 #include "foundation/rect.h"
 #include "foundation/string_map.h"
-#include "foundation/text_extent.h"
-#include "foundation/text_metrics.h"
-#include "foundation/window_helpers.h"
+#include "graphics/text_extent.h"
+#include "graphics/text_metrics.h"
 #include "platform/mfc/list_ctrl.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "foundation/item_list.h"
 #include "foundation/rect.h"
-#include "foundation/window_helpers.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
@@ -12,6 +11,7 @@
 #include "platform/win/painting.h"
 #include "ui/field_edit_list.h"
 #include "ui/window.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/window_helpers.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/testing/dialog_recorder.h"
@@ -26,6 +25,7 @@
 #include "platform/win/virtual_keys.h"
 #include "ui/dialog_test_support.h"
 #include "ui/ui_test_support.h"
+#include "ui/window_helpers.h"
 
 using platform::testing::WhenNextDialogStarts;
 

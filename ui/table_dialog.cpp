@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "foundation/string_list.h"
-#include "foundation/text_extent.h"
-#include "foundation/window_helpers.h"
+#include "graphics/text_extent.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/command_ids.h"
@@ -19,6 +18,7 @@
 #include "ui/extension_dialog.h"
 #include "ui/record_listbox.h"
 #include "ui/slider.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "foundation/entity.h"
-#include "foundation/window_helpers.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/testing/message_pump.h"
@@ -28,6 +27,7 @@
 #include "ui/listbox_item.h"
 #include "ui/record_listbox.h"
 #include "ui/ui_test_support.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

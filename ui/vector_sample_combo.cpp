@@ -10,12 +10,12 @@
 #include "foundation/dword_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "foundation/window_helpers.h"
 #include "graphics/graphics_path.h"
 #include "graphics/style_value.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"
 #include "ui/owner_draw_support.h"
+#include "ui/window_helpers.h"
 
 BOOL FVectorSampleCombo::SubclassSample(UINT id, CWnd* dialog, const FIntegerList& placeholders) {
   if (!SubclassItem(id, dialog, 0)) return FALSE;

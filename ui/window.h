@@ -4,9 +4,9 @@
 // and the wrapper neither owns nor destroys it. It keeps an alignment (re-applied on
 // WM_APPLY_ALIGNMENT), reports its failures (create, text, timer, post) and carries the layout
 // operations that container windows override.
-#include "foundation/window_helpers.h"
 #include "platform/mfc/wnd.h"
 #include "ui/alignment.h"
+#include "ui/window_helpers.h"
 
 class FStringList;
 class FWindowList;

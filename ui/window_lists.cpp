@@ -1,10 +1,10 @@
 #include "ui/window_lists.h"
 
-#include "foundation/window_helpers.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/focus.h"
 #include "ui/window.h"
+#include "ui/window_helpers.h"
 
 // Owning lists delete their elements as CObject, so windows go in as CObject.
 void FWndList::AddWindow(CWnd* window) {

@@ -13,7 +13,7 @@
 #include "messages/update_hints.h"
 #include "storage/file_type_list.h"
 #include "storage/options_document.h"
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "foundation/item.h"
-#include "foundation/text_extent.h"
 #include "foundation/text_file.h"
+#include "graphics/text_extent.h"
+#include "graphics/text_fit.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "messages/str_fit.h"
 #include "messages/string_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"

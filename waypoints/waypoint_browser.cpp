@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/window_helpers.h"
 #include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
@@ -20,6 +19,7 @@
 #include "shell/tool_manager.h"
 #include "storage/string_ids.h"
 #include "storage/table_cursor.h"
+#include "ui/window_helpers.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/task_builder.h"
 #include "waypoints/waypoint_document.h"

@@ -8,7 +8,6 @@
 
 #include "charts/flight_chart_manager.h"
 #include "foundation/profile_map.h"
-#include "foundation/window_helpers.h"
 #include "geo/projection.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
@@ -17,6 +16,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/dialog.h"
 #include "ui/coordinate_wnds.h"
+#include "ui/window_helpers.h"
 #include "waypoints/waypoint_record_dialog.h"
 #include "waypoints/waypoint_test_support.h"
 

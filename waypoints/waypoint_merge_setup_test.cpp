@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/dword_option.h"
-#include "foundation/text_extent.h"
+#include "graphics/text_extent.h"
 #include "platform/core/text_format.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/focus.h"

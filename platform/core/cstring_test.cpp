@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "platform/core/qt_text.h"
-
 TEST(CString, SearchAndExtraction) {
   CString s("Flight to the hills");
   EXPECT_EQ(s.Find('t'), 5);
@@ -53,8 +51,6 @@ TEST(CString, EmbeddedNulsAreKept) {
   CString joined = a + b;
   EXPECT_EQ(joined.GetLength(), 8);
   EXPECT_EQ(joined.Right(2), CString("\0d", 2));
-  EXPECT_EQ(platform::FromQString(platform::ToQString(joined)), joined);
-  EXPECT_EQ(platform::FromQString(platform::ToQString("Zürich")), "Zürich");
 }
 
 TEST(CString, Tokenize) {

@@ -6,9 +6,9 @@
 #include <cwchar>
 #include <vector>
 
-#include "platform/core/qt_text.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_objects.h"
+#include "platform/gdiplus/qt_text.h"
 #include "platform/gdiplus/stream.h"
 #include "platform/sys/file.h"
 

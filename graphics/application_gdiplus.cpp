@@ -1,3 +1,4 @@
+// The application's GDI+ start and shutdown, beside the drawing that needs them.
 #include "messages/application.h"
 #include "platform/gdiplus/gdiplus.h"
 

@@ -1,4 +1,4 @@
-#include "storage/folder_prompt.h"
+#include "ui/folder_prompt.h"
 
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"

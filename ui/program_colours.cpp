@@ -1,4 +1,4 @@
-#include "storage/program_colours.h"
+#include "ui/program_colours.h"
 
 #include "platform/win/system_metrics.h"
 

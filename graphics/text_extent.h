@@ -14,6 +14,9 @@ class CFont;
 class CWnd;
 
 SIZE GetDCTextExtent(CDC* dc, const CString& text);
+// The width in logical units of the text in one line, in the context's current font; 0
+// without a context.
+int StrTextWidth(CDC* dc, const CString& text);
 SIZE GetWindowTextExtent(CWnd* window, const CString& text);
 // Mode 1 measures in MM_LOMETRIC.
 SIZE GetFontTextExtent(CFont* font, const CString& text, int mode);

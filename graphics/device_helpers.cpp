@@ -1,4 +1,4 @@
-#include "foundation/device_helpers.h"
+#include "graphics/device_helpers.h"
 
 #include "platform/gdi/gdi.h"
 

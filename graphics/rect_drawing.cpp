@@ -1,8 +1,21 @@
 // The rectangle's lines, edges, fills and ellipses on a device context.
-#include "foundation/dc_selection.h"
-#include "foundation/device_helpers.h"
 #include "foundation/rect.h"
+#include "graphics/dc_selection.h"
+#include "graphics/device_helpers.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+void StoreLineDDAPoint(int px, int py, LPARAM data) { *reinterpret_cast<FPoint*>(data) = FPoint(px, py); }
+
+}  // namespace
+
+FPoint FRect::GetPointBeforeEnd() const {
+  FPoint result = FPoint::Raw(left, top);
+  LineDDA(left, top, right, bottom, StoreLineDDAPoint, reinterpret_cast<LPARAM>(&result));
+  return result;
+}
 
 void FRect::DrawLine(CDC* dc) const {
   if (!dc) return;

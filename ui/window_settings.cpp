@@ -1,10 +1,10 @@
-#include "storage/window_settings.h"
+#include "ui/window_settings.h"
 
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/string_option.h"
-#include "foundation/window_helpers.h"
 #include "platform/win/window.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "foundation/dc_selection.h"
+#include "graphics/dc_selection.h"
 
 FDCSelection::~FDCSelection() {
   if (oldBrush_) ::SelectObject(*dc_, oldBrush_);

@@ -1,7 +1,7 @@
 // The rectangle's grids on a device context.
-#include "foundation/dc_selection.h"
-#include "foundation/device_helpers.h"
 #include "foundation/rect.h"
+#include "graphics/dc_selection.h"
+#include "graphics/device_helpers.h"
 #include "platform/gdi/cdc.h"
 
 namespace {

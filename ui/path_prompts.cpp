@@ -1,4 +1,4 @@
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // Window and control helpers over real windows of the platform layer.
-#include "foundation/window_helpers.h"
+#include "ui/window_helpers.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/device_helpers.h"
+#include "graphics/device_helpers.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/recording_window.h"
@@ -112,3 +112,5 @@ TEST(WindowHelpers, DeviceContexts) {
   EXPECT_TRUE(Same(GetDeviceRect(dc), RECT{0, 0, 1280, 1024}));
   DeleteDC(dc);
 }
+
+TEST(WindowHelpers, AKeyNotPressedIsUp) { EXPECT_TRUE(IsKeyUp(0x10)); }  // shift, not pressed in a test

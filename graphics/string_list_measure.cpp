@@ -3,7 +3,7 @@
 
 #include "foundation/point.h"
 #include "foundation/string_list.h"
-#include "foundation/text_extent.h"
+#include "graphics/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/painting.h"

@@ -1,4 +1,4 @@
-#include "foundation/text_extent.h"
+#include "graphics/text_extent.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/win_app.h"
@@ -39,6 +39,11 @@ CDC* FMeasuringDC::Get() { return dc_->GetSafeHdc() ? dc_.get() : nullptr; }
 SIZE GetDCTextExtent(CDC* dc, const CString& text) {
   if (!dc) return SIZE{0, 0};
   return dc->GetTextExtent(text.GetString(), text.GetLength());
+}
+
+int StrTextWidth(CDC* dc, const CString& text) {
+  if (!dc || text.IsEmpty()) return 0;
+  return dc->GetTextExtent(text.GetString(), text.GetLength()).cx;
 }
 
 SIZE GetWindowTextExtent(CWnd* window, const CString& text) {

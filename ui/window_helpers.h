@@ -52,3 +52,5 @@ BOOL IsStaticControl(HWND window);
 // Selects all of an edit's or a combo box's text and gives it the focus (other kinds are
 // left alone); then, with beep, the exclamation beep.
 void FocusAndSelectAll(HWND window, BOOL beep);
+// The key of the virtual-key code is not down.
+BOOL IsKeyUp(int virtualKey);

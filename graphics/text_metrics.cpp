@@ -1,6 +1,6 @@
-#include "foundation/text_metrics.h"
+#include "graphics/text_metrics.h"
 
-#include "foundation/text_extent.h"
+#include "graphics/text_extent.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/wnd.h"
 

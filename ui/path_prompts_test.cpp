@@ -1,5 +1,5 @@
 // File prompts answered through the harness's file-dialog script, over a real profile file.
-#include "storage/path_prompts.h"
+#include "ui/path_prompts.h"
 
 #include <fstream>
 #include <memory>
@@ -13,8 +13,8 @@
 #include "foundation/string_option.h"
 #include "foundation/test_block_files.h"
 #include "platform/testing/file_dialog_script.h"
-#include "storage/folder_prompt.h"
 #include "storage/string_ids.h"
+#include "ui/folder_prompt.h"
 
 using platform::testing::ChooseFiles;
 using platform::testing::ShownFileDialogs;

@@ -1,9 +1,10 @@
-#include "foundation/window_helpers.h"
+#include "ui/window_helpers.h"
 
-#include "messages/str_build.h"
 #include "foundation/p_integer.h"
+#include "messages/str_build.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
+#include "platform/win/keyboard.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
@@ -24,6 +25,8 @@ FRect GetClientRectOrUndefined(HWND window) {
   RECT rect{};
   return window && GetClientRect(window, &rect) ? FRect(rect) : FRect();
 }
+
+FRect& FRect::SetToClientRect(HWND window) { return *this = GetClientRectOrUndefined(window); }
 
 FRect GetWindowRectRelativeTo(HWND window, HWND other) {
   if (!window || !other) return FRect();
@@ -111,3 +114,5 @@ void FocusAndSelectAll(HWND window, BOOL beep) {
   }
   if (beep) MessageBeep(MB_ICONEXCLAMATION);
 }
+
+BOOL IsKeyUp(int virtualKey) { return GetKeyState(virtualKey) >= 0; }

@@ -1,5 +1,5 @@
 // Window placements kept in the profile under "SETTINGS".
-#include "storage/window_settings.h"
+#include "ui/window_settings.h"
 
 #include <fstream>
 #include <memory>

@@ -1,0 +1,10 @@
+// The clip box of a device context (declared in foundation/rect.h).
+#include "foundation/rect.h"
+#include "platform/gdi/cdc.h"
+
+FClipBox::FClipBox(CDC* dc) {
+  if (!dc) return;
+  RECT box{};
+  kind = dc->GetClipBox(&box);
+  if (kind >= 1 && kind <= 3) CopyFrom(box);
+}
