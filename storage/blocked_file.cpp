@@ -1,29 +1,12 @@
 #include "storage/blocked_file.h"
 
+#include "foundation/little_endian.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
 #include "storage/record_journal.h"
 #include "storage/record_table.h"
 #include "storage/string_ids.h"
-
-namespace {
-
-void Put16(BYTE* at, DWORD value) {
-  at[0] = static_cast<BYTE>(value);
-  at[1] = static_cast<BYTE>(value >> 8);
-}
-void Put32(BYTE* at, DWORD value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(value >> (8 * i));
-}
-WORD Get16(const BYTE* at) { return static_cast<WORD>(at[0] | (at[1] << 8)); }
-DWORD Get32(const BYTE* at) {
-  DWORD value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<DWORD>(at[i]) << (8 * i);
-  return value;
-}
-
-}  // namespace
 
 FBlockedFile::FBlockedFile(FRecordTable* table)
     : FBinaryFile(table ? table->GetPathName() : CString(), table ? static_cast<int>(table->GetId()) : 0),
@@ -59,25 +42,25 @@ bool FBlockedFile::IsBlockShapeValid(LONG slots, LONG recordLength) {
 }
 
 void FBlockedFile::StoreHeader(BYTE* bytes) const {
-  Put16(bytes + 0, static_cast<WORD>(slots_));
-  Put16(bytes + 2, static_cast<WORD>(recordLength_));
-  Put32(bytes + 4, 0);
-  Put32(bytes + 8, flags_);
-  Put16(bytes + 12, layoutVersion_);
-  Put32(bytes + 14, static_cast<DWORD>(reserved1_));
-  Put32(bytes + 18, static_cast<DWORD>(reserved2_));
-  Put32(bytes + 22, static_cast<DWORD>(anchorTablePosition_));
+  PutLe16(bytes + 0, static_cast<WORD>(slots_));
+  PutLe16(bytes + 2, static_cast<WORD>(recordLength_));
+  PutLe32(bytes + 4, 0);
+  PutLe32(bytes + 8, flags_);
+  PutLe16(bytes + 12, layoutVersion_);
+  PutLe32(bytes + 14, static_cast<DWORD>(reserved1_));
+  PutLe32(bytes + 18, static_cast<DWORD>(reserved2_));
+  PutLe32(bytes + 22, static_cast<DWORD>(anchorTablePosition_));
   for (int i = 0; i < 8; ++i) bytes[kChainHeadOffset + i] = chainHead_[i];
 }
 
 void FBlockedFile::LoadHeader(const BYTE* bytes) {
-  slots_ = static_cast<SHORT>(Get16(bytes + 0));
-  recordLength_ = static_cast<SHORT>(Get16(bytes + 2));
-  flags_ = Get32(bytes + 8);
-  layoutVersion_ = Get16(bytes + 12);
-  reserved1_ = static_cast<LONG>(Get32(bytes + 14));
-  reserved2_ = static_cast<LONG>(Get32(bytes + 18));
-  anchorTablePosition_ = static_cast<LONG>(Get32(bytes + 22));
+  slots_ = static_cast<SHORT>(GetLe16(bytes + 0));
+  recordLength_ = static_cast<SHORT>(GetLe16(bytes + 2));
+  flags_ = GetLe32(bytes + 8);
+  layoutVersion_ = GetLe16(bytes + 12);
+  reserved1_ = static_cast<LONG>(GetLe32(bytes + 14));
+  reserved2_ = static_cast<LONG>(GetLe32(bytes + 18));
+  anchorTablePosition_ = static_cast<LONG>(GetLe32(bytes + 22));
   for (int i = 0; i < 8; ++i) chainHead_[i] = bytes[kChainHeadOffset + i];
 }
 

@@ -4,39 +4,29 @@
 #include <cstring>
 
 #include "foundation/file.h"
+#include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
 #include "storage/record_table.h"
 
-namespace {
-
-void Put16(BYTE* at, DWORD value) {
-  at[0] = static_cast<BYTE>(value);
-  at[1] = static_cast<BYTE>(value >> 8);
-}
-WORD Get16(const BYTE* at) { return static_cast<WORD>(at[0] | (at[1] << 8)); }
-
-
-}  // namespace
-
 // ---- FRecordBlockHeader
 
 void FRecordBlockHeader::StoreLinkTo(BYTE* bytes) const {
-  Put16(bytes, keyCode_);
-  Put16(bytes + 2, length_);
+  PutLe16(bytes, keyCode_);
+  PutLe16(bytes + 2, length_);
   for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<BYTE>(static_cast<DWORD>(position_) >> (8 * i));
 }
 
 void FRecordBlockHeader::StoreTo(BYTE* bytes) const {
   StoreLinkTo(bytes);
-  Put16(bytes + kLinkLength, static_cast<WORD>(count_));
+  PutLe16(bytes + kLinkLength, static_cast<WORD>(count_));
 }
 
 void FRecordBlockHeader::LoadLinkFrom(const BYTE* bytes) {
-  keyCode_ = Get16(bytes);
-  length_ = Get16(bytes + 2);
+  keyCode_ = GetLe16(bytes);
+  length_ = GetLe16(bytes + 2);
   DWORD position = 0;
   for (int i = 0; i < 4; ++i) position |= static_cast<DWORD>(bytes[4 + i]) << (8 * i);
   position_ = static_cast<LONG>(position);
@@ -44,7 +34,7 @@ void FRecordBlockHeader::LoadLinkFrom(const BYTE* bytes) {
 
 void FRecordBlockHeader::LoadFrom(const BYTE* bytes) {
   LoadLinkFrom(bytes);
-  count_ = static_cast<SHORT>(Get16(bytes + kLinkLength));
+  count_ = static_cast<SHORT>(GetLe16(bytes + kLinkLength));
 }
 
 // ---- FRecordBlock
@@ -126,7 +116,7 @@ void FRecordBlock::SetCount(int count) {
   const int change = count - count_;
   count_ = static_cast<SHORT>(count);
   if (table_ && change != 0) table_->CountChangedIn(this, change);
-  if (bytes_) Put16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
+  if (bytes_) PutLe16(bytes_ + FRecordBlockHeader::kLinkLength, static_cast<WORD>(count));
 }
 
 BOOL FRecordBlock::Read(FFile* file) {
