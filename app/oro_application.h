@@ -10,7 +10,10 @@ class FProjection;
 
 class ROroApplication : public FApplication, public FProjectionList {
  public:
-  explicit ROroApplication(LPCTSTR appName = nullptr) : FApplication(appName) {}
+  // The process's application serves the program's projections.
+  explicit ROroApplication(LPCTSTR appName = nullptr) : FApplication(appName) {
+    if (FRunLog::IsInstalled()) FProjectionList::Install();
+  }
   ~ROroApplication() override = default;
 
   // The library start-up, then the projections; false when the program cannot start.

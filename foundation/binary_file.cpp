@@ -11,8 +11,8 @@
 #include "foundation/little_endian.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
 #include "messages/message.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/version_text.h"
@@ -246,8 +246,8 @@ BOOL FBinaryFile::CheckFormats() {
 
 BOOL FBinaryFile::StoreFormats() {
   FContainer* owner = GetOwner();
-  FApplication* application = GetApplication();
-  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
+  const FRunTables* tables = GetRunTables();
+  FDictionary* dictionary = tables ? tables->GetDictionary() : nullptr;
   if (!owner || !dictionary) return 0;
   formats_.RemoveAll();
   formats_.SetOwnsElements(FALSE);

@@ -7,7 +7,7 @@
 #include "foundation/file.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
 #include "messages/trace_format.h"
@@ -45,8 +45,8 @@ BYTE* FBuffer::Allocate(int size) {
   if (size <= 0) return nullptr;
   data_ = new (std::nothrow) BYTE[static_cast<std::size_t>(size)]();
   if (!data_) {
-    if (FApplication* application = GetApplication())
-      application->ReportMemoryError("FBuf:Alloc:E001", StrTraceInt(size));
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportMemoryError("FBuf:Alloc:E001", StrTraceInt(size));
     return nullptr;
   }
   size_ = size;
@@ -384,8 +384,8 @@ int FBuffer::EmptyRecordLength(const FFieldList* format, int depth) const {
   }
   // Formats read from a file may name themselves as a structure field: never follow a loop.
   if (depth > kMaxNesting) {
-    if (FApplication* application = GetApplication())
-      application->ReportCorruptData("FBuf:GetEmtyLen2:E002", format->GetName(), file_);
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportCorruptData("FBuf:GetEmtyLen2:E002", format->GetName(), file_);
     return -1;
   }
   int length = 0;
@@ -403,15 +403,15 @@ CString FBuffer::Describe() const {
 
 CString FBuffer::Dump(const CString& detail) {
   WriteTraceLine(Describe());
-  FApplication* application = GetApplication();
-  if (data_ && application && application->GetTrace())
-    application->GetTrace()->TraceBytes(data_, std::min(size_, static_cast<LONG>(kDumpedBytes)));
+  FRunLog* runLog = GetRunLog();
+  if (data_ && runLog && runLog->GetTrace())
+    runLog->GetTrace()->TraceBytes(data_, std::min(size_, static_cast<LONG>(kDumpedBytes)));
   return detail;
 }
 
 FStructure::FStructure(const void* bytes, int size) : FBuffer(size) {
   if (size > 0 && (!bytes || !WriteBytes(bytes, size))) {
-    if (FApplication* application = GetApplication())
-      application->ReportMemoryError("StrctBuf:Cstr:E001", StrTraceInt(size));
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportMemoryError("StrctBuf:Cstr:E001", StrTraceInt(size));
   }
 }

@@ -6,7 +6,7 @@
 #include "foundation/block_header.h"
 #include "foundation/file.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 CString FBuffer::GetFilePath() const { return file_ ? file_->GetPath() : CString(); }
 

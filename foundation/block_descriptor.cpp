@@ -1,7 +1,7 @@
 #include "foundation/block_descriptor.h"
 
 #include "foundation/block_buffer.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "platform/core/cstring.h"
 
 FBlockDescriptor::FBlockDescriptor(LONG kind, const CString& name) : FItem(kind, name) {
@@ -10,5 +10,5 @@ FBlockDescriptor::FBlockDescriptor(LONG kind, const CString& name) : FItem(kind,
   // Cut whole characters only (text is UTF-8).
   const int keep = platform::Utf8CharStart(name.view(), name.GetLength() - excess);
   Name = name.Left(keep);
-  if (FApplication* application = GetApplication()) application->ReportLogicError("BlkDsctr:Cstr:E001", name);
+  if (FRunLog* runLog = GetRunLog()) runLog->ReportLogicError("BlkDsctr:Cstr:E001", name);
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/block_buffer.h"
 #include "foundation/file.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
 #include "messages/trace_format.h"
@@ -82,7 +82,7 @@ CString FBlockHeader32::Dump(const CString& detail) {
   WriteTraceLine(Describe());
   BYTE bytes[kStoredLength];
   StoreTo(bytes);
-  FApplication* application = GetApplication();
-  if (application && application->GetTrace()) application->GetTrace()->TraceBytes(bytes, kStoredLength);
+  FRunLog* runLog = GetRunLog();
+  if (runLog && runLog->GetTrace()) runLog->GetTrace()->TraceBytes(bytes, kStoredLength);
   return detail;
 }

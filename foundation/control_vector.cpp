@@ -5,7 +5,7 @@
 
 #include "foundation/binary_file.h"
 #include "foundation/block_buffer.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/trace_format.h"
 
 namespace {
@@ -40,8 +40,8 @@ int FControlVector::Load(const CString &path) {
   if (!file.Read(count, 2)) return 0;
   const WORD entries = LoadWord(count);
   if (entries > kMaxEntries) {
-    if (FApplication *application = GetApplication()) {
-      application->ReportCorruptData("CtrlVec:Load:E001", StrTraceInt(entries), &file);
+    if (FRunLog* runLog = GetRunLog()) {
+      runLog->ReportCorruptData("CtrlVec:Load:E001", StrTraceInt(entries), &file);
     }
     return 0;
   }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/p_decimal.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
 #include "platform/core/text_format.h"
@@ -12,12 +12,12 @@ namespace {
 
 void ReportPictureError(const char* site, double value, const CString& argument, const std::string& p,
                         const std::string& q, const std::string& t) {
-  FApplication* app = GetApplication();
-  if (!app) return;
+  FRunLog* runLog = GetRunLog();
+  if (!runLog) return;
   CString detail = StrJoin(CString(platform::FormatText("[%.8f]", value)), StrTraceText(argument),
                            StrTraceText(CString(p)), q.empty() ? CString() : StrTraceText(CString(q)),
                            StrTraceText(CString(t)));
-  app->ReportLogicError(site, detail);
+  runLog->ReportLogicError(site, detail);
 }
 
 // picture is the one asked for, shown in a fault's report; the value's own is used when it is empty.

@@ -4,14 +4,14 @@
 #include "foundation/p_decimal.h"
 #include "foundation/small_values.h"
 #include "foundation/units_definitions.h"
-#include "messages/application.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
 
 namespace {
 
 FUnitsDefinitions* Units() {
-  FApplication* application = GetApplication();
-  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
+  const FRunTables* tables = GetRunTables();
+  FDictionary* dictionary = tables ? tables->GetDictionary() : nullptr;
   return dictionary ? dictionary->GetUnitsDefinitions() : nullptr;
 }
 

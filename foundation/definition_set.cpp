@@ -16,9 +16,9 @@
 #include "foundation/string_list.h"
 #include "foundation/xml_item.h"
 #include "foundation/xml_text.h"
-#include "messages/application.h"
 #include "messages/object_describers.h"
 #include "messages/plural.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
@@ -37,8 +37,8 @@ FStringList StoredTable(const FDefinitionSet& set) {
 }
 
 void ReportWrongType(const char* site, const FDefinitionSet& set, int fieldType) {
-  if (FApplication* app = GetApplication())
-    app->ReportLogicError(site, StrJoin(StrDescribeDefinitionSet(&set), StrTraceHex(static_cast<DWORD>(fieldType))));
+  if (FRunLog* runLog = GetRunLog())
+    runLog->ReportLogicError(site, StrJoin(StrDescribeDefinitionSet(&set), StrTraceHex(static_cast<DWORD>(fieldType))));
 }
 
 }  // namespace
@@ -68,8 +68,8 @@ void FDefinitionSet::Clear() {
 void FDefinitionSet::AddDefinition(LONG id, const CString& text, const CString& key) {
   auto* item = new (std::nothrow) FItem(id, text);
   if (!item) {
-    if (FApplication* app = GetApplication())
-      app->ReportMemoryError("DefnSet:Add1:E001", StrTraceInt(text.GetLength()));
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportMemoryError("DefnSet:Add1:E001", StrTraceInt(text.GetLength()));
     return;
   }
   if (!Definitions.Add(item)) {

@@ -2,14 +2,14 @@
 
 #include "foundation/definition_set.h"
 #include "foundation/nested_csv_list.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "foundation/string_ids.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ CString CellsLine(const std::vector<CString>& cells) {
 }  // namespace
 
 void FDefinitionSet::ReportTable(UINT subjectId, int width) {
-  FApplication* app = GetApplication();
-  if (!app) return;
+  FRunLog* runLog = GetRunLog();
+  if (!runLog) return;
   std::vector<int> widths;
   int total = 0;
   for (int i = 0; i < Columns.GetCount(); ++i) {
@@ -38,14 +38,14 @@ void FDefinitionSet::ReportTable(UINT subjectId, int width) {
   heading.AddTail(title);
   heading.AddTail("\n");
   heading.AddTail(StrLabelledFromId(kIdsPathLabel, Path, true));
-  const int used = app->WriteReportBlock(&heading, width);
+  const int used = runLog->WriteReportBlock(&heading, width);
   const CString rule = StrRepeatChar('/', used);
-  app->WriteReportLine(rule);
+  runLog->WriteReportLine(rule);
 
   std::vector<CString> titles;
   for (int i = 0; i < Columns.GetCount(); ++i)
     titles.push_back(ColStrMakeString(Columns.GetItemAt(i)->GetName(), widths[static_cast<std::size_t>(i)], '_'));
-  app->WriteReportLine(CellsLine(titles));
+  runLog->WriteReportLine(CellsLine(titles));
 
   FStringList rows;
   for (POSITION pos = Definitions.GetHeadPosition(); pos;) {
@@ -63,7 +63,7 @@ void FDefinitionSet::ReportTable(UINT subjectId, int width) {
     }
     rows.AddTail(CellsLine(cells));
   }
-  app->WriteReportLines(&rows, 0);
-  app->WriteReportLine(rule);
-  app->WriteReportHeading(FMessage::WithArgument(kIdsEndOfReport, title).GetText(), used);
+  runLog->WriteReportLines(&rows, 0);
+  runLog->WriteReportLine(rule);
+  runLog->WriteReportHeading(FMessage::WithArgument(kIdsEndOfReport, title).GetText(), used);
 }

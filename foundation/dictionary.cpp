@@ -8,7 +8,8 @@
 #include "foundation/string_list.h"
 #include "foundation/units_definitions.h"
 #include "foundation/value_kinds.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 
@@ -82,8 +83,8 @@ CString FDictionary::GetColumnHeading(int) const { return CString(); }
 
 void FDictionary::BuildRecordFormats() {
   if (units_ && !units_->Populate()) {
-    if (FApplication* application = GetApplication())
-      application->ReportSystemError("Dict:BldRecFmts:E002", StrLoad(kIdsNoneWord));
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportSystemError("Dict:BldRecFmts:E002", StrLoad(kIdsNoneWord));
     return;
   }
   if (!formats_) return;
@@ -95,7 +96,7 @@ void FDictionary::BuildRecordFormats() {
 BOOL FDictionary::BuildFormat(const char* name, const char* site, const FieldSpec* fields, int count) {
   FFieldList* format = MakeFieldList(name);
   if (!format) {
-    if (FApplication* application = GetApplication()) application->ReportMemoryError(site, CString());
+    if (FRunLog* runLog = GetRunLog()) runLog->ReportMemoryError(site, CString());
     return FALSE;
   }
   for (int i = 0; i < count && fields[i].name; ++i) {
@@ -115,9 +116,9 @@ FFieldList* FDictionary::MakeFieldList(const CString& name) const {
   if (!formats_) return nullptr;
   auto* format = new (std::nothrow) FFieldList(name);
   if (!format) {
-    if (FApplication* application = GetApplication())
-      application->ReportSystemError("Dict:MkeFldLst:E001",
-                                     StrJoin(StrFromInt(static_cast<int>(formats_->GetCount())), name));
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportSystemError("Dict:MkeFldLst:E001",
+                                StrJoin(StrFromInt(static_cast<int>(formats_->GetCount())), name));
   }
   return format;
 }
@@ -127,7 +128,7 @@ BOOL FDictionary::AddFormat(FFieldList* format) { return formats_ ? formats_->Ad
 void FDictionary::ListFormat(FFormatList& list, const CString& name) const {
   const FFieldList* format = FindFormat(name);
   if (!format) {
-    if (FApplication* application = GetApplication()) application->ReportLogicError("Dict:ListFmt:E001", name);
+    if (FRunLog* runLog = GetRunLog()) runLog->ReportLogicError("Dict:ListFmt:E001", name);
     return;
   }
   if (list.Includes(format)) return;
@@ -150,8 +151,8 @@ FUnitsDefinition* FDictionary::AddressDefinition(const CString& key) const {
 FUnitsList* FDictionary::AddressList(int id) const { return units_ ? units_->AddressList(id) : nullptr; }
 
 const FFieldList* FindDictionaryFormat(const CString& name, const char* missingSite) {
-  FApplication* application = GetApplication();
-  FDictionary* dictionary = application ? application->GetDictionary() : nullptr;
+  const FRunTables* tables = GetRunTables();
+  FDictionary* dictionary = tables ? tables->GetDictionary() : nullptr;
   if (!dictionary) return nullptr;
   const FFieldList* format = dictionary->FindFormat(name);
   if (!format && missingSite) ReportLogic(missingSite, CString());

@@ -5,9 +5,9 @@
 
 #include "foundation/digit_picture.h"
 #include "foundation/item_list.h"
-#include "foundation/string_list.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "foundation/string_list.h"
+#include "messages/run_log.h"
 
 FDWORDList& FDWORDList::operator=(const FDWORDList& other) {
   if (this == &other) return *this;
@@ -116,6 +116,6 @@ int FDWORDList::TraceAll(int, BOOL, BOOL, INT_PTR) {
   // The body of the list's report: its values on one line.
   FStringList lines;
   lines.Append(GetValueTexts().GetCSVLine(FALSE, FALSE));
-  if (FApplication* app = GetApplication()) app->WriteReportLines(&lines, 0);
+  if (FRunLog* runLog = GetRunLog()) runLog->WriteReportLines(&lines, 0);
   return 0;
 }

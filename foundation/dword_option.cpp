@@ -5,7 +5,7 @@
 #include "foundation/reporting.h"
 #include "foundation/setting_numbers.h"
 #include "foundation/string_option.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/paths.h"
 #include "foundation/range_list.h"
-#include "messages/application.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "platform/sys/paths.h"
 #include "storage/string_ids.h"
 
@@ -229,7 +229,7 @@ void FFile::Close() {
   }
   if (IsTimingOn()) WriteTimingsReport();
   // The next file's corrupt data is reported even at the same site.
-  if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
+  if (FRunLog* runLog = GetRunLog()) runLog->ClearLastErrorSite();
 }
 
 LONGLONG FFile::GetModifiedTime() const {

@@ -1,7 +1,7 @@
 #include "foundation/file_definitions.h"
 
 #include "foundation/last_made.h"
-#include "messages/application.h"
+#include "messages/run_tables.h"
 
 namespace {
 
@@ -88,6 +88,6 @@ int FFileDefinitions::FindByExtension(const CString& extension) const {
 }
 
 const FFileDefinitions* GetFileDefinitions() {
-  const FApplication* application = GetApplication();
-  return application ? application->GetFileDefinitions() : nullptr;
+  const FRunTables* tables = GetRunTables();
+  return tables ? tables->GetFileDefinitions() : nullptr;
 }

@@ -2,8 +2,8 @@
 #include "foundation/file.h"
 #include "foundation/range_list.h"
 #include "foundation/string_ids.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
+#include "messages/run_log.h"
 #include "storage/string_ids.h"
 
 namespace {

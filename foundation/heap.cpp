@@ -5,9 +5,11 @@
 #include <new>
 
 #include "foundation/digit_picture.h"
-#include "messages/application.h"
+#include "foundation/string_ids.h"
 #include "messages/memory_describers.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/system_info.h"
 #include "messages/trace.h"
@@ -15,7 +17,6 @@
 #include "messages/trace_text.h"
 #include "platform/core/text_format.h"
 #include "platform/sys/private_heap.h"
-#include "foundation/string_ids.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ constexpr DWORD kOldHeapCapMiB = 256;
 CString AddressText(const void* element) { return CString(platform::FormatText("%p", element)); }
 
 DWORD HeapDivisor() {
-  FApplication* app = GetApplication();
-  return app ? app->GetHeapDivisor() : 1;
+  const FRunTables* tables = GetRunTables();
+  return tables ? tables->GetHeapDivisor() : 1;
 }
 
 }  // namespace
@@ -37,16 +38,16 @@ class FHeap::Reports {
  public:
   enum Kind { kLogic, kMemory };
   ~Reports() {
-    FApplication* app = GetApplication();
+    FRunLog* runLog = GetRunLog();
     for (const CString& line : traceLines) {
-      if (app && app->GetTrace()) app->GetTrace()->Write(line, 0);
+      if (runLog && runLog->GetTrace()) runLog->GetTrace()->Write(line, 0);
     }
-    if (!app) return;
+    if (!runLog) return;
     for (const Report& report : list_) {
       if (report.kind == kLogic)
-        app->ReportLogicError(report.site, report.detail);
+        runLog->ReportLogicError(report.site, report.detail);
       else
-        app->ReportMemoryError(report.site, report.detail);
+        runLog->ReportMemoryError(report.site, report.detail);
     }
   }
   void Add(Kind kind, const char* site, const CString& detail) { list_.push_back({kind, site, detail}); }
@@ -81,7 +82,7 @@ void FHeap::Initialise() {
   }
   if (!reserved) {
     slotCount_ = 0;
-    if (FApplication* app = GetApplication()) app->ReportMemoryError("Heap:Init:E001", CString());
+    if (FRunLog* runLog = GetRunLog()) runLog->ReportMemoryError("Heap:Init:E001", CString());
   }
 }
 
@@ -365,9 +366,9 @@ CString FHeap::Dump(const CString& detail) {
     std::lock_guard lock(mutex_);
     lines = DumpLinesLocked();
   }
-  FApplication* app = GetApplication();
-  if (app && app->GetTrace()) {
-    for (const CString& line : lines) app->GetTrace()->Write(line, 0);
+  FRunLog* runLog = GetRunLog();
+  if (runLog && runLog->GetTrace()) {
+    for (const CString& line : lines) runLog->GetTrace()->Write(line, 0);
   }
   return detail;
 }

@@ -7,9 +7,9 @@
 #include "foundation/dword_option.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/str_framed_line.h"
 #include "messages/string_ids.h"
 #include "messages/title_case.h"
@@ -219,7 +219,7 @@ void FImportStatus::AddWarningOnce(const CString& text) {
 }
 
 BOOL FImportStatus::AddLineError(const FItem& line, const CString& text) {
-  if (FApplication* app = GetApplication()) app->LogLineError(line.GetNameRef(), line.GetId(), text);
+  if (FRunLog* runLog = GetRunLog()) runLog->LogLineError(line.GetNameRef(), line.GetId(), text);
   CString message = LineMessage(kIdsLineError, line, text);
   messages_.AddTail(message);
   AddReportLine(kPlainLine, message);
@@ -227,7 +227,7 @@ BOOL FImportStatus::AddLineError(const FItem& line, const CString& text) {
 }
 
 BOOL FImportStatus::AddLineWarning(const FItem& line, const CString& text) {
-  if (FApplication* app = GetApplication()) app->LogLineWarning(line.GetNameRef(), line.GetId(), text);
+  if (FRunLog* runLog = GetRunLog()) runLog->LogLineWarning(line.GetNameRef(), line.GetId(), text);
   CString message = LineMessage(kIdsLineWarning, line, text);
   messages_.AddTail(message);
   AddReportLine(kPlainLine, message);
@@ -295,8 +295,8 @@ void FImportStatus::BumpRecursion(BOOL entering) {
 
 CString FImportStatus::Dump(const CString& tag) {
   WriteTraceLine(tag + "  " + FMessage::WithArgument(kIdsCountsFor, file_).GetText());
-  if (FApplication* app = GetApplication())
-    if (FTrace* trace = app->GetTrace()) trace->TraceItemList(&counts_);
+  if (FRunLog* runLog = GetRunLog())
+    if (FTrace* trace = runLog->GetTrace()) trace->TraceItemList(&counts_);
   return tag;
 }
 
@@ -310,15 +310,15 @@ void FImportStatus::PrependReportLines(const FItemList& lines) {
 }
 
 int FImportStatus::FlushBlockAndText(int width, FStringList& block, FStringList& text) {
-  FApplication* app = GetApplication();
+  FRunLog* runLog = GetRunLog();
   if (!block.IsEmpty()) {
-    if (app) width = std::max(width, app->WriteReportBlock(&block, width));
-    if (app) app->WriteReportRule("////", width);
+    if (runLog) width = std::max(width, runLog->WriteReportBlock(&block, width));
+    if (runLog) runLog->WriteReportRule("////", width);
     block.RemoveAll();
   }
   if (!text.IsEmpty()) {
-    if (app) app->WriteReportRule("////", width);
-    if (app) app->WriteReportText(&text, width);
+    if (runLog) runLog->WriteReportRule("////", width);
+    if (runLog) runLog->WriteReportText(&text, width);
     text.RemoveAll();
   }
   return width;
@@ -327,7 +327,7 @@ int FImportStatus::FlushBlockAndText(int width, FStringList& block, FStringList&
 int FImportStatus::FlushAll(int width, FStringList& block, FStringList& text, FStringList& plain) {
   width = FlushBlockAndText(width, block, text);
   if (!plain.IsEmpty()) {
-    if (FApplication* app = GetApplication()) app->WriteReportLines(&plain, 0);
+    if (FRunLog* runLog = GetRunLog()) runLog->WriteReportLines(&plain, 0);
     plain.RemoveAll();
   }
   return width;
@@ -344,7 +344,7 @@ int FImportStatus::WriteReport(int width) {
   if (longest >= width) width = longest;
 
   FStringList block, text, plain;
-  FApplication* app = GetApplication();
+  FRunLog* runLog = GetRunLog();
   for (POSITION pos = reportLines_.GetHeadPosition(); pos;) {
     auto* line = static_cast<FItem*>(reportLines_.GetNext(pos));
     SendProgressStep(1);
@@ -370,12 +370,12 @@ int FImportStatus::WriteReport(int width) {
         break;
       case kClosingHeading:
         width = FlushAll(width, block, text, plain);
-        if (app) app->WriteReportRule("////", width);
-        if (app) app->WriteReportHeading(words, width);
+        if (runLog) runLog->WriteReportRule("////", width);
+        if (runLog) runLog->WriteReportHeading(words, width);
         break;
       case kRule:
         width = FlushAll(width, block, text, plain);
-        if (app) app->WriteReportRule(words.IsEmpty() ? CString("----") : words, width);
+        if (runLog) runLog->WriteReportRule(words.IsEmpty() ? CString("----") : words, width);
         break;
       default:
         width = FlushBlockAndText(width, block, text);

@@ -4,13 +4,13 @@
 #include <new>
 
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "foundation/string_ids.h"
 #include "messages/labelled_text.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "foundation/string_ids.h"
 
 void FItemSet::Index(FItem* item) {
   idIndex_.Insert(FVoidHash::IdKey(item->GetId()), item);
@@ -90,7 +90,7 @@ CString FItemSet::Dump(const CString& detail) {
                                 StrTraceInt(static_cast<int>(nameIndex_.GetCount())),
                                 StrTraceHex(static_cast<DWORD>(defaultId_)));
   WriteTraceLine(StrLabelled(StrLoad(kIdsItemSetLabel), StrAngleBracket(sizes, CString()), false));
-  FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->TraceItemList(&items_);
+  FRunLog* runLog = GetRunLog();
+  if (runLog && runLog->GetTrace()) runLog->GetTrace()->TraceItemList(&items_);
   return detail;
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/reporting.h"
-#include "messages/application.h"
 #include "messages/object_describers.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_search.h"
 #include "messages/trace_format.h"

@@ -9,8 +9,8 @@
 #include "foundation/block_header.h"
 #include "foundation/pointer_list.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
 #include "messages/object_describers.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
 
@@ -70,7 +70,7 @@ int FPointerList::Reload(FBinaryFile* file, LONG anchorPosition, DWORD bufferFla
       while (buffer.GetRemaining() > 0) {
         FObject* element = CreateElement(format);
         if (!element) {
-          if (FApplication* app = GetApplication()) app->ReportMemoryError("PtrLst:Rload:E003", StrDescribePointerList(this));
+          if (FRunLog* runLog = GetRunLog()) runLog->ReportMemoryError("PtrLst:Rload:E003", StrDescribePointerList(this));
           return 0;
         }
         // An element that cannot be read leaves the rest of the block unread: that is corrupt

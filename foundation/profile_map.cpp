@@ -1,17 +1,18 @@
 #include "foundation/profile_map.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 
 #include "foundation/file.h"
 #include "foundation/paths.h"
+#include "foundation/replacement.h"
 #include "foundation/reporting.h"
 #include "foundation/setting_numbers.h"
 #include "foundation/string_list.h"
 #include "foundation/text_file.h"
-#include "messages/application.h"
 #include "messages/message.h"
-#include "foundation/replacement.h"
+#include "messages/run_tables.h"
 #include "platform/sys/file.h"
 #include "platform/sys/file_operations.h"
 #include "platform/sys/file_stamp.h"
@@ -47,8 +48,8 @@ bool IsWritableSetting(const CString& section, const CString& key, const CString
 }  // namespace
 
 FProfileMap* GetApplicationProfile() {
-  FApplication* app = GetApplication();
-  return app ? app->GetProfile() : nullptr;
+  const FRunTables* tables = GetRunTables();
+  return tables ? tables->GetProfile() : nullptr;
 }
 
 CString FProfileSection::SetTrimmed(const CString& key, const CString& value) {

@@ -1,7 +1,7 @@
 #include "foundation/range_list.h"
 
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_edit.h"
 #include "messages/value_describers.h"
 
@@ -52,7 +52,7 @@ int FIntegerRangeList::TraceAll(int, BOOL progress, BOOL, INT_PTR) {
     CString text = StrTraceRange(*static_cast<const FULarge*>(ElementAt(GetNext(pos))));
     lines.Append(StrStripBrackets(text));
   }
-  if (FApplication* app = GetApplication()) app->WriteReportLines(&lines, progress);
+  if (FRunLog* runLog = GetRunLog()) runLog->WriteReportLines(&lines, progress);
   return 0;
 }
 

@@ -6,8 +6,8 @@
 #include "foundation/csv_list.h"
 #include "foundation/dword_list.h"
 #include "foundation/file.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
+#include "messages/run_log.h"
 #include "messages/str_search.h"
 #include "messages/trace_format.h"
 
@@ -112,8 +112,8 @@ void FFieldList::Trace(int, INT_PTR) {
     if (!fields.IsEmpty()) fields += ' ';
     fields += field->GetCSVLine(TRUE);
   }
-  if (FApplication* application = GetApplication())
-    application->WriteReportLine(StrLabelled(Name, fields, false, 0));
+  if (FRunLog* runLog = GetRunLog())
+    runLog->WriteReportLine(StrLabelled(Name, fields, false, 0));
 }
 
 int FFieldList::ExtractItemFrom(FBuffer* buffer) {
@@ -121,8 +121,8 @@ int FFieldList::ExtractItemFrom(FBuffer* buffer) {
     auto* field = new FFieldItem();
     if (!field->ExtractItemFrom(buffer)) {
       delete field;
-      if (FApplication* application = GetApplication())
-        application->ReportCorruptData("FldLst:Extr:E001", buffer->Describe(), buffer->GetFile());
+      if (FRunLog* runLog = GetRunLog())
+        runLog->ReportCorruptData("FldLst:Extr:E001", buffer->Describe(), buffer->GetFile());
       return 0;
     }
     fields_.Add(field);

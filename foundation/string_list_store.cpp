@@ -3,7 +3,7 @@
 #include "foundation/file.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_search.h"
 
 namespace {
@@ -45,8 +45,8 @@ BOOL FStringList::ExtractFrom(FBuffer* buffer, int mode) {
   // Each stored string takes at least its 4-byte length word: a count beyond what the buffer
   // can hold is corrupt, and is refused before anything is read.
   if (!buffer || !buffer->ReadDword(count) || count > static_cast<DWORD>(buffer->GetRemaining()) / 4) {
-    if (FApplication* app = GetApplication()) {
-      app->ReportCorruptData("StrLst:Extr:E002", CString(), buffer ? buffer->GetFile() : nullptr);
+    if (FRunLog* runLog = GetRunLog()) {
+      runLog->ReportCorruptData("StrLst:Extr:E002", CString(), buffer ? buffer->GetFile() : nullptr);
     }
     return FALSE;
   }
@@ -56,7 +56,7 @@ BOOL FStringList::ExtractFrom(FBuffer* buffer, int mode) {
     // A stored length that runs past the buffer is damage in the file, not a program fault.
     if (!buffer->ReadString(text)) {
       RemoveTail();
-      if (FApplication* app = GetApplication()) app->ReportCorruptData("StrLst:Extr:E003", CString(), buffer->GetFile());
+      if (FRunLog* runLog = GetRunLog()) runLog->ReportCorruptData("StrLst:Extr:E003", CString(), buffer->GetFile());
       return FALSE;
     }
   }

@@ -1,6 +1,6 @@
 #include "foundation/timing_stamp.h"
 
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "platform/core/clock.h"
 
@@ -8,11 +8,11 @@ FTimingStamp MakeTimingStamp(const CString& marks, char separator) {
   SYSTEMTIME now;
   GetSystemTime(&now);
   FTimingStamp stamp;
-  if (FApplication* app = GetApplication()) {
-    app->RecordTimingStamp(now);
-    stamp.MsSincePrevious = app->GetMsSincePreviousStamp();
-    stamp.MsSinceBase = app->GetMsSinceMark();
-    if (marks.Find('B') >= 0) app->SetMarkToPreviousStamp();
+  if (FRunLog* runLog = GetRunLog()) {
+    runLog->RecordTimingStamp(now);
+    stamp.MsSincePrevious = runLog->GetMsSincePreviousStamp();
+    stamp.MsSinceBase = runLog->GetMsSinceMark();
+    if (marks.Find('B') >= 0) runLog->SetMarkToPreviousStamp();
   }
   CString part;
   part.Format("%d", now.wHour);

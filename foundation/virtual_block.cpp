@@ -7,8 +7,8 @@
 #include "foundation/block_buffer.h"
 #include "foundation/file.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
 #include "messages/memory_describers.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/system_info.h"
 #include "messages/trace_format.h"
@@ -61,9 +61,9 @@ BOOL FVirtual::Allocate(DWORD size) {
   // analysis after each import) without a page fault on every page first written.
   block_ = static_cast<BYTE*>(std::calloc(size, 1));
   if (block_) return 1;
-  if (FApplication* app = GetApplication()) {
+  if (FRunLog* runLog = GetRunLog()) {
     FMemoryStatus status;
-    app->ReportMemoryError("Virt:Allc:E002", StrJoin(Describe(), StrDescribeMemoryStatus(status)));
+    runLog->ReportMemoryError("Virt:Allc:E002", StrJoin(Describe(), StrDescribeMemoryStatus(status)));
   }
   return 0;
 }
@@ -129,13 +129,13 @@ BOOL FVirtual::ExtractFrom(FBuffer* buffer, int mode) {
   }
   DWORD size = 0;
   if (!buffer->ReadDword(size)) {
-    if (FApplication* app = GetApplication()) app->ReportCorruptData("Virt:Extr:E002", where, buffer->GetFile());
+    if (FRunLog* runLog = GetRunLog()) runLog->ReportCorruptData("Virt:Extr:E002", where, buffer->GetFile());
     return 0;
   }
   // A length is checked against the bytes really there before up to 256 MiB is allocated.
   if (size > static_cast<DWORD>(buffer->GetRemaining())) {
-    if (FApplication* app = GetApplication())
-      app->ReportCorruptData("Virt:Extr:E004", StrJoin(where, StrTraceHex(size)), buffer->GetFile());
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportCorruptData("Virt:Extr:E004", StrJoin(where, StrTraceHex(size)), buffer->GetFile());
     return 0;
   }
   if (size == 0) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 void FVoidList::RemoveAtIfSet(POSITION node) {
   if (!node) return;
@@ -31,7 +31,7 @@ FMFCList::~FMFCList() {
   try {
     FMFCList::RemoveAll();
   } catch (...) {
-    if (FApplication* app = GetApplication()) app->ReportSystemError("MFCLst:Dstr:E001", CString());
+    if (FRunLog* runLog = GetRunLog()) runLog->ReportSystemError("MFCLst:Dstr:E001", CString());
   }
 }
 
@@ -51,7 +51,7 @@ FMFCList& FMFCList::operator=(const FMFCList& other) {
   if (this == &other) return *this;
   RemoveAll();
   if (OwnsElements && other.OwnsElements) {
-    if (FApplication* app = GetApplication()) app->ReportLogicError("MFCLst:op=:E001", CString());
+    if (FRunLog* runLog = GetRunLog()) runLog->ReportLogicError("MFCLst:op=:E001", CString());
     return *this;
   }
   AddAll(other);

@@ -5,10 +5,10 @@
 #include "foundation/condition.h"
 #include "foundation/import_status.h"
 #include "foundation/xml_text.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
@@ -234,8 +234,8 @@ int PXMLItem::Test(const FObject* object) {
     case 8:
       return StrContains(value, condition->GetText(), matchCase);
     default:
-      if (FApplication* application = GetApplication())
-        application->ReportLogicError("XMLItm:Test:E001", StrDescribeItem(this) + " " + StrDescribeCondition(condition) +
+      if (FRunLog* runLog = GetRunLog())
+        runLog->ReportLogicError("XMLItm:Test:E001", StrDescribeItem(this) + " " + StrDescribeCondition(condition) +
                                                                " " + StrTraceText(condition->GetText()));
       return FALSE;
   }
@@ -248,7 +248,7 @@ CString PXMLItem::Dump(const CString& detail) {
   WriteTraceLine(StrLabelled(kLabels[0], StrDescribeItem(this), false, width));
   WriteTraceLine(StrLabelled(kLabels[1], StrTraceText(body_), false, width));
   WriteTraceLine(StrLabelled(kLabels[2], StrDescribeStringList(Content), false, width));
-  if (FApplication* application = GetApplication())
-    if (FTrace* trace = application->GetTrace()) trace->TraceStringMap(&Attributes);
+  if (FRunLog* runLog = GetRunLog())
+    if (FTrace* trace = runLog->GetTrace()) trace->TraceStringMap(&Attributes);
   return detail;
 }

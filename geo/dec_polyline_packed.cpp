@@ -7,7 +7,7 @@
 #include "foundation/little_endian.h"
 #include "foundation/rounded_division.h"
 #include "geo/dec_polyline.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -73,8 +73,8 @@ int FDecPolyline::WritePacked(FBuffer* buffer) const {
 int FDecPolyline::ReadPacked(FBuffer* buffer) {
   const FPackedRead read = ReadPackedRuns(buffer);
   if (read == FPackedRead::kUndefinedPoint) {
-    if (FApplication* application = GetApplication())
-      application->ReportCorruptData("DecPoly:RdPckd:E001", StrJoin(Describe(), buffer->Describe()), buffer->GetFile());
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportCorruptData("DecPoly:RdPckd:E001", StrJoin(Describe(), buffer->Describe()), buffer->GetFile());
   }
   return read == FPackedRead::kRead ? 1 : 0;
 }

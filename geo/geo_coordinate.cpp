@@ -6,7 +6,7 @@
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/geometry_constants.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 namespace {
 

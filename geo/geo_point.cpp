@@ -7,7 +7,7 @@
 #include "foundation/reporting.h"
 #include "foundation/setting_numbers.h"
 #include "geo/angle.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_edit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "foundation/reporting.h"
 #include "foundation/value_kinds.h"
 #include "geo/geo_point.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "geo/grid_point.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 namespace {
 

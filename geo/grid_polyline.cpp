@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/decimal.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -53,8 +53,8 @@ CString FGridPolyline::Dump(const CString& detail) {
 }
 
 CString FGridPolyline::LogPoints(const CString& label) const {
-  FApplication* application = GetApplication();
+  FRunLog* runLog = GetRunLog();
   for (int i = 0; i < GetCount(); ++i)
-    if (application) application->WriteLog(GetAt(i).Format(), 0, 0);
+    if (runLog) runLog->WriteLog(GetAt(i).Format(), 0, 0);
   return FDecimal::FromInt(GetCount(), 0, CString(), kIntegerPicture).GetString(kIntegerPicture) + " " + label;
 }

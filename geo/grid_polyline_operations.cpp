@@ -3,11 +3,11 @@
 #include "foundation/decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
+#include "geo/grid_box.h"
 #include "geo/grid_polyline.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
-#include "geo/grid_box.h"
 
 void FGridPolyline::SetPoints(const FDecPolyline& other, BOOL skipRepeat) {
   if (&other == this) return;

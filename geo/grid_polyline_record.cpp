@@ -8,7 +8,7 @@
 #include "foundation/reporting.h"
 #include "foundation/value_kinds.h"
 #include "geo/grid_polyline.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 

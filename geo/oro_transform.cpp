@@ -8,8 +8,8 @@
 #include "geo/pixel_grid.h"
 #include "geo/scale_list.h"
 #include "geo/transform_chart.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace.h"
@@ -191,10 +191,10 @@ CString ROroTransform::Dump(const CString& detail) {
   CString description = Describe();
   const CString values = StrJoin(StrTraceDouble(metresPerPixelY_), chart_ ? chart_->GetScaleText(scale_) : CString(),
                                  StrTraceInt(ySign_), StrDescribeGridRect(GetGridRect()));
-  FApplication* app = GetApplication();
-  if (app && app->GetTrace()) {
-    app->GetTrace()->Write(StrLabelled(label, StrStripAngleBrackets(description), false, width), 0);
-    app->GetTrace()->Write(StrLabelled(CString(), values, false, width), 0);
+  FRunLog* runLog = GetRunLog();
+  if (runLog && runLog->GetTrace()) {
+    runLog->GetTrace()->Write(StrLabelled(label, StrStripAngleBrackets(description), false, width), 0);
+    runLog->GetTrace()->Write(StrLabelled(CString(), values, false, width), 0);
   }
   return detail;
 }

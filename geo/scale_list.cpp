@@ -2,9 +2,9 @@
 
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
-#include "messages/plural.h"
 #include "geo/string_ids.h"
+#include "messages/plural.h"
+#include "messages/run_log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/reporting.h"
 #include "foundation/value_kinds.h"
 #include "geo/vector.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 FFieldList* FVector::NewRecordFormat() {
   auto* format = new FFieldList("vector");

@@ -5,7 +5,7 @@
 #include "foundation/string_map.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace.h"
@@ -52,8 +52,8 @@ FStringMap FWaypoint::GetFieldMap() const {
 }
 
 CString FWaypoint::Dump(const CString& detail) {
-  FApplication* app = GetApplication();
-  if (FTrace* trace = app ? app->GetTrace() : nullptr)
+  FRunLog* runLog = GetRunLog();
+  if (FTrace* trace = runLog ? runLog->GetTrace() : nullptr)
     trace->Write(StrJoin(StrTraceText(Describe()), StrTraceText(label_), StrTraceText(name_),
                                    StrTraceText(geoPoint_.Format()), StrTraceText(gridPoint_.Format())),
                            0);

@@ -6,28 +6,31 @@
 #include "foundation/file_definitions.h"
 #include "foundation/heap.h"
 #include "foundation/kept_cast.h"
+#include "messages/message.h"
+#include "messages/message_box.h"
 #include "messages/private_messages.h"
-#include "messages/trace.h"
+#include "messages/string_ids.h"
 #include "platform/mfc/frame_wnd.h"
-#include "platform/sys/mutex.h"
-#include "platform/sys/threads.h"
+#include "platform/mfc/user_exception.h"
+#include "platform/mfc/wnd.h"
 
 namespace {
 
 constexpr const char* kCompanyName = "Skorvelan Software";
 
-// Milliseconds from one time of day to a later one, across midnight.
-int MsBetween(const SYSTEMTIME& from, const SYSTEMTIME& to) {
-  int ms = platform::MillisecondsOfDay(to) - platform::MillisecondsOfDay(from);
-  return ms < 0 ? ms + 86400000 : ms;
-}
-
 }  // namespace
 
 FApplication* GetApplication() { return KeptCast<FApplication>(AfxGetApp()); }
 
-// Built before anything else runs, on the thread that runs the user interface.
-FApplication::FApplication(LPCTSTR appName) : CWinApp(appName), MainThreadId(platform::GetCurrentThreadId()) {}
+// Built before anything else runs, on the thread that runs the user interface. The process's
+// application carries the process's log and tables; another (a second one in a test) keeps
+// its own.
+FApplication::FApplication(LPCTSTR appName) : CWinApp(appName), FRunTables(m_pszAppName) {
+  if (AfxGetApp() == this) {
+    FRunLog::Install();
+    FRunTables::Install();
+  }
+}
 
 FApplication::~FApplication() {
   FlushLogAtExit();
@@ -37,8 +40,7 @@ FApplication::~FApplication() {
   Dictionary.reset();
   FileDefinitions.reset();
   Heap.reset();
-  LogMutex.reset();
-  Trace.reset();
+  CloseLog();
 }
 
 int FApplication::CreateHeap() {
@@ -48,17 +50,9 @@ int FApplication::CreateHeap() {
   return 0;
 }
 
-void FApplication::SetDictionary(std::unique_ptr<FDictionary> dictionary) { Dictionary = std::move(dictionary); }
-
 void FApplication::SetControlVector(std::unique_ptr<FControlVector> vector) { ControlVector = std::move(vector); }
 
 void FApplication::SetPalette(std::unique_ptr<CApplPalette> palette) { Palette = std::move(palette); }
-
-void FApplication::FlushLogAtExit() {
-  // Spooled lines and a repeat count that no later line revealed would otherwise be lost.
-  if (Trace) Trace->SetSpooling(0);
-  WritePendingRepeatNotice();
-}
 
 CString FApplication::GetCompanyName() { return kCompanyName; }
 
@@ -91,23 +85,15 @@ BOOL FApplication::PreTranslateMessage(MSG* msg) {
   return CWinApp::PreTranslateMessage(msg);
 }
 
-void FApplication::RecordTimingStamp(const SYSTEMTIME& time) {
-  std::lock_guard<std::mutex> lock(timingMutex_);
-  PreviousStamp = CurrentStamp;
-  CurrentStamp = time;
+void FApplication::ShowReportBox(const CString& text, bool exclamation, UINT helpId) {
+  ShowBox(text, exclamation ? MB_ICONEXCLAMATION | MB_OK : MB_OK, helpId);
 }
 
-int FApplication::GetMsSincePreviousStamp() const {
-  std::lock_guard<std::mutex> lock(timingMutex_);
-  return MsBetween(PreviousStamp, CurrentStamp);
-}
+bool FApplication::AskToGoOnTracing() { return FMessage::FromId(kIdsTraceLimit).AskYesNo(1); }
 
-int FApplication::GetMsSinceMark() const {
-  std::lock_guard<std::mutex> lock(timingMutex_);
-  return MsBetween(MarkStamp, CurrentStamp);
-}
+void FApplication::AbandonOperation() { AfxThrowUserException(); }
 
-void FApplication::SetMarkToPreviousStamp() {
-  std::lock_guard<std::mutex> lock(timingMutex_);
-  MarkStamp = PreviousStamp;
+void FApplication::EndProgressDisplay() {
+  // Posting is safe from any thread.
+  if (HWND main = platform::SafeHwnd(m_pMainWnd)) ::PostMessage(main, WM_PROGRESS_END, 0, 0);
 }

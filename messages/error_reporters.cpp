@@ -2,14 +2,11 @@
 // any other is logged, shown and counted. Safe from any thread: the site and the counts are
 // kept under a lock of their own, and a report made off the user-interface thread is logged
 // at once while its box is posted to that thread (boxes only on the user-interface thread).
-#include "messages/application.h"
 #include "messages/held_log.h"
 #include "messages/message.h"
-#include "messages/message_box.h"
-#include "messages/private_messages.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
-#include "platform/mfc/wnd.h"
 
 namespace {
 
@@ -26,7 +23,7 @@ constexpr int kErrorThreshold = 20;
 
 CString ErrorDetailLine(const FMessage& message) { return StrPrefixedLine(message.Text, "/--/", 1); }
 
-bool FApplication::TakeSite(const CString& site, ReporterKind kind) {
+bool FRunLog::TakeSite(const CString& site, ReporterKind kind) {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   if (site == LastErrorSite) return false;
   LastErrorSite = site;
@@ -35,7 +32,7 @@ bool FApplication::TakeSite(const CString& site, ReporterKind kind) {
   return true;
 }
 
-void FApplication::Report(ReporterKind kind, const CString& siteText, const CString& detail) {
+void FRunLog::Report(ReporterKind kind, const CString& siteText, const CString& detail) {
   FMessage message = FMessage::WithArgument(kReporterMessages[kind], siteText);
   WriteLog("\n", 0, 1);
   WriteLog(message.LogLine(FMessage::kError), 0, 1);
@@ -43,75 +40,74 @@ void FApplication::Report(ReporterKind kind, const CString& siteText, const CStr
   FlushHeldLog();
   // Off the user-interface thread the box is posted, so the detail follows the report
   // line at once; on it, the detail is logged once the box is closed.
-  ShowBox(message.Text, MB_ICONEXCLAMATION | MB_OK, message.Id);
+  ShowReportBox(message.Text, true, message.Id);
   if (!detail.IsEmpty()) WriteLog(ErrorDetailLine(FMessage::WithArgument(kIdsErrorDetail, detail)), 0, 1);
 }
 
-void FApplication::ReportLogicError(const CString& site, const CString& detail) {
+void FRunLog::ReportLogicError(const CString& site, const CString& detail) {
   if (TakeSite(site, kLogic)) Report(kLogic, site, detail);
 }
 
-void FApplication::ReportDefinitionError(const CString& site, const CString& detail) {
+void FRunLog::ReportDefinitionError(const CString& site, const CString& detail) {
   if (TakeSite(site, kDefinition)) Report(kDefinition, site, detail);
 }
 
-void FApplication::ReportSystemError(const CString& site, const CString& detail) {
+void FRunLog::ReportSystemError(const CString& site, const CString& detail) {
   if (TakeSite(site, kSystem)) Report(kSystem, site, detail);
 }
 
-void FApplication::ReportMemoryError(const CString& site, const CString& detail) {
+void FRunLog::ReportMemoryError(const CString& site, const CString& detail) {
   if (TakeSite(site, kMemory)) Report(kMemory, site, detail);
 }
 
-int FApplication::ReportCorruptDataAt(const CString& site, const CString& detail, const CString& filePath) {
+int FRunLog::ReportCorruptDataAt(const CString& site, const CString& detail, const CString& filePath) {
   if (!TakeSite(site, kCorrupt)) return 0;
   CString siteText = site;
   StrAppendWord(siteText, filePath);
   Report(kCorrupt, siteText, detail);
-  // The failed operation's progress display ends; posting is safe from any thread, and an
-  // end without a display open is harmless.
-  if (HWND main = platform::SafeHwnd(m_pMainWnd)) ::PostMessage(main, WM_PROGRESS_END, 0, 0);
+  // The failed operation's progress display ends; an end without a display open is harmless.
+  EndProgressDisplay();
   return 1;
 }
 
-void FApplication::ClearLastErrorSite() {
+void FRunLog::ClearLastErrorSite() {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   LastErrorSite.Empty();
 }
 
-void FApplication::ResetErrorCount() {
+void FRunLog::ResetErrorCount() {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   ErrorCount = 0;
 }
 
-int FApplication::TooManyErrors() const { return ErrorCount.load(std::memory_order_relaxed) >= kErrorThreshold; }
+int FRunLog::TooManyErrors() const { return ErrorCount.load(std::memory_order_relaxed) >= kErrorThreshold; }
 
-int FApplication::GetErrorCount() const {
+int FRunLog::GetErrorCount() const {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   return ErrorCount;
 }
 
-int FApplication::GetLogicErrors() const {
+int FRunLog::GetLogicErrors() const {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   return errorCounts_[kLogic];
 }
 
-int FApplication::GetDefinitionErrors() const {
+int FRunLog::GetDefinitionErrors() const {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   return errorCounts_[kDefinition];
 }
 
-int FApplication::GetSystemErrors() const {
+int FRunLog::GetSystemErrors() const {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   return errorCounts_[kSystem];
 }
 
-int FApplication::GetMemoryErrors() const {
+int FRunLog::GetMemoryErrors() const {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   return errorCounts_[kMemory];
 }
 
-int FApplication::GetCorruptDataErrors() const {
+int FRunLog::GetCorruptDataErrors() const {
   std::lock_guard<std::mutex> lock(reporterMutex_);
   return errorCounts_[kCorrupt];
 }

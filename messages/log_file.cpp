@@ -10,21 +10,19 @@
 
 #include "foundation/item.h"
 #include "messages/append_file.h"
-#include "messages/application.h"
 #include "messages/held_log.h"
 #include "messages/message.h"
-#include "messages/message_box.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "messages/trace.h"
 #include "messages/str_trace_uint64.h"
+#include "messages/string_ids.h"
+#include "messages/trace.h"
 #include "messages/trace_format.h"
 #include "messages/writer_lock.h"
-#include "platform/mfc/user_exception.h"
 #include "platform/sys/mutex.h"
 #include "platform/sys/stdio_file.h"
 #include "platform/sys/threads.h"
-#include "messages/string_ids.h"
 
 namespace {
 
@@ -48,14 +46,14 @@ HeldLogFile& HeldLog() {
 }  // namespace
 
 void HoldLogOpen() {
-  const FApplication* app = GetApplication();
-  if (!app || !app->HasLog()) return;
+  const FRunLog* log = GetRunLog();
+  if (!log || !log->HasLog()) return;
   HeldLogFile& held = HeldLog();
   const std::lock_guard<std::recursive_mutex> lock(held.mutex);
   if (held.holds++ > 0) return;
-  auto file = std::make_unique<FAppendFile>(app->GetLogPath(), true);
+  auto file = std::make_unique<FAppendFile>(log->GetLogPath(), true);
   // Not kept when it cannot be opened: each line then tries on its own and reports as before.
-  if (file->IsOpen()) held.file = std::move(file), held.path = app->GetLogPath();
+  if (file->IsOpen()) held.file = std::move(file), held.path = log->GetLogPath();
 }
 
 void ReleaseLog() {
@@ -72,20 +70,20 @@ void FlushHeldLog() {
   if (held.file) held.file->Flush();
 }
 
-int FApplication::CreateLogFile(const CString& path) {
+int FRunLog::CreateLogFile(const CString& path) {
   if (path.IsEmpty()) return 1;
   LogPath = path;
   platform::CStdioFile file;
   if (!file.Open(path, platform::CFile::modeCreate | platform::CFile::modeWrite | platform::CFile::typeText)) {
     // There is no log to write to: only the box.
-    ShowBox(FMessage::WithArgument(kIdsLogCreateFailed, path).Text, MB_OK, 0);
+    ShowReportBox(FMessage::WithArgument(kIdsLogCreateFailed, path).Text, false, 0);
     return 0;
   }
   file.Close();
   return 1;
 }
 
-int FApplication::StartLog(const CString& path) {
+int FRunLog::StartLog(const CString& path) {
   if (!CreateLogFile(path)) return 0;
   LogMutex = std::make_unique<platform::CMutex>(FALSE, "log mutex");
   Trace = std::make_unique<FTrace>(128);
@@ -93,7 +91,7 @@ int FApplication::StartLog(const CString& path) {
   return 1;
 }
 
-int FApplication::WithOpenLog(const CString& failureText, const std::function<int(FAppendFile&)>& write,
+int FRunLog::WithOpenLog(const CString& failureText, const std::function<int(FAppendFile&)>& write,
                               const std::function<void()>& beforeOpening) {
   if (LogPath.IsEmpty() || !LogMutex) return -1;
   int result = -1;
@@ -118,17 +116,17 @@ int FApplication::WithOpenLog(const CString& failureText, const std::function<in
   return result;
 }
 
-void FApplication::AppendLogLine(FAppendFile& log, const CString& line) {
+void FRunLog::AppendLogLine(FAppendFile& log, const CString& line) {
   if (log.Length() > 0 && line.Left(1) != "\n") log.Write("\n");
   log.Write(line);
 }
 
 // Offered to the spool before the line is written: a full spool is written out there first.
-void FApplication::OfferToTrace(const CString& line, int toTrace) {
+void FRunLog::OfferToTrace(const CString& line, int toTrace) {
   if (toTrace && Trace) Trace->SpoolLogLine(line, 0);
 }
 
-int FApplication::WriteLog(const CString& text, int indent, int toTrace) {
+int FRunLog::WriteLog(const CString& text, int indent, int toTrace) {
   const CString line = CString(' ', indent) + text;
   auto write = [&](FAppendFile& log) {
     AppendLogLine(log, line);
@@ -137,7 +135,7 @@ int FApplication::WriteLog(const CString& text, int indent, int toTrace) {
   return WithOpenLog(text, write, [&] { OfferToTrace(line, toTrace); }) == 1;
 }
 
-void FApplication::WriteLogLines(std::span<const CString> lines) {
+void FRunLog::WriteLogLines(std::span<const CString> lines) {
   if (lines.empty() || LogPath.IsEmpty() || !LogMutex) return;
   // Each write reaches the file at once (no buffer), so a spool written out through a nested
   // opening between two lines lands between them, as with one opening per line.
@@ -154,14 +152,14 @@ void FApplication::WriteLogLines(std::span<const CString> lines) {
   for (size_t i = std::max<size_t>(written, 1); i < lines.size(); ++i) WriteLog(lines[i], 0, 1);
 }
 
-int FApplication::WriteTraceLine(const CString& text, int blankLines) {
+int FRunLog::WriteTraceLine(const CString& text, int blankLines) {
   return WithOpenLog(text, [&](FAppendFile& log) {
            WriteCollapsed(log, text, blankLines);
            return CheckTraceLength(log);
          }) != 0;
 }
 
-int FApplication::WriteTraceLines(const std::vector<std::pair<CString, int>>& lines, int skipCheck) {
+int FRunLog::WriteTraceLines(const std::vector<std::pair<CString, int>>& lines, int skipCheck) {
   return WithOpenLog(lines.empty() ? CString() : lines.front().first, [&](FAppendFile& log) {
            for (const auto& [text, blanks] : lines) {
              WriteCollapsed(log, text, blanks);
@@ -171,7 +169,7 @@ int FApplication::WriteTraceLines(const std::vector<std::pair<CString, int>>& li
          }) != 0;
 }
 
-void FApplication::WriteCollapsed(FAppendFile& log, const CString& text, int blankLines) {
+void FRunLog::WriteCollapsed(FAppendFile& log, const CString& text, int blankLines) {
   const bool blank = IsBlank(text);
   if (text == LastLogLine && RepeatCount < kMaxRepeats) {
     ++RepeatCount;
@@ -193,7 +191,7 @@ void FApplication::WriteCollapsed(FAppendFile& log, const CString& text, int bla
   if (!blank) LastLogLine = text;
 }
 
-int FApplication::CheckTraceLength(FAppendFile& log) {
+int FRunLog::CheckTraceLength(FAppendFile& log) {
   LONGLONG length = log.Length();
   if (length <= static_cast<LONGLONG>(MaxTraceLogLength)) return 1;
   // Tracing stops at once; the question waits until every writer lock is released (a box
@@ -207,34 +205,34 @@ int FApplication::CheckTraceLength(FAppendFile& log) {
   return 0;
 }
 
-void FApplication::NoteOpenFailure(const CString& text) {
+void FRunLog::NoteOpenFailure(const CString& text) {
   // Once per run: a deleted log would otherwise ask for one box per line.
   if (!openFailureShown_.exchange(true)) HoldBack(FMessage::WithTwoArguments(kIdsLogOpenFailed, LogPath, text));
 }
 
-void FApplication::HoldBack(const FMessage& message) {
+void FRunLog::HoldBack(const FMessage& message) {
   std::lock_guard<std::mutex> lock(heldBackMutex_);
   heldBack_.push_back(message);
 }
 
-void FApplication::ShowHeldBackBoxes() {
+void FRunLog::ShowHeldBackBoxes() {
   if (WriterLock::ThreadHoldsAny()) return;
   std::vector<FMessage> boxes;
   {
     std::lock_guard<std::mutex> lock(heldBackMutex_);
     boxes.swap(heldBack_);
   }
-  for (const FMessage& box : boxes) ShowBox(box.Text, MB_ICONEXCLAMATION | MB_OK, 0);
+  for (const FMessage& box : boxes) ShowReportBox(box.Text, true, 0);
 
   if (!traceLimitQuestionPending_.exchange(false)) return;
   const bool onUiThread = platform::GetCurrentThreadId() == MainThreadId;
-  const int goOn = FMessage::FromId(kIdsTraceLimit).AskYesNo(1);
+  const bool goOn = AskToGoOnTracing();
   // No abandons the operation in progress, through the exception that the user-interface
   // thread's dispatch catches; other threads simply go on without tracing.
-  if (!goOn && onUiThread && std::uncaught_exceptions() == 0) AfxThrowUserException();
+  if (!goOn && onUiThread && std::uncaught_exceptions() == 0) AbandonOperation();
 }
 
-void FApplication::WritePendingRepeatNotice() {
+void FRunLog::WritePendingRepeatNotice() {
   WithOpenLog(CString(), [&](FAppendFile& log) {
     if (RepeatCount > 0) {
       log.Write("\n");
@@ -245,30 +243,30 @@ void FApplication::WritePendingRepeatNotice() {
   });
 }
 
-void FApplication::LogLineError(const CString& lineText, int lineNumber, const CString& message) {
+void FRunLog::LogLineError(const CString& lineText, int lineNumber, const CString& message) {
   const CString lines[] = {"\n", FMessage::WithNumberAndText(kIdsLineError, lineNumber, message).Text,
                            StrQuoted(StrLeft(lineText, 80), 0)};
   WriteLogLines(lines);
 }
 
-void FApplication::LogLineWarning(const CString& lineText, int lineNumber, const CString& message) {
+void FRunLog::LogLineWarning(const CString& lineText, int lineNumber, const CString& message) {
   const CString lines[] = {"\n", FMessage::WithNumberAndText(kIdsLineWarning, lineNumber, message).Text,
                            StrQuoted(StrLeft(lineText, 80), 0)};
   WriteLogLines(lines);
 }
 
-void FApplication::LogItemError(const FItem* line, const CString& message) {
+void FRunLog::LogItemError(const FItem* line, const CString& message) {
   if (line) LogLineError(line->GetName(), line->GetId(), message);
 }
 
-void FApplication::LogItemWarning(const FItem* line, const CString& message) {
+void FRunLog::LogItemWarning(const FItem* line, const CString& message) {
   if (line) LogLineWarning(line->GetName(), line->GetId(), message);
 }
 
 void WriteLogLine(const CString& text) {
-  if (FApplication* app = GetApplication()) app->WriteLog(text, 0, 1);
+  if (FRunLog* log = GetRunLog()) log->WriteLog(text, 0, 1);
 }
 
 void WriteLogLines(std::span<const CString> lines) {
-  if (FApplication* app = GetApplication()) app->WriteLogLines(lines);
+  if (FRunLog* log = GetRunLog()) log->WriteLogLines(lines);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/string_list.h"
-#include "messages/application.h"
 #include "messages/message_box.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"
 

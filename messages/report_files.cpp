@@ -7,7 +7,7 @@
 #include "foundation/string_ids.h"
 #include "foundation/string_option.h"
 #include "foundation/text_file.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_framed_line.h"
 #include "messages/string_ids.h"
@@ -58,38 +58,38 @@ CString RuleOf(const CString& givenPattern, int width) {
 
 }  // namespace
 
-CString FApplication::GetReportPath() const {
+CString FRunLog::GetReportPath() const {
   return FStringOption("PATHS", "Report", PathReplaceTitle(LogPath, StrLoad(kIdsReportWord))).GetValue();
 }
 
-CString FApplication::GetCapturePath() const {
+CString FRunLog::GetCapturePath() const {
   return FStringOption("PATHS", "Capture", PathReplaceTitle(LogPath, StrLoad(kIdsCaptureTitle))).GetValue();
 }
 
-void FApplication::WriteReportLine(const CString& text) {
+void FRunLog::WriteReportLine(const CString& text) {
   ReportFile report(GetReportPath());
   report.WriteLine(text);
 }
 
-void FApplication::WriteReportLines(const FStringList* lines, int progress) {
+void FRunLog::WriteReportLines(const FStringList* lines, int progress) {
   if (!lines) return;
   ReportFile report(GetReportPath(), kLinesWriteBuffer);
   report.WriteLines(*lines, progress);
 }
 
-void FApplication::WriteReportHeading(const CString& text, int width) {
+void FRunLog::WriteReportHeading(const CString& text, int width) {
   ReportFile report(GetReportPath());
   const CString line = StrFramedLine(text, width);
   report.WriteLine(line);
   report.WriteLine(StrRepeatChar('/', Width(line)));
 }
 
-void FApplication::WriteReportRule(const CString& pattern, int width) {
+void FRunLog::WriteReportRule(const CString& pattern, int width) {
   ReportFile report(GetReportPath());
   report.WriteLine(RuleOf(pattern, width));
 }
 
-FStringList FApplication::GroupReportText(const FStringList* parts) {
+FStringList FRunLog::GroupReportText(const FStringList* parts) {
   FStringList lines;
   if (!parts) return lines;
   const CString mark = StrLoad(kIdsFrameMark);
@@ -113,11 +113,11 @@ FStringList FApplication::GroupReportText(const FStringList* parts) {
   return lines;
 }
 
-int FApplication::WriteReportBlock(const FStringList* parts, int width) { return WriteFramedLines(parts, width, true); }
+int FRunLog::WriteReportBlock(const FStringList* parts, int width) { return WriteFramedLines(parts, width, true); }
 
-void FApplication::WriteReportText(const FStringList* parts, int width) { WriteFramedLines(parts, width, false); }
+void FRunLog::WriteReportText(const FStringList* parts, int width) { WriteFramedLines(parts, width, false); }
 
-int FApplication::WriteFramedLines(const FStringList* parts, int width, bool leadingRule) {
+int FRunLog::WriteFramedLines(const FStringList* parts, int width, bool leadingRule) {
   ReportFile report(GetReportPath());
   if (!report.IsOpen()) return 0;
   const FStringList lines = GroupReportText(parts);

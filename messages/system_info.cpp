@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "messages/application.h"
 #include "messages/labelled_text.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
 #include "messages/trace_format.h"
@@ -38,8 +38,8 @@ FMemoryStatus::FMemoryStatus() {
 }
 
 CString FMemoryStatus::Dump(const CString& detail) {
-  FApplication* app = GetApplication();
-  FTrace* trace = app ? app->GetTrace() : nullptr;
+  FRunLog* runLog = GetRunLog();
+  FTrace* trace = runLog ? runLog->GetTrace() : nullptr;
   if (!trace) return detail;
   // The label column is as wide as "avail virtual: ".
   constexpr int kLabelWidth = 15;

@@ -5,8 +5,8 @@
 
 #include "foundation/dword_option.h"
 #include "foundation/timing_stamp.h"
-#include "messages/application.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_framed_line.h"
 #include "messages/string_ids.h"
@@ -21,8 +21,8 @@ constexpr int kBannerWidth = 100;
 constexpr const char* kMaxSpool = "TEST,MaxSpool,250000";
 
 bool OnUserInterfaceThread() {
-  FApplication* app = GetApplication();
-  return app && FCurrentThread().IsThread(app->GetMainThreadId());
+  FRunLog* runLog = GetRunLog();
+  return runLog && FCurrentThread().IsThread(runLog->GetMainThreadId());
 }
 
 }  // namespace
@@ -49,10 +49,10 @@ void FTrace::SetSwitch(DWORD packed, int on) {
   const int subject = static_cast<int>(packed & 0xFFFF);
   const WORD bits = static_cast<WORD>(packed >> 16);
   if (subject > GetUpperBound()) {
-    if (FApplication* app = GetApplication()) {
+    if (FRunLog* runLog = GetRunLog()) {
       CString pair;
       pair.Format("[%u %u]", bits, static_cast<unsigned>(subject));
-      app->ReportLogicError("Trc:SetAct::E001B", StrJoin(pair, StrTraceInt(static_cast<int>(GetUpperBound()))));
+      runLog->ReportLogicError("Trc:SetAct::E001B", StrJoin(pair, StrTraceInt(static_cast<int>(GetUpperBound()))));
     }
     return;
   }
@@ -62,7 +62,7 @@ void FTrace::SetSwitch(DWORD packed, int on) {
 
 void FTrace::Write(const CString& text, int stamp) {
   if (Disabled) return;
-  FApplication* app = GetApplication();
+  FRunLog* runLog = GetRunLog();
   {
     WriterLock lock(WriteMutex.get());
     CString line = text;
@@ -79,12 +79,12 @@ void FTrace::Write(const CString& text, int stamp) {
     }
     if (!takenOut.empty()) {
       WriteSpoolOut(takenOut, true);
-    } else if (!spooled && app) {
-      app->WriteTraceLine(line, 0);
+    } else if (!spooled && runLog) {
+      runLog->WriteTraceLine(line, 0);
     }
   }
   // A question held back by the log writer is asked only now, with every lock released.
-  if (app) app->ShowHeldBackBoxes();
+  if (runLog) runLog->ShowHeldBackBoxes();
 }
 
 void FTrace::SpoolLogLine(const CString& line, int blankLines) {
@@ -110,9 +110,9 @@ void FTrace::AddToSpool(CString line, int blankLines, Lines& takenOut) {
 void FTrace::SetSpooling(int on) { SetSpooling(on, on ? MaxSpoolOption() : MaxSpool); }
 
 void FTrace::SetSpooling(int on, DWORD maxSpool) {
-  FApplication* app = GetApplication();
+  FRunLog* runLog = GetRunLog();
   if (on) {
-    if (app) app->WriteLog(Banner(kIdsSpoolingStarted, true), 0, 0);
+    if (runLog) runLog->WriteLog(Banner(kIdsSpoolingStarted, true), 0, 0);
     CString marker = StrFramedMessage(kIdsSpoolLimit, {CString(std::to_string(maxSpool))}, 0);
     WriterLock buffer(BufferMutex.get());
     MaxSpool = maxSpool;
@@ -148,13 +148,13 @@ int FTrace::IsSpooling() const {
 }
 
 void FTrace::WriteSpoolOut(const Lines& lines, bool endBanner) {
-  FApplication* app = GetApplication();
-  if (!app) return;
+  FRunLog* runLog = GetRunLog();
+  if (!runLog) return;
   if (!lines.empty()) {
-    app->WriteLog(Banner(kIdsSpooledLines, false), 0, 0);
-    app->WriteTraceLines(lines, 1);
+    runLog->WriteLog(Banner(kIdsSpooledLines, false), 0, 0);
+    runLog->WriteTraceLines(lines, 1);
   }
-  if (endBanner) app->WriteLog(Banner(kIdsEndOfSpool, true), 0, 0);
+  if (endBanner) runLog->WriteLog(Banner(kIdsEndOfSpool, true), 0, 0);
 }
 
 CString FTrace::Banner(UINT first, bool withUtc) const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "messages/application.h"
 #include "messages/labelled_text.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_units.h"
 #include "messages/string_ids.h"
@@ -67,7 +67,8 @@ CString StrGetTraceLine(const CString& text, int& position, int width) {
     }
     if (!codes.IsEmpty()) StrAppendWord(line, "x" + codes);
     if (p <= s) {
-      GetApplication()->ReportLogicError(
+      if (FRunLog* runLog = GetRunLog())
+        runLog->ReportLogicError(
           "Str:GetTrcLne:E001",
           StrJoin(StrTraceText(line), StrTraceInt(s), StrTraceInt(p), StrTraceInt(m),
                   StrTraceText(CString(t.substr(static_cast<std::size_t>(entry < 0 ? 0 : entry)).substr(0, static_cast<std::size_t>(width > 0 ? width : 0))))));
@@ -86,13 +87,13 @@ CString StrTraceText(const CString& text) {
 }
 
 void WriteTraceLine(const CString& line) {
-  FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->Write(line, 1);
+  FRunLog* runLog = GetRunLog();
+  if (runLog && runLog->GetTrace()) runLog->GetTrace()->Write(line, 1);
 }
 
 void WriteUnstampedTraceLine(const CString& line) {
-  FApplication* app = GetApplication();
-  if (app && app->GetTrace()) app->GetTrace()->Write(line, 0);
+  FRunLog* runLog = GetRunLog();
+  if (runLog && runLog->GetTrace()) runLog->GetTrace()->Write(line, 0);
 }
 
 CString StrTraceLongText(const CString& text, const CString& label) {

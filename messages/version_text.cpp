@@ -5,10 +5,10 @@
 
 #include "foundation/last_made.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
-#include "messages/title_case.h"
 #include "messages/string_ids.h"
+#include "messages/title_case.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ CString FormatNumberedVersion(CString text, const CString& word, int major, int 
 CString FormatVersionText(const CString& name, int major, int minor, int build) {
   CString text = name;
   if (text.IsEmpty()) {
-    if (FApplication* app = GetApplication()) text = app->GetAppName();
+    if (const FRunTables* tables = GetRunTables()) text = tables->GetAppName();
   }
   // Every import stamps its flight with the program's own text: kept beside the name and word it
   // was made from.

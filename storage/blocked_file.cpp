@@ -1,8 +1,8 @@
 #include "storage/blocked_file.h"
 
 #include "foundation/little_endian.h"
-#include "messages/application.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/trace_format.h"
 #include "storage/record_journal.h"
 #include "storage/record_table.h"
@@ -105,8 +105,8 @@ BOOL FBlockedFile::OpenWithHeader(BOOL forUpdate) {
   if (!IsBlockShapeValid(slots_, recordLength_)) {
     CString detail;
     detail.Format("slots %d length %d", slots_, recordLength_);
-    if (FApplication* application = GetApplication())
-      application->ReportCorruptData("BlkFile:OpnHdr:E001", detail, static_cast<FFile*>(this));
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportCorruptData("BlkFile:OpnHdr:E001", detail, static_cast<FFile*>(this));
     Close();
     return 0;
   }
@@ -141,8 +141,8 @@ BOOL FBlockedFile::ReadAnchors() {
 
 LONG FBlockedFile::GetAnchor(int k) const {
   if (k < 0 || k >= kAnchorCount) {
-    if (FApplication* application = GetApplication())
-      application->ReportLogicError("BlkFile:Ancr:E001", StrTraceHex(static_cast<DWORD>(k)));
+    if (FRunLog* runLog = GetRunLog())
+      runLog->ReportLogicError("BlkFile:Ancr:E001", StrTraceHex(static_cast<DWORD>(k)));
     k = 0;
   }
   return anchorTablePosition_ == -1 ? -1 : anchorTablePosition_ + FBlockHeader32::kStoredLength * k;

@@ -6,7 +6,7 @@
 #include "foundation/file.h"
 #include "foundation/little_endian.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/trace_format.h"
 #include "storage/blocked_file.h"
 #include "storage/record_table.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/binary_file.h"
 #include "foundation/little_endian.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ LONG EndOfFile(FBinaryFile& file) {
 BOOL RefuseLongText(const char* site, const CString& text, int limit) {
   CString detail;
   detail.Format("length %d, at most %d", text.GetLength(), limit);
-  if (FApplication* app = GetApplication()) app->ReportLogicError(site, detail);
+  if (FRunLog* runLog = GetRunLog()) runLog->ReportLogicError(site, detail);
   return FALSE;
 }
 

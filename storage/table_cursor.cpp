@@ -1,13 +1,13 @@
 #include "storage/table_cursor.h"
 
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "storage/record_block.h"
 #include "storage/record_table.h"
 
 namespace {
 
 void LogicError(const char* site, const CString& detail) {
-  if (FApplication* application = GetApplication()) application->ReportLogicError(site, detail);
+  if (FRunLog* runLog = GetRunLog()) runLog->ReportLogicError(site, detail);
 }
 
 }  // namespace
