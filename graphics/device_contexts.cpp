@@ -3,11 +3,12 @@
 #include "foundation/application_palette.h"
 #include "graphics/bitmap.h"
 #include "messages/application.h"
+#include "messages/run_log.h"
 
 namespace {
 
-void Report(void (FApplication::*reporter)(const CString &, const CString &), const char *site) {
-  if (FApplication *application = GetApplication()) (application->*reporter)(site, CString());
+void Report(void (FRunLog::*reporter)(const CString &, const CString &), const char *site) {
+  if (FRunLog *log = GetRunLog()) (log->*reporter)(site, CString());
 }
 
 // The application palette into a colour DC, in the foreground; the palette it
@@ -31,7 +32,7 @@ FClientDC::~FClientDC() { RestorePalette(*this, savedPalette_); }
 
 FDisplayDC::FDisplayDC() {
   if (!CreateDC("DISPLAY", nullptr, nullptr, nullptr)) {
-    Report(&FApplication::ReportSystemError, "DsplyDC:Cstr1:E001");
+    Report(&FRunLog::ReportSystemError, "DsplyDC:Cstr1:E001");
     return;
   }
   savedPalette_ = SelectApplicationPaletteInto(*this);
@@ -41,7 +42,7 @@ FDisplayDC::~FDisplayDC() { RestorePalette(*this, savedPalette_); }
 
 FMemoryDC::FMemoryDC() {
   if (!CreateCompatibleDC(nullptr)) {
-    Report(&FApplication::ReportSystemError, "MemDC:Cstr1:E001");
+    Report(&FRunLog::ReportSystemError, "MemDC:Cstr1:E001");
     return;
   }
   SelectApplicationPalette();
@@ -49,11 +50,11 @@ FMemoryDC::FMemoryDC() {
 
 FMemoryDC::FMemoryDC(CDC *dc) {
   if (!dc) {
-    Report(&FApplication::ReportLogicError, "MemDC:Cstr2:E001");
+    Report(&FRunLog::ReportLogicError, "MemDC:Cstr2:E001");
     return;
   }
   if (!CreateCompatibleDC(dc)) {
-    Report(&FApplication::ReportSystemError, "MemDC:Cstr2:E002");
+    Report(&FRunLog::ReportSystemError, "MemDC:Cstr2:E002");
     return;
   }
   SelectApplicationPalette();
@@ -61,7 +62,7 @@ FMemoryDC::FMemoryDC(CDC *dc) {
 
 FMemoryDC::FMemoryDC(CWnd *window) {
   if (!window) {
-    Report(&FApplication::ReportLogicError, "MemDC:Cstr3:E001");
+    Report(&FRunLog::ReportLogicError, "MemDC:Cstr3:E001");
     return;
   }
   BOOL made;
@@ -70,7 +71,7 @@ FMemoryDC::FMemoryDC(CWnd *window) {
     made = client.m_hDC && CreateCompatibleDC(&client);
   }
   if (!made) {
-    Report(&FApplication::ReportSystemError, "MemDC:Cstr3:E002");
+    Report(&FRunLog::ReportSystemError, "MemDC:Cstr3:E002");
     return;
   }
   SelectApplicationPalette();

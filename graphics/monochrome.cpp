@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ constexpr DWORD kPatternOrDestination = 0xFA0089;
 // The destination where the source is 1 (white), the pattern where it is 0.
 constexpr DWORD kColourWhereSourceBlack = 0xB8074A;
 
-void Report(void (FApplication::*reporter)(const CString &, const CString &), const char *site,
+void Report(void (FRunLog::*reporter)(const CString &, const CString &), const char *site,
             const CString &detail = CString()) {
-  if (FApplication *application = GetApplication()) (application->*reporter)(site, detail);
+  if (FRunLog *log = GetRunLog()) (log->*reporter)(site, detail);
 }
 
 // A mono bitmap's packed rows (a set bit is white), as the bitmap's own bits give them.
@@ -179,7 +179,7 @@ int PaintBlackRows(FMonochromeDC *mask, CDC *destination, COLORREF colour, MaskR
 
 FMonochromeBitmap::FMonochromeBitmap(int resourceId) : FBitmap(resourceId) {
   if (m_hObject && GetHeader().bmBitsPixel != 1) {
-    Report(&FApplication::ReportDefinitionError, "MonoBmp:Cstr:E001", Describe());
+    Report(&FRunLog::ReportDefinitionError, "MonoBmp:Cstr:E001", Describe());
   }
 }
 
@@ -189,16 +189,16 @@ int FMonochromeBitmap::Create(int width, int height) { return Create(width, heig
 
 int FMonochromeBitmap::Create(int width, int height, const void *bits) {
   if (width == 0 || height == 0) {
-    Report(&FApplication::ReportLogicError, "MonoBmp:Crte1:E001A", FPoint(width, height).ToText(TRUE));
+    Report(&FRunLog::ReportLogicError, "MonoBmp:Crte1:E001A", FPoint(width, height).ToText(TRUE));
     return 0;
   }
   if (width < 0 || height < 0) {
-    Report(&FApplication::ReportLogicError, "MonoBmp:Crte1:E001B", FPoint(width, height).ToText(TRUE));
+    Report(&FRunLog::ReportLogicError, "MonoBmp:Crte1:E001B", FPoint(width, height).ToText(TRUE));
     return 0;
   }
   DeleteObject();
   if (!CreateBitmap(width, height, 1, 1, bits)) {
-    Report(&FApplication::ReportSystemError, "MonoBmp:Crte1:E002", FPoint(width, height).ToText(TRUE));
+    Report(&FRunLog::ReportSystemError, "MonoBmp:Crte1:E002", FPoint(width, height).ToText(TRUE));
     return 0;
   }
   return SetHeader();
@@ -206,7 +206,7 @@ int FMonochromeBitmap::Create(int width, int height, const void *bits) {
 
 FMonochromeDC::FMonochromeDC(FMonochromeBitmap *bitmap, const FPoint &origin, BOOL clear) {
   if (!CreateCompatibleDC(nullptr)) {
-    Report(&FApplication::ReportSystemError, "MonoDC:Cstr1:E001");
+    Report(&FRunLog::ReportSystemError, "MonoDC:Cstr1:E001");
     return;
   }
   SelectBitmap(bitmap, clear);
@@ -215,11 +215,11 @@ FMonochromeDC::FMonochromeDC(FMonochromeBitmap *bitmap, const FPoint &origin, BO
 
 FMonochromeDC::FMonochromeDC(CDC *dc, FMonochromeBitmap *bitmap, BOOL clear) {
   if (!dc) {
-    Report(&FApplication::ReportLogicError, "MonoDC:Cstr2:E001");
+    Report(&FRunLog::ReportLogicError, "MonoDC:Cstr2:E001");
     return;
   }
   if (!CreateCompatibleDC(nullptr)) {
-    Report(&FApplication::ReportSystemError, "MonoDC:Cstr2:E002");
+    Report(&FRunLog::ReportSystemError, "MonoDC:Cstr2:E002");
     return;
   }
   if (bitmap) SelectBitmap(bitmap, clear);
