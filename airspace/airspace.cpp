@@ -22,7 +22,6 @@
 #include "drawing/layer_file.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
-#include "foundation/file_definitions.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_ids.h"

@@ -6,7 +6,7 @@
 #include "airspace/string_ids.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/main_window_progress.h"
 #include "map/map_document.h"
 #include "messages/application.h"

@@ -19,7 +19,7 @@
 #include "foundation/block_descriptor.h"
 #include "foundation/dictionary.h"
 #include "foundation/dword_option.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/record_format.h"
 #include "foundation/replacement.h"

@@ -2,7 +2,7 @@
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/sua_merge.h"
 #include "airspace_formats/xml_merge.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 
 std::unique_ptr<FAirspaceMerge> CreateAirspaceReader(int fileTypeId, const CString& path, FAirspace* target,
                                                      UINT operationId) {

@@ -4,7 +4,7 @@
 #include "airspace_formats/openair_export.h"
 #include "charts/chart_manager.h"
 #include "charts/flight_chart_manager.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "ui/path_prompts.h"
 #include "waypoints/string_ids.h"
 

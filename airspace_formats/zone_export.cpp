@@ -13,7 +13,7 @@
 #include "airspace_formats/xml_entity.h"
 #include "airspace_formats/xml_vocabulary.h"
 #include "flight/string_ids.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/text_file.h"
 #include "foundation/time_stamp.h"
 #include "foundation/whole_text_file.h"

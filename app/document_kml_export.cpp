@@ -2,7 +2,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/string_option.h"
 #include "kml/kml_flight_export.h"

@@ -4,7 +4,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/folders.h"
 #include "foundation/paths.h"
 #include "foundation/string_option.h"

@@ -6,7 +6,7 @@
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/definition_list.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_map.h"

@@ -7,6 +7,7 @@
 
 #include "app/document_test_support.h"
 #include "app/skorvelan_doc.h"
+#include "foundation/dword_list.h"
 #include "foundation/test_block_files.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/string_ids.h"

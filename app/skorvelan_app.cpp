@@ -9,7 +9,7 @@
 #include "app/string_ids.h"
 #include "foundation/application_palette.h"
 #include "foundation/dword_option.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/string_option.h"

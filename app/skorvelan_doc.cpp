@@ -19,7 +19,7 @@
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/colour.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/string_option.h"

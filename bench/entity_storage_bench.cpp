@@ -6,7 +6,7 @@
 #include <random>
 
 #include "drawing/test_drawings.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/import_status.h"
 #include "map/test_drawing_document.h"
 #include "platform/testing/program_folder.h"

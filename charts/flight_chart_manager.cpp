@@ -8,7 +8,6 @@
 #include "charts/flight_chart.h"
 #include "charts/string_ids.h"
 #include "foundation/csv_list.h"
-#include "foundation/file_definitions.h"
 #include "foundation/paths.h"
 #include "foundation/profile_map.h"
 #include "foundation/reporting.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "charts/oro_tile.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/reporting.h"
 
 namespace {

@@ -17,7 +17,6 @@
 
 #include "charts/tile_file.h"
 #include "foundation/binary_file.h"
-#include "foundation/file_definitions.h"
 #include "platform/gdi/bitmap_info.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/run_tool.h"

@@ -5,7 +5,7 @@
 
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/little_endian.h"
 #include "messages/title_case.h"
 #include "storage/stored_text.h"

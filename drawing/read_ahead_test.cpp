@@ -8,7 +8,7 @@
 
 #include "drawing/read_ahead.h"
 #include "foundation/binary_file.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/test_block_files.h"
 #include "platform/testing/modal_script.h"
 

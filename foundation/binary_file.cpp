@@ -5,10 +5,13 @@
 #include <unordered_set>
 
 #include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
 #include "foundation/container.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_definitions.h"
 #include "foundation/little_endian.h"
+#include "foundation/pointer_list.h"
+#include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "messages/message.h"
@@ -32,7 +35,9 @@ bool IsBlockFileType(int typeId) { return typeId >= 7 && typeId <= 14 && typeId 
 }  // namespace
 
 FBinaryFile::FBinaryFile(const CString& path, int typeId)
-    : FFile(path, GetFileDefinitions() ? GetFileDefinitions()->GetDescription(typeId) : CString()), typeId_(typeId) {
+    : FFile(path, GetFileDefinitions() ? GetFileDefinitions()->GetDescription(typeId) : CString()),
+      typeId_(typeId),
+      formats_(std::make_unique<FFormatList>()) {
   const FFileDefinitions* table = GetFileDefinitions();
   if (!table) return;
   const CString signature = table->GetSignature(typeId);
@@ -46,7 +51,9 @@ FBinaryFile::FBinaryFile(const CString& path, int typeId)
   header_[7] = kSoftRevision;
 }
 
-FBinaryFile::~FBinaryFile() { formats_.RemoveAll(); }
+FBinaryFile::~FBinaryFile() { formats_->RemoveAll(); }
+
+const FFieldList* FBinaryFile::FindFormat(const CString& name) const { return formats_->Find(name); }
 
 BOOL FBinaryFile::CreateWithHeader(const CString& path) { return Create(path) && Write(header_, kHeaderLength); }
 
@@ -180,8 +187,8 @@ FBlockHeader32 FBinaryFile::FindBlock(LONG start, const FItem& descriptor) {
 }
 
 BOOL FBinaryFile::ReloadFormats() {
-  formats_.RemoveAll();
-  formats_.SetOwnsElements(TRUE);
+  formats_->RemoveAll();
+  formats_->SetOwnsElements(TRUE);
   FBlockHeader32 link;
   if (!ReadAnchor(link, GetAnchor(1), "BinFile:RLoadFmts2:E007")) return 0;
   std::unordered_set<LONG> visited;
@@ -213,7 +220,7 @@ BOOL FBinaryFile::ReloadFormats() {
     }
     if (descriptor.GetId() == FBlockDescriptor::kFormatKind) {
       auto* format = new FFieldList(descriptor.GetName());
-      formats_.Add(format);
+      formats_->Add(format);
       // The field list reports what it cannot read; the formats read so far stay.
       if (!format->ExtractItemFrom(&buffer)) return 1;
     }
@@ -225,8 +232,8 @@ BOOL FBinaryFile::ReloadFormats() {
 // A stored format whose field the buffer cannot measure, or whose structure names a format
 // the file lacks, would fail once for every record: it is refused here, once, as damage.
 BOOL FBinaryFile::CheckFormats() {
-  for (POSITION pos = formats_.GetHeadPosition(); pos;) {
-    const auto* format = static_cast<const FFieldList*>(FPointerList::ElementAt(formats_.GetNext(pos)));
+  for (POSITION pos = formats_->GetHeadPosition(); pos;) {
+    const auto* format = static_cast<const FFieldList*>(FPointerList::ElementAt(formats_->GetNext(pos)));
     for (int j = 0; format && j < format->GetFieldCount(); ++j) {
       const FFieldItem* field = format->GetField(j);
       if (!field) continue;
@@ -249,15 +256,15 @@ BOOL FBinaryFile::StoreFormats() {
   const FRunTables* tables = GetRunTables();
   FDictionary* dictionary = tables ? tables->GetDictionary() : nullptr;
   if (!owner || !dictionary) return 0;
-  formats_.RemoveAll();
-  formats_.SetOwnsElements(FALSE);
+  formats_->RemoveAll();
+  formats_->SetOwnsElements(FALSE);
   const std::unique_ptr<FStringList> names(owner->GetBlockNames());
   if (names) {
     const std::unique_ptr<FFormatList> needed(dictionary->ListFormats(*names));
-    if (needed) formats_.AddAll(*needed);
+    if (needed) formats_->AddAll(*needed);
   }
-  for (POSITION at = formats_.GetHeadPosition(); at;)
-    if (!static_cast<const FFieldList*>(formats_.GetNext(at))->WriteToFile(this, GetAnchor(1))) return 0;
+  for (POSITION at = formats_->GetHeadPosition(); at;)
+    if (!static_cast<const FFieldList*>(formats_->GetNext(at))->WriteToFile(this, GetAnchor(1))) return 0;
   return 1;
 }
 

@@ -4,13 +4,17 @@
 // blocks in singly linked chains that start at anchors; each block carries a descriptor by
 // which it is found. The record formats of the file's records are stored in the file itself,
 // in the chain of anchor 1. The byte layout is in docs/block-file-format.md.
-#include "foundation/block_descriptor.h"
+#include <memory>
+
 #include "foundation/block_header.h"
 #include "foundation/file.h"
-#include "foundation/file_definitions.h"
-#include "foundation/record_format.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
 
 class FContainer;
+class FFieldList;
+class FFormatList;
+class FItem;
 
 class FBinaryFile : public FFile {
  public:
@@ -59,8 +63,8 @@ class FBinaryFile : public FFile {
   FBlockHeader32 FindBlockAt(int k, const FItem& descriptor) { return FindBlock(GetAnchor(k), descriptor); }
 
   // The record formats of the file.
-  const FFieldList* FindFormat(const CString& name) const { return formats_.Find(name); }
-  const FFormatList& GetFormats() const { return formats_; }
+  const FFieldList* FindFormat(const CString& name) const;
+  const FFormatList& GetFormats() const { return *formats_; }
   // Replaces the format list by the formats stored in the chain of anchor 1, newest first.
   BOOL ReloadFormats();
   // Stores the formats the owner needs, from the application's dictionary, in that chain.
@@ -81,5 +85,6 @@ class FBinaryFile : public FFile {
 
   BYTE header_[kHeaderLength] = {};
   int typeId_;
-  FFormatList formats_;
+  // Held apart so the file's includers need not see the list classes.
+  std::unique_ptr<FFormatList> formats_;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/dictionary.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/record_format.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"

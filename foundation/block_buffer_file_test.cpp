@@ -3,7 +3,7 @@
 #include "foundation/block_buffer.h"
 #include "foundation/block_header.h"
 #include "foundation/file.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/test_block_files.h"
 
 namespace {

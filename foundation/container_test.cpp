@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "foundation/file_type_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
 

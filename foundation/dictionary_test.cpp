@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/file_type_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
 #include "messages/test_log.h"

@@ -8,6 +8,7 @@
 
 #include "foundation/block_header.h"
 #include "foundation/condition.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/flag_list.h"
 #include "foundation/item_cursor.h"
 #include "foundation/item_set.h"

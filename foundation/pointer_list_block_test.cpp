@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/file_type_ids.h"
 #include "foundation/pointer_list.h"
 #include "foundation/record_format.h"
 #include "foundation/test_block_files.h"

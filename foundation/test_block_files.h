@@ -7,6 +7,7 @@
 
 #include "foundation/binary_file.h"
 #include "foundation/block_buffer.h"
+#include "foundation/block_descriptor.h"
 #include "foundation/container.h"
 #include "foundation/test_files.h"
 #include "messages/application.h"

@@ -1,5 +1,5 @@
 // The image saved as a BMP file, and the capture report of the diagnostic switches.
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/timing_stamp.h"

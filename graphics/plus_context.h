@@ -7,11 +7,15 @@
 // Two signed 16-bit halves share one word in the style (width low, spacing high) and text
 // spacing (character low, line high) stacks; the tension is kept × 1024 and the angle in
 // radians × 65536, both rounded half away from zero.
-#include "foundation/colour_list.h"
-#include "foundation/dword_list.h"
-#include "foundation/integer_list.h"
-#include "foundation/ularge_list.h"
+#include <memory>
+
+#include "foundation/colour.h"
+#include "foundation/object.h"
+#include "foundation/point.h"
+#include "foundation/ularge.h"
 #include "geo/angle.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
 
 // Flag bits.
 constexpr DWORD kPlusAntiAlias = 1;
@@ -27,8 +31,8 @@ constexpr BYTE kPlusDefaultAlpha = 255;
 class FPlusContext : public FObject {
  public:
   FPlusContext();
-  FPlusContext(const FPlusContext& other) = default;
-  FPlusContext& operator=(const FPlusContext& other) = default;
+  FPlusContext(const FPlusContext& other);
+  FPlusContext& operator=(const FPlusContext& other);
   ~FPlusContext() override;
 
   // Style: line width and spacing (most callers pass spacing -1).
@@ -112,19 +116,9 @@ class FPlusContext : public FObject {
  private:
   LONG ZoomIfAsked(LONG value, BOOL zoomed) const;
 
-  FIntegerList style_;
-  FULargeList zoom_;
-  FColourList penColours_;
-  FColourList brushColours_;
-  FColourList thirdColours_;
-  FColourList fourthColours_;
-  FDWORDList flags_;
-  FDWORDList lineStyles_;
-  FDWORDList caps_;
-  FIntegerList alphas_;
-  FIntegerList tensions_;
-  FIntegerList angles_;
-  FDWORDList textSpacings_;
+  // The stacks, kept apart so that drawing code need not see the list classes.
+  struct Stacks;
+  std::unique_ptr<Stacks> stacks_;
 };
 
 // "<width [pen colour] [flags]>", the width zoomed and the colour with the context's alpha.

@@ -1,7 +1,7 @@
 // The flight formats and their importers, one record each. A new format is a new record here.
 #include <new>
 
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "import/ewt_import.h"
 #include "import/ewx_import.h"
 #include "import/filser_import.h"

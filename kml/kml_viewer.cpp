@@ -1,7 +1,7 @@
 #include "kml/kml_viewer.h"
 
 #include "app/string_ids.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/folders.h"
 #include "foundation/windows_process.h"
 #include "messages/message.h"

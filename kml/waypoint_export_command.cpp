@@ -1,6 +1,6 @@
 // The command that exports the chart's waypoint table to a file of the type chosen; it stands here,
 // above the waypoint writers, because it also runs the KML writer and offers the KML viewer.
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "kml/kml_viewer.h"

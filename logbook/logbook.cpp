@@ -7,7 +7,7 @@
 
 #include "foundation/date.h"
 #include "foundation/dword_option.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"

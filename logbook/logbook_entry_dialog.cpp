@@ -13,7 +13,7 @@
 #include "flight/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/string_list.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_document.h"

@@ -7,7 +7,7 @@
 #include "foundation/date_picture.h"
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/folders.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/paths.h"

@@ -4,7 +4,7 @@
 #include "drawing/draw_command_names.h"
 #include "drawing/read_ahead.h"
 #include "foundation/binary_file.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/folders.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"

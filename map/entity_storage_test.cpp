@@ -7,7 +7,7 @@
 #include "drawing/command_cursor.h"
 #include "drawing/read_ahead.h"
 #include "drawing/test_drawings.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "geo/grid_polyline.h"
 #include "map/test_drawing_document.h"
 #include "messages/private_messages.h"

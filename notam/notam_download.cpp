@@ -3,7 +3,7 @@
 #include "airspace/airspace_document.h"
 #include "charts/chart_manager.h"
 #include "foundation/date.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "notam/http_script.h"

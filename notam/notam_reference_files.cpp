@@ -5,7 +5,7 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "foundation/dword_option.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/folders.h"
 #include "foundation/paths.h"
 #include "messages/str_build.h"

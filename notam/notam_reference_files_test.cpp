@@ -9,7 +9,7 @@
 #include "airspace/aerodrome_name_key.h"
 #include "airspace/airspace_definition_sets.h"
 #include "foundation/dword_option.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "notam/notam_reference_files.h"
 #include "notam/notam_test_support.h"
 #include "platform/testing/file_dialog_script.h"

@@ -9,7 +9,7 @@
 #include "airspace_formats/string_ids.h"
 #include "charts/chart_manager.h"
 #include "foundation/definition_map.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/import_status.h"
 #include "foundation/nested_csv_list.h"
 #include "map/map_document.h"

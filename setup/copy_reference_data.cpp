@@ -5,7 +5,7 @@
 #include "foundation/binary_file.h"
 #include "foundation/dword_list.h"
 #include "foundation/file.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/folders.h"
 #include "foundation/item_list.h"
 #include "foundation/paths.h"

@@ -5,7 +5,7 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/chart_tile_manager.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/folders.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/paths.h"

@@ -2,7 +2,7 @@
 
 #include "charts/chart.h"
 #include "foundation/csv_list.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/string_option.h"

@@ -1,5 +1,8 @@
 #include "shell/main_frame.h"
 
+#include <memory>
+
+#include "foundation/dword_list.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/string_ids.h"
@@ -12,7 +15,7 @@
 #include "shell/status_bar.h"
 #include "ui/window_helpers.h"
 
-FMainFrame::FMainFrame() = default;
+FMainFrame::FMainFrame() : progressStack_(std::make_unique<FDWORDList>()) {}
 
 const CString& FMainFrame::GetPairTitle(int /*pair*/) const {
   static const CString none;
@@ -65,19 +68,19 @@ void FMainFrame::SetStatusPrompt(UINT id) {
 void FMainFrame::ShowIdlePrompt() { SendMessage(WM_SETMESSAGESTRING, kIdsIdleMessage, 0); }
 
 void FMainFrame::OnProgressBegin(UINT captionId, LPARAM steps) {
-  progressStack_.AddHeadAlways(FDWORDList::ToElement(captionId));
-  if (progressStack_.GetCount() == 1) BeginWait(captionId, steps);
+  progressStack_->AddHeadAlways(FDWORDList::ToElement(captionId));
+  if (progressStack_->GetCount() == 1) BeginWait(captionId, steps);
 }
 
 void FMainFrame::OnProgressEnd() {
-  if (progressStack_.IsEmpty()) return;
-  progressStack_.PopHead();
-  if (progressStack_.IsEmpty()) EndWait();
+  if (progressStack_->IsEmpty()) return;
+  progressStack_->PopHead();
+  if (progressStack_->IsEmpty()) EndWait();
 }
 
 void FMainFrame::OnProgress(UINT message, LPARAM value) {
   // An inner operation's steps would be read on the outer one's scale.
-  if (progressStack_.GetCount() > 1 || !statusBar_ || !statusBar_->m_hWnd) return;
+  if (progressStack_->GetCount() > 1 || !statusBar_ || !statusBar_->m_hWnd) return;
   if (message == WM_PROGRESS_STEP && value <= 0) value = 1;
   statusBar_->AdvanceProgress(message, value);
 }

@@ -9,7 +9,6 @@
 // active MDI child and there is a current document.
 #include <memory>
 
-#include "foundation/dword_list.h"
 #include "foundation/rect.h"
 #include "platform/core/object.h"
 #include "platform/mfc/frame_wnd.h"
@@ -17,6 +16,7 @@
 #include "ui/dialog_host.h"
 #include "ui/window_lists.h"
 
+class FDWORDList;
 class FStatusBar;
 
 class FMainFrame : public CMDIFrameWnd, public FDialogHost {
@@ -88,7 +88,7 @@ class FMainFrame : public CMDIFrameWnd, public FDialogHost {
   void SetStatusPrompt(UINT id);
   void ShowIdlePrompt();
   // Caption ids of the open operations, the innermost first.
-  const FDWORDList& GetProgressStack() const { return progressStack_; }
+  const FDWORDList& GetProgressStack() const { return *progressStack_; }
 
   // The last WM_ACTIVATEAPP state.
   BOOL IsApplicationActive() const override { return applicationActive_; }
@@ -118,7 +118,7 @@ class FMainFrame : public CMDIFrameWnd, public FDialogHost {
 
   std::unique_ptr<CWnd> toolBar_;
   std::unique_ptr<FStatusBar> statusBar_;
-  FDWORDList progressStack_;
+  std::unique_ptr<FDWORDList> progressStack_;
   FWndList windowList_;
   HWND frameSearchResult_ = nullptr;
   HWND viewSearchResult_ = nullptr;

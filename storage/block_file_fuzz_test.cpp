@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/record_format.h"
 #include "foundation/test_block_files.h"
 #include "messages/test_fuzz.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/dictionary.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
 #include "foundation/value_kinds.h"

@@ -1,10 +1,12 @@
 #include "ui/dialog.h"
 
+#include <memory>
 #include <vector>
 
 #include "foundation/application_palette.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
+#include "foundation/integer_list.h"
 #include "foundation/p_decimal.h"
 #include "graphics/text_extent.h"
 #include "graphics/text_fit.h"
@@ -54,7 +56,8 @@ bool HasOverlappedStyle(const CWnd* window) {
 
 }  // namespace
 
-FDialog::FDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent ? parent : AfxGetMainWnd()) {
+FDialog::FDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent ? parent : AfxGetMainWnd()), pushButtons_(std::make_unique<FIntegerList>()) {
   controls_.SetOwnsElements(TRUE);
 }
 
@@ -195,7 +198,7 @@ void FDialog::SubclassChildren() {
       case kControlButton:
         if (IsPushButton(child)) {
           SubclassButton(id);
-          pushButtons_.AddValue(id);
+          pushButtons_->AddValue(id);
         }
         break;
       case kControlListBox:
@@ -407,8 +410,8 @@ void FDialog::SetDefaultButton(int id) {
 void FDialog::MakeSoleDefaultButton(int id) {
   CWnd* button = GetButton(id);
   if (!button) return;
-  for (int k = 0; k < pushButtons_.GetCount(); ++k) {
-    if (HWND other = ::GetDlgItem(m_hWnd, pushButtons_.GetValueAt(k))) SetDefaultLook(other, false);
+  for (int k = 0; k < pushButtons_->GetCount(); ++k) {
+    if (HWND other = ::GetDlgItem(m_hWnd, pushButtons_->GetValueAt(k))) SetDefaultLook(other, false);
   }
   SetDefaultLook(button->m_hWnd, true);
   if (IsPushButton(::GetFocus())) ::SetFocus(button->m_hWnd);

@@ -5,11 +5,14 @@
 // the main frame's accelerators working; a stored title; placement on the main frame's dialog
 // area; one pass over the children at initialisation with a hook per kind; typed item getters
 // that report a template that does not match the code; and the small item operations.
-#include "foundation/integer_list.h"
+#include <memory>
+
 #include "foundation/rect.h"
 #include "platform/core/cstring.h"
 #include "platform/mfc/dialog.h"
 #include "ui/window_lists.h"
+
+class FIntegerList;
 
 class FDialog : public CDialog {
  public:
@@ -159,7 +162,7 @@ class FDialog : public CDialog {
   virtual void OnOptionChanged();
 
   int GetFrameHeight() const { return frameHeight_; }
-  const FIntegerList& GetPushButtons() const { return pushButtons_; }
+  const FIntegerList& GetPushButtons() const { return *pushButtons_; }
 
   static constexpr int kSaveButton = 10172;
   static constexpr int kDefaultButton = 113;
@@ -190,7 +193,8 @@ class FDialog : public CDialog {
   int subject_ = -1;
   int frameHeight_ = 0;
   FWndOblist controls_;
-  FIntegerList pushButtons_;
+  // Held apart so the dialogs need not see the list classes.
+  std::unique_ptr<FIntegerList> pushButtons_;
 };
 
 // A dialog in error details: "<" modeless flag, template id, title ">"; "<null>" for none.

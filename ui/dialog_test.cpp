@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/integer_list.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/testing/beep_record.h"

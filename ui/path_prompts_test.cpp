@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
 #include "foundation/test_block_files.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/text_file.h"
 #include "platform/core/windows_1252.h"
 #include "storage/table_cursor.h"

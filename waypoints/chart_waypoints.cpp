@@ -5,7 +5,7 @@
 
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "map/map_document.h"

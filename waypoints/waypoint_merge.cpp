@@ -6,7 +6,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
 #include "foundation/dword_option.h"
-#include "foundation/file_definitions.h"
+#include "foundation/file_type_ids.h"
 #include "foundation/integer_list.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/nested_csv_list.h"
