@@ -5,6 +5,7 @@
 
 #include "foundation/binary_file.h"
 #include "foundation/block_buffer.h"
+#include "foundation/file_type_ids.h"
 #include "messages/run_log.h"
 #include "messages/trace_format.h"
 

@@ -1,6 +1,7 @@
 #include "messages/run_tables.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/file_definitions.h"
 #include "foundation/profile_map.h"
 #include "messages/process_slot.h"
 

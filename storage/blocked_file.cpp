@@ -1,5 +1,6 @@
 #include "storage/blocked_file.h"
 
+#include "foundation/file_definitions.h"
 #include "foundation/little_endian.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
