@@ -18,6 +18,7 @@
 #include "geo/vector.h"
 #include "graphics/device_helpers.h"
 #include "graphics/keyed_bitmap.h"
+#include "graphics/rect_text.h"
 #include "graphics/stretch_polygon.h"
 #include "graphics/string_ids.h"
 #include "map/layer_profile.h"
@@ -230,7 +231,8 @@ void FLegResultSummary::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, in
     return;
   }
   DrawKeyedBitmap(dc, GetDirectionBitmap(), rect, kTaskKey, GetSymbolColour(selected), selected);
-  rect.DrawText(dc, FormatByPicture(GetTaskLeg(), kIntegerPicture), 0x000000, static_cast<COLORREF>(-1), kSideCentre, 0);
+  DrawTextIn(rect, dc, FormatByPicture(GetTaskLeg(), kIntegerPicture), 0x000000, static_cast<COLORREF>(-1), kSideCentre,
+             0);
 }
 
 void FLegResultSummary::DrawCell(CDC* dc, const RECT& cell) {
@@ -251,7 +253,8 @@ void FLegResultSummary::DrawCell(CDC* dc, const RECT& cell) {
                                        {kIdsStretchArrowUp, 5},      {kIdsStretchArrowUpRight, 2}};
   const Arrow& arrow = kArrows[GetDirectionOctant()];
   DrawShape(dc, square, StrLoad(arrow.points), GetSymbolColour(FALSE), arrow.turn);
-  square.DrawText(dc, FormatByPicture(GetTaskLeg(), kIntegerPicture), 0x000000, static_cast<COLORREF>(-1), kSideCentre, 0);
+  DrawTextIn(square, dc, FormatByPicture(GetTaskLeg(), kIntegerPicture), 0x000000, static_cast<COLORREF>(-1),
+             kSideCentre, 0);
 }
 
 // The task.

@@ -11,6 +11,7 @@
 #include "foundation/range_list.h"
 #include "foundation/rect.h"
 #include "graphics/oro_context.h"
+#include "graphics/rect_drawing.h"
 #include "platform/gdi/cdc.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -133,7 +134,8 @@ void FThermalFeature::DrawSymbol(ROroContext* context, BOOL highlighted) const {
   if (!dc || !result_) return;
   const FThermalSymbolPlace place = PlaceSymbol(context, result_);
   if (place.whole.IsUndefined()) return;
-  place.whole.FillFramed(dc, highlighted ? kHighlighted : kSymbolFill, highlighted ? kHighlighted : kSymbolEdge, 1);
+  FillRectFramed(place.whole, dc, highlighted ? kHighlighted : kSymbolFill, highlighted ? kHighlighted : kSymbolEdge,
+                 1);
   FRect inside = place.tab;
   inside.Inflate(-2);
   result_->DrawSymbol(dc, inside, highlighted, context->GetPixelSizeClass());

@@ -16,6 +16,7 @@
 #include "geo/grid_circle.h"
 #include "graphics/dc_selection.h"
 #include "graphics/device_helpers.h"
+#include "graphics/rect_drawing.h"
 #include "graphics/rect_plus_drawing.h"
 #include "platform/gdi/cdc.h"
 
@@ -85,10 +86,10 @@ void FThermalResult::DrawSymbol(CDC* dc, const FRect& rect, BOOL selected, int s
   const PrintScale print(dc);
   const int edge = (size >= 6 ? 2 : 1) * print.k;
   if (kind_ == kResultEngine) {
-    rect.Fill(dc, selected ? kSelectedEdge : kBoxEdge);
+    PaintRect(rect, dc, selected ? kSelectedEdge : kBoxEdge);
   } else {
-    rect.DrawGrid(dc, selected ? kSelectedFill : kBoxFill, selected ? kSelectedEdge : kBoxEdge, size * print.k, edge,
-                  edge);
+    DrawRectGrid(rect, dc, selected ? kSelectedFill : kBoxFill, selected ? kSelectedEdge : kBoxEdge, size * print.k,
+                 edge, edge);
   }
   FRect inside = rect;
   inside.Inflate(-edge, -edge * print.s);
@@ -119,7 +120,7 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
       return;
     }
     case kResultEngine: {
-      r.FillEllipse(dc, 0xFFFFFF, 0x000000, 1);
+      FillEllipseIn(r, dc, 0xFFFFFF, 0x000000, 1);
       FDCSelection tools(dc);
       tools.SelectPen(PS_SOLID, 1, 0x000000);
       for (const double turn : {0.0, M_PI}) dc->Arc(&r, OnCircle(r, turn + 0.1 * M_PI), OnCircle(r, turn + 0.4 * M_PI));
@@ -134,9 +135,9 @@ void FThermalResult::DrawSymbolShape(CDC* dc, const FRect& rect, BOOL selected, 
       // Kept within the box, however small the class.
       const LONG barWidth = std::min(Share(w, range.GetClimbRate(), kFullClimbRate, least, true), w);
       const LONG barHeight = std::min(Share(h, range.GetAltitudeGain(), kFullGain, least, true), h);
-      FRect(r.left, r.bottom - k * s, r.right, r.bottom - k * s).DrawLine(dc, colour, static_cast<int>(k));
+      DrawRectLine(FRect(r.left, r.bottom - k * s, r.right, r.bottom - k * s), dc, colour, static_cast<int>(k));
       const LONG left = r.left + (w - barWidth) / 2;
-      FRect(left, r.bottom - barHeight * s, left + barWidth, r.bottom).Fill(dc, colour);
+      PaintRect(FRect(left, r.bottom - barHeight * s, left + barWidth, r.bottom), dc, colour);
       return;
     }
     case kResultGlide: {

@@ -8,6 +8,7 @@
 #include "graphics/alpha_image.h"
 #include "graphics/drawing_tables.h"
 #include "graphics/font_list.h"
+#include "graphics/string_list_measure.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -71,7 +72,7 @@ FGridRect FTextCommand::GetTextBounds() const {
     const int index = GetScaleIndex();
     const LONG size = index < 0 ? 0 : tables->GetLabelHeights().GetValueAt(index);
     CFont* font = FFontFinder(&tables->GetLabelFonts()).FindByHeight(size);
-    if (font) extent = lines.GetFontTextSize(font, 0, 0, 0);
+    if (font) extent = GetLinesFontSize(lines, font, 0, 0, 0);
   }
   const double v = GetPixelValue();
   return FGridRect(corner, corner + FDecPoint(extent.cx * v, -extent.cy * v));

@@ -5,6 +5,8 @@
 #include "flight/flight_list.h"
 #include "foundation/colour_list.h"
 #include "foundation/rect.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "map/colour_pair_lists.h"
 
 namespace {
@@ -36,8 +38,8 @@ void CFlight::DrawColoured(CDC* dc, const CString& text, const FRect& rect, int 
   const COLORREF first = colours.GetHeadRGB();
   const COLORREF second = colours.GetTailRGB();
   const COLORREF fill = (flags & 2) ? first : FColour(first, 255).ScaleByRatio(kSwatchNumerator, kSwatchDenominator);
-  rect.FillFramed(dc, fill, (flags & 1) ? second : first, 1);
-  if (!(flags & 2)) rect.DrawText(dc, text, first, kNoColour, kTextCentred, 0);
+  FillRectFramed(rect, dc, fill, (flags & 1) ? second : first, 1);
+  if (!(flags & 2)) DrawTextIn(rect, dc, text, first, kNoColour, kTextCentred, 0);
 }
 
 void CFlight::DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) {

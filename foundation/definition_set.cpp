@@ -159,15 +159,13 @@ int FDefinitionSet::GetMaxFieldCount() const {
   return most;
 }
 
-SIZE FDefinitionSet::GetWidestField(CWnd* window, int field) const {
-  SIZE widest{0, 0};
+FStringList FDefinitionSet::GetFieldOfEach(int field) const {
+  FStringList fields;
   for (POSITION pos = Definitions.GetHeadPosition(); pos;) {
     const auto* item = static_cast<const FItem*>(FPointerList::ElementAt(Definitions.GetNext(pos)));
-    if (!item) continue;
-    const SIZE extent = FStringList::Of(FieldOf(item->GetName(), field)).GetWindowTextExtent(window);
-    if (extent.cx > widest.cx) widest = extent;
+    if (item) fields.AddTail(FieldOf(item->GetName(), field));
   }
-  return widest;
+  return fields;
 }
 
 CString FDefinitionSet::MakeTableHeader() const {

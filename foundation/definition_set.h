@@ -16,7 +16,6 @@
 #include "foundation/pointer_map.h"
 #include "foundation/void_hash.h"
 
-class CWnd;
 class FBuffer;
 class FCSVList;
 class FDWORDList;
@@ -61,11 +60,10 @@ class FDefinitionSet : public FItem {
   LONG FindByField(const CString& value, int field) const { return FindIdByField(value, field); }
   FDWORDList FindIdsByField(const FStringList& values, int field) const;
   int GetMaxFieldCount() const;
-  // The extent of the widest field in the window's font; (0, 0) for an empty set.
-  SIZE GetWidestField(CWnd* window, int field) const;
-  // The names the combo boxes use for the two above.
+  // The name the combo boxes use for the one above.
   int GetColumnCount() const { return GetMaxFieldCount(); }
-  SIZE GetColumnExtent(CWnd* window, int column) const { return GetWidestField(window, column); }
+  // The field of each definition, in set order (the combo boxes measure them).
+  FStringList GetFieldOfEach(int field) const;
 
   // Stored table (field type 512 only; any other is a logic error and gives 0).
   int GetBufferLength(int fieldType) const;

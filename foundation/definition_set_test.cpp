@@ -84,9 +84,9 @@ TEST_F(DefinitionSet, FieldLookups) {
   only.AddFromList(3, "cairn,(10,10),(8,8)");
   EXPECT_EQ(only.GetMaxFieldCount(), 3);
   EXPECT_EQ(FDefinitionSet(0, "").GetMaxFieldCount(), 0);
-  SIZE none = FDefinitionSet(0, "").GetWidestField(nullptr, 0);
-  EXPECT_EQ(none.cx, 0);
-  EXPECT_EQ(none.cy, 0);
+  EXPECT_EQ(only.GetFieldOfEach(2).GetCSVLine(FALSE, FALSE), "8,8");
+  EXPECT_EQ(only.GetFieldOfEach(5).GetCSVLine(FALSE, FALSE), "");
+  EXPECT_TRUE(FDefinitionSet(0, "").GetFieldOfEach(0).IsEmpty());
 }
 
 TEST_F(DefinitionSet, LaterDefinitionsWinTheIndexesAndWalksSeeBoth) {

@@ -8,7 +8,6 @@
 // do.
 #include "foundation/pointer_list.h"
 
-class CWnd;
 class FItemList;
 class FULarge;
 
@@ -72,8 +71,6 @@ class FIntegerList : public FPointerList {
 
   // "1,2,3", or "(1,2,...)" for the first two of three values bracketed.
   CString GetValuesText(BOOL bracketed, int max) const;
-  // Sends the message to each control of the dialog whose id the list holds.
-  void SendToControls(CWnd* dialog, UINT message, WPARAM wParam, LPARAM lParam) const;
   // The values on log lines of about width characters.
   virtual void LogValues(int width) const;
 

@@ -7,14 +7,8 @@
 //
 // Side flags: 1 left, 2 top, 4 right, 8 bottom, 0x10 centre; 0xC0000000 aligns outside.
 #include "foundation/point.h"
-#include "platform/core/window_handle.h"
 
-class CDC;
 class FIntegerRange;
-class FStringList;
-namespace platform::gdi {
-class KeptLine;
-}
 
 constexpr DWORD kSideLeft = 1;
 constexpr DWORD kSideTop = 2;
@@ -39,9 +33,6 @@ class FRect : public RECT {
   FRect& SetFromSize(const FPoint& size) { return *this = FRect(0, 0, size.x, size.y); }
   // r with its sides swapped where needed so that left <= right and top <= bottom.
   FRect& SetNormalised(const RECT& r);
-  // The window's client rectangle, or the undefined one without a window
-  // (GetClientRectOrUndefined).
-  FRect& SetToClientRect(HWND window);
   // Undefined when a corner of either is undefined or one of them is inverted and the other
   // not; else the Windows intersection ((0, 0, 0, 0) without overlap), inverted again when
   // both were.
@@ -67,9 +58,6 @@ class FRect : public RECT {
   BOOL IsUndefined() const;
   // A corner undefined, or the Windows IsRectEmpty.
   BOOL IsEmpty() const;
-  // Empty the way y grows on the DC: where it runs upwards (printing) a rectangle's top lies
-  // above its bottom. Without a DC as IsEmpty.
-  BOOL IsEmptyOn(CDC* dc) const;
   BOOL IsInverted() const { return bottom < top; }
   // Corners compared as guarded points, so two out-of-range corners are equal.
   bool operator==(const FRect& other) const;
@@ -95,8 +83,6 @@ class FRect : public RECT {
   // Doubled backwards through the start, or forwards through the end.
   FRect ExtendBackward() const;
   FRect ExtendForward() const;
-  // The last point LineDDA visits before the end; the start when start and end coincide.
-  FPoint GetPointBeforeEnd() const;
   // The even-sided square around the circle whose diameter the line is.
   FRect GetEnclosingSquare() const;
 
@@ -134,64 +120,10 @@ class FRect : public RECT {
   // The square of the smaller side (taken as a signed 16-bit value), centred.
   FRect GetCentredSquare() const;
 
-  // Drawing on a device context (rect_drawing.cpp, rect_grid.cpp, rect_text.cpp; triangles and
-  // the anti-aliased drawing need graphics' tools: graphics/rect_plus_drawing.h). Each call
-  // makes its own pens and brushes (solid) and gives the context back what it held; nothing
-  // is drawn without a context or, unless said otherwise, for an undefined rectangle. Where
-  // the map mode's y axis points up, the vertical steps turn round (s = -1 below).
-  // MoveTo the first corner, LineTo the second, with the selected pen or a pen of its own.
-  void DrawLine(CDC* dc) const;
-  void DrawLine(CDC* dc, COLORREF colour, int width) const;
-  // Sides 1 left, 2 top, 4 right (at right - 1), 8 bottom (at bottom - s), in that order.
-  void DrawEdges(CDC* dc, DWORD sides, COLORREF colour, int width) const;
-  void DrawFrame(CDC* dc, COLORREF colour, int width) const { DrawEdges(dc, 15, colour, width); }
-  // 1 for an empty (inverted, undefined) rectangle, drawing nothing; 0 without a context.
-  // Colour -1 paints nothing.
-  int Fill(CDC* dc, COLORREF colour) const;
-  // Width 1: a Rectangle; otherwise the frame colour over the whole rectangle, then the fill
-  // over it inflated by (-width, -width × s).
-  void FillFramed(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
-  void FillRound(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
-  void DrawEllipse(CDC* dc, COLORREF colour, int width) const;
-  void FillEllipse(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const;
-  // A framed box with grid lines spacing apart inside it; a spacing below 1 draws nothing.
-  void DrawGrid(CDC* dc, COLORREF fill, COLORREF frameColour, int spacing, int frameWidth, int lineWidth) const;
-  // One-pixel lines step apart over the whole rectangle, edges included (no definedness
-  // test); a step below 1 draws nothing.
-  void DrawGridLines(CDC* dc, COLORREF colour, int step) const;
-
   // Twice the rounded square root of the smaller side, at most a quarter of it: the corner
   // radius of DrawRoundPlus (graphics/rect_plus_drawing.h).
   LONG GetRoundPlusRadius() const;
-
-  // Where one line of text sits by the side flags; (left + 3, top + 1) for flags 0.
-  FPoint GetTextOrigin(CDC* dc, const CString& text, DWORD flags) const;
-  // The whole rectangle painted in the background colour, the text clipped to it.
-  void DrawTextOpaque(CDC* dc, const CString& text, COLORREF textColour, COLORREF backColour, DWORD flags) const;
-  // One line on a transparent background, placed by the side flags (bottom-aligned capitals
-  // sit on the bottom edge); a shadow colour other than -1 and the text colour is drawn
-  // behind, shadowOffset to the right and once more down. 0 without a context, 1 for an
-  // empty text. A text drawn again and again (a map label) is laid out once in the kept line.
-  int DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shadowColour, DWORD flags,
-               int shadowOffset, platform::gdi::KeptLine* kept = nullptr) const;
-  // Lines hanging from the top, a font height plus lineGap apart; a failed TextOut is a system
-  // error and ends the lines. The context's text attributes are put back on every path.
-  void DrawTextTransparent(CDC* dc, const FStringList* lines, COLORREF colour, int characterExtra, int lineGap,
-                           DWORD flags) const;
 };
 
 // Both corners defined.
 BOOL RectWithinCoordinateLimits(const RECT& r);
-
-// The clip box of a device context, with the region kind GetClipBox gave (0 without a
-// context); the box stays undefined unless the kind is 1 to 3.
-class FClipBox : public FRect {
- public:
-  explicit FClipBox(CDC* dc);
-  FClipBox& operator=(const FRect& rect) {
-    FRect::operator=(rect);
-    return *this;
-  }
-
-  int kind = 0;
-};

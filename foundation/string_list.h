@@ -14,13 +14,9 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
-class CDC;
-class CFont;
-class CWnd;
 class FBuffer;
 class FDWORDList;
 class FItemList;
-class FPoint;
 
 class FStringList : public CStringList {
  public:
@@ -166,21 +162,6 @@ class FStringList : public CStringList {
   FStringList RemoveBetweenEach(char opening, char closing) const;
   // Each entry cut into runs of letters and of digits («ASK21» gives «ASK», «21»).
   FStringList SplitIntoDigitRuns() const;
-  // The widest entry's extent; (0, 0) for an empty list or without a device context.
-  SIZE GetTextExtent(CDC* dc) const;
-  // The same in the window's own font; (0, 0) without a window.
-  SIZE GetWindowTextExtent(CWnd* window) const;
-  // Width of the widest entry and the height of count lines, lineSpacing apart (negative
-  // unless the mapping mode is MM_TEXT), with the character extra spacing for the measuring.
-  SIZE GetTextSize(CDC* dc, int characterExtra, int lineSpacing) const;
-  // GetTextSize on a client DC of the main window with the font; mode 1 measures in
-  // MM_LOMETRIC. GetFontTextSizeOf measures in the DC's own mode and gives (0, 0) without a font.
-  SIZE GetFontTextSize(CFont* font, int characterExtra, int lineSpacing, int mode) const;
-  SIZE GetFontTextSizeOf(CFont* font, int characterExtra, int lineSpacing) const;
-  // The same two under the names the graphics use: GetTextSize, and GetFontTextSizeOf with
-  // the spacing's x between characters and y between lines.
-  SIZE GetLinesExtent(CDC* dc, int characterExtra, int lineSpacing) const;
-  SIZE GetTextExtent(CFont* font, const FPoint& spacing) const;
 
   // The general splitter: appends the parts of the text cut at any of the separators.
   // A part that starts with a double quote runs to its closing quote (unless the separators

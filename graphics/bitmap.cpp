@@ -14,6 +14,7 @@
 #include "platform/core/last_error.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/application_state.h"
+#include "platform/win/window.h"
 
 namespace {
 
@@ -378,7 +379,11 @@ int FWindowBitmap::CreateForWindow(CWnd *window, const FRect &rect) {
   DeleteObject();
   SetRectangle(FRect());
   FRect area = rect;
-  if (!RectWithinCoordinateLimits(rect)) area.SetToClientRect(platform::SafeHwnd(window));
+  if (!RectWithinCoordinateLimits(rect)) {
+    const HWND handle = platform::SafeHwnd(window);
+    RECT client{};
+    area = handle && ::GetClientRect(handle, &client) ? FRect(client) : FRect();
+  }
   FClientDC client(window);
   if (!window || !client.m_hDC || !CreateCompatibleBitmap(&client, area.right, area.bottom)) {
     ReportSystem("WndBmp:Crt1:E001", DescribeRect(area));

@@ -1,5 +1,6 @@
-// The clip box of a device context (declared in foundation/rect.h).
-#include "foundation/rect.h"
+// The clip box of a device context.
+#include "graphics/clip_box.h"
+
 #include "platform/gdi/cdc.h"
 
 FClipBox::FClipBox(CDC* dc) {

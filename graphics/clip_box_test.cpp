@@ -1,4 +1,4 @@
-#include "foundation/rect.h"
+#include "graphics/clip_box.h"
 
 #include <gtest/gtest.h>
 

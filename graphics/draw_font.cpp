@@ -9,6 +9,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/ularge_list.h"
+#include "graphics/string_list_measure.h"
 #include "graphics/text_metrics.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
@@ -126,7 +127,7 @@ SIZE FDrawFont::GetLinesExtent(const FStringList* lines, const FPoint& spacing, 
   if (!lines) return SIZE{0, 0};
   CFont* font = zoom ? GetZoomedFont() : &normalFont_;
   const POINT gaps = zoom ? zoomRatio_.ZoomPoint(spacing) : static_cast<POINT>(spacing);
-  return lines->GetFontTextSize(font, gaps.x, gaps.y, mode);
+  return GetLinesFontSize(*lines, font, gaps.x, gaps.y, mode);
 }
 
 SIZE FDrawFont::GetTextExtent(const CString& text, const FPoint& spacing, BOOL zoom, int mode) {

@@ -3,6 +3,7 @@
 #include "foundation/colour_list.h"
 #include "foundation/rect.h"
 #include "graphics/bitmap.h"
+#include "graphics/clip_box.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"

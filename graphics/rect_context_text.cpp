@@ -2,6 +2,7 @@
 #include "foundation/ularge.h"
 #include "graphics/plus_context.h"
 #include "graphics/rect_plus_drawing.h"
+#include "graphics/rect_text.h"
 #include "platform/gdi/cdc.h"
 
 namespace {
@@ -17,6 +18,6 @@ void DrawTextWithContext(const FRect& rect, CDC* dc, const CString& text, FPlusC
   const LONG spacing = context->GetCharacterSpacing();
   const int oldExtra = dc->SetTextCharacterExtra(zoom ? 2 * spacing : spacing);
   const int shadowOffset = zoom ? FULarge(2, 4).Zoom64(1) : 1;
-  rect.DrawText(dc, text, context->GetThirdColour(), context->GetFourthColour(), flags, shadowOffset, kept);
+  DrawTextIn(rect, dc, text, context->GetThirdColour(), context->GetFourthColour(), flags, shadowOffset, kept);
   dc->SetTextCharacterExtra(oldExtra);
 }

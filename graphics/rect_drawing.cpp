@@ -1,5 +1,6 @@
 // The rectangle's lines, edges, fills and ellipses on a device context.
-#include "foundation/rect.h"
+#include "graphics/rect_drawing.h"
+
 #include "graphics/dc_selection.h"
 #include "graphics/device_helpers.h"
 #include "platform/gdi/cdc.h"
@@ -11,84 +12,68 @@ void StoreLineDDAPoint(int px, int py, LPARAM data) { *reinterpret_cast<FPoint*>
 
 }  // namespace
 
-FPoint FRect::GetPointBeforeEnd() const {
-  FPoint result = FPoint::Raw(left, top);
-  LineDDA(left, top, right, bottom, StoreLineDDAPoint, reinterpret_cast<LPARAM>(&result));
+FPoint GetPointBeforeLineEnd(const FRect& line) {
+  FPoint result = FPoint::Raw(line.left, line.top);
+  LineDDA(line.left, line.top, line.right, line.bottom, StoreLineDDAPoint, reinterpret_cast<LPARAM>(&result));
   return result;
 }
 
-void FRect::DrawLine(CDC* dc) const {
+void DrawRectLine(const FRect& rect, CDC* dc) {
   if (!dc) return;
-  dc->MoveTo(left, top);
-  dc->LineTo(right, bottom);
+  dc->MoveTo(rect.left, rect.top);
+  dc->LineTo(rect.right, rect.bottom);
 }
 
-void FRect::DrawLine(CDC* dc, COLORREF colour, int width) const {
+void DrawRectLine(const FRect& rect, CDC* dc, COLORREF colour, int width) {
   if (!dc) return;
   FDCSelection tools(dc);
   tools.SelectPen(PS_SOLID, width, colour);
-  DrawLine(dc);
+  DrawRectLine(rect, dc);
 }
 
-void FRect::DrawEdges(CDC* dc, DWORD sides, COLORREF colour, int width) const {
-  if (!dc || IsUndefined()) return;
+void DrawRectEdges(const FRect& rect, CDC* dc, DWORD sides, COLORREF colour, int width) {
+  if (!dc || rect.IsUndefined()) return;
   const LONG s = PMapMode(*dc).GetYDirection();
+  const LONG left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
   FDCSelection tools(dc);
   tools.SelectPen(PS_SOLID, width, colour);
-  if (sides & kSideLeft) FRect(left, top, left, bottom).DrawLine(dc);
-  if (sides & kSideTop) FRect(left, top, right, top).DrawLine(dc);
-  if (sides & kSideRight) FRect(right - 1, top, right - 1, bottom).DrawLine(dc);
-  if (sides & kSideBottom) FRect(left, bottom - s, right, bottom - s).DrawLine(dc);
+  if (sides & kSideLeft) DrawRectLine(FRect(left, top, left, bottom), dc);
+  if (sides & kSideTop) DrawRectLine(FRect(left, top, right, top), dc);
+  if (sides & kSideRight) DrawRectLine(FRect(right - 1, top, right - 1, bottom), dc);
+  if (sides & kSideBottom) DrawRectLine(FRect(left, bottom - s, right, bottom - s), dc);
 }
 
-BOOL FRect::IsEmptyOn(CDC* dc) const {
+BOOL IsRectEmptyOn(const FRect& rect, CDC* dc) {
   const LONG s = dc ? PMapMode(*dc).GetYDirection() : 1;
-  return !RectWithinCoordinateLimits(*this) || right <= left || (bottom - top) * s <= 0;
+  return !RectWithinCoordinateLimits(rect) || rect.right <= rect.left || (rect.bottom - rect.top) * s <= 0;
 }
 
-int FRect::Fill(CDC* dc, COLORREF colour) const {
-  if (IsEmptyOn(dc)) return 1;
+int PaintRect(const FRect& rect, CDC* dc, COLORREF colour) {
+  if (IsRectEmptyOn(rect, dc)) return 1;
   if (!dc) return 0;
   CBrush brush(colour);
-  return ::FillRect(*dc, this, brush) ? 1 : 0;
+  return ::FillRect(*dc, &rect, brush) ? 1 : 0;
 }
 
-void FRect::FillFramed(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const {
-  if (!dc || IsUndefined()) return;
+void FillRectFramed(const FRect& rect, CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) {
+  if (!dc || rect.IsUndefined()) return;
   if (frameWidth == 1) {
     FDCSelection tools(dc);
     tools.SelectSolidBrush(fill);
     tools.SelectPen(PS_SOLID, 1, frameColour);
-    dc->Rectangle(this);
+    dc->Rectangle(&rect);
     return;
   }
-  Fill(dc, frameColour);
-  FRect inside = *this;
+  PaintRect(rect, dc, frameColour);
+  FRect inside = rect;
   inside.Inflate(-frameWidth, -frameWidth * PMapMode(*dc).GetYDirection());
-  inside.Fill(dc, fill);
+  PaintRect(inside, dc, fill);
 }
 
-void FRect::FillRound(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const {
-  if (!dc || IsUndefined()) return;
+void FillEllipseIn(const FRect& rect, CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) {
+  if (!dc || rect.IsUndefined()) return;
   FDCSelection tools(dc);
   tools.SelectSolidBrush(fill);
   tools.SelectPen(PS_SOLID, frameWidth, frameColour);
-  const LONG corner = GetCornerSize();
-  dc->RoundRect(left, top, right, bottom, corner, corner);
-}
-
-void FRect::DrawEllipse(CDC* dc, COLORREF colour, int width) const {
-  if (!dc || IsUndefined()) return;
-  FDCSelection tools(dc);
-  tools.SelectStock(NULL_BRUSH);
-  tools.SelectPen(PS_SOLID, width, colour);
-  dc->Ellipse(this);
-}
-
-void FRect::FillEllipse(CDC* dc, COLORREF fill, COLORREF frameColour, int frameWidth) const {
-  if (!dc || IsUndefined()) return;
-  FDCSelection tools(dc);
-  tools.SelectSolidBrush(fill);
-  tools.SelectPen(PS_SOLID, frameWidth, frameColour);
-  dc->Ellipse(this);
+  dc->Ellipse(&rect);
 }

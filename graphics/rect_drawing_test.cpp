@@ -7,6 +7,7 @@
 
 #include "foundation/rect.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/rect_drawing.h"
 #include "graphics/rect_plus_drawing.h"
 #include "platform/gdi/recording_dc.h"
 
@@ -24,14 +25,14 @@ using namespace graphics_testing::ink;
 
 TEST(RectFill, EmptyRectanglesDrawNothingAndNoColourPaintsNothing) {
   CRecordingDC dc(40, 40);
-  EXPECT_EQ(FRect(0, 20, 10, 5).Fill(&dc, kRed), 1);  // inverted
-  EXPECT_EQ(FRect().Fill(&dc, kRed), 1);
-  EXPECT_EQ(FRect(0, 20, 10, 5).Fill(nullptr, kRed), 1);
-  EXPECT_EQ(FRect(0, 0, 10, 10).Fill(nullptr, kRed), 0);
+  EXPECT_EQ(PaintRect(FRect(0, 20, 10, 5), &dc, kRed), 1);  // inverted
+  EXPECT_EQ(PaintRect(FRect(), &dc, kRed), 1);
+  EXPECT_EQ(PaintRect(FRect(0, 20, 10, 5), nullptr, kRed), 1);
+  EXPECT_EQ(PaintRect(FRect(0, 0, 10, 10), nullptr, kRed), 0);
   EXPECT_TRUE(Calls(dc, {"FillRect"}).empty());
-  EXPECT_EQ(FRect(2, 2, 20, 20).Fill(&dc, kNone), 1);
+  EXPECT_EQ(PaintRect(FRect(2, 2, 20, 20), &dc, kNone), 1);
   EXPECT_EQ(dc.GetPixel(10, 10), kWhite);
-  EXPECT_EQ(FRect(2, 2, 20, 20).Fill(&dc, kBlue), 1);
+  EXPECT_EQ(PaintRect(FRect(2, 2, 20, 20), &dc, kBlue), 1);
   EXPECT_EQ(dc.GetPixel(19, 19), kBlue);
   EXPECT_EQ(dc.GetPixel(20, 20), kWhite);
 }
@@ -44,8 +45,8 @@ TEST(RectFill, WithYUpwardsARectangleWhoseTopIsAboveItsBottomIsFilled) {
   paper.dc->SetWindowExt(1, 1);
   paper.dc->SetViewportExt(1, -1);
   paper.dc->SetViewportOrg(0, 40);
-  EXPECT_EQ(FRect(5, 30, 15, 10).Fill(paper.dc, kBlue), 1);
-  EXPECT_EQ(FRect(20, 10, 30, 30).Fill(paper.dc, kRed), 1);  // the wrong way up here
+  EXPECT_EQ(PaintRect(FRect(5, 30, 15, 10), paper.dc, kBlue), 1);
+  EXPECT_EQ(PaintRect(FRect(20, 10, 30, 30), paper.dc, kRed), 1);  // the wrong way up here
   paper.dc->SetMapMode(MM_TEXT);
   EXPECT_EQ(paper.image.At(10, 20), kBlue);
   EXPECT_EQ(paper.image.At(25, 20), kWhite);
@@ -54,7 +55,7 @@ TEST(RectFill, WithYUpwardsARectangleWhoseTopIsAboveItsBottomIsFilled) {
 TEST(RectFill, AFramedFillInsetsTheFillByTheFrameWidthTurningRoundWithYUp) {
   CRecordingDC dc(40, 40);
   const Tools before(dc);
-  FRect(0, 0, 30, 30).FillFramed(&dc, kBlue, kRed, 3);
+  FillRectFramed(FRect(0, 0, 30, 30), &dc, kBlue, kRed, 3);
   EXPECT_EQ(Calls(dc, {"FillRect"}),
             (std::vector<std::string>{"FillRect(0, 0, 30, 30, 0, 255)", "FillRect(3, 3, 27, 27, 0, 16711680)"}));
   EXPECT_EQ(dc.GetPixel(1, 15), kRed);
@@ -62,13 +63,13 @@ TEST(RectFill, AFramedFillInsetsTheFillByTheFrameWidthTurningRoundWithYUp) {
   EXPECT_EQ(dc.GetPixel(28, 28), kRed);
 
   platform::gdi::ClearRecordedCalls(dc);
-  FRect(0, 0, 30, 30).FillFramed(&dc, kBlue, kRed, 1);
+  FillRectFramed(FRect(0, 0, 30, 30), &dc, kBlue, kRed, 1);
   EXPECT_EQ(Calls(dc, {"Rectangle"}), std::vector<std::string>{"Rectangle(0, 0, 30, 30)"});
   EXPECT_EQ(Tools(dc), before);
 
   platform::gdi::ClearRecordedCalls(dc);
   dc.SetMapMode(MM_LOMETRIC);
-  FRect(0, 300, 300, 0).FillFramed(&dc, kBlue, kRed, 3);
+  FillRectFramed(FRect(0, 300, 300, 0), &dc, kBlue, kRed, 3);
   EXPECT_EQ(Calls(dc, {"FillRect"}),
             (std::vector<std::string>{"FillRect(0, 300, 300, 0, 0, 255)", "FillRect(3, 297, 297, 3, 0, 16711680)"}));
 }
@@ -77,8 +78,8 @@ TEST(RectEdges, RightAndBottomEdgesLieInsideTheRectangle) {
   CRecordingDC dc(40, 40);
   const Tools before(dc);
   const FRect box(5, 5, 25, 25);
-  box.DrawEdges(&dc, 4, kRed, 1);
-  box.DrawEdges(&dc, 8, kRed, 1);
+  DrawRectEdges(box, &dc, 4, kRed, 1);
+  DrawRectEdges(box, &dc, 8, kRed, 1);
   EXPECT_EQ(Calls(dc, {"MoveToEx", "LineTo"}),
             (std::vector<std::string>{"MoveToEx(24, 5)", "LineTo(24, 25)", "MoveToEx(5, 24)", "LineTo(25, 24)"}));
   EXPECT_EQ(dc.GetPixel(24, 10), kRed);
@@ -87,21 +88,21 @@ TEST(RectEdges, RightAndBottomEdgesLieInsideTheRectangle) {
   EXPECT_EQ(Tools(dc), before);
 
   platform::gdi::ClearRecordedCalls(dc);
-  box.DrawFrame(&dc, kRed, 1);
+  DrawRectFrame(box, &dc, kRed, 1);
   EXPECT_EQ(Calls(dc, {"LineTo"}).size(), 4u);
   platform::gdi::ClearRecordedCalls(dc);
   dc.SetMapMode(MM_LOMETRIC);
-  box.DrawEdges(&dc, 8, kRed, 1);
+  DrawRectEdges(box, &dc, 8, kRed, 1);
   EXPECT_EQ(Calls(dc, {"MoveToEx", "LineTo"}), (std::vector<std::string>{"MoveToEx(5, 26)", "LineTo(25, 26)"}));
   platform::gdi::ClearRecordedCalls(dc);
-  FRect(5, 5, kUndefinedCoordinate, 25).DrawEdges(&dc, 15, kRed, 1);
+  DrawRectEdges(FRect(5, 5, kUndefinedCoordinate, 25), &dc, 15, kRed, 1);
   EXPECT_TRUE(platform::gdi::RecordedLines(dc).empty());
 }
 
 TEST(RectGrid, GridLinesStartOneSpacingInsideTheFrame) {
   CRecordingDC dc(120, 120);
   const Tools before(dc);
-  FRect(0, 0, 100, 100).DrawGrid(&dc, kWhite, kBlue, 20, 2, 1);
+  DrawRectGrid(FRect(0, 0, 100, 100), &dc, kWhite, kBlue, 20, 2, 1);
   std::vector<std::string> lines = Calls(dc, {"MoveToEx"});
   EXPECT_EQ(lines, (std::vector<std::string>{"MoveToEx(21, 2)", "MoveToEx(41, 2)", "MoveToEx(61, 2)", "MoveToEx(81, 2)",
                                              "MoveToEx(2, 78)", "MoveToEx(2, 58)", "MoveToEx(2, 38)", "MoveToEx(2, 18)"}));
@@ -114,7 +115,7 @@ TEST(RectGrid, GridLinesStartOneSpacingInsideTheFrame) {
   EXPECT_EQ(Tools(dc), before);
 
   platform::gdi::ClearRecordedCalls(dc);
-  FRect(0, 0, 10, 10).DrawGridLines(&dc, kRed, 5);
+  DrawRectGridLines(FRect(0, 0, 10, 10), &dc, kRed, 5);
   EXPECT_EQ(Calls(dc, {"MoveToEx"}), (std::vector<std::string>{"MoveToEx(0, 0)", "MoveToEx(5, 0)", "MoveToEx(10, 0)",
                                                                "MoveToEx(0, 0)", "MoveToEx(0, 5)", "MoveToEx(0, 10)"}));
 }
@@ -123,8 +124,8 @@ TEST(RectGrid, GridLinesStartOneSpacingInsideTheFrame) {
 TEST(RectGrid, ASpacingOrStepBelowOneDrawsNothing) {
   CRecordingDC dc(40, 40);
   for (const int step : {0, -3}) {
-    FRect(0, 0, 30, 30).DrawGrid(&dc, kWhite, kBlue, step, 2, 1);
-    FRect(0, 0, 30, 30).DrawGridLines(&dc, kBlue, step);
+    DrawRectGrid(FRect(0, 0, 30, 30), &dc, kWhite, kBlue, step, 2, 1);
+    DrawRectGridLines(FRect(0, 0, 30, 30), &dc, kBlue, step);
   }
   EXPECT_TRUE(platform::gdi::RecordedLines(dc).empty());
 }
@@ -161,10 +162,10 @@ TEST(RectTriangle, DirectionsPickTheCornersAndOthersAreReported) {
 }  // namespace
 
 TEST(RectLine, ThePointBeforeTheEndIsTheLastOneTheLineVisits) {
-  const FPoint before = FRect(0, 0, 3, 0).GetPointBeforeEnd();
+  const FPoint before = GetPointBeforeLineEnd(FRect(0, 0, 3, 0));
   EXPECT_EQ(before.x, 2);
   EXPECT_EQ(before.y, 0);
-  const FPoint same = FRect(4, 4, 4, 4).GetPointBeforeEnd();
+  const FPoint same = GetPointBeforeLineEnd(FRect(4, 4, 4, 4));
   EXPECT_EQ(same.x, 4);
   EXPECT_EQ(same.y, 4);
 }

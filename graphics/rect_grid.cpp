@@ -1,5 +1,6 @@
 // The rectangle's grids on a device context.
-#include "foundation/rect.h"
+#include "graphics/rect_drawing.h"
+
 #include "graphics/dc_selection.h"
 #include "graphics/device_helpers.h"
 #include "platform/gdi/cdc.h"
@@ -8,20 +9,21 @@ namespace {
 
 // Steps are taken in 64 bits, so a line near the coordinate limits never wraps round.
 void DrawVertical(CDC* dc, LONGLONG x, LONG top, LONG bottom) {
-  FRect(static_cast<LONG>(x), top, static_cast<LONG>(x), bottom).DrawLine(dc);
+  DrawRectLine(FRect(static_cast<LONG>(x), top, static_cast<LONG>(x), bottom), dc);
 }
 
 void DrawHorizontal(CDC* dc, LONGLONG y, LONG left, LONG right) {
-  FRect(left, static_cast<LONG>(y), right, static_cast<LONG>(y)).DrawLine(dc);
+  DrawRectLine(FRect(left, static_cast<LONG>(y), right, static_cast<LONG>(y)), dc);
 }
 
 }  // namespace
 
-void FRect::DrawGrid(CDC* dc, COLORREF fill, COLORREF frameColour, int spacing, int frameWidth,
-                     int lineWidth) const {
+void DrawRectGrid(const FRect& rect, CDC* dc, COLORREF fill, COLORREF frameColour, int spacing, int frameWidth,
+                  int lineWidth) {
   // A spacing below 1 would never end the loops.
-  if (!dc || IsUndefined() || spacing < 1) return;
-  FillFramed(dc, fill, frameColour, frameWidth);
+  if (!dc || rect.IsUndefined() || spacing < 1) return;
+  FillRectFramed(rect, dc, fill, frameColour, frameWidth);
+  const LONG left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
   FDCSelection tools(dc);
   tools.SelectPen(PS_SOLID, lineWidth, frameColour);
   const LONG s = PMapMode(*dc).GetYDirection();
@@ -37,8 +39,9 @@ void FRect::DrawGrid(CDC* dc, COLORREF fill, COLORREF frameColour, int spacing, 
   }
 }
 
-void FRect::DrawGridLines(CDC* dc, COLORREF colour, int step) const {
+void DrawRectGridLines(const FRect& rect, CDC* dc, COLORREF colour, int step) {
   if (!dc || step < 1) return;
+  const LONG left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
   FDCSelection tools(dc);
   tools.SelectPen(PS_SOLID, 1, colour);
   for (LONGLONG x = left; x <= right; x += step) DrawVertical(dc, x, top, bottom);

@@ -16,7 +16,7 @@ class KeptLine;
 // (rect_triangle.cpp).
 void DrawTriangle(const FRect& rect, CDC* dc, int direction, COLORREF colour);
 
-// FRect::DrawText in the drawing context's third colour over its fourth, with its character
+// DrawTextIn (rect_text.h) in the drawing context's third colour over its fourth, with its character
 // spacing (doubled, and the shadow twice as far, when it zooms) (rect_context_text.cpp); a text
 // drawn again and again laid out once in the kept line.
 void DrawTextWithContext(const FRect& rect, CDC* dc, const CString& text, FPlusContext* context, DWORD flags,

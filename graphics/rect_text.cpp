@@ -1,5 +1,6 @@
 // Text placed in the rectangle by the side flags, on a device context.
-#include "foundation/rect.h"
+#include "graphics/rect_text.h"
+
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "foundation/side_flags.h"
@@ -29,9 +30,9 @@ bool HasNoLowerCase(const CString& text) {
 
 }  // namespace
 
-FPoint FRect::GetTextOrigin(CDC* dc, const CString& text, DWORD flags) const {
-  if (flags == 0) return FPoint(left + 3, top + 1);
-  const FPoint size = Size();
+FPoint TextOriginIn(const FRect& rect, CDC* dc, const CString& text, DWORD flags) {
+  if (flags == 0) return FPoint(rect.left + 3, rect.top + 1);
+  const FPoint size = rect.Size();
   const SIZE extent = GetDCTextExtent(dc, text);
   const LONG w = size.x - extent.cx;
   const DWORD across = PickAlignmentFlags(flags);
@@ -39,26 +40,26 @@ FPoint FRect::GetTextOrigin(CDC* dc, const CString& text, DWORD flags) const {
   const LONG v = size.y - PMapMode(dc ? dc->GetSafeHdc() : nullptr).GetYDirection() * extent.cy;
   const DWORD down = PickFarAlignmentFlags(flags);
   const LONG dy = down == kPickTop ? 0 : down == kPickBottom ? v : RoundedIntegerDivision(v, 2, FALSE);
-  return TopLeft().Plus(FPoint(dx, dy));
+  return rect.TopLeft().Plus(FPoint(dx, dy));
 }
 
-void FRect::DrawTextOpaque(CDC* dc, const CString& text, COLORREF textColour, COLORREF backColour,
-                           DWORD flags) const {
-  if (!dc || IsUndefined()) return;
-  const FPoint origin = GetTextOrigin(dc, text, flags);
+void DrawTextOpaqueIn(const FRect& rect, CDC* dc, const CString& text, COLORREF textColour, COLORREF backColour,
+                      DWORD flags) {
+  if (!dc || rect.IsUndefined()) return;
+  const FPoint origin = TextOriginIn(rect, dc, text, flags);
   const COLORREF oldText = dc->SetTextColor(textColour);
   const COLORREF oldBack = dc->SetBkColor(backColour);
-  dc->ExtTextOut(origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, this, text.GetString(),
+  dc->ExtTextOut(origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.GetString(),
                  static_cast<UINT>(text.GetLength()), nullptr);
   dc->SetBkColor(oldBack);
   dc->SetTextColor(oldText);
 }
 
-int FRect::DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shadowColour, DWORD flags,
-                    int shadowOffset, platform::gdi::KeptLine* kept) const {
-  if (!dc || IsUndefined()) return 0;
+int DrawTextIn(const FRect& rect, CDC* dc, const CString& text, COLORREF colour, COLORREF shadowColour, DWORD flags,
+               int shadowOffset, platform::gdi::KeptLine* kept) {
+  if (!dc || rect.IsUndefined()) return 0;
   if (text.IsEmpty()) return 1;
-  FRect r = *this;
+  FRect r = rect;
   const DWORD across = PickAlignmentFlags(flags);
   // Texts here are data (names, labels), never menu mnemonics: an "&" is drawn as itself.
   UINT format = (across == kPickLeft ? DT_LEFT : across == kPickRight ? DT_RIGHT : DT_CENTER) | DT_NOPREFIX;
@@ -85,23 +86,23 @@ int FRect::DrawText(CDC* dc, const CString& text, COLORREF colour, COLORREF shad
   return drawn;
 }
 
-void FRect::DrawTextTransparent(CDC* dc, const FStringList* lines, COLORREF colour, int characterExtra, int lineGap,
-                                DWORD flags) const {
-  if (!dc || !lines || IsUndefined()) return;
+void DrawLinesIn(const FRect& rect, CDC* dc, const FStringList* lines, COLORREF colour, int characterExtra, int lineGap,
+                 DWORD flags) {
+  if (!dc || !lines || rect.IsUndefined()) return;
   const DWORD across = PickAlignmentFlags(flags);
-  const LONG x = across == kPickRight ? right : across == kPickCentre ? Centre().x : left;
+  const LONG x = across == kPickRight ? rect.right : across == kPickCentre ? rect.Centre().x : rect.left;
   const UINT align = (across == kPickRight ? TA_RIGHT : across == kPickCentre ? TA_CENTER : TA_LEFT) | TA_TOP;
   const COLORREF oldColour = dc->SetTextColor(colour);
   const UINT oldAlign = dc->SetTextAlign(align);
   const int oldExtra = dc->SetTextCharacterExtra(characterExtra);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   const LONG step = PMapMode(*dc).GetYDirection() * (GetTextMetricsOfDC(dc).tmHeight + lineGap);
-  FRect line = *this;
+  FRect line = rect;
   for (POSITION pos = lines->GetHeadPosition(); pos;) {
     const CString& text = lines->GetNext(pos);
     if (!dc->TextOut(x, line.top, text.GetString(), text.GetLength())) {
       ReportSystem("GphcRect:DrwTxtTrans:E001",
-                   StrJoin(StrDescribeRect(*this), StrTraceText(text), StrTraceLong(x), StrDescribeRect(line)));
+                   StrJoin(StrDescribeRect(rect), StrTraceText(text), StrTraceLong(x), StrDescribeRect(line)));
       break;
     }
     line.OffsetBy(FPoint(0, step));

@@ -11,6 +11,7 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/plus_context.h"
 #include "graphics/rect_plus_drawing.h"
+#include "graphics/rect_text.h"
 #include "graphics/text_extent.h"
 #include "graphics/text_metrics.h"
 #include "platform/gdi/recording_dc.h"
@@ -45,23 +46,23 @@ class RectTextTest : public ::testing::Test {
 
 TEST_F(RectTextTest, TheOriginFollowsTheSideFlags) {
   const FRect box(10, 10, 110, 50);
-  EXPECT_EQ(box.GetTextOrigin(&dc, "Lift", 0), FPoint(13, 11));
+  EXPECT_EQ(TextOriginIn(box, &dc, "Lift", 0), FPoint(13, 11));
   const SIZE t = GetDCTextExtent(&dc, "Lift");
   const LONG dx = (100 - t.cx + 1) / 2;  // half away from zero, the extents being positive here
   const LONG dy = (40 - t.cy + 1) / 2;
-  EXPECT_EQ(box.GetTextOrigin(&dc, "Lift", kSideCentre), FPoint(10 + dx, 10 + dy));
-  EXPECT_EQ(box.GetTextOrigin(&dc, "Lift", kSideLeft | kSideTop), FPoint(10, 10));
-  EXPECT_EQ(box.GetTextOrigin(&dc, "Lift", kSideRight | kSideBottom), FPoint(110 - t.cx, 50 - t.cy));
+  EXPECT_EQ(TextOriginIn(box, &dc, "Lift", kSideCentre), FPoint(10 + dx, 10 + dy));
+  EXPECT_EQ(TextOriginIn(box, &dc, "Lift", kSideLeft | kSideTop), FPoint(10, 10));
+  EXPECT_EQ(TextOriginIn(box, &dc, "Lift", kSideRight | kSideBottom), FPoint(110 - t.cx, 50 - t.cy));
 }
 
 TEST_F(RectTextTest, BottomAlignedCapitalsMoveDownOntoTheEdge) {
   const FRect box(0, 0, 120, 40);
   const LONG descent = GetTextMetricsOfDC(&dc).tmDescent;
   ASSERT_GT(descent, 2);
-  EXPECT_EQ(box.DrawText(&dc, "QNH", kBlack, static_cast<COLORREF>(-1), kSideLeft | kSideBottom, 1) != 0, true);
-  box.DrawText(&dc, "Qnh", kBlack, static_cast<COLORREF>(-1), kSideLeft | kSideBottom, 1);
-  box.DrawText(&dc, "Qnh", kBlack, static_cast<COLORREF>(-1), kSideRight | kSideTop, 1);
-  box.DrawText(&dc, "Qnh", kBlack, static_cast<COLORREF>(-1), 0, 1);
+  EXPECT_EQ(DrawTextIn(box, &dc, "QNH", kBlack, static_cast<COLORREF>(-1), kSideLeft | kSideBottom, 1) != 0, true);
+  DrawTextIn(box, &dc, "Qnh", kBlack, static_cast<COLORREF>(-1), kSideLeft | kSideBottom, 1);
+  DrawTextIn(box, &dc, "Qnh", kBlack, static_cast<COLORREF>(-1), kSideRight | kSideTop, 1);
+  DrawTextIn(box, &dc, "Qnh", kBlack, static_cast<COLORREF>(-1), 0, 1);
   const std::string down = std::to_string(descent - 2);
   const std::string bottom = std::to_string(40 + descent - 2);
   EXPECT_EQ(Calls(dc, "DrawText"),
@@ -71,20 +72,20 @@ TEST_F(RectTextTest, BottomAlignedCapitalsMoveDownOntoTheEdge) {
                                       "DrawText(0, 0, 120, 40, 2085, \"Qnh\")"}));
   // A waypoint named "A&B" is shown as named, not with an underlined B.
   platform::gdi::ClearRecordedCalls(dc);
-  box.DrawText(&dc, "A&B", kBlack, static_cast<COLORREF>(-1), kSideLeft, 1);
+  DrawTextIn(box, &dc, "A&B", kBlack, static_cast<COLORREF>(-1), kSideLeft, 1);
   EXPECT_EQ(Calls(dc, "DrawText"), std::vector<std::string>{"DrawText(0, 0, 120, 40, 2084, \"A&B\")"});
-  EXPECT_EQ(box.DrawText(nullptr, "QNH", kBlack, kRed, 0, 1), 0);
-  EXPECT_EQ(box.DrawText(&dc, "", kBlack, kRed, 0, 1), 1);
+  EXPECT_EQ(DrawTextIn(box, nullptr, "QNH", kBlack, kRed, 0, 1), 0);
+  EXPECT_EQ(DrawTextIn(box, &dc, "", kBlack, kRed, 0, 1), 1);
 }
 
 TEST_F(RectTextTest, AShadowIsDrawnWithTheTextInOneCallUnlessItIsTheTextColour) {
   const FRect box(0, 0, 120, 40);
-  box.DrawText(&dc, "Thermal", kBlue, kBlue, kSideLeft, 2);
+  DrawTextIn(box, &dc, "Thermal", kBlue, kBlue, kSideLeft, 2);
   EXPECT_EQ(Calls(dc, "DrawText").size(), 1u);
   EXPECT_TRUE(Calls(dc, "DrawShadowedText").empty());
 
   platform::gdi::ClearRecordedCalls(dc);
-  box.DrawText(&dc, "Thermal", kBlue, kRed, kSideLeft, 2);
+  DrawTextIn(box, &dc, "Thermal", kBlue, kRed, kSideLeft, 2);
   EXPECT_TRUE(Calls(dc, "DrawText").empty());
   EXPECT_EQ(Calls(dc, "DrawShadowedText"),
             std::vector<std::string>{"DrawShadowedText(0, 0, 120, 40, 2084, 255, 2, \"Thermal\")"});
@@ -101,8 +102,8 @@ TEST_F(RectTextTest, AShadowIsDrawnWithTheTextInOneCallUnlessItIsTheTextColour) 
 
 TEST_F(RectTextTest, AnOpaqueLabelPaintsTheWholeRectangleAndPlacesTheTextAtTheOrigin) {
   const FRect box(10, 10, 110, 50);
-  box.DrawTextOpaque(&dc, "Ridge", kBlack, kBlue, kSideRight);
-  const FPoint origin = box.GetTextOrigin(&dc, "Ridge", kSideRight);
+  DrawTextOpaqueIn(box, &dc, "Ridge", kBlack, kBlue, kSideRight);
+  const FPoint origin = TextOriginIn(box, &dc, "Ridge", kSideRight);
   EXPECT_EQ(Calls(dc, "ExtTextOut").at(0).rfind("ExtTextOut(" + std::to_string(origin.x) + ", " +
                                                     std::to_string(origin.y) + ", 6",
                                                 0),
@@ -141,7 +142,7 @@ TEST_F(RectTextTest, TransparentLinesStepByTheFontHeightAndTheGapAndRestoreTheDC
   lines.Append("Finish");
   const LONG height = GetTextMetricsOfDC(&dc).tmHeight;
   const UINT align = dc.GetTextAlign();
-  FRect(10, 5, 190, 95).DrawTextTransparent(&dc, &lines, kRed, 1, 4, kSideRight);
+  DrawLinesIn(FRect(10, 5, 190, 95), &dc, &lines, kRed, 1, 4, kSideRight);
   const std::string step1 = std::to_string(5 + height + 4);
   const std::string step2 = std::to_string(5 + 2 * (height + 4));
   EXPECT_EQ(Calls(dc, "TextOut"), (std::vector<std::string>{"TextOut(190, 5, \"Start\")",
@@ -154,7 +155,7 @@ TEST_F(RectTextTest, TransparentLinesStepByTheFontHeightAndTheGapAndRestoreTheDC
   EXPECT_EQ(dc.GetTextCharacterExtra(), 0);
 
   platform::gdi::ClearRecordedCalls(dc);
-  FRect(10, 5, 190, 95).DrawTextTransparent(&dc, &lines, kRed, 0, 0, kSideCentre);
+  DrawLinesIn(FRect(10, 5, 190, 95), &dc, &lines, kRed, 0, 0, kSideCentre);
   EXPECT_EQ(Calls(dc, "TextOut").at(0), "TextOut(100, 5, \"Start\")");
 }
 
@@ -170,7 +171,7 @@ TEST(RectTextFailure, AFailedTextOutIsReportedAndTheAttributesRestored) {
   const COLORREF colour = info.GetTextColor();
   const UINT align = info.GetTextAlign();
   const int mode = info.GetBkMode();
-  FRect(0, 0, 50, 50).DrawTextTransparent(&info, &lines, kRed, 2, 0, kSideRight);
+  DrawLinesIn(FRect(0, 0, 50, 50), &info, &lines, kRed, 2, 0, kSideRight);
   EXPECT_EQ(ShownSites(), std::vector<std::string>{"E0505 GphcRect:DrwTxtTrans:E001"});
   EXPECT_EQ(info.GetTextColor(), colour);
   EXPECT_EQ(info.GetTextAlign(), align);

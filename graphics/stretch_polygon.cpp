@@ -6,6 +6,7 @@
 #include "foundation/ularge.h"
 #include "graphics/dc_selection.h"
 #include "graphics/polygon.h"
+#include "graphics/rect_drawing.h"
 #include "messages/application.h"
 #include "messages/str_build.h"
 
@@ -93,7 +94,7 @@ void FStretchPolygon::Stretch(const FRect& rect) {
 
 void FStretchPolygon::Fill(CDC* dc, const FRect& rect, COLORREF fill, COLORREF frameColour, int frameWidth) const {
   // An empty rectangle would leave the points unset: nothing is drawn.
-  if (count_ <= 0 || !dc || rect.IsEmptyOn(dc)) return;
+  if (count_ <= 0 || !dc || IsRectEmptyOn(rect, dc)) return;
   std::vector<FPoint> pixels(static_cast<std::size_t>(count_));
   Place(pixels.data(), rect);
   FDCSelection tools(dc);

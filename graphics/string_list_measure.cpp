@@ -1,7 +1,8 @@
 // Sizes of string lists drawn as lines of text.
+#include "graphics/string_list_measure.h"
+
 #include <cstdlib>
 
-#include "foundation/point.h"
 #include "foundation/string_list.h"
 #include "graphics/text_extent.h"
 #include "platform/gdi/cdc.h"
@@ -9,12 +10,12 @@
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
 
-SIZE FStringList::GetTextExtent(CDC* dc) const {
+SIZE GetWidestLineExtent(const FStringList& lines, CDC* dc) {
   SIZE widest{0, 0};
   if (!dc) return widest;
   bool measured = false;
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    const CString& entry = GetNext(pos);
+  for (POSITION pos = lines.GetHeadPosition(); pos;) {
+    const CString& entry = lines.GetNext(pos);
     const SIZE extent = dc->GetTextExtent(entry.GetString(), entry.GetLength());
     if (!measured || extent.cx > widest.cx) widest = extent;  // of equal widths the first
     measured = true;
@@ -22,41 +23,33 @@ SIZE FStringList::GetTextExtent(CDC* dc) const {
   return widest;
 }
 
-SIZE FStringList::GetWindowTextExtent(CWnd* window) const {
+SIZE GetWidestLineExtentIn(const FStringList& lines, CWnd* window) {
   if (!window || !window->m_hWnd) return SIZE{0, 0};
   FMeasuringDC dc(window);
-  return GetTextExtent(dc.Get());
+  return GetWidestLineExtent(lines, dc.Get());
 }
 
-SIZE FStringList::GetTextSize(CDC* dc, int characterExtra, int lineSpacing) const {
+SIZE GetLinesSize(const FStringList& lines, CDC* dc, int characterExtra, int lineSpacing) {
   if (!dc) return SIZE{0, 0};
   const int oldExtra = dc->SetTextCharacterExtra(characterExtra);
-  const SIZE widest = GetTextExtent(dc);
+  const SIZE widest = GetWidestLineExtent(lines, dc);
   dc->SetTextCharacterExtra(oldExtra);
-  const LONG count = static_cast<LONG>(GetCount());
+  const LONG count = static_cast<LONG>(lines.GetCount());
   LONG height = count * (std::labs(widest.cy) + lineSpacing) - lineSpacing;
   if (dc->GetMapMode() != MM_TEXT) height = -height;
   return SIZE{widest.cx, height};
 }
 
-SIZE FStringList::GetFontTextSize(CFont* font, int characterExtra, int lineSpacing, int mode) const {
+SIZE GetLinesFontSize(const FStringList& lines, CFont* font, int characterExtra, int lineSpacing, int mode) {
   FMeasuringDC dc(font);
   if (!dc.Get()) return SIZE{0, 0};
   const int oldMode = dc.Get()->GetMapMode();
   if (mode == 1) dc.Get()->SetMapMode(MM_LOMETRIC);
-  const SIZE size = GetTextSize(dc.Get(), characterExtra, lineSpacing);
+  const SIZE size = GetLinesSize(lines, dc.Get(), characterExtra, lineSpacing);
   dc.Get()->SetMapMode(oldMode);
   return size;
 }
 
-SIZE FStringList::GetFontTextSizeOf(CFont* font, int characterExtra, int lineSpacing) const {
-  return font ? GetFontTextSize(font, characterExtra, lineSpacing, -1) : SIZE{0, 0};
-}
-
-SIZE FStringList::GetLinesExtent(CDC* dc, int characterExtra, int lineSpacing) const {
-  return GetTextSize(dc, characterExtra, lineSpacing);
-}
-
-SIZE FStringList::GetTextExtent(CFont* font, const FPoint& spacing) const {
-  return GetFontTextSizeOf(font, spacing.x, spacing.y);
+SIZE GetLinesFontSizeOf(const FStringList& lines, CFont* font, int characterExtra, int lineSpacing) {
+  return font ? GetLinesFontSize(lines, font, characterExtra, lineSpacing, -1) : SIZE{0, 0};
 }

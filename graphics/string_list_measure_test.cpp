@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_list.h"
+#include "graphics/string_list_measure.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/painting.h"
 
@@ -33,28 +34,28 @@ class MeasuringTest : public ::testing::Test {
 
 TEST_F(MeasuringTest, WidestEntryAndLineHeights) {
   const SIZE wide = dc.GetTextExtent("WWW");
-  const SIZE measured = list.GetTextExtent(&dc);
+  const SIZE measured = GetWidestLineExtent(list, &dc);
   EXPECT_EQ(measured.cx, wide.cx);
   EXPECT_EQ(measured.cy, wide.cy);
-  EXPECT_EQ(FStringList().GetTextExtent(&dc).cx, 0);
-  EXPECT_EQ(list.GetTextExtent(nullptr).cx, 0);
+  EXPECT_EQ(GetWidestLineExtent(FStringList(), &dc).cx, 0);
+  EXPECT_EQ(GetWidestLineExtent(list, nullptr).cx, 0);
 
-  const SIZE size = list.GetTextSize(&dc, 0, 2);
+  const SIZE size = GetLinesSize(list, &dc, 0, 2);
   EXPECT_EQ(size.cx, wide.cx);
   EXPECT_EQ(size.cy, 4 * (wide.cy + 2) - 2);
 
   // Extra spacing widens the measure and is given back afterwards.
-  EXPECT_GT(list.GetTextSize(&dc, 4, 0).cx, wide.cx);
+  EXPECT_GT(GetLinesSize(list, &dc, 4, 0).cx, wide.cx);
   EXPECT_EQ(dc.GetTextCharacterExtra(), 0);
 }
 
 TEST_F(MeasuringTest, FontsOnTheMainWindowsDC) {
-  const SIZE pixels = list.GetFontTextSizeOf(&font, 0, 0);
+  const SIZE pixels = GetLinesFontSizeOf(list, &font, 0, 0);
   EXPECT_EQ(pixels.cx, dc.GetTextExtent("WWW").cx);
   EXPECT_GT(pixels.cy, 0);
-  const SIZE metric = list.GetFontTextSize(&font, 0, 0, 1);
+  const SIZE metric = GetLinesFontSize(list, &font, 0, 0, 1);
   EXPECT_LT(metric.cy, 0);  // MM_LOMETRIC: y grows upwards
   EXPECT_GT(metric.cx, pixels.cx);  // tenths of a millimetre are smaller than pixels at 96 DPI
-  EXPECT_EQ(list.GetFontTextSizeOf(nullptr, 0, 0).cx, 0);
-  EXPECT_EQ(list.GetWindowTextExtent(nullptr).cx, 0);
+  EXPECT_EQ(GetLinesFontSizeOf(list, nullptr, 0, 0).cx, 0);
+  EXPECT_EQ(GetWidestLineExtentIn(list, nullptr).cx, 0);
 }

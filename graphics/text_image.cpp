@@ -15,6 +15,7 @@
 #include "graphics/gdiplus_matrix.h"
 #include "graphics/mono_image.h"
 #include "graphics/monochrome.h"
+#include "graphics/rect_text.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -100,7 +101,7 @@ std::unique_ptr<FMonoImage> FTextImage::MakeExpanded(const FStringList* lines, F
     FMonochromeDC dc(&mask, FPoint(0, 0), TRUE);
     CFont* large = font->GetLargeFont();
     const HGDIOBJ before = dc.GetSafeHdc() ? ::SelectObject(dc, static_cast<HFONT>(*large)) : nullptr;
-    area.DrawTextTransparent(&dc, lines, RGB(0, 0, 0), gaps.x, gaps.y, textFlags);
+    DrawLinesIn(area, &dc, lines, RGB(0, 0, 0), gaps.x, gaps.y, textFlags);
     if (before) ::SelectObject(dc, before);
   }
   // A bitmap that could not be made was reported by its own creation; its copy is not tried.

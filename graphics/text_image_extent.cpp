@@ -9,6 +9,7 @@
 #include "foundation/string_list.h"
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
+#include "graphics/string_list_measure.h"
 #include "graphics/text_image.h"
 
 namespace {
@@ -31,7 +32,8 @@ FRect ReducedRect(const FRect& wide, FDrawFont* font, BOOL zoom) {
 
 SIZE FTextImage::GetExpandedExtent(const FStringList* lines, FDrawFont* font, const FPoint& spacing) {
   if (!Measurable(lines, font)) return SIZE{0, 0};
-  return lines->GetTextExtent(font->GetLargeFont(), spacing.Times(kExpansion));
+  const FPoint expanded = spacing.Times(kExpansion);
+  return GetLinesFontSizeOf(*lines, font->GetLargeFont(), expanded.x, expanded.y);
 }
 
 FRect FTextImage::GetTurnedBounds(const FRect& rect, const FAngle& angle) {

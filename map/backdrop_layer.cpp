@@ -15,6 +15,7 @@
 #include "foundation/ularge_list.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
+#include "graphics/rect_drawing.h"
 #include "graphics/silhouette_set.h"
 #include "graphics/symbol_image.h"
 #include "map/backdrop_style.h"
@@ -35,7 +36,7 @@ const ROroDocument* Document() { return GetActiveMapDocument(); }
 
 // A name the scheme does not know gives no colour, and nothing is filled.
 void FillIn(const FRect& rect, CDC* dc, COLORREF colour) {
-  if (colour != static_cast<COLORREF>(-1)) rect.Fill(dc, colour);
+  if (colour != static_cast<COLORREF>(-1)) PaintRect(rect, dc, colour);
 }
 
 BOOL InPhotoMode() {

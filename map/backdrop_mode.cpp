@@ -4,6 +4,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/string_option.h"
+#include "graphics/rect_drawing.h"
 #include "graphics/silhouette_set.h"
 #include "map/map_document.h"
 #include "messages/trace_format.h"
@@ -38,11 +39,11 @@ void FBackdropMode::DrawPhotoIcon(CDC* dc, const FRect& rect) {
   const LONG d = (rect.right - rect.left) / 3;
   FRect square(0, 0, 3 * d + 1, 3 * d + 1);
   square.CentreOnRect(rect);
-  square.Fill(dc, kPhotoIconColour);
+  PaintRect(square, dc, kPhotoIconColour);
   const COLORREF grid = GetSysColor(COLOR_BTNFACE);
   for (int k = 0; k <= 3; ++k) {
-    FRect(square.left + k * d, square.top, square.left + k * d, square.bottom).DrawLine(dc, grid, 1);
-    FRect(square.left, square.top + k * d, square.right, square.top + k * d).DrawLine(dc, grid, 1);
+    DrawRectLine(FRect(square.left + k * d, square.top, square.left + k * d, square.bottom), dc, grid, 1);
+    DrawRectLine(FRect(square.left, square.top + k * d, square.right, square.top + k * d), dc, grid, 1);
   }
 }
 
@@ -55,7 +56,7 @@ void FBackdropMode::DrawTopoIcon(CDC* dc, const FRect& rect) {
   auto colour = [&](LONG code, int element) {
     return document ? document->GetBackdropColour(scheme, code, element) : static_cast<COLORREF>(-1);
   };
-  rect.Fill(dc, colour(kReliefSea, 0));
+  PaintRect(rect, dc, colour(kReliefSea, 0));
   const FSilhouetteSet* disc = document ? document->GetSilhouetteSet(kSilhouetteDisc) : nullptr;
   if (!disc) {
     ReportLogic("BkdpMode:DrwTopoIcn:E001", StrTraceHex(kSilhouetteDisc));

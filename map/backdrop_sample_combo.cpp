@@ -3,6 +3,7 @@
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"
 #include "graphics/font_list.h"
+#include "graphics/rect_text.h"
 #include "graphics/silhouette_set.h"
 #include "map/layer_profile.h"
 #include "map/map_document.h"
@@ -54,6 +55,6 @@ void FBkdropSampleCombo::DrawSample(CDC* dc, const FRect& sample, const CString&
     return;
   }
   CFont* old = dc->SelectObject(font);
-  sample.DrawText(dc, StrLoad(kIdsPlaceNames), text, shadow, kCentred, kShadowOffset);
+  DrawTextIn(sample, dc, StrLoad(kIdsPlaceNames), text, shadow, kCentred, kShadowOffset);
   dc->SelectObject(old);
 }

@@ -6,6 +6,7 @@
 
 #include "charts/chart.h"
 #include "graphics/bitmap_image.h"
+#include "graphics/rect_drawing.h"
 #include "map/map_document.h"
 #include "map/master_bitmap.h"
 #include "platform/gdi/cdc.h"
@@ -120,7 +121,7 @@ FPrintStatus ROroParagraph::Place(CDC* dc, const FPrintStatus& in) {
   FRect frame = rect;
   frame.top += 2;
   frame.right += 2;
-  frame.DrawFrame(dc, RGB(0, 0, 0), 4);
+  DrawRectFrame(frame, dc, RGB(0, 0, 0), 4);
   dc->SelectClipRgn(in.GetClipRegion());
   out.IncludeWidth(rect.right - rect.left);
   out.SetDepth(in.GetDepth() + height);

@@ -15,6 +15,7 @@
 #include "foundation/item.h"
 #include "geo/oro_transform.h"
 #include "graphics/bitmap.h"
+#include "platform/core/window_handle.h"
 
 class ROroLayerList;
 namespace platform {

@@ -5,7 +5,9 @@
 #include "drawing/shape_commands.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
+#include "graphics/rect_drawing.h"
 #include "graphics/rect_plus_drawing.h"
+#include "graphics/rect_text.h"
 #include "graphics/symbol_image.h"
 #include "graphics/text_extent.h"
 #include "map/map_document.h"
@@ -191,8 +193,8 @@ void DrawLabelBox(ROroContext* context, const FRect& rect, const CString& text, 
   FPlusContext& plus = context->GetPlusContext();
   const DWORD flags = context->GetFlags();
   if (flags & kLabelGreenBox) {
-    rect.FillFramed(dc, RGB(0, 255, 0), RGB(0, 0, 0), 1);
-    rect.DrawText(dc, text, RGB(0, 0, 0), COLORREF(-1), kSideCentre, 0, kept);
+    FillRectFramed(rect, dc, RGB(0, 255, 0), RGB(0, 0, 0), 1);
+    DrawTextIn(rect, dc, text, RGB(0, 0, 0), COLORREF(-1), kSideCentre, 0, kept);
     return;
   }
   if (flags & (kContextHighlighted | kLabelRounded)) {
@@ -200,7 +202,7 @@ void DrawLabelBox(ROroContext* context, const FRect& rect, const CString& text, 
     if (!highlighted || (flags & kLabelRoundedHighlight)) {
       FillRoundPlus(rect, dc, &plus);
     } else {
-      rect.FillFramed(dc, context->GetFillColour(), context->GetSecondColour(), 1);
+      FillRectFramed(rect, dc, context->GetFillColour(), context->GetSecondColour(), 1);
     }
     if (highlighted) {
       plus.PushThirdColour(RGB(0, 0, 0));

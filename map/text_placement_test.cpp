@@ -8,6 +8,7 @@
 #include "drawing/drawing_entity.h"
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
+#include "graphics/string_list_measure.h"
 #include "map/test_drawing_document.h"
 
 namespace {
@@ -29,7 +30,7 @@ class PlacementApplication : public DrawingApplication {
   // The lines' pixel extent in one of the fonts.
   SIZE Measure(const FStringList& lines, LONG fontId) {
     auto* font = static_cast<FDrawFont*>(document.GetLabelFonts().FindById(fontId));
-    return lines.GetFontTextSize(font->GetNormalFont(), 0, 0, 0);
+    return GetLinesFontSize(lines, font->GetNormalFont(), 0, 0, 0);
   }
 };
 

@@ -6,6 +6,8 @@
 #include "charts/oro_tile.h"
 #include "foundation/reporting.h"
 #include "graphics/oro_context.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "map/map_describers.h"
 #include "map/oro_window.h"
 #include "map/string_ids.h"
@@ -65,8 +67,8 @@ void FGridFeature::DrawTile(ROroContext* context, BOOL bright) {
   CDC* dc = context ? context->GetDC() : nullptr;
   if (!tile_ || !dc) return;
   const COLORREF colour = bright ? kGridBrightColour : kGridTileColour;
-  pixelRect_.DrawFrame(dc, colour, 1);
-  pixelRect_.DrawText(dc, tile_->GetTileName(), colour, static_cast<COLORREF>(-1), kGridTitleCentred, 0);
+  DrawRectFrame(pixelRect_, dc, colour, 1);
+  DrawTextIn(pixelRect_, dc, tile_->GetTileName(), colour, static_cast<COLORREF>(-1), kGridTitleCentred, 0);
 }
 
 void FGridFeature::DrawInView(ROroContext* context, const FRect& pixels, BOOL bright) {

@@ -9,6 +9,7 @@
 #include "foundation/colour_list.h"
 #include "foundation/mutex_lock.h"
 #include "foundation/range_list.h"
+#include "graphics/rect_drawing.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "replay/barograph_trace.h"
@@ -174,7 +175,7 @@ void FBarographTrace::DrawResult(CDC* dc, const FThermalResult* result, BOOL hig
   const LONG left = window_->ColumnToX(part.GetLowInt());
   const LONG right = window_->ColumnToX(part.GetHighInt()) + 1;
   const COLORREF colour = result->GetSymbolColour(highlight);
-  FRect(left, client.bottom - 10, right, client.bottom - 5).Fill(dc, colour);
+  PaintRect(FRect(left, client.bottom - 10, right, client.bottom - 5), dc, colour);
   if (!highlight) return;
   // The whole height of the result's time span takes its colour where the background shows.
   const COLORREF background = FBarographWindow::kBackground & 0x00FFFFFF;
@@ -201,7 +202,8 @@ void FBarographTrace::DrawMapTrackStrip(CDC* dc) {
   while (ranges.GetCount() > 0) {
     const FIntegerRange part = VisibleColumnsOf(*window_, ColumnRangeOfFixes(ranges.PopHeadIndexRange()));
     if (part.IsUndefined()) continue;
-    FRect(window_->ColumnToX(part.GetLowInt()), bottom - 5, window_->ColumnToX(part.GetHighInt()) + 1, bottom - 1)
-        .Fill(dc, colour);
+    PaintRect(
+        FRect(window_->ColumnToX(part.GetLowInt()), bottom - 5, window_->ColumnToX(part.GetHighInt()) + 1, bottom - 1),
+        dc, colour);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "flight/flight_document.h"
 #include "flight/flight_fix.h"
+#include "graphics/rect_drawing.h"
 #include "graphics/rect_plus_drawing.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -34,7 +35,7 @@ void PostPointerHint() {
 void CBarographButton::DrawItem(const DRAWITEMSTRUCT& item) {
   CDC* dc = CDC::FromHandle(item.hDC);
   FRect face(item.rcItem);
-  face.Fill(dc, kButtonFace);
+  PaintRect(face, dc, kButtonFace);
   const BOOL pressed = (item.itemState & ODS_SELECTED) != 0;
   const BOOL disabled = (item.itemState & ODS_DISABLED) != 0;
   dc->Draw3dRect(&face, pressed ? RGB(128, 128, 128) : RGB(255, 255, 255), pressed ? RGB(255, 255, 255) : RGB(64, 64, 64));
@@ -114,8 +115,8 @@ void CBgView::PlaceWindow() {
 void CBgView::PaintButtonMargins(CDC* dc) {
   if (!buttonsShown_) return;
   const FRect client = GetViewClient();
-  FRect(client.left, client.top, client.left + kButtonWidth, client.bottom).Fill(dc, kButtonFace);
-  FRect(client.right - kButtonWidth, client.top, client.right, client.bottom).Fill(dc, kButtonFace);
+  PaintRect(FRect(client.left, client.top, client.left + kButtonWidth, client.bottom), dc, kButtonFace);
+  PaintRect(FRect(client.right - kButtonWidth, client.top, client.right, client.bottom), dc, kButtonFace);
 }
 
 void CBgView::EnableButtons() {

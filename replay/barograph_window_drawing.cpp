@@ -2,6 +2,7 @@
 
 #include "flight/flight_fix.h"
 #include "foundation/reporting.h"
+#include "graphics/rect_drawing.h"
 #include "map/map_document.h"
 #include "platform/gdi/cdc.h"
 #include "platform/mfc/client_dc.h"
@@ -55,7 +56,7 @@ void FBarographWindow::DrawBackground(CDC* dc) {
   rect.right = std::max<LONG>(rect.right, columnCount_ + kRightPadding);
   rect.left += offset_;
   rect.right += offset_;
-  rect.DrawGrid(dc, kBackground, kRuling, 10, 1, 1);
+  DrawRectGrid(rect, dc, kBackground, kRuling, 10, 1, 1);
 }
 
 void FBarographWindow::DrawTraces(CDC* dc) {

@@ -13,6 +13,7 @@
 #include "foundation/rounded_division.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
+#include "graphics/rect_drawing.h"
 #include "map/string_ids.h"
 #include "messages/application.h"
 #include "messages/col_str.h"
@@ -117,8 +118,8 @@ void FEngineTrace::DrawThreshold(CDC* dc, const FPoint& origin) {
     FillShading(dc, RGB(255, 255, 255));
     dc->RestoreDC(saved);
   }
-  FRect(client.left, y, client.right, y + 1).Fill(dc, RGB(255, 255, 255));
-  FRect(client.left, y + 1, client.right, y + 2).Fill(dc, RGB(0, 0, 0));
+  PaintRect(FRect(client.left, y, client.right, y + 1), dc, RGB(255, 255, 255));
+  PaintRect(FRect(client.left, y + 1, client.right, y + 2), dc, RGB(0, 0, 0));
 }
 
 void FEngineTrace::DrawTrialRuns(CDC* dc) {
@@ -127,12 +128,13 @@ void FEngineTrace::DrawTrialRuns(CDC* dc) {
   if (!window_ || !dc || !noise || !(window_->GetMode() & FBarographWindow::kModeTrialRuns)) return;
   const FColour first(RGBOfPacked(flight->GetColourList().GetValueAt(0)), 255);
   const FRect strip = window_->GetStripRect();
-  strip.Fill(dc, first.VaryBrightness(128));
+  PaintRect(strip, dc, first.VaryBrightness(128));
   for (const FIndexRange& run : noise->GetTrialRuns()) {
     const FIntegerRange columns = ColumnRangeOfFixes(run);
     if (columns.GetLowInt() < 0 || columns.GetHighInt() < 0) continue;
-    FRect(window_->ColumnToX(columns.GetLowInt()), strip.top, window_->ColumnToX(columns.GetHighInt()) + 1, strip.bottom)
-        .Fill(dc, RGB(255, 255, 255));
+    PaintRect(FRect(window_->ColumnToX(columns.GetLowInt()), strip.top, window_->ColumnToX(columns.GetHighInt()) + 1,
+                    strip.bottom),
+              dc, RGB(255, 255, 255));
   }
 }
 

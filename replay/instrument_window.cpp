@@ -2,6 +2,7 @@
 
 #include "foundation/rect.h"
 #include "foundation/string_list.h"
+#include "graphics/rect_drawing.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
@@ -53,7 +54,7 @@ LRESULT FInstrumentWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       return reinterpret_cast<LRESULT>(GetFlight());
     case WM_PAINT: {
       FPaintDC dc(this);
-      FRect(GetClientRect()).Fill(&dc, kInstrumentBackground);
+      PaintRect(FRect(GetClientRect()), &dc, kInstrumentBackground);
       return 0;
     }
     default:

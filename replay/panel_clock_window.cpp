@@ -4,6 +4,8 @@
 #include "flight/flight_document.h"
 #include "foundation/colour.h"
 #include "foundation/rect.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "platform/gdi/cdc.h"
@@ -46,19 +48,19 @@ CString FPanelClockWindow::GetReadingLine() const { return GetText() + "," + Get
 
 void FPanelClockWindow::Paint(CDC* dc) {
   FRect rect(GetClientRect());
-  rect.Fill(dc, kInstrumentBackground);
+  PaintRect(rect, dc, kInstrumentBackground);
   rect.Inflate(-24, -4);
-  rect.Fill(dc, kReadingBackground);
+  PaintRect(rect, dc, kReadingBackground);
   CFont* large = FindInstrumentFont(this, kInstrumentNumbersFont);
   CFont* small = FindInstrumentFont(this, kInstrumentTextFont);
   if (!large || !small) return;
   const COLORREF colour = InstrumentTextColour(CurrentFlight());
   rect.Inflate(-2, 0);
   CFont* old = dc->SelectObject(small);
-  rect.DrawText(dc, StrLoad(kIdsUtc), colour, kNoColour, kSideLeft | kSideTop, 0);
-  rect.DrawText(dc, GetDateText("-"), colour, kNoColour, kSideLeft | kSideBottom, 0);
+  DrawTextIn(rect, dc, StrLoad(kIdsUtc), colour, kNoColour, kSideLeft | kSideTop, 0);
+  DrawTextIn(rect, dc, GetDateText("-"), colour, kNoColour, kSideLeft | kSideBottom, 0);
   dc->SelectObject(large);
-  rect.DrawText(dc, GetTimeText(), colour, kNoColour, kSideRight, 0);
+  DrawTextIn(rect, dc, GetTimeText(), colour, kNoColour, kSideRight, 0);
   dc->SelectObject(old);
 }
 

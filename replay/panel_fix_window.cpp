@@ -8,6 +8,8 @@
 #include "foundation/decimal.h"
 #include "foundation/rect.h"
 #include "geo/geo_coordinate.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "platform/gdi/cdc.h"
@@ -39,9 +41,9 @@ void FPanelFixWnd::SetFix(const FFixCursor& cursor) {
 
 void FPanelFixWnd::Paint(CDC* dc) {
   FRect rect(GetClientRect());
-  rect.Fill(dc, kInstrumentBackground);
+  PaintRect(rect, dc, kInstrumentBackground);
   rect.Inflate(-2);
-  rect.Fill(dc, kReadingBackground);
+  PaintRect(rect, dc, kReadingBackground);
   CFont* large = FindInstrumentFont(this, kInstrumentNumbersFont);
   CFont* small = FindInstrumentFont(this, kInstrumentTextFont);
   if (!large || !small) return;
@@ -49,10 +51,10 @@ void FPanelFixWnd::Paint(CDC* dc) {
   rect.left += 2;
   rect.right -= 2;
   CFont* old = dc->SelectObject(small);
-  rect.DrawText(dc, GetText(), colour, kNoColour, kSideLeft | kSideTop, 0);
+  DrawTextIn(rect, dc, GetText(), colour, kNoColour, kSideLeft | kSideTop, 0);
   if (fix_.GetRecordNumber() != 0) {
     const CString number = FDecimal::FromInt(fix_.GetRecordNumber(), 0, CString(), "9999999990").GetString("9999999990");
-    rect.DrawText(dc, number, colour, kNoColour, kSideLeft | kSideBottom, 0);
+    DrawTextIn(rect, dc, number, colour, kNoColour, kSideLeft | kSideBottom, 0);
   }
   dc->SelectObject(large);
   FRect column = rect;
@@ -62,12 +64,12 @@ void FPanelFixWnd::Paint(CDC* dc) {
   const double longitude = position.IsUndefined() ? 0 : position.GetLongitude();
   const CString north = FGeoCoordinate('N', latitude).Format();
   const CString east = FGeoCoordinate('E', longitude).Format();
-  column.DrawText(dc, north.Mid(1), colour, kNoColour, kSideRight | kSideTop, 0);
+  DrawTextIn(column, dc, north.Mid(1), colour, kNoColour, kSideRight | kSideTop, 0);
   dc->SelectObject(small);
-  column.DrawText(dc, north.Left(1), colour, kNoColour, kSideLeft | kSideTop, 0);
-  column.DrawText(dc, east.Left(1), colour, kNoColour, kSideLeft | kSideBottom, 0);
+  DrawTextIn(column, dc, north.Left(1), colour, kNoColour, kSideLeft | kSideTop, 0);
+  DrawTextIn(column, dc, east.Left(1), colour, kNoColour, kSideLeft | kSideBottom, 0);
   dc->SelectObject(large);
-  column.DrawText(dc, east.Mid(1), colour, kNoColour, kSideRight | kSideBottom, 0);
+  DrawTextIn(column, dc, east.Mid(1), colour, kNoColour, kSideRight | kSideBottom, 0);
   dc->SelectObject(old);
 }
 

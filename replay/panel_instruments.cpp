@@ -8,6 +8,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "foundation/index_range.h"
+#include "graphics/rect_drawing.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/painting.h"
@@ -56,7 +57,7 @@ void FPanelAltimeterWnd::SetFix(const FFixCursor& cursor) {
 }
 
 void FPanelAltimeterWnd::Paint(CDC* dc) {
-  FRect(GetClientRect()).Fill(dc, kInstrumentBackground);
+  PaintRect(FRect(GetClientRect()), dc, kInstrumentBackground);
   if (CFlight* flight = GetFlight()) {
     CFont* small = FindInstrumentFont(this, kInstrumentTextFont);
     CFont* old = small ? dc->SelectObject(small) : nullptr;
@@ -64,9 +65,9 @@ void FPanelAltimeterWnd::Paint(CDC* dc) {
     if (old) dc->SelectObject(old);
   }
   FRect box = resultBox_;
-  box.Fill(dc, kReadingBackground);
+  PaintRect(box, dc, kReadingBackground);
   box.Inflate(-1);
-  box.DrawGrid(dc, kReadingBackground, kInstrumentBackground, 4, 2, 1);
+  DrawRectGrid(box, dc, kReadingBackground, kInstrumentBackground, 4, 2, 1);
   box.Inflate(-2);
   const FIndexRange* range = result_ ? &result_->GetRange() : nullptr;
   if (range && range->GetLow() != 0 && range->GetHigh() != 0) result_->DrawSymbolShape(dc, box, TRUE, 4);

@@ -6,6 +6,8 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/rect.h"
 #include "foundation/units_definitions.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "replay/instrument_look.h"
@@ -56,7 +58,7 @@ CString FPanelReadingWnd::GetReadingLine() const {
 
 void FPanelReadingWnd::Paint(CDC* dc) {
   FRect rect(GetClientRect());
-  rect.Fill(dc, kReadingBackground);
+  PaintRect(rect, dc, kReadingBackground);
   CFont* large = FindInstrumentFont(this, kInstrumentNumbersFont);
   CFont* small = FindInstrumentFont(this, kInstrumentTextFont);
   if (!large || !small) return;
@@ -64,10 +66,10 @@ void FPanelReadingWnd::Paint(CDC* dc) {
   rect.left += 2;
   rect.right -= 2;
   CFont* old = dc->SelectObject(small);
-  rect.DrawText(dc, label_, colour, kNoColour, kSideLeft | kSideTop, 0);
-  rect.DrawText(dc, GetUnitText(), colour, kNoColour, kSideLeft | kSideBottom, 0);
+  DrawTextIn(rect, dc, label_, colour, kNoColour, kSideLeft | kSideTop, 0);
+  DrawTextIn(rect, dc, GetUnitText(), colour, kNoColour, kSideLeft | kSideBottom, 0);
   dc->SelectObject(large);
-  rect.DrawText(dc, GetValueText(), colour, kNoColour, kSideRight, 0);
+  DrawTextIn(rect, dc, GetValueText(), colour, kNoColour, kSideRight, 0);
   dc->SelectObject(old);
 }
 

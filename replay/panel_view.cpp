@@ -11,6 +11,7 @@
 #include "foundation/string_list.h"
 #include "foundation/time_range.h"
 #include "geo/grid_rect.h"
+#include "graphics/rect_drawing.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
@@ -236,7 +237,7 @@ void CCPView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
 void CCPView::OnDraw(CDC* dc) {
   RECT client;
   GetClientRect(&client);
-  FRect(client).Fill(dc, kPanelBackground);
+  PaintRect(FRect(client), dc, kPanelBackground);
 }
 
 CString CCPView::GetReadingsText() {

@@ -12,6 +12,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
+#include "graphics/rect_drawing.h"
 #include "graphics/text_fit.h"
 #include "messages/title_case.h"
 #include "platform/gdi/cdc.h"
@@ -99,7 +100,7 @@ int FTaskbriefingListbox::DrawDescription(CDC* dc, FObject* object, int top, BOO
   CBrush background(dc->GetBkColor());
   dc->FillRect(&framed, &background);
   dc->DrawText(text, -1, &rect, DT_WORDBREAK);
-  framed.DrawFrame(dc, RGB(128, 128, 128), 1);
+  DrawRectFrame(framed, dc, RGB(128, 128, 128), 1);
   return rect.bottom - rect.top;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/digit_picture.h"
 #include "foundation/rect.h"
 #include "graphics/keyed_bitmap.h"
+#include "graphics/rect_text.h"
 #include "map/map_document.h"
 #include "tasks/task_entry.h"
 
@@ -42,5 +43,5 @@ void FTaskbriefingItem::DrawSymbol(CDC* dc, BOOL selected) {
   DrawKeyedBitmap(dc, number <= 0 ? kStartBitmap : static_cast<int>(entry->GetArrowBitmapId()), cell, kSymbolKey,
                   symbolBack_, selected);
   const CString text = number <= 0 ? CString("S") : FormatByPicture(number, kIntegerPicture);
-  cell.DrawText(dc, text, RGB(0, 0, 0), static_cast<COLORREF>(-1), kSideCentre, 0);
+  DrawTextIn(cell, dc, text, RGB(0, 0, 0), static_cast<COLORREF>(-1), kSideCentre, 0);
 }

@@ -5,6 +5,7 @@
 #include "foundation/dword_option.h"
 #include "foundation/rect.h"
 #include "foundation/string_option.h"
+#include "graphics/rect_text.h"
 #include "graphics/shape.h"
 #include "graphics/stretch_polygon.h"
 #include "map/map_document.h"
@@ -67,14 +68,14 @@ void FTaskEntry::DrawSymbol(CDC* dc, const RECT& cell, COLORREF colour, int inse
     rect = FRect(rect.left + startInset, rect.top + ySign * startInset, rect.right - startInset,
                  rect.bottom - ySign * startInset);
     FCircle(rect).FillFramed(dc, colour, RGB(0, 0, 0), penWidth);
-    rect.DrawText(dc, "S", RGB(0, 0, 0), static_cast<COLORREF>(-1), kTextCentred, 0);
+    DrawTextIn(rect, dc, "S", RGB(0, 0, 0), static_cast<COLORREF>(-1), kTextCentred, 0);
     return;
   }
   std::unique_ptr<FStretchPolygon> arrow;
   PrepareArrow(GetArrowBitmapId(), arrow);
   arrow->Fill(dc, rect, colour, RGB(0, 0, 0), penWidth);
-  rect.DrawText(dc, FormatByPicture(GetIndex(), kIntegerPicture), RGB(0, 0, 0), static_cast<COLORREF>(-1),
-                kTextCentred, 0);
+  DrawTextIn(rect, dc, FormatByPicture(GetIndex(), kIntegerPicture), RGB(0, 0, 0), static_cast<COLORREF>(-1),
+             kTextCentred, 0);
 }
 
 void FTaskEntry::Draw(CDC* dc, const RECT& cell, int) { DrawSymbol(dc, cell, DocumentTaskColour(), 2, 2, 1); }

@@ -6,6 +6,7 @@
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/rect_plus_drawing.h"
+#include "graphics/rect_text.h"
 #include "map/drawing_feature.h"
 #include "map/oro_feature.h"
 #include "map/symbol_feature.h"
@@ -111,7 +112,7 @@ void FTaskVertexFeature::DrawFeature(ROroContext* context, const FRect& pixels) 
   CDC* dc = context->GetDC();
   const int oldSpacing = dc->SetTextCharacterExtra(static_cast<int>(BoxValue(context, kSpacing)));
   DrawBox(context, GetPixelRect(), context->GetColour(), context->GetSecondColour(), BoxValue(context, kCornerRadius));
-  GetPixelRect().DrawText(dc, GetLabel()->GetLabelText(), context->GetSecondColour(), COLORREF(-1), kSideCentre, 0);
+  DrawTextIn(GetPixelRect(), dc, GetLabel()->GetLabelText(), context->GetSecondColour(), COLORREF(-1), kSideCentre, 0);
   dc->SetTextCharacterExtra(oldSpacing);
 }
 
@@ -125,8 +126,8 @@ void FTaskVertexFeature::DrawSelection(ROroContext* context, const FRect& pixels
   }
   if (!context->GetDC() || GetPixelRect().IsUndefined()) return;
   DrawBox(context, GetPixelRect(), context->GetSecondColour(), context->GetFillColour(), 1);
-  GetPixelRect().DrawText(context->GetDC(), GetLabel()->GetLabelText(), context->GetFillColour(), COLORREF(-1), kSideCentre,
-                          0);
+  DrawTextIn(GetPixelRect(), context->GetDC(), GetLabel()->GetLabelText(), context->GetFillColour(), COLORREF(-1),
+             kSideCentre, 0);
 }
 
 void FTaskVertexFeature::DrawHighlight(ROroContext* context) {

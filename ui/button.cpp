@@ -8,6 +8,7 @@
 #include "graphics/alpha_image.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_image.h"
+#include "graphics/rect_drawing.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/gdi/cdc.h"
@@ -145,7 +146,7 @@ void FButton::DrawFace(const DRAWITEMSTRUCT& item, CDC* dc) {
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   const COLORREF face = down && !disabled ? kPressedFace : GetSysColor(COLOR_BTNFACE);
   FRect rect(item.rcItem);
-  rect.Fill(dc, face);
+  PaintRect(rect, dc, face);
   dc->Draw3dRect(&rect, down ? kOwnerDrawBlack : kOwnerDrawWhite, down ? kOwnerDrawWhite : kOwnerDrawBlack);
   rect.Inflate(-1, -1);
   dc->Draw3dRect(&rect, down ? kFrameGrey : face, down ? face : kFrameGrey);

@@ -14,6 +14,7 @@
 #include "foundation/rect.h"
 #include "graphics/bitmap.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/rect_drawing.h"
 #include "messages/application.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "platform/mfc/dialog.h"
@@ -52,7 +53,7 @@ class SquareSample : public FObject {
   void Draw(CDC* dc, const RECT& rect, int) override {
     FRect square(rect);
     square.Inflate(-2, -2);
-    square.Fill(dc, colour_);
+    PaintRect(square, dc, colour_);
   }
 
  private:

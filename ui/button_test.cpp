@@ -13,6 +13,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_image.h"
 #include "graphics/graphics_test_support.h"
+#include "graphics/rect_drawing.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
@@ -161,7 +162,7 @@ TEST_F(ButtonTest, TheImageKeysOutPureBluesFrom124Up) {
   ASSERT_TRUE(keyed && keyed->GetWidth() == 6);
   CRecordingDC dc(6, 1);
   FRect all(0, 0, 6, 1);
-  all.Fill(&dc, RGB(0, 255, 0));
+  PaintRect(all, &dc, RGB(0, 255, 0));
   keyed->Draw(&dc, all);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(dc.GetPixel(i, 0), pixels[i].seeThrough ? RGB(0, 255, 0) : pixels[i].colour) << i;

@@ -3,6 +3,7 @@
 // pane (the MDI client), else its top child, else the frame itself.
 #include "foundation/rect.h"
 #include "platform/core/types.h"
+#include "platform/core/window_handle.h"
 
 // The margin is 30 pixels when that client is at least 1024 wide, 10 when narrower than 800,
 // else 20.

@@ -18,6 +18,7 @@
 #include "platform/win/window_messages.h"
 #include "ui/control_operations.h"
 #include "ui/window.h"
+#include "ui/window_helpers.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ BOOL FEdit::SubclassItemCentred(UINT id, CWnd* parent, const CString& sample) {
   const LONG shrink = (format.Size().x - width) / 2;
   format.left += shrink;
   format.right -= shrink;
-  FRect client;
-  client.SetToClientRect(m_hWnd);
+  const FRect client = GetClientRectOrUndefined(m_hWnd);
   format.CentreOnRect(client);
   SetFormatRect(format);
   return TRUE;

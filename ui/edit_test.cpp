@@ -14,6 +14,7 @@
 #include "platform/win/painting.h"
 #include "platform/win/virtual_keys.h"
 #include "ui/ui_test_support.h"
+#include "ui/window_helpers.h"
 
 namespace {
 
@@ -127,8 +128,7 @@ TEST_F(EditDialog, CentredFormattingRectangleIsAsWideAsTheSample) {
   FEdit edit;
   ASSERT_TRUE(edit.SubclassItemCentred(11, &dialog_, "0000"));
   const FRect format = edit.GetFormatRect();
-  FRect client;
-  client.SetToClientRect(edit.m_hWnd);
+  const FRect client = GetClientRectOrUndefined(edit.m_hWnd);
   const LONG width = format.Size().x;
   EXPECT_LT(width, client.Size().x);
   EXPECT_LE(std::abs((format.left - client.left) - (client.right - format.right)), 1);

@@ -2,6 +2,8 @@
 
 #include "foundation/rect.h"
 #include "geo/geo_coordinate.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 #include "ui/paint_dc.h"
@@ -28,7 +30,7 @@ void FGeopointWindow::Paint(CDC* dc) {
   RECT client;
   GetClientRect(&client);
   FRect rect(client);
-  rect.Fill(dc, GetSysColor(COLOR_BTNFACE));
+  PaintRect(rect, dc, GetSysColor(COLOR_BTNFACE));
   if (point_.IsUndefined()) return;
   rect.left += 4;
   rect.right -= 4;
@@ -36,11 +38,11 @@ void FGeopointWindow::Paint(CDC* dc) {
   HGDIOBJ oldFont = font ? ::SelectObject(dc->GetSafeHdc(), font) : nullptr;
   CString letter, rest;
   SplitCoordinateText('N', point_.GetLatitude(), letter, rest);
-  rect.DrawText(dc, letter, 0, static_cast<COLORREF>(-1), kSideLeft | kSideTop, 0);
-  rect.DrawText(dc, rest, 0, static_cast<COLORREF>(-1), kSideRight | kSideTop, 0);
+  DrawTextIn(rect, dc, letter, 0, static_cast<COLORREF>(-1), kSideLeft | kSideTop, 0);
+  DrawTextIn(rect, dc, rest, 0, static_cast<COLORREF>(-1), kSideRight | kSideTop, 0);
   SplitCoordinateText('E', point_.GetLongitude(), letter, rest);
-  rect.DrawText(dc, letter, 0, static_cast<COLORREF>(-1), kSideLeft | kSideBottom, 0);
-  rect.DrawText(dc, rest, 0, static_cast<COLORREF>(-1), kSideRight | kSideBottom, 0);
+  DrawTextIn(rect, dc, letter, 0, static_cast<COLORREF>(-1), kSideLeft | kSideBottom, 0);
+  DrawTextIn(rect, dc, rest, 0, static_cast<COLORREF>(-1), kSideRight | kSideBottom, 0);
   if (oldFont) ::SelectObject(dc->GetSafeHdc(), oldFont);
 }
 

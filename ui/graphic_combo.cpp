@@ -5,6 +5,8 @@
 #include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "foundation/side_flags.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"
@@ -35,9 +37,10 @@ void FGraphicCombo::DrawItem(LPDRAWITEMSTRUCT item) {
   text.left = sample.right + kTextGap;
   const bool selected = (item->itemState & ODS_SELECTED) != 0;
   const COLORREF back = selected ? kSampleSelectedBack : GetSysColor(COLOR_BTNFACE);
-  whole.Fill(dc, back);
+  PaintRect(whole, dc, back);
   if (item->itemData) reinterpret_cast<FObject*>(item->itemData)->Draw(dc, sample, selected ? 1 : 0);
-  text.DrawTextOpaque(dc, GetEntryText(static_cast<int>(item->itemID)), selected ? kOwnerDrawWhite : kOwnerDrawBlack, back, kSideLeft);
+  DrawTextOpaqueIn(text, dc, GetEntryText(static_cast<int>(item->itemID)), selected ? kOwnerDrawWhite : kOwnerDrawBlack,
+                   back, kSideLeft);
   DrawItemFocus(dc, *item);
   if (previous) dc->SelectPalette(previous, FALSE);
 }

@@ -13,6 +13,7 @@
 #include "foundation/application_palette.h"
 #include "foundation/object.h"
 #include "foundation/rect.h"
+#include "graphics/rect_drawing.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
@@ -36,7 +37,7 @@ class Swatch : public FObject {
  public:
   explicit Swatch(COLORREF colour) : colour_(colour) {}
   void Draw(CDC* dc, const RECT& rect, int flag) override {
-    FRect(rect).Fill(dc, colour_);
+    PaintRect(FRect(rect), dc, colour_);
     last = rect;
     lastFlag = flag;
     ++count;

@@ -5,8 +5,11 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/rect.h"
 #include "foundation/side_flags.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "graphics/text_extent.h"
 #include "platform/gdi/cdc.h"
+#include "ui/definition_column_extent.h"
 #include "ui/owner_draw_support.h"
 #include "ui/window_helpers.h"
 
@@ -36,10 +39,10 @@ void FItemCombo::DrawItem(LPDRAWITEMSTRUCT item) {
   name.right = value.left;
   const COLORREF text = TextColour(*item);
   const COLORREF back = BackColour(*item);
-  name.DrawTextOpaque(dc, GetEntryText(static_cast<int>(item->itemID)), text, back, kSideLeft);
+  DrawTextOpaqueIn(name, dc, GetEntryText(static_cast<int>(item->itemID)), text, back, kSideLeft);
   if (item->itemData > 0) {
     const FDecimal number(static_cast<double>(item->itemData), 0, CString(), kValuePicture);
-    value.DrawTextOpaque(dc, number.GetString(kValuePicture), text, back, kSideRight);
+    DrawTextOpaqueIn(value, dc, number.GetString(kValuePicture), text, back, kSideRight);
   }
   DrawItemFocus(dc, *item);
 }
@@ -51,7 +54,7 @@ BOOL FItemDefinitionCombo::SubclassItem(UINT id, CWnd* dialog, const FDefinition
   SetItemHeights(height, height);
   columnWidths_.RemoveAll();
   for (int column = 0; column < set->GetColumnCount(); ++column) {
-    columnWidths_.AddValue(set->GetColumnExtent(this, column).cx);
+    columnWidths_.AddValue(GetDefinitionColumnExtent(*set, this, column).cx);
   }
   return TRUE;
 }
@@ -62,7 +65,7 @@ void FItemDefinitionCombo::DrawItem(LPDRAWITEMSTRUCT item) {
   const FRect whole(item->rcItem);
   const COLORREF text = TextColour(*item);
   const COLORREF back = BackColour(*item);
-  whole.Fill(dc, back);
+  PaintRect(whole, dc, back);
   const FNestedCSVList parts(GetEntryText(static_cast<int>(item->itemID)), FALSE, TRUE);
   const LONG gap = GetDCTextExtent(dc, "  ").cx;
   LONG offset = gap;
@@ -70,7 +73,7 @@ void FItemDefinitionCombo::DrawItem(LPDRAWITEMSTRUCT item) {
     const LONG width = columnWidths_.GetValueAt(i);
     const FRect column(whole.left + offset, whole.top, whole.left + offset + width, whole.bottom);
     const CString part = i < static_cast<int>(parts.GetCount()) ? parts.GetAt(i) : CString();
-    column.DrawTextOpaque(dc, part, text, back, kSideLeft);
+    DrawTextOpaqueIn(column, dc, part, text, back, kSideLeft);
     offset += width + 2 * gap;
   }
   DrawItemFocus(dc, *item);

@@ -15,6 +15,7 @@
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
+#include "ui/definition_column_extent.h"
 #include "ui/ui_test_support.h"
 #include "ui/window_helpers.h"
 
@@ -111,7 +112,8 @@ TEST_F(ItemComboTest, DefinitionsDrawTheirPartsInMeasuredColumns) {
   EXPECT_EQ(combo.GetItemHeight(0), client.bottom - client.top + 2);
   const FIntegerList& widths = combo.GetColumnWidths();
   ASSERT_EQ(widths.GetCount(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(widths.GetValueAt(i), set.GetColumnExtent(&combo, i).cx) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(widths.GetValueAt(i), GetDefinitionColumnExtent(set, &combo, i).cx) << i;
+  EXPECT_EQ(GetDefinitionColumnExtent(set, nullptr, 0).cx, 0);
 
   CRecordingDC dc(400, 18);
   DRAWITEMSTRUCT item = Item(dc, 1, 0, combo.GetItemDataAt(1));

@@ -5,6 +5,7 @@
 #include "foundation/decimal.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
+#include "graphics/rect_text.h"
 #include "graphics/text_extent.h"
 #include "messages/application.h"
 #include "messages/object_describers.h"
@@ -164,9 +165,8 @@ void FListBox::DrawItem(LPDRAWITEMSTRUCT item) {
     ReportNoItem("Lstbx:DrwItm:E001");
     return;
   }
-  FRect(item->rcItem)
-      .DrawText(CDC::FromHandle(item->hDC), GetText(static_cast<int>(item->itemID)), RGB(0, 0, 0),
-                static_cast<COLORREF>(-1), kSideLeft, 0);
+  DrawTextIn(FRect(item->rcItem), CDC::FromHandle(item->hDC), GetText(static_cast<int>(item->itemID)), RGB(0, 0, 0),
+             static_cast<COLORREF>(-1), kSideLeft, 0);
 }
 
 void FItemListbox::DrawItem(LPDRAWITEMSTRUCT item) {
@@ -190,10 +190,10 @@ void FItemListbox::DrawItem(LPDRAWITEMSTRUCT item) {
   const COLORREF background = brush ? ::GetSysColor(COLOR_BTNFACE) : selected ? RGB(48, 96, 96) : RGB(255, 255, 255);
   const COLORREF text = !brush && selected ? RGB(255, 255, 255) : RGB(0, 0, 0);
   const int index = static_cast<int>(item->itemID);
-  name.DrawTextOpaque(dc, GetText(index) + " : ", text, background, kSideLeft);
+  DrawTextOpaqueIn(name, dc, GetText(index) + " : ", text, background, kSideLeft);
   const DWORD data = static_cast<DWORD>(GetItemDataAt(index));
-  value.DrawTextOpaque(dc, FDecimal::FromUnsigned(data, 0, CString(), "9999999990").GetString("9999999990"), text,
-                       background, kSideRight);
+  DrawTextOpaqueIn(value, dc, FDecimal::FromUnsigned(data, 0, CString(), "9999999990").GetString("9999999990"), text,
+                   background, kSideRight);
   if (!brush) DrawItemFocus(dc, *item);
 }
 

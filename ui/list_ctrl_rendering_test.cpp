@@ -11,6 +11,7 @@
 #include "foundation/object.h"
 #include "foundation/rect.h"
 #include "foundation/string_map.h"
+#include "graphics/rect_drawing.h"
 #include "messages/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
@@ -36,7 +37,7 @@ class Trace : public FObject {
   void DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) override {
     FRect bar(cell);
     bar.right = bar.left + (bar.right - bar.left) * text.GetLength() / 10;
-    bar.Fill(dc, highlighted ? RGB(255, 255, 0) : RGB(0, 0, 160));
+    PaintRect(bar, dc, highlighted ? RGB(255, 255, 0) : RGB(0, 0, 160));
   }
 };
 

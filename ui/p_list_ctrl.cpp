@@ -5,6 +5,7 @@
 #include "foundation/pointer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_map.h"
+#include "graphics/rect_drawing.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/focus.h"
@@ -127,7 +128,7 @@ void PListCtrl::DrawItem(LPDRAWITEMSTRUCT item) {
   if (row.IsUndefined()) return;
   const BOOL focused = ::GetFocus() == m_hWnd;
   const int highlighted = (focused || (GetStyle() & LVS_SHOWSELALWAYS)) && HasItemState(index, LVIS_SELECTED) ? 1 : 0;
-  row.Fill(dc, GetRowBackColour(highlighted));
+  PaintRect(row, dc, GetRowBackColour(highlighted));
   const COLORREF oldText = dc->SetTextColor(GetRowTextColour(highlighted));
   const int oldMode = dc->SetBkMode(TRANSPARENT);
 

@@ -12,6 +12,7 @@
 #include "foundation/object.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_map.h"
+#include "graphics/rect_drawing.h"
 #include "messages/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
@@ -40,7 +41,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 class Flight : public FObject {
  public:
   void DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) override {
-    FRect(cell).Fill(dc, highlighted ? RGB(255, 0, 0) : RGB(0, 160, 0));
+    PaintRect(FRect(cell), dc, highlighted ? RGB(255, 0, 0) : RGB(0, 160, 0));
     this->cell = cell;
     this->text = text;
     this->highlighted = highlighted;

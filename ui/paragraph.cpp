@@ -5,6 +5,7 @@
 
 #include "foundation/entity.h"
 #include "foundation/rounded_division.h"
+#include "graphics/rect_drawing.h"
 #include "ui/bold_print_font.h"
 #include "ui/print_status.h"
 #include "platform/gdi/cdc.h"
@@ -126,7 +127,7 @@ void FParagraph::Draw(CDC* dc, const FPrintStatus& status, const CString& text) 
     textRect.bottom -= s * kBoxInsetY;
   }
   dc->DrawText(text, -1, &textRect, DT_WORDBREAK);
-  if (boxEdges_ != 0) rect.DrawEdges(dc, static_cast<DWORD>(boxEdges_ & 0xFF), RGB(0, 0, 0), kBoxPenWidth);
+  if (boxEdges_ != 0) DrawRectEdges(rect, dc, static_cast<DWORD>(boxEdges_ & 0xFF), RGB(0, 0, 0), kBoxPenWidth);
   if (GetFlags() & kParagraphPicture) {
     const LONG side = format_.GetValueAt(7);
     const FRect square(0, textRect.top, side, textRect.top + s * side);

@@ -2,6 +2,7 @@
 
 #include "messages/private_messages.h"
 #include "platform/win/control_messages.h"
+#include "ui/integer_list_controls.h"
 
 BOOL FRadioButton::SubclassItem(UINT id, CWnd* parent, const FIntegerList& group, int alignment) {
   const BOOL result = QToggleButton::SubclassItem(id, parent, alignment);
@@ -25,7 +26,7 @@ void FRadioButton::NotifyGroup() {
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
   if (!parent) return;
   const auto id = static_cast<WPARAM>(GetDlgCtrlID());
-  group_.SendToControls(parent, WM_BUTTON_CLICKED, id, 0);
+  SendToEachControl(group_, parent, WM_BUTTON_CLICKED, id, 0);
   parent->SendMessage(WM_BUTTON_CLICKED, id, 0);
 }
 

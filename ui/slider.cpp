@@ -15,6 +15,7 @@
 #include "platform/win/painting.h"
 #include "platform/win/virtual_keys.h"
 #include "ui/control_operations.h"
+#include "ui/integer_list_controls.h"
 #include "ui/window.h"
 
 CString StrDescribeSliderFields(const FSlider& slider) {
@@ -146,7 +147,7 @@ void FSlider::AlignChannelTo(LONG low, LONG high) {
 void FSlider::NotifyGroupAndParent(int flags, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
   if (!parent) return;
-  if (flags & kNotifyGroup) group_.SendToControls(parent, message, wParam, lParam);
+  if (flags & kNotifyGroup) SendToEachControl(group_, parent, message, wParam, lParam);
   if (flags & kNotifyParent) parent->SendMessage(message, wParam, lParam);
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/application_palette.h"
 #include "foundation/colour_list.h"
 #include "foundation/rect.h"
+#include "graphics/rect_drawing.h"
+#include "graphics/rect_text.h"
 #include "messages/application.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/painting.h"
@@ -45,8 +47,8 @@ void FTextWindow::Paint(CDC* dc) {
   RECT client;
   GetClientRect(&client);
   const FRect box(client);
-  box.FillFramed(dc, GetBackColour(), GetFrameColour(), 1);
-  box.DrawText(dc, text_, GetTextColour(), static_cast<COLORREF>(-1), kSideCentre, 0);
+  FillRectFramed(box, dc, GetBackColour(), GetFrameColour(), 1);
+  DrawTextIn(box, dc, text_, GetTextColour(), static_cast<COLORREF>(-1), kSideCentre, 0);
   if (oldFont) ::SelectObject(dc->GetSafeHdc(), oldFont);
   if (oldPalette) dc->SelectPalette(oldPalette, FALSE);
 }

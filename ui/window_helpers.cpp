@@ -26,8 +26,6 @@ FRect GetClientRectOrUndefined(HWND window) {
   return window && GetClientRect(window, &rect) ? FRect(rect) : FRect();
 }
 
-FRect& FRect::SetToClientRect(HWND window) { return *this = GetClientRectOrUndefined(window); }
-
 FRect GetWindowRectRelativeTo(HWND window, HWND other) {
   if (!window || !other) return FRect();
   const FRect screen = GetWindowRectOrUndefined(window);

@@ -5,6 +5,7 @@
 
 #include "foundation/item.h"
 #include "foundation/text_file.h"
+#include "graphics/rect_text.h"
 #include "graphics/text_extent.h"
 #include "graphics/text_fit.h"
 #include "messages/message.h"
@@ -136,11 +137,12 @@ void FColumnNamesDefnWindow::OnPaint() {
   dc.FillSolidRect(&client, kBackground);
   dc.SetWindowOrg(GetScroll(), 0);
   for (int column = 0; column < names_.GetCount(); ++column) {
-    GetCell(column, 0).DrawTextOpaque(&dc, CString(std::to_string(column + 1)), kBackground, kNumberBack, kSideCentre);
-    GetCell(column, 1).DrawTextOpaque(&dc, names_.GetAt(column), 0x000000, kNameBack, kSideCentre);
+    DrawTextOpaqueIn(GetCell(column, 0), &dc, CString(std::to_string(column + 1)), kBackground, kNumberBack,
+                     kSideCentre);
+    DrawTextOpaqueIn(GetCell(column, 1), &dc, names_.GetAt(column), 0x000000, kNameBack, kSideCentre);
     CString field = column < sample_.GetCount() ? sample_.GetAt(column) : CString();
     if (column > 0) field = "," + field;
-    GetCell(column, 2).DrawTextOpaque(&dc, StrFitToDC(field, &dc, columnWidth_), 0x000000, kBackground, kSideCentre);
+    DrawTextOpaqueIn(GetCell(column, 2), &dc, StrFitToDC(field, &dc, columnWidth_), 0x000000, kBackground, kSideCentre);
   }
   dc.SetWindowOrg(0, 0);
   if (oldFont) ::SelectObject(dc.GetSafeHdc(), oldFont);

@@ -5,8 +5,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
-#include "map/waypoint.h"
-#include "messages/application.h"
+#include "geo/waypoint.h"
 
 namespace {
 
