@@ -16,6 +16,7 @@
 #include "map/symbols_bitmap.h"
 #include "messages/str_build.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/kept_text_extent.h"
 
 namespace {
 
@@ -63,9 +64,20 @@ FRect ScaleSymbolSquare(ROroContext* context, const FGridPoint& position, const 
   return square;
 }
 
-FRect PlaceLabelAgainst(ROroContext* context, const CString& text, const FRect& symbol) {
+namespace {
+
+// The text's extent, laid out in the kept line when there is one.
+SIZE LabelExtent(ROroContext* context, const CString& text, platform::gdi::KeptLine* kept) {
+  if (!kept) return GetDCTextExtent(context->GetDC(), text);
+  return GetKeptTextExtent(context->GetDC()->GetSafeHdc(), text.GetString(), text.GetLength(), kept);
+}
+
+}  // namespace
+
+FRect PlaceLabelAgainst(ROroContext* context, const CString& text, const FRect& symbol,
+                        platform::gdi::KeptLine* kept) {
   if (!context || !context->GetDC() || text.IsEmpty()) return FRect();
-  const SIZE extent = GetDCTextExtent(context->GetDC(), text);
+  const SIZE extent = LabelExtent(context, text, kept);
   FRect rect(0, 0, extent.cx + 6, extent.cy + 2);
   rect.OffsetBy(FPoint(symbol.right - 3, symbol.bottom - rect.bottom));
   if (context->IsMappedMode()) std::swap(rect.top, rect.bottom);
@@ -135,15 +147,15 @@ FLabelFeature::FLabelFeature(const FLabelFeature* source)
 
 CString FLabelFeature::GetCaption() const { return text_ + " - " + ROroFeature::GetCaption(); }
 
-FRect FLabelFeature::PaddedExtent(ROroContext* context) const {
-  const SIZE extent = GetDCTextExtent(context->GetDC(), text_);
+FRect FLabelFeature::PaddedExtent(ROroContext* context) {
+  const SIZE extent = LabelExtent(context, text_, &kept_);
   return FRect(0, 0, extent.cx + 6, extent.cy + 2);
 }
 
 void FLabelFeature::PlaceLabel(ROroContext* context) {
   ClearPixelGeometry();
   if (!anchor_ || anchor_->GetPixelPosition().IsUndefined()) return;
-  const FRect rect = PlaceLabelAgainst(context, text_, anchor_->GetPixelRect());
+  const FRect rect = PlaceLabelAgainst(context, text_, anchor_->GetPixelRect(), &kept_);
   if (!rect.IsUndefined()) SetPixelGeometry(anchor_->GetPixelPosition(), rect);
 }
 

@@ -13,8 +13,10 @@ class FLabelCommand;
 // outside the area (unless context flag 0x20000) or without a context.
 FRect ScaleSymbolSquare(ROroContext* context, const FGridPoint& position, const FGridRect& area, FPoint& centre);
 // The rectangle of a label of the text placed against the symbol square; undefined without a DC
-// or text.
-FRect PlaceLabelAgainst(ROroContext* context, const CString& text, const FRect& symbol);
+// or text. With the label's kept line, the text is laid out there as it is measured, and its
+// drawing on the same thread finds it.
+FRect PlaceLabelAgainst(ROroContext* context, const CString& text, const FRect& symbol,
+                        platform::gdi::KeptLine* kept = nullptr);
 // Whether a label of the rectangle, with its shadow's reach, meets the pixels (any, undefined).
 bool LabelReaches(const FRect& rect, const FRect& pixels);
 // The label's box and text in the rectangle by the context's flags (FLabelFeature::DrawLabel).
@@ -83,12 +85,12 @@ class FLabelFeature : public ROroFeature {
   }
 
  private:
-  // The text extent widened by 3 and 1 pixels at the origin.
-  FRect PaddedExtent(ROroContext* context) const;
+  // The text extent widened by 3 and 1 pixels at the origin, the text laid out in the kept line.
+  FRect PaddedExtent(ROroContext* context);
 
   CString text_;
   FSymbolFeature* anchor_ = nullptr;
-  // The text laid out by the redraws (Draw, which runs under the layer's lock), not by the
-  // selection's or the pointer's drawing.
+  // The text laid out by its scaling and the redraws (Draw, which runs under the layer's lock),
+  // not by the selection's or the pointer's drawing.
   platform::gdi::KeptLine kept_;
 };

@@ -77,7 +77,7 @@ void FWaypointMark::Scale(ROroContext* context, const FGridRect& area, const FGr
   const CString filter = context->GetLabelFields();
   if (!filter.IsEmpty() && !HoldsAnyOf(typeText, filter.GetString())) return;
   square = ScaleSymbolSquare(context, position, area, centre);
-  if (!centre.IsUndefined()) label = PlaceLabelAgainst(context, labelText, square);
+  if (!centre.IsUndefined()) label = PlaceLabelAgainst(context, labelText, square, &kept);
   extent = square;
   if (extent.IsUndefined()) {
     extent = label;

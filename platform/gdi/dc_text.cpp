@@ -168,6 +168,22 @@ QStringView MeasuredView(const char* text, int count, QString& converted) {
   return QStringView(wide.data(), static_cast<qsizetype>(n));
 }
 
+// The single line kept as its glyphs' places where they are one run of a stampable text, else as
+// its width alone. Its width is the measure's: the one given, or else taken from the same layout
+// where no letter spacing can part the two (ligatures and marks are spaced as one character
+// there), so the text is shaped once.
+std::unique_ptr<KeptLineState> LayKeptLine(const RealisedFont& font, const QFont& qfont, int extra, UINT format,
+                                           const char* text, std::size_t length, const QString& line, int width) {
+  if (!Stampable(font, line)) {
+    if (width < 0) width = DeviceAdvance(font, line, extra);
+    return KeptLineState::Unplaced(&font, extra, format, text, length, width);
+  }
+  const TextGlyphRuns glyphs = LayOutGlyphs(extra != 0 ? LetterSpaced(qfont, extra) : qfont, line);
+  if (width < 0) width = extra == 0 ? qRound(glyphs.advance) : DeviceAdvance(font, line, extra);
+  std::unique_ptr<KeptLineState> placed = KeptLineState::Placed(&font, extra, format, text, length, width, glyphs);
+  return placed ? std::move(placed) : KeptLineState::Unplaced(&font, extra, format, text, length, width);
+}
+
 // The lines DrawText draws of the text: one for DT_SINGLELINE (line breaks dropped), else split
 // at breaks and, with DT_WORDBREAK, wrapped at spaces to the box's width; prefixes stripped,
 // tabs expanded, ellipses shortening a line that does not fit; each with its width.
@@ -263,9 +279,29 @@ SIZE DeviceContext::TextExtent(const char* text, int count) {
   auto font = CurrentFont();
   if (!font) return SIZE{};
   QString converted;
-  const int width = DeviceAdvance(*font, MeasuredView(text, count, converted), DeviceWidthOf(state_.charExtra));
-  if (state_.mapMode == MM_TEXT) return SIZE{width, font->metrics.tmHeight};
-  return SIZE{ToLogicalLength(width, ScaleX()), ToLogicalLength(font->metrics.tmHeight, ScaleY())};
+  return LogicalExtent(*font, DeviceAdvance(*font, MeasuredView(text, count, converted), DeviceWidthOf(state_.charExtra)));
+}
+
+SIZE DeviceContext::LogicalExtent(const RealisedFont& font, int width) {
+  if (state_.mapMode == MM_TEXT) return SIZE{width, font.metrics.tmHeight};
+  return SIZE{ToLogicalLength(width, ScaleX()), ToLogicalLength(font.metrics.tmHeight, ScaleY())};
+}
+
+SIZE DeviceContext::KeptTextExtent(const char* text, int count, KeptLine* kept) {
+  auto font = CurrentFont();
+  if (!font || !kept || !text) return TextExtent(text, count);
+  const int extra = DeviceWidthOf(state_.charExtra);
+  const std::size_t length = count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
+  // The line as GetTextExtent measures it: one line, every character shown as itself.
+  constexpr UINT kMeasuredLine = DT_SINGLELINE | DT_NOPREFIX;
+  const KeptLineState* held = kept->state_.get();
+  if (held && held->Holds(font.get(), extra, kMeasuredLine, text, length)) return LogicalExtent(*font, held->Width());
+  const QString line = ToQString(text, count);
+  // A line a drawing laid out with other spacing or prefixes, or on another thread, stays that
+  // drawing's; a text with control characters is not the line a drawing shows.
+  if ((held && held->HoldsText(font.get(), text, length)) || !PlainLeftToRight(line)) return TextExtent(text, count);
+  kept->state_ = LayKeptLine(*font, ThreadQFont(font), extra, kMeasuredLine, text, length, line, -1);
+  return LogicalExtent(*font, kept->state_->Width());
 }
 
 bool DeviceContext::ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, int count,
@@ -514,13 +550,10 @@ int DeviceContext::DrawText(const char* text, int count, RECT* rect, UINT format
     const bool keeping = keepable && !found && stamps && lines.size() == 1 && lines[0].underlined.empty();
     auto stampOf = [&](std::size_t index) {
       if (!stamped[index] && keeping) {
-        if (Stampable(*font, lines[0].text)) {
-          made = KeptLineState::Placed(font.get(), extra, format, text, length, lines[0].width,
-                                       LayOutGlyphs(drawFont, lines[0].text));
-        }
-        if (made && made->FindCoverage(coverage)) {
+        made = LayKeptLine(*font, qfont, extra, format, text, length, lines[0].text, lines[0].width);
+        if (made->IsPlaced() && made->FindCoverage(coverage)) {
           placing = made.get();
-        } else {
+        } else if (made->IsPlaced()) {
           made = KeptLineState::Unplaced(font.get(), extra, format, text, length, lines[0].width);
         }
       }

@@ -193,6 +193,9 @@ class DeviceContext : public GdiObject {
   std::shared_ptr<const RealisedFont> CurrentFont();
   bool GetTextMetrics(TEXTMETRIC* tm);
   SIZE TextExtent(const char* text, int count);
+  // TextExtent of a line the caller keeps for drawing it (a map label), laid out into the kept
+  // line where it holds another text, so that the drawing finds it there.
+  SIZE KeptTextExtent(const char* text, int count, KeptLine* kept);
   bool ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, int count, const INT* dx);
   // With a kept line, a single line is laid out once and found again there at later drawings.
   int DrawText(const char* text, int count, RECT* rect, UINT format, KeptLine* kept = nullptr);
@@ -255,6 +258,8 @@ class DeviceContext : public GdiObject {
   };
   int DrawText(const char* text, int count, RECT* rect, UINT format, std::span<const TextPass> passes,
                KeptLine* kept = nullptr);
+  // The extent of a device width in the font, in logical units.
+  SIZE LogicalExtent(const RealisedFont& font, int width);
 
   QPainter* textPainter_ = nullptr;
   std::function<void()> beforeText_;

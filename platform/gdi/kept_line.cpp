@@ -4,7 +4,9 @@
 #include <QList>
 #include <QPointF>
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/gdi/coverage_runs.h"
@@ -14,6 +16,21 @@
 #include "platform/gdi/text_stamp.h"
 
 namespace platform::gdi {
+
+namespace {
+
+// Set for each thread at its first kept line; 0 is none.
+std::atomic<std::uint32_t> threads{0};
+
+std::uint32_t ThisThread() {
+  thread_local const std::uint32_t serial = ++threads;
+  return serial;
+}
+
+// The bits of a single line's format that change its characters: the prefixes.
+UINT LayingBits(UINT format) { return format & (DT_NOPREFIX | DT_HIDEPREFIX | DT_PREFIXONLY); }
+
+}  // namespace
 
 KeptLine::KeptLine() = default;
 KeptLine::~KeptLine() = default;
@@ -31,8 +48,9 @@ std::unique_ptr<KeptLineState> KeptLineState::Make(const RealisedFont* font, int
   std::unique_ptr<KeptLineState> state(new (Room{glyphs * sizeof(Glyph) + length}) KeptLineState());
   state->font_ = font;
   state->extra_ = extra;
-  state->format_ = format;
+  state->format_ = LayingBits(format);
   state->width_ = width;
+  state->thread_ = ThisThread();
   state->count_ = static_cast<std::uint32_t>(glyphs);
   state->length_ = static_cast<std::uint32_t>(length);
   if (length > 0) std::memcpy(reinterpret_cast<char*>(state->Glyphs() + glyphs), bytes, length);
@@ -69,8 +87,11 @@ std::unique_ptr<KeptLineState> KeptLineState::Placed(const RealisedFont* font, i
 }
 
 bool KeptLineState::Holds(const RealisedFont* f, int spacing, UINT fmt, const char* chars, std::size_t count) const {
-  return font_ == f && extra_ == spacing && format_ == fmt && length_ == count &&
-         (count == 0 || std::memcmp(Bytes(), chars, count) == 0);
+  return extra_ == spacing && format_ == LayingBits(fmt) && thread_ == ThisThread() && HoldsText(f, chars, count);
+}
+
+bool KeptLineState::HoldsText(const RealisedFont* f, const char* chars, std::size_t count) const {
+  return font_ == f && length_ == count && (count == 0 || std::memcmp(Bytes(), chars, count) == 0);
 }
 
 bool KeptLineState::FindCoverage(std::vector<const GlyphCoverage*>& found) const {

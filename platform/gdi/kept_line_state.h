@@ -41,7 +41,11 @@ class KeptLineState {
 
   static void operator delete(void* state) { ::operator delete(state); }
 
+  // Laid out on this thread from the same realisation, spacing, text and those bits of the format
+  // that lay a single line out (the rest only place it in its box).
   bool Holds(const RealisedFont* f, int spacing, UINT fmt, const char* chars, std::size_t count) const;
+  // Laid out from the same realisation and text, on any thread, whatever the spacing and format.
+  bool HoldsText(const RealisedFont* f, const char* chars, std::size_t count) const;
   bool IsPlaced() const { return glyphFont_.isValid(); }
   int Width() const { return width_; }
 
@@ -75,6 +79,9 @@ class KeptLineState {
   int extra_ = 0;
   UINT format_ = 0;
   int width_ = 0;
+  // The thread that laid it out: its glyph font is that thread's, and Qt's fonts are not shared
+  // between threads.
+  std::uint32_t thread_ = 0;
   // The glyphs' font and run flags; null where the line is drawn as an unkept one.
   QRawFont glyphFont_;
   int glyphFlags_ = 0;

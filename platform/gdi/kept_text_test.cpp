@@ -5,11 +5,13 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_test_fixture.h"
 #include "platform/gdi/kept_line.h"
+#include "platform/gdi/kept_text_extent.h"
 #include "platform/gdi/recent_cache.h"
 #include "platform/gdi/text_advances.h"
 
@@ -251,4 +253,130 @@ TEST(KeptTexts, AKeptLineCutByAClipPaintsWhatAPlainOneDoes) {
   EXPECT_GT(again.d.Count(kInk), 10);
   EXPECT_LT(again.d.Count(kInk), first.d.Count(kInk));
   EXPECT_TRUE(again.d.SamePixels(plain.d));
+}
+
+namespace {
+
+struct FontCase {
+  const char* text;
+  int height;
+  int weight;
+  int extra;
+  int mapMode;
+  // Laid out by its measure and drawn from it, without shaping it again (marks placed by the
+  // font are kept as a width alone and laid out at each drawing).
+  bool laidOnce;
+};
+
+void SelectCase(ImageDC& d, const FontCase& c) {
+  LOGFONT lf;
+  lf.lfHeight = c.height;
+  lf.lfWeight = c.weight;
+  std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+  SelectObject(d.dc, CreateFontIndirect(&lf));
+  SetMapMode(d.dc, c.mapMode);
+  SetBkMode(d.dc, TRANSPARENT);
+  SetTextColor(d.dc, kInk);
+  SetTextCharacterExtra(d.dc, c.extra);
+}
+
+SIZE PlainExtent(HDC dc, const char* text) {
+  SIZE size{};
+  EXPECT_TRUE(GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &size));
+  return size;
+}
+
+}  // namespace
+
+// A line measured through its kept line measures what GetTextExtentPoint32 measures, in any font,
+// spacing (ligatures and marks too, which letter spacing widens otherwise in a layout) and mapping
+// mode; measured again it is found there, and drawn it is not shaped again and paints what a plain
+// drawing paints. Texts a drawing shows otherwise (control characters, right to left) measure alike.
+TEST(KeptTexts, AKeptLineMeasuredForPlacingIsTheOneDrawn) {
+  const FontCase cases[] = {
+      {"W71999", -13, FW_BOLD, 0, MM_TEXT, true},
+      {"Strip 35999 ", -11, FW_NORMAL, 0, MM_TEXT, true},
+      {"AVAWAY office fl", -17, FW_BOLD, 0, MM_TEXT, true},
+      {"AVAWAY office fl", -17, FW_NORMAL, 2, MM_TEXT, true},
+      {"Z\xc3\xbcrich e\xcc\x81te\xcc\x81", -13, FW_NORMAL, 0, MM_TEXT, false},
+      {"Z\xc3\xbcrich e\xcc\x81te\xcc\x81", -13, FW_BOLD, 3, MM_TEXT, false},
+      {"A&B", -9, FW_NORMAL, 0, MM_TEXT, true},
+      {"Kestrel", -40, FW_NORMAL, 0, MM_LOMETRIC, true},
+      {"Tab\there", -13, FW_NORMAL, 0, MM_TEXT, false},
+      {"\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", -13, FW_NORMAL, 0, MM_TEXT, false},
+  };
+  for (const FontCase& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.height) + " " + std::to_string(c.extra));
+    ImageDC kept(160, 40, kGround), plain(160, 40, kGround);
+    SelectCase(kept, c);
+    SelectCase(plain, c);
+    const int length = static_cast<int>(std::strlen(c.text));
+    platform::gdi::KeptLine line;
+    const SIZE expected = PlainExtent(plain.dc, c.text);
+    const SIZE measured = GetKeptTextExtent(kept.dc, c.text, length, &line);
+    EXPECT_EQ(measured.cx, expected.cx);
+    EXPECT_EQ(measured.cy, expected.cy);
+    const std::uint64_t shaped = platform::gdi::ShapedTexts();
+    const SIZE again = GetKeptTextExtent(kept.dc, c.text, length, &line);
+    EXPECT_EQ(again.cx, expected.cx);
+    if (c.laidOnce) {
+      EXPECT_EQ(platform::gdi::ShapedTexts(), shaped);
+    }
+
+    if (c.mapMode != MM_TEXT) continue;
+    RECT box{10, 5, 150, 35};
+    const std::uint64_t lookups = platform::gdi::TextStoreLookups();
+    DrawKeptShadowedText(kept.dc, c.text, -1, &box, kFormat, kShadow, 1, &line);
+    if (c.laidOnce) {
+      EXPECT_EQ(platform::gdi::ShapedTexts(), shaped);
+      EXPECT_EQ(platform::gdi::TextStoreLookups(), lookups);
+    }
+    box = RECT{10, 5, 150, 35};
+    DrawShadowedText(plain.dc, c.text, -1, &box, kFormat, kShadow, 1);
+    EXPECT_LT(kept.Count(kGround), 160 * 40);
+    EXPECT_TRUE(kept.SamePixels(plain));
+  }
+}
+
+// A kept line is found only by the thread that laid it out (its glyphs' font is that thread's):
+// measured on another thread, it is laid out again by the drawing here, which paints what a plain
+// drawing paints, and measured there again it stays this drawing's. A line a drawing laid out
+// with letter spacing stays that drawing's when the placing measures it without.
+TEST(KeptTexts, AKeptLineIsLaidOutAgainOnAnotherThreadOrSpacing) {
+  const FontCase unspaced{"Skylark", -13, FW_BOLD, 0, MM_TEXT, true};
+  platform::gdi::KeptLine line;
+  ImageDC kept(160, 40, kGround), plain(160, 40, kGround);
+  SelectCase(kept, unspaced);
+  SelectCase(plain, unspaced);
+  SIZE measured{};
+  std::thread([&] { measured = GetKeptTextExtent(kept.dc, unspaced.text, 7, &line); }).join();
+  EXPECT_EQ(measured.cx, PlainExtent(plain.dc, unspaced.text).cx);
+  RECT box{10, 5, 150, 35};
+  std::uint64_t shaped = platform::gdi::ShapedTexts();
+  DrawKeptShadowedText(kept.dc, unspaced.text, -1, &box, kFormat, kShadow, 1, &line);
+  EXPECT_GT(platform::gdi::ShapedTexts(), shaped);
+  box = RECT{10, 5, 150, 35};
+  DrawShadowedText(plain.dc, unspaced.text, -1, &box, kFormat, kShadow, 1);
+  EXPECT_TRUE(kept.SamePixels(plain));
+  // Measured on the other thread again, the line stays the drawing's here.
+  std::thread([&] { measured = GetKeptTextExtent(kept.dc, unspaced.text, 7, &line); }).join();
+  EXPECT_EQ(measured.cx, PlainExtent(plain.dc, unspaced.text).cx);
+  std::uint64_t lookups = platform::gdi::TextStoreLookups();
+  box = RECT{10, 5, 150, 35};
+  DrawKeptShadowedText(kept.dc, unspaced.text, -1, &box, kFormat, kShadow, 1, &line);
+  EXPECT_EQ(platform::gdi::TextStoreLookups(), lookups);
+
+  // Drawn spaced, measured plain: the measure is the plain one and the spaced line stays kept.
+  SetTextCharacterExtra(kept.dc, 1);
+  box = RECT{10, 5, 150, 35};
+  DrawKeptShadowedText(kept.dc, unspaced.text, -1, &box, kFormat, kShadow, 1, &line);
+  SetTextCharacterExtra(kept.dc, 0);
+  EXPECT_EQ(GetKeptTextExtent(kept.dc, unspaced.text, 7, &line).cx, PlainExtent(plain.dc, unspaced.text).cx);
+  SetTextCharacterExtra(kept.dc, 1);
+  lookups = platform::gdi::TextStoreLookups();
+  shaped = platform::gdi::ShapedTexts();
+  box = RECT{10, 5, 150, 35};
+  DrawKeptShadowedText(kept.dc, unspaced.text, -1, &box, kFormat, kShadow, 1, &line);
+  EXPECT_EQ(platform::gdi::TextStoreLookups(), lookups);
+  EXPECT_EQ(platform::gdi::ShapedTexts(), shaped);
 }

@@ -65,10 +65,13 @@ const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, co
 TextGlyphRuns LayOutGlyphs(const QFont& qfont, const QString& text) {
   ++shaped;
   QTextLayout layout(text, qfont);
+  // Else the end of the layout drops the shaped glyphs and glyphRuns shapes the text again.
+  layout.setCacheEnabled(true);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
-  return TextGlyphRuns{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr};
+  return TextGlyphRuns{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr,
+                       line.isValid() ? line.horizontalAdvance() : 0};
 }
 
 std::uint64_t ShapedTexts() { return shaped; }

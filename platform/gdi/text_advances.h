@@ -38,6 +38,9 @@ struct TextGlyphRuns {
   qreal ascent = 0;
   // Their coverage, made at the first drawing that can lay it (text_stamp.h).
   mutable std::shared_ptr<const TextStamp> stamp;
+  // The line's advance, trailing spaces and letter spacing included: without letter spacing,
+  // rounded, what MeasureText gives.
+  qreal advance = 0;
 };
 // The reference lasts until the thread's next call.
 const TextGlyphRuns& TextGlyphs(const RealisedFont& font, const QFont& qfont, const QString& text, int spacing = 0);

@@ -237,7 +237,7 @@ bool TextStamp::StampsMatchTheGlyphs() {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    TextGlyphRuns glyphs{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr};
+    TextGlyphRuns glyphs{layout.glyphRuns(), line.isValid() ? line.ascent() : 0, nullptr, 0};
     const TextStamp stamp(glyphs, false);
     if (!stamp.Usable()) return false;
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
