@@ -11,6 +11,7 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/file.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(AirspaceEntityTest, TheAirspaceCorrectsEveryEntityForTheFlight) {
   CFlight flight;
   flight.AddFix(std::make_unique<FFlightFix>(&flight, FGeoPoint(51, -1), 100, FTime::FromSeconds(36000)));
   flight.AddFix(std::make_unique<FFlightFix>(&flight, FGeoPoint(51.01, -1), 500, FTime::FromSeconds(36060)));
-  flight.AnalyseImport(0);
+  flight.AnalyseImport(0, StatusBarProgress());
   flight.SetTakeOffAltitude(130);  // 30 m: 98 ft
   Airspace().PrepareForFlight(&flight);
   EXPECT_EQ(added->GetBase().GetValue(), 3598);

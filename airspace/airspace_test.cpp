@@ -21,6 +21,7 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/command_ids.h"
 #include "shell/skorvelan_dictionary.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST_F(AirspaceTest, TheFlightCorrectionComesFromTheTakeOffAndIsCleared) {
   CFlight flight;
   flight.AddFix(std::make_unique<FFlightFix>(&flight, FGeoPoint(51, -1), 180.4, FTime::FromSeconds(36000)));
   flight.AddFix(std::make_unique<FFlightFix>(&flight, FGeoPoint(51.01, -1), 500, FTime::FromSeconds(36060)));
-  flight.AnalyseImport(0);
+  flight.AnalyseImport(0, StatusBarProgress());
   ASSERT_FALSE(flight.GetRangeStartFix().IsTimeUndefined());
   flight.SetTakeOffAltitude(200);
   airspace.PrepareForFlight(&flight);

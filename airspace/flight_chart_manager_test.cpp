@@ -26,6 +26,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
@@ -101,7 +102,7 @@ class FlightChartManagerTest : public ChartTest {
     flight->AddFix(std::make_unique<FFlightFix>(flight.get(), FGeoPoint(area.south, area.west), 300, FTime::FromSeconds(36000)));
     if (area.north != area.south || area.east != area.west)
       flight->AddFix(std::make_unique<FFlightFix>(flight.get(), FGeoPoint(area.north, area.east), 900, FTime::FromSeconds(36600)));
-    flight->AnalyseImport(0);
+    flight->AnalyseImport(0, StatusBarProgress());
     return flight;
   }
 

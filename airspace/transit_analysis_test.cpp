@@ -17,6 +17,7 @@
 #include "analysis/igc_test_fixes.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_list.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(TransitTest, ARealFlightCrossesZonesLaidOverItsTrack) {
     made->SetGridPoint(plane.ToGrid(fix.latitude, fix.longitude));
     flight_->AddFix(std::move(made));
   }
-  flight_->AnalyseImport(0);
+  flight_->AnalyseImport(0, StatusBarProgress());
   const FFlightRange flying = flight_->GetFlightRange();
   ASSERT_GT(flying.GetHigh(), flying.GetLow() + 1000);
 

@@ -13,6 +13,7 @@
 #include "analysis/flight_summary.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "ui/status_bar_progress.h"
 
 class TransitTest : public ChartAirspaceTest {
  protected:
@@ -31,7 +32,7 @@ class TransitTest : public ChartAirspaceTest {
       flight_->AddFix(std::move(fix));
     }
     flight_->SetImportSource(programFolder.File("club flight.igc").c_str());
-    flight_->AnalyseImport(0);
+    flight_->AnalyseImport(0, StatusBarProgress());
     SetFlyingRange(1, static_cast<LONG>(points.size()));
     return *flight_;
   }

@@ -15,6 +15,8 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ class EngineNoiseStorageTest : public FlightTest {
       made->SetGridPoint(FGridPoint(400000 + fix, 200000));
       EXPECT_TRUE(flight->AddFix(std::move(made), fix > 30 ? loudValue : 5).stored);
     }
-    flight->AnalyseImport(0);
+    flight->AnalyseImport(0, StatusBarProgress());
     return flight;
   }
 
@@ -90,7 +92,7 @@ TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) 
   std::unique_ptr<CFlight> flight = Imported();
   ASSERT_TRUE(flight->SaveAs(Path("Loud.fli").c_str()));
   CFlight loud(Path("Loud.fli").c_str());
-  ASSERT_TRUE(loud.LoadFile(FALSE));
+  ASSERT_TRUE(loud.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(loud.GetEngineNoise(), nullptr);
   EXPECT_EQ(loud.GetEngineNoise()->GetCount(), 40);
   EXPECT_EQ(loud.GetEngineNoise()->GetValue(39), 200);
@@ -99,7 +101,7 @@ TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) 
   for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
   ASSERT_TRUE(quiet.SaveAs(Path("Quiet.fli").c_str()));
   CFlight loaded(Path("Quiet.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded.GetEngineNoise(), nullptr);
 }
 

@@ -45,11 +45,12 @@ class FFlightAnalyses : public FFlightAnalysesSlot {
   void AnalysePerformance(int argument) override;
   void CopyPerformance(int copy) override;
   void ConfirmPerformance() override;
-  void ConfirmTaskAnalysis(int argument) override;
-  int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) override;
-  int RunTrackAnalysis() override;
-  int CalibrateTrackAnalysis() override;
-  int AnalyseThermals() override;
+  void ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) override;
+  int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
+                      FReportSink& reports, FWorkProgress& progress) override;
+  int RunTrackAnalysis(FReportSink& reports, FWorkProgress& progress) override;
+  int CalibrateTrackAnalysis(FReportSink& reports, FWorkProgress& progress) override;
+  int AnalyseThermals(FReportSink& reports, FWorkProgress& progress) override;
   void AnalyseHeights() override;
   bool HasStoredPerformance() const override;
 

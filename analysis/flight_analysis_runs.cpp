@@ -15,6 +15,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/string_option.h"
+#include "messages/work_progress.h"
 #include "tasks/current_task.h"
 
 namespace {
@@ -115,7 +116,7 @@ void FFlightAnalyses::ConfirmPerformance() {
   if (summary_) summary_->RestoreAdjustableFix();
 }
 
-void FFlightAnalyses::ConfirmTaskAnalysis(int argument) {
+void FFlightAnalyses::ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) {
   if (!performances_ || !thermalAnalyses_) return;
   if (performances_->GetCount() >= 3) {
     ReportLogic("Fli:CnfrmTskAns:E001", flight_.Describe());
@@ -126,11 +127,12 @@ void FFlightAnalyses::ConfirmTaskAnalysis(int argument) {
     return;
   }
   AnalysePerformance(argument);
-  AnalyseThermals();
+  AnalyseThermals(reports, progress);
   if (summary_) summary_->ClearSavedAdjustableFix();
 }
 
-int FFlightAnalyses::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
+int FFlightAnalyses::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
+                                     FReportSink& reports, FWorkProgress& progress) {
   const FFlightRange range = GetFlyingRange();
   trackAnalysis_.reset();
   trackAnalysis_.reset(new (std::nothrow) FTrackAnalysis(range));
@@ -138,19 +140,19 @@ int FFlightAnalyses::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, do
     ReportMemory("Fli:DoTrkAnlys:E001A", flight_.Describe());
     return 0;
   }
-  return trackAnalysis_->Analyse(averagerPeriod, pass1Spread, pass2Spread, zeroWindFactor);
+  return trackAnalysis_->Analyse(averagerPeriod, pass1Spread, pass2Spread, zeroWindFactor, reports, progress);
 }
 
-int FFlightAnalyses::RunTrackAnalysis() {
+int FFlightAnalyses::RunTrackAnalysis(FReportSink& reports, FWorkProgress& progress) {
   const LONG period = AveragerItems().GetIntAt(0, 0);
   const double pass1 = Pass1Items().GetDoubleAt(0, 0.0);
   const double pass2 = Pass2Items().GetDoubleAt(0, 0.0);
   const double zero = ZeroFactorItems().GetDoubleAt(0, 0.0);
   if (trackAnalysis_ && trackAnalysis_->TestFlags(kTrackAnalysisComplete, FALSE)) return 1;
-  return flight_.DoTrackAnalysis(period, pass1, pass2, zero);
+  return flight_.DoTrackAnalysis(period, pass1, pass2, zero, reports, progress);
 }
 
-int FFlightAnalyses::CalibrateTrackAnalysis() {
+int FFlightAnalyses::CalibrateTrackAnalysis(FReportSink& reports, FWorkProgress& progress) {
   const FStringList periodItems = AveragerItems();
   const LONG periodFrom = periodItems.GetIntAt(0, 0);
   const LONG periodTo = periodItems.GetIntAt(1, periodFrom);
@@ -174,7 +176,8 @@ int FFlightAnalyses::CalibrateTrackAnalysis() {
         if (!IsSound(zero, "Fli:ClbrtTrkAnlys:E004A", "Fli:ClbrtTrkAnlys:E004B")) return result;
         for (int k = 0; zero.At(k) >= zero.to; ++k) {
           // Through the flight, whose own runs a test may count.
-          result = flight_.DoTrackAnalysis(period, spread1, pass2.At(j), zero.At(k));
+          result = flight_.DoTrackAnalysis(period, spread1, pass2.At(j), zero.At(k), reports, progress);
+          if (progress.Cancelled()) return result;
           if (++runs >= kMostCalibrationRuns) {
             ReportLogic("Fli:AnsThrms:E005", flight_.Describe());
             return result;
@@ -186,12 +189,12 @@ int FFlightAnalyses::CalibrateTrackAnalysis() {
   return result;
 }
 
-int FFlightAnalyses::AnalyseThermals() {
-  const int result =
-      FFlagOption("REPORTS,Calibrate,0,wind").IsSet() ? CalibrateTrackAnalysis() : RunTrackAnalysis();
+int FFlightAnalyses::AnalyseThermals(FReportSink& reports, FWorkProgress& progress) {
+  const int result = FFlagOption("REPORTS,Calibrate,0,wind").IsSet() ? CalibrateTrackAnalysis(reports, progress)
+                                                                      : RunTrackAnalysis(reports, progress);
   if (thermalAnalyses_) {
     thermalAnalyses_->RemoveAll();
-    thermalAnalyses_->AddHeadIfSet(new (std::nothrow) FThermalAnalysis(&flight_));
+    thermalAnalyses_->AddHeadIfSet(new (std::nothrow) FThermalAnalysis(&flight_, reports, progress));
   }
   return result;
 }

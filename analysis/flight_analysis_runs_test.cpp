@@ -16,6 +16,8 @@
 #include "platform/mfc/document.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -29,9 +31,10 @@ class RecordingFlight : public CFlight {
     double zero;
     bool operator==(const Run&) const = default;
   };
-  int DoTrackAnalysis(LONG period, double pass1, double pass2, double zero) override {
+  int DoTrackAnalysis(LONG period, double pass1, double pass2, double zero, FReportSink& reports,
+                      FWorkProgress& progress) override {
     runs.push_back({period, pass1, pass2, zero});
-    return CFlight::DoTrackAnalysis(period, pass1, pass2, zero);
+    return CFlight::DoTrackAnalysis(period, pass1, pass2, zero, reports, progress);
   }
   std::vector<Run> runs;
 };
@@ -88,7 +91,7 @@ TEST_F(FlightAnalysisTest, CalibrationCountsEachOptionRangeDown) {
     for (const auto& [key, value] : c.options) FStringOption("WIND", key, CString()).SetValue(value);
     FFlagOption("REPORTS,Calibrate,0,wind").Set(TRUE);
     RecordingFlight flight;
-    flight.AnalyseThermals();
+    flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
     EXPECT_EQ(flight.runs, c.runs) << c.options.size();
     EXPECT_EQ(flight.GetThermalAnalysesList()->GetCount(), 1);
     if (c.error) {
@@ -103,7 +106,7 @@ TEST_F(FlightAnalysisTest, CalibrationStopsAfterAThousandRuns) {
   FStringOption("WIND", "Pass2Spread", CString()).SetValue("0,0,1");
   FStringOption("WIND", "ZeroFactor", CString()).SetValue("10,1,1");  // 12 x 10 x 1 x 10 runs
   RecordingFlight flight;
-  EXPECT_EQ(flight.CalibrateTrackAnalysis(), 1);
+  EXPECT_EQ(flight.CalibrateTrackAnalysis(BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(flight.runs.size(), 1000u);
   EXPECT_TRUE(Shown("Fli:AnsThrms:E005"));
   EXPECT_EQ(flight.GetTrackAnalysis()->GetAveragerPeriod(), flight.runs.back().period);
@@ -113,12 +116,12 @@ TEST_F(FlightAnalysisTest, OneRunTakesTheFirstValuesUnlessTheAnalysisIsComplete)
   FStringOption("WIND", "CircleAverager", CString()).SetValue("20,10,5");
   RecordingFlight flight;
   flight.GetSummary()->SetFlyingRange(0, 0);  // no flying range: the analysis stays incomplete
-  EXPECT_EQ(flight.AnalyseThermals(), 1);
+  EXPECT_EQ(flight.AnalyseThermals(BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(flight.runs, (std::vector<RecordingFlight::Run>{{20, 35, 30, 0.25}}));
-  flight.AnalyseThermals();  // incomplete: runs again
+  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());  // incomplete: runs again
   EXPECT_EQ(flight.runs.size(), 2u);
   flight.GetTrackAnalysis()->SetFlags(kTrackAnalysisComplete);
-  EXPECT_EQ(flight.RunTrackAnalysis(), 1);
+  EXPECT_EQ(flight.RunTrackAnalysis(BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(flight.runs.size(), 2u);
 }
 
@@ -130,7 +133,7 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   kept->SetAchievingFixes({3, 9});
   FPerformance* keptAddress = kept.get();
   ASSERT_TRUE(flight.GetPerformanceList()->AddAndRelease(kept));
-  flight.AnalyseThermals();
+  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
 
   flight.ConfirmPerformance();  // nothing to cancel
   EXPECT_TRUE(Shown("Fli:CnfrmPerf:E002"));
@@ -159,7 +162,7 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   // Kept: the working copy becomes the only performance.
   flight.CopyPerformance(1);
   const FPerformance* working = flight.GetPerformance();
-  flight.ConfirmTaskAnalysis(0);
+  flight.ConfirmTaskAnalysis(0, BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 1);
   EXPECT_EQ(flight.GetPerformance(), working);
   EXPECT_EQ(flight.GetThermalAnalysesList()->GetCount(), 1);
@@ -169,7 +172,7 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   // An empty slot becomes a new performance.
   flight.CopyPerformance(0);
   EXPECT_EQ(flight.GetPerformance(), nullptr);
-  flight.ConfirmTaskAnalysis(0);
+  flight.ConfirmTaskAnalysis(0, BoxReportSink(), StatusBarProgress());
   ASSERT_NE(flight.GetPerformance(), nullptr);
   // The kept one went first, so its address may come back: count, not compare.
   EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 1);
@@ -220,7 +223,7 @@ TEST_F(FlightAnalysisTest, AnImportedFlightIsCompleted) {
   AddTakeOffAndLanding(quiet, 9);
   ASSERT_NE(quiet.GetEngineNoise(), nullptr);
   EXPECT_TRUE(quiet.GetBoundingGeoRect().IsUndefined());
-  quiet.AnalyseImport(1);
+  quiet.AnalyseImport(1, StatusBarProgress());
   EXPECT_TRUE(quiet.GetFlightFlags() & kFlightGeoValid);
   EXPECT_FALSE(quiet.GetBoundingGeoRect().IsUndefined());
   EXPECT_EQ(quiet.GetSummary()->GetTakeOffFix(), 5);
@@ -229,7 +232,7 @@ TEST_F(FlightAnalysisTest, AnImportedFlightIsCompleted) {
 
   CFlight loud;
   AddTakeOffAndLanding(loud, 10);
-  loud.AnalyseImport(0);
+  loud.AnalyseImport(0, StatusBarProgress());
   EXPECT_EQ(loud.GetSummary()->GetTakeOffFix(), 1);
   EXPECT_EQ(loud.GetSummary()->GetLandingFix(), 20);
   ASSERT_NE(loud.GetEngineNoise(), nullptr);

@@ -24,6 +24,8 @@
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/window_messages.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 using flight_layer_testing::Canvas;
 using flight_layer_testing::FlightFeatures;
@@ -286,7 +288,7 @@ TEST_F(FlightLayerInteraction, GoToFixCentresOnTheCurrentFlightsFixAndGoToTherma
   EXPECT_FALSE(layer_->GoToFix(0));
   EXPECT_FALSE(layer_->GoToFix(500));
 
-  auto* analysis = new FThermalAnalysis(flight);
+  auto* analysis = new FThermalAnalysis(flight, BoxReportSink(), StatusBarProgress());
   analysis->ConstructResult(FIndexRange(60, 100), kResultClimb);
   flight->GetThermalAnalysesList()->AddTail(analysis);
   const FThermalResult* result = analysis->GetResult(analysis->GetResultCount() - 1);

@@ -18,6 +18,8 @@
 #include "foundation/test_files.h"
 #include "foundation/value_kinds.h"
 #include "geo/dec_rect.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST_F(FlightTest, WithoutDetectionOrWithoutATakeOffTheRangeIsFixed) {
   EXPECT_EQ(flight->GetSummary()->GetHighestAltitude(), 700);
   // The importer that answers no take-off search gets the whole flight.
   auto imported = FlightOf(fast);
-  imported->AnalyseImport(0);
+  imported->AnalyseImport(0, StatusBarProgress());
   EXPECT_EQ(Range(*imported), Fixes(1, 5));
 
   EXPECT_EQ(Detected({{0, 0}, {10, 0}, {20, 5}, {30, 5}, {40, 5}}), Fixes(5, 5));
@@ -233,7 +235,7 @@ TEST_F(FlightTest, TheBlockGoesThroughAFlightFileByteForByte) {
 
   CFlight loaded;
   loaded.SetPathName(path.c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   BYTE image[FFlightSummary::kBlockLength];
   loaded.GetSummary()->StoreBlock(image);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(image), sizeof image), block);
@@ -275,7 +277,7 @@ TEST_F(FlightTest, AStoredRangeOutsideTheFixesIsDamage) {
   WriteBytes(path, bytes);
   CFlight loaded;
   loaded.SetPathName(path.c_str());
-  EXPECT_FALSE(loaded.LoadFile(FALSE));
+  EXPECT_FALSE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(Range(loaded), Fixes(1, 1));
   const std::vector<std::string> boxes = BoxTexts();
   EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),

@@ -21,6 +21,8 @@
 #include "shell/tool_manager.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -130,7 +132,7 @@ void FPerformAdjustDialog::OnOK() {
     return;
   }
   EndPerformanceAdjustment(this);
-  flight->ConfirmTaskAnalysis(0);
+  flight->ConfirmTaskAnalysis(0, BoxReportSink(), StatusBarProgress());
   pushed_ = FALSE;
   if (CWnd* main = AfxGetMainWnd())
     main->PostMessage(WM_RUN_DOCUMENT_ACTIONS, kActionTaskPerformance,

@@ -10,6 +10,8 @@
 
 #include "analysis/performance_test_support.h"
 #include "flight/fix_cursor.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ class PerformanceRealTest : public PerformanceTest {
       made->SetGridPoint(grid_.back());
       flight_->AddFix(std::move(made), withNoise ? noise[i] : -1);
     }
-    flight_->AnalyseImport(1);
+    flight_->AnalyseImport(1, StatusBarProgress());
     return true;
   }
   const FGridPoint& At(DWORD fix) const { return grid_[fix - 1]; }
@@ -175,7 +177,7 @@ TEST_F(PerformanceRealTest, AMotorGlidersEngineRunEndsTheTaskWithAnEThatTheFileK
   // Saved and opened again, the flag and the mark stay, and the next analysis splits again.
   ASSERT_TRUE(flight_->SaveAs(programFolder.File("Motor.fli").c_str()));
   CFlight loaded(programFolder.File("Motor.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(loaded.GetPerformance(), nullptr);
   EXPECT_TRUE(loaded.GetPerformance()->IsSplitAtEngineRuns());
   EXPECT_STREQ(loaded.GetPerformance()->GetPosition(2)->GetMark(), "e");

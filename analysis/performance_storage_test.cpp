@@ -7,6 +7,8 @@
 
 #include "analysis/performance_test_support.h"
 #include "flight/flight_file.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ TEST_F(PerformanceStorageTest, TheBlockIsStoredAsLaidOutAndComesBackFromTheReope
   EXPECT_EQ(file.Long(block + 10 + 36 + 32), 0x06);  // point 1 by hand
 
   CFlight loaded(Path("Flown.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   const FPerformance* read = loaded.GetPerformance();
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->GetAchievingFixes(), performance->GetAchievingFixes());
@@ -123,7 +125,7 @@ TEST_F(PerformanceStorageTest, ASaveStoresTheNewAnalysisPositionsFewerOrMore) {
   const LONG more = StoredPosition("Again.fli");
   EXPECT_EQ(FileBytes(Path("Again.fli")).Word(static_cast<size_t>(more) + 2), 5);
   CFlight loaded(Path("Again.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(loaded.GetPerformance(), nullptr);
   EXPECT_EQ(loaded.GetPerformance()->GetPositionCount(), 5);
 }
@@ -167,7 +169,7 @@ TEST_F(PerformanceStorageTest, EntryCountsThatDoNotFitTheTaskOrTheFileAreReporte
   }
   // A flight whose block cannot be read opens without a performance of it.
   CFlight loaded(Path("Odd.fli").c_str());
-  EXPECT_TRUE(loaded.LoadFile(FALSE));
+  EXPECT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded.GetPerformance(), nullptr);
 }
 

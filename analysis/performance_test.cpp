@@ -24,6 +24,7 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -374,7 +375,7 @@ TEST_F(PerformanceTest, ARealFlightFliesElsewhereThanItsDeclaredTaskAndCompletes
     made->SetGridPoint(plane.ToGrid(fix.latitude, fix.longitude));
     flight_->AddFix(std::move(made));
   }
-  flight_->AnalyseImport(0);
+  flight_->AnalyseImport(0, StatusBarProgress());
   // COR 14, Yerong Creek, Jerilderie, COR 14 (degrees and minutes of the C records).
   const auto grid = [&](double latitude, double latitudeMinutes, double longitude, double longitudeMinutes) {
     return plane.ToGrid(-(latitude + latitudeMinutes / 60), longitude + longitudeMinutes / 60);

@@ -17,6 +17,8 @@
 #include "foundation/decimal.h"
 #include "geo/vector.h"
 #include "flight/test_flights.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -69,8 +71,8 @@ TEST_P(RealFlights, AreAnalysedCompletelyAndTheirClimbsFound) {
     points.push_back(grid(fix));
     seconds.push_back(!seconds.empty() && fix.seconds < seconds.back() ? fix.seconds + 86400 : fix.seconds);
   }
-  flight.AnalyseImport(0);
-  flight.AnalyseThermals();
+  flight.AnalyseImport(0, StatusBarProgress());
+  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
   const FTrackAnalysis* track = flight.GetTrackAnalysis();
   ASSERT_TRUE(track);
   EXPECT_TRUE(track->TestFlags(kTrackAnalysisComplete, FALSE));
@@ -134,8 +136,8 @@ TEST_P(RealFlights, ShowWindDistanceAndSpeedFigures) {
     points.push_back(plane.ToGrid(fix.latitude, fix.longitude));
     seconds.push_back(!seconds.empty() && fix.seconds < seconds.back() ? fix.seconds + 86400 : fix.seconds);
   }
-  flight.AnalyseImport(0);
-  flight.AnalyseThermals();
+  flight.AnalyseImport(0, StatusBarProgress());
+  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
   const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());
   ASSERT_TRUE(thermals);
   int glides = 0, windy = 0;
@@ -199,8 +201,8 @@ TEST_F(SampleFlight, ASharpTurnInAGlideIsNoClimb) {
   const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
   CFlight flight;
   ASSERT_EQ(AddIgcFixes(flight, fixes, plane), static_cast<int>(fixes.size()));
-  flight.AnalyseImport(0);
-  flight.AnalyseThermals();
+  flight.AnalyseImport(0, StatusBarProgress());
+  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
   const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());
   ASSERT_TRUE(thermals);
   const LONG turn = 14 * 3600 + 9 * 60 + 28;

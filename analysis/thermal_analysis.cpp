@@ -17,7 +17,6 @@
 #include "foundation/digit_picture.h"
 #include "foundation/dword_list.h"
 #include "foundation/dword_option.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/range_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
@@ -25,8 +24,10 @@
 #include "geo/vector.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/report_sink.h"
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
+#include "messages/work_progress.h"
 #include "platform/mfc/document.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -49,12 +50,11 @@ struct FThermalAnalysis::Test {
   std::function<bool(double)> holds;       // once the period is used up
 };
 
-FThermalAnalysis::FThermalAnalysis(CFlight* flight) : flight_(flight) {
+FThermalAnalysis::FThermalAnalysis(CFlight* flight, FReportSink& reports, FWorkProgress& progress) : flight_(flight) {
   FDwordOption criterion("THERMAL ANALYSIS,Criteria,0");
   const DWORD chosen = criterion.GetValue();
   if (chosen > 1) {
-    FMessage::WithTwoArguments(kIdsProfileCorruption, criterion.Describe(), StrTraceInt(static_cast<int>(chosen)))
-        .ShowWarning();
+    reports.Warn(kIdsProfileCorruption, {criterion.Describe(), StrTraceInt(static_cast<int>(chosen))});
   } else {
     criterion_ = static_cast<int>(chosen);
   }
@@ -78,12 +78,18 @@ FThermalAnalysis::FThermalAnalysis(CFlight* flight) : flight_(flight) {
   if (!flight_) return;
   const FFlightRange range = flight_->GetFlightRange();
   last_ = range.GetHigh();
-  SendProgressBegin(kIdsAnalysingThermals, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
-  FindResults();
+  progress.Begin(kIdsAnalysingThermals, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
+  FindResults(progress);
+  if (progress.Cancelled()) {
+    // Results cut short by the stop describe no flight: none is kept.
+    results_.clear();
+    progress.End();
+    return;
+  }
   const FTask* task = GetCurrentTask();
   if (task && task->GetPointCount() >= 2 && GetPerformance()) BuildTaskSummaries();
   if (!range.IsEmpty()) flightSummary_ = std::make_unique<FFlightResultSummary>(this, FIndexRange(range.GetLow(), range.GetHigh()));
-  SendProgressEnd();
+  progress.End();
   if (FFlagOption("REPORTS,Analysis,0,thermals").IsSet()) WriteReport(0);
 }
 
@@ -165,7 +171,7 @@ FIndexRange FThermalAnalysis::GetResultRangeAtFix(DWORD fixIndex) const {
 
 FPerformance* FThermalAnalysis::GetPerformance() const { return flight_ ? flight_->GetPerformance() : nullptr; }
 
-void FThermalAnalysis::FindResults() {
+void FThermalAnalysis::FindResults(FWorkProgress& progress) {
   const FFlightRange range = flight_->GetFlightRange();
   if (range.IsEmpty()) return;
   FFixCursor at(flight_, static_cast<LONG>(range.GetLow()));
@@ -235,8 +241,9 @@ void FThermalAnalysis::FindResults() {
       return;
     }
     if (++steps == kProgressFixes) {
-      SendProgressStep(kProgressFixes);
+      progress.Step(kProgressFixes);
       steps = 0;
+      if (progress.Cancelled()) return;
     }
     if (here >= range.GetHigh() || !at.Next()) {
       release();

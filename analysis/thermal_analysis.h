@@ -14,12 +14,16 @@ class FFixCursor;
 class FFlightResultSummary;
 class FLegResultSummary;
 class FPerformance;
+class FReportSink;
 class FTaskResultSummary;
 class FVector;
+class FWorkProgress;
 
 class FThermalAnalysis : public FObject {
  public:
-  explicit FThermalAnalysis(CFlight* flight);
+  // The options' faults are reported, the search's steps shown, into what the caller hands in;
+  // a stop asked for by the progress leaves no results.
+  FThermalAnalysis(CFlight* flight, FReportSink& reports, FWorkProgress& progress);
   // Tells the active document's views (hint 34) before the results go.
   ~FThermalAnalysis() override;
   FThermalAnalysis(const FThermalAnalysis&) = delete;
@@ -70,7 +74,7 @@ class FThermalAnalysis : public FObject {
 
  private:
   struct Test;
-  void FindResults();
+  void FindResults(FWorkProgress& progress);
   void BuildTaskSummaries();
   // The turn or climb average from two consecutive fixes on, as a test describes it.
   BOOL Scan(const FFixCursor& first, const Test& test) const;

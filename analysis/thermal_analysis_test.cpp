@@ -16,10 +16,14 @@
 #include "flight/test_flights.h"
 #include "foundation/digit_picture.h"
 #include "foundation/profile_map.h"
+#include "foundation/string_ids.h"
 #include "foundation/test_files.h"
 #include "geo/geometry_constants.h"
 #include "messages/private_messages.h"
+#include "messages/test_report_sink.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -56,7 +60,7 @@ class ThermalAnalysisTest : public FlightTest {
       const int noise = engine.IsEmpty() ? -1 : engine.Contains(s + 1) ? 300 : 5;
       ASSERT_TRUE(flight->AddFix(std::move(fix), noise).stored);
     }
-    flight->AnalyseImport(0);
+    flight->AnalyseImport(0, StatusBarProgress());
   }
   void UseProfile(const std::string& text) {
     std::ofstream(programFolder.File("profile.ini"), std::ios::binary) << text;
@@ -65,7 +69,7 @@ class ThermalAnalysisTest : public FlightTest {
     app.SetProfile(profile);
   }
   const FThermalAnalysis* Analysed() {
-    flight->AnalyseThermals();
+    flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
     return static_cast<const FThermalAnalysis*>(flight->GetThermalAnalysesList()->GetHeadOrNull());
   }
 
@@ -98,7 +102,7 @@ TEST_F(ThermalAnalysisTest, TurningCutsTheFlightIntoLaunchClimbAndGlide) {
 // The status bar hears of the flying range's fixes, then a step of 5 every fifth fix walked.
 TEST_F(ThermalAnalysisTest, ProgressCountsTheFlyingRange) {
   platform::testing::MainWindowStandIn main;
-  const FThermalAnalysis thermals(flight.get());
+  const FThermalAnalysis thermals(flight.get(), BoxReportSink(), StatusBarProgress());
   const FFlightRange flying = flight->GetFlightRange();
   const LPARAM fixes = static_cast<LPARAM>(flying.GetHigh() - flying.GetLow() + 1);
   const auto begins = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN);
@@ -150,14 +154,20 @@ TEST_F(ThermalAnalysisTest, PeriodsBeyondRangeAreHeld) {
 
 TEST_F(ThermalAnalysisTest, ACriterionOutOfRangeIsReportedAndTheTurnRateUsed) {
   UseProfile("[THERMAL ANALYSIS]\r\nCriteria = 2\r\n");
-  const FThermalAnalysis* thermals = Analysed();
+  messages_testing::RecordingReportSink reports;
+  messages_testing::RecordingProgress progress;
+  flight->AnalyseThermals(reports, progress);
+  const auto* thermals = static_cast<const FThermalAnalysis*>(flight->GetThermalAnalysesList()->GetHeadOrNull());
   ASSERT_TRUE(thermals);
   EXPECT_EQ(thermals->GetCriterion(), 0);
   EXPECT_EQ(thermals->GetResultCount(), 3);
-  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
-  EXPECT_NE(BoxText(0).find("E0509"), std::string::npos) << BoxText(0);
+  ASSERT_EQ(reports.ReportIds(), std::vector<UINT>{kIdsProfileCorruption});
+  EXPECT_EQ(reports.reports[0].Severity, FReportSeverity::kWarning);
+  ASSERT_EQ(reports.reports[0].Arguments.size(), 2u);
+  EXPECT_EQ(reports.reports[0].Arguments[1], "[2]");
+  EXPECT_TRUE(ShownMessageBoxes().empty()) << "the sink, not the analysis, shows boxes";
 
-  FThermalAnalysis none(nullptr);
+  FThermalAnalysis none(nullptr, reports, progress);
   EXPECT_EQ(none.GetResultCount(), 0);
 }
 
@@ -239,7 +249,7 @@ TEST_F(ThermalReportTest, AnAnalysisWithoutResultsWritesOnlyTheHeaderAndSummary)
   CFlight single;
   ASSERT_TRUE(single.AddFix(MakeFix(single, 36000, 500)).stored);
   single.GetSummary()->SetFlyingRange(1, 1);
-  const FThermalAnalysis direct(&single);
+  const FThermalAnalysis direct(&single, BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(direct.GetResultCount(), 0);
   ASSERT_NE(direct.GetFlightSummary(), nullptr);
   const std::vector<std::string> lines = Lines();

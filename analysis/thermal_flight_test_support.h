@@ -15,6 +15,8 @@
 #include "flight/flight_layer_test_support.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace thermal_testing {
 
@@ -33,7 +35,7 @@ inline CFlight* AddThermalResults(FThermalAnalysis* analysis, bool performance) 
 
 // The same results on a track of 37 other points.
 inline CFlight* MakeThermalFlightAlong(const std::vector<FGridPoint>& points, bool performance = true) {
-  return AddThermalResults(new FThermalAnalysis(flight_layer_testing::MakeFlight(points, false)), performance);
+  return AddThermalResults(new FThermalAnalysis(flight_layer_testing::MakeFlight(points, false), BoxReportSink(), StatusBarProgress()), performance);
 }
 
 inline CFlight* MakeThermalFlight(bool performance = true) {
@@ -46,7 +48,7 @@ inline CFlight* MakeThermalFlight(bool performance = true) {
 // before the fixes, so it finds nothing of its own.
 inline CFlight* MakeThermalFlightNorthward() {
   auto* flight = new CFlight;
-  auto* analysis = new FThermalAnalysis(flight);
+  auto* analysis = new FThermalAnalysis(flight, BoxReportSink(), StatusBarProgress());
   for (LONG i = 0; i < 37; ++i)
     flight->AddFix(std::make_unique<FFlightFix>(flight, FGeoPoint(52 + 0.001 * i, -1), 500, FTime::FromSeconds(36000 + 10 * i)));
   flight->ComputeBounds();

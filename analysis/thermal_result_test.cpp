@@ -17,6 +17,8 @@
 #include "geo/grid_circle.h"
 #include "graphics/graphics_test_support.h"
 #include "platform/gdi/recording_dc.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -171,7 +173,7 @@ TEST_F(ThermalResultFigures, ClimbCirclesSitOnTheDriftingTurns) {
   auto flight = std::make_unique<CFlight>();
   const LONG fixes = FlyDriftingCircles(*flight);
   flight->GetSummary()->SetFlyingRange(1, fixes);
-  ASSERT_EQ(flight->RunTrackAnalysis(), 1);
+  ASSERT_EQ(flight->RunTrackAnalysis(BoxReportSink(), StatusBarProgress()), 1);
   const FThermalResult climb(flight.get(), FIndexRange(1, kDriftingSeconds), kResultClimb);
   const FIndexRange all(1, static_cast<DWORD>(fixes));
   const struct {

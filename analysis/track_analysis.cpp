@@ -15,8 +15,6 @@
 #include "flight/fix_cursor.h"
 #include "flight/turn_bisector.h"
 #include "foundation/dword_option.h"
-#include "foundation/main_window_progress.h"
-#include "foundation/message_boxes.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/angle.h"
@@ -24,7 +22,7 @@
 #include "geo/geometry_constants.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_line.h"
-#include "messages/application.h"
+#include "messages/work_progress.h"
 #include "messages/str_build.h"
 
 namespace {
@@ -124,7 +122,24 @@ BOOL FTrackAnalysis::TestFlags(DWORD bits, BOOL any) const {
   return (flags_ & bits) == bits;
 }
 
-int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
+namespace {
+
+// The run's sink and progress, held while Analyse runs.
+class RunScope {
+ public:
+  RunScope(FTrackRun& held, const FTrackRun& run) : held_(held) { held_ = run; }
+  ~RunScope() { held_ = FTrackRun(); }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  FTrackRun& held_;
+};
+
+}  // namespace
+
+int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
+                            FReportSink& reports, FWorkProgress& progress) {
   if (!range_.GetFlight()) {
     ReportLogic("TrkAnlys:Anlys:E001", CString());
     return 0;
@@ -143,7 +158,8 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
     return 0;
   for (LONG column : {kTurnCentre, kCircleCentre1, kCircleCentre2})
     if (!calculation_.SetAllGridPoints(column, FGridPoint())) return 0;
-  SendProgressBegin(kIdsAnalysingTrack, 11 * n);
+  const RunScope scope(run_, FTrackRun{&reports, &progress});
+  progress.Begin(kIdsAnalysingTrack, 11 * n);
   for (FPointerList* list : {static_cast<FPointerList*>(&pass1Estimates_), static_cast<FPointerList*>(&pass1Averages_),
                              static_cast<FPointerList*>(&pass2Estimates_), static_cast<FPointerList*>(&pass2Averages_)})
     list->RemoveAll();
@@ -163,21 +179,33 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
                    kMostFullTurn, zeroWindFactor);
   flags_ |= kTrackPass2Done;
   SetWindAverages(pass2Estimates_, pass2Averages_);
-  SendProgressEnd();
+  progress.End();
   const bool reportTrack = FFlagOption("REPORTS,Analysis,0,track").IsSet();
-  const int enriched = EnrichTrack(reportTrack);
+  const int enriched = !progress.Cancelled() && EnrichTrack(reportTrack);
+  if (progress.Cancelled()) {
+    // Rows cut short by the stop are no analysis: none is kept.
+    flags_ = 0;
+    pass2Estimates_.RemoveAll();
+    pass2Averages_.RemoveAll();
+    ReleaseWorkingRows();
+    return 0;
+  }
   if (reportTrack) ReportTrackAnalysis(120, averagerPeriod_);
   if (FFlagOption("REPORTS,Analysis,0,windcalc").IsSet()) ReportWindCalculation();
   if (FFlagOption("REPORTS,Analysis,0,wind").IsSet())
     ReportWindAnalysis(averagerPeriod_, pass1Spread_, pass2Spread_, zeroWindFactor_);
   if (FFlagOption("REPORTS,Analysis,0,inter").IsSet()) ReportInterpolations();
+  ReleaseWorkingRows();
+  return enriched;
+}
+
+void FTrackAnalysis::ReleaseWorkingRows() {
   calculation_.SetRowCount(0);
   rowTimes_ = std::vector<RowTimes>();
   pass1Turns_ = std::vector<RowTurn>();
   pass2Turns_ = std::vector<RowTurn>();
   pass1Estimates_.RemoveAll();
   pass1Averages_.RemoveAll();
-  return enriched;
 }
 
 void FTrackAnalysis::SetFixTimes() {
@@ -191,7 +219,7 @@ void FTrackAnalysis::SetFixTimes() {
   };
   FFixCursor current(range_);
   FFixCursor previous(current);
-  WalkRows(range_, true, current, previous,
+  WalkRows(run_, range_, true, current, previous,
            [&put](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              put(row, at.GetTime().GetSeconds(), at.SecondsSince(before), after.SecondsSince(before));
            });
@@ -229,7 +257,7 @@ void FTrackAnalysis::SetTurnGeometry(const PassColumns& pass, const FWindAverage
   bool haveLast = false;
   const FVector* driftWind = nullptr;
   std::optional<FWindDrift> drift;
-  WalkRows(range_, true, current, previous,
+  WalkRows(run_, range_, true, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const FVector* wind = averages ? averages->GetAverageAt(row) : nullptr;
              if (wind && wind != driftWind) drift.emplace(*wind);
@@ -407,7 +435,7 @@ void FTrackAnalysis::SmoothTurns(const PassColumns& pass, LONG period) {
     calculation_.SetDecimalAt(row, pass.smoothFullTurn, SafeDivide(sums[0], weights, kNoWeight));
     calculation_.SetDecimalAt(row, pass.smoothRadius, SafeDivide(sums[1], weights, kNoWeight));
   };
-  RowLoop loop(true);
+  RowLoop loop(run_, true);
   for (LONG row = 0; row < rows; row += 2) {
     Pair sumsA{0, 0}, sumsB{0, 0};
     double weightsA = 0, weightsB = 0;
@@ -437,20 +465,22 @@ int FTrackAnalysis::EnrichTrack(bool withTurnCentres) {
     return 0;
   }
   if (!range_.GetFlight()) return 0;
-  SendProgressBegin(kIdsInterpolatingTrack, (withTurnCentres ? 3 : 2) * calculation_.GetRowCount());
+  FNoProgress unwatched;
+  FWorkProgress& progress = run_.progress ? *run_.progress : unwatched;
+  progress.Begin(kIdsInterpolatingTrack, (withTurnCentres ? 3 : 2) * calculation_.GetRowCount());
   if (withTurnCentres) SetTurnCentres();
   DoInterpolation();
   flags_ |= kTrackInterpolated;
   SetSmoothTour();
   flags_ |= kTrackTourDone;
-  SendProgressEnd();
+  progress.End();
   return 1;
 }
 
 void FTrackAnalysis::SetTurnCentres() {
   FFixCursor current(range_);
   FFixCursor previous(current);
-  WalkRows(range_, false, current, previous,
+  WalkRows(run_, range_, false, current, previous,
            [this](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const double radius = calculation_.GetDecimal(row, kPass1Radius);
              // A given radius leaves the turn's own estimate unused: FitTurnCircle's circle is
@@ -479,7 +509,7 @@ void FTrackAnalysis::DoInterpolation() {
   if (!range_.GetFlight() || calculation_.GetRowCount() == 0 || analysis_.GetRowCount() == 0) return;
   FFixCursor from(range_);
   {
-    RowLoop loop(true);
+    RowLoop loop(run_, true);
     FFixCursor to(from);
     CurveRoom room;
     const auto small = [](const FGridCircle& circle) {
@@ -694,7 +724,7 @@ void FTrackAnalysis::SetSmoothTour() {
   if (intervals.size() != values.size()) return;
   std::vector<TourSums> sums;
   if (!SlideTourWindows(intervals, values, kTourHalfWindow, sums)) WalkTourWindows(intervals, values, sums);
-  RowLoop loop(true);
+  RowLoop loop(run_, true);
   for (LONG row = 0; row < tour_.GetRowCount(); ++row) {
     const TourSums& sum = sums[static_cast<size_t>(row)];
     tour_.SetGridPointAt(row, kTourPoint,

@@ -24,6 +24,14 @@ class FBinaryFile;
 class FBuffer;
 class FFieldList;
 class FIntegerList;
+class FReportSink;
+class FWorkProgress;
+
+// Where a run of the analysis reports and shows its progress; nothing outside a run.
+struct FTrackRun {
+  FReportSink* reports = nullptr;
+  FWorkProgress* progress = nullptr;
+};
 
 // Row sizes of the working "Calculation" array and of the kept "Analysis" and "Tour" arrays.
 inline constexpr LONG kCalculationRowSize = 140;
@@ -69,8 +77,10 @@ class FTrackAnalysis {
   FIndexRange GetFlyingRange() const { return FIndexRange(range_.GetLow(), range_.GetHigh()); }
   // Runs the whole analysis with the averager period (s), the two pass spreads (percent) and
   // the zero-wind factor, which it keeps. Leaves "Analysis", "Tour" and the interpolations
-  // filled, "Calculation" without memory and flags 0x0F set. 0 without a flight.
-  int Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor);
+  // filled, "Calculation" without memory and flags 0x0F set. 0 without a flight, and when the
+  // progress asked the run to stop (flags clear then, so a later run starts afresh).
+  int Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor, FReportSink& reports,
+              FWorkProgress& progress);
   // Interpolation and smooth tour, with the turn centres only for the track report (the
   // interpolation works out the circles of the rows it curves); 1 when done or already done.
   int EnrichTrack(bool withTurnCentres);
@@ -213,7 +223,12 @@ class FTrackAnalysis {
   std::unique_ptr<FGridPolyline> MakeSmoothCurve(CurveRoom& room, const FFixCursor& from, const FGridCircle& fromCircle,
                                                  const FFixCursor& to, const FGridCircle& toCircle) const;
 
+  // The working rows and pass-1 lists go once a run ends.
+  void ReleaseWorkingRows();
+
   FFlightRange range_;
+  // What the run under way was handed.
+  FTrackRun run_;
   DWORD flags_ = 0;
   FGridPolylineList interpolations_;
   FWindEstimateList pass1Estimates_{this};

@@ -24,6 +24,8 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ class TrackAnalysisStorageTest : public FlightTest {
     fixes = FlyDriftingCircles(*flight);
     range = FFlightRange(1, static_cast<DWORD>(fixes), flight.get());
     analysis = std::make_unique<FTrackAnalysis>(range);
-    ASSERT_EQ(analysis->Analyse(10, 35.0, 30.0, 0.25), 1);
+    ASSERT_EQ(analysis->Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress()), 1);
   }
   std::string Path(const std::string& name) const { return programFolder.File(name); }
   // The flight saved under the name, its file open for the analysis's blocks.
@@ -228,8 +230,8 @@ TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
   const LocalPlane plane{fixes[0].latitude, fixes[0].longitude};
   CFlight flight;
   AddIgcFixes(flight, fixes, plane);
-  flight.AnalyseImport(0);
-  flight.AnalyseThermals();  // runs the track analysis first
+  flight.AnalyseImport(0, StatusBarProgress());
+  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());  // runs the track analysis first
   FTrackAnalysis* analysis = flight.GetTrackAnalysis();
   ASSERT_TRUE(analysis && analysis->TestFlags(kTrackAnalysisComplete, FALSE));
   const std::string path = programFolder.File("Real.fli");

@@ -7,6 +7,8 @@
 #include "flight/fix_cursor.h"
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ class TrackAnalysisTest : public FlightTest {
 TEST_F(TrackAnalysisTest, CirclingRowsTurnRightAtTheCirclesRateAndTheAnalysisIsComplete) {
   FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(Fixes()), flight));
   EXPECT_EQ(analysis.GetTour().GetDisplayName(), "tour");
-  analysis.Analyse(10, 35.0, 30.0, 0.25);
+  analysis.Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
   EXPECT_TRUE(analysis.TestFlags(kTrackAnalysisComplete, FALSE));
   EXPECT_EQ(analysis.GetCalculation().GetRowCount(), 0);  // the working array is released
   EXPECT_EQ(analysis.GetAnalysis().GetDisplayName(), "Analysis");  // named when allocated
@@ -71,13 +73,13 @@ TEST_F(TrackAnalysisTest, CirclingRowsTurnRightAtTheCirclesRateAndTheAnalysisIsC
   kept->SetFlags(analysis.GetFlags());
   FTrackAnalysis* address = kept.get();
   flight->SetTrackAnalysis(std::move(kept));
-  EXPECT_EQ(flight->RunTrackAnalysis(), 1);
+  EXPECT_EQ(flight->RunTrackAnalysis(BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(flight->GetTrackAnalysis(), address);
 }
 
 TEST_F(TrackAnalysisTest, TheInterpolationFollowsTheCircleAndJoinsEveryFixOnce) {
   FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(Fixes()), flight));
-  analysis.Analyse(10, 35.0, 30.0, 0.25);
+  analysis.Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
   const std::vector<FGridPolyline> lines = InterpolationCopies(analysis);
   ASSERT_EQ(static_cast<LONG>(lines.size()), Fixes());
   const FStructureArray& rows = analysis.GetAnalysis();
@@ -104,7 +106,7 @@ TEST_F(TrackAnalysisTest, TheInterpolationFollowsTheCircleAndJoinsEveryFixOnce) 
 
 TEST_F(TrackAnalysisTest, TheTourAveragesTwoMinutesAroundEachFix) {
   FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(Fixes()), flight));
-  analysis.Analyse(10, 35.0, 30.0, 0.25);
+  analysis.Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
   const FStructureArray& tour = analysis.GetTour();
   ASSERT_EQ(tour.GetRowCount(), Fixes());
   // A minute into the glide and more before its end the window is symmetric: the tour point
@@ -122,14 +124,14 @@ TEST_F(TrackAnalysisTest, TheTourAveragesTwoMinutesAroundEachFix) {
 
 TEST_F(TrackAnalysisTest, OneFixAndNoFlightAreHandled) {
   FTrackAnalysis single(FFlightRange(5, 5, flight));
-  single.Analyse(10, 35.0, 30.0, 0.25);
+  single.Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
   ASSERT_EQ(single.GetInterpolations().GetCount(), 1);
   EXPECT_EQ(InterpolationCopies(single)[0].GetCount(), 1);
   EXPECT_TRUE(single.TestFlags(kTrackAnalysisComplete, FALSE));
   EXPECT_TRUE(ShownMessageBoxes().empty());
 
   FTrackAnalysis none(FFlightRange(1, 5, nullptr));
-  EXPECT_EQ(none.Analyse(10, 35.0, 30.0, 0.25), 0);
+  EXPECT_EQ(none.Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress()), 0);
   EXPECT_NE(BoxText(0).find("TrkAnlys:Anlys:E001"), std::string::npos) << BoxText(0);
   EXPECT_EQ(none.GetFlags(), 0u);
 }
@@ -170,7 +172,7 @@ class InterpolationCasesTest : public FlightTest {
 
 TEST_F(InterpolationCasesTest, OppositeTurnsMakeSCurvesAndGentleOrFarPairsAreStraight) {
   FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(fixes), owner.get()));
-  analysis.Analyse(10, 35.0, 30.0, 0.25);
+  analysis.Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
   const FStructureArray& rows = analysis.GetAnalysis();
   const std::vector<FGridPolyline> lines = InterpolationCopies(analysis);
   ASSERT_EQ(static_cast<LONG>(lines.size()), fixes);

@@ -283,7 +283,7 @@ void FTrackAnalysis::SetTourSpeeds(LONG sincePreviousCol, LONG pointCol, LONG sp
 void FTrackAnalysis::SetArcSpeeds(const FWindAverageList& averages, LONG speedCol) {
   FFixCursor current(range_);
   FFixCursor previous(current);
-  WalkRows(range_, true, current, previous,
+  WalkRows(run_, range_, true, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              calibration_.SetDecimalAt(row, speedCol, at.GetTurnSpeed(before, after, averages.GetAverageAt(row)));
            });

@@ -19,6 +19,8 @@
 #include "foundation/profile_map.h"
 #include "foundation/test_files.h"
 #include "geo/geometry_constants.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ class TrackReportsTest : public FlightTest {
     owner = std::make_unique<CFlight>();
     fixes = FlyDriftingCircles(*owner);
     track = std::make_unique<FTrackAnalysis>(FFlightRange(1, static_cast<DWORD>(fixes), owner.get()));
-    ASSERT_EQ(track->Analyse(10, 35.0, 30.0, 0.25), 1);
+    ASSERT_EQ(track->Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress()), 1);
   }
   Lines Report() const {
     std::istringstream in(ReadAll(Path("report.txt")));

@@ -1,41 +1,51 @@
 #pragma once
-// The per-fix loops of the track analysis: progress every 50 rows, the error guard, and the
-// three-cursor walk over the flying range.
+// The per-fix loops of the track analysis: progress every 50 rows, the error guard, the
+// stop asked for by whoever watches the run, and the three-cursor walk over the flying range.
 #include "analysis/string_ids.h"
+#include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
-#include "foundation/main_window_progress.h"
-#include "foundation/message_boxes.h"
-#include "messages/application.h"
+#include "messages/report_sink.h"
+#include "messages/run_log.h"
+#include "messages/work_progress.h"
 
 inline constexpr LONG kProgressRows = 50;
 
-// Progress and the error guard of the per-fix loops.
+// Progress, the error guard and the stop of the per-fix loops. Outside a run (a report written
+// after a load) the guard stops a loop without a word.
 class RowLoop {
  public:
-  // The application is looked up once: a loop runs once per fix.
-  explicit RowLoop(bool guarded) : application_(guarded ? GetApplication() : nullptr) {
-    if (application_) application_->ResetErrorCount();
+  // The run's log is looked up once: a loop runs once per fix.
+  RowLoop(const FTrackRun& run, bool guarded) : run_(run), runLog_(guarded ? GetRunLog() : nullptr) {
+    if (runLog_) runLog_->ResetErrorCount();
   }
-  ~RowLoop() { SendProgressStep(rows_ % kProgressRows); }
-  // After each row: false once 20 errors were reported since the loop began.
+  ~RowLoop() {
+    if (run_.progress) run_.progress->Step(rows_ % kProgressRows);
+  }
+  // After each row: false once 20 errors were reported since the loop began, or once the run
+  // was asked to stop (looked at with each progress step).
   bool Next() {
-    if (++rows_ % kProgressRows == 0) SendProgressStep(kProgressRows);
-    if (!application_ || !application_->TooManyErrors()) return true;
-    ShowStringMessage(kIdsErrorThresholdReached, 0);
+    if (++rows_ % kProgressRows == 0 && run_.progress) {
+      run_.progress->Step(kProgressRows);
+      if (run_.progress->Cancelled()) return false;
+    }
+    if (!runLog_ || !runLog_->TooManyErrors()) return true;
+    if (run_.reports) run_.reports->Warn(kIdsErrorThresholdReached, {}, kLogTextAlone);
     return false;
   }
 
  private:
-  FApplication* application_;
+  FTrackRun run_;
+  FRunLog* runLog_;
   LONG rows_ = 0;
 };
 
 // The three-cursor walk: step(row, previous, current, next) for every row whose fix has a next
 // fix no further than one past the range; the current cursor ends on the first row not done.
 template <typename Step>
-inline void WalkRows(const FFlightRange& range, bool guarded, FFixCursor& current, FFixCursor& previous, Step step) {
-  RowLoop loop(guarded);
+inline void WalkRows(const FTrackRun& run, const FFlightRange& range, bool guarded, FFixCursor& current,
+                     FFixCursor& previous, Step step) {
+  RowLoop loop(run, guarded);
   FFixCursor next(current);
   for (LONG row = 0; next.NextBefore(range.GetHigh() + 1); ++row) {
     step(row, previous, current, next);

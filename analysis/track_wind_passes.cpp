@@ -30,7 +30,7 @@ void FTrackAnalysis::SetCircleCentres(const FWindAverageList* averages, const st
                                       LONG flagsCol, LONG spanRadiusCol, LONG centreCol) {
   FFixCursor current(range_);
   FFixCursor previous(current);
-  WalkRows(range_, false, current, previous,
+  WalkRows(run_, range_, false, current, previous,
            [&](LONG row, const FFixCursor& before, const FFixCursor& at, const FFixCursor& after) {
              const WORD flags = analysis_.GetWord(row, flagsCol);
              if (!(flags & (kSpanFirstRow | kSpanFurtherRow))) return;
@@ -55,7 +55,7 @@ void FTrackAnalysis::SetWindEstimates(const FWindAverageList* averages, const st
                     spread, maxFullTurn);
   SetCircleCentres(averages, turns, columns.flags, columns.spanRadius, columns.centre);
   const LONG rows = analysis_.GetRowCount();
-  RowLoop loop(true);
+  RowLoop loop(run_, true);
   for (LONG row = 0; row < rows;) {
     if (!(analysis_.GetWord(row, columns.flags) & kSpanFirstRow)) {
       ++row;

@@ -13,6 +13,8 @@
 #include "analysis/wind_estimate.h"
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ class WindEstimationTest : public FlightTest {
     y = last.GetY();
     for (int s = 1; s <= kGlideSeconds; ++s, ++t) Add(t, x + (kAirspeed + driftX) * s, y + driftY * s);
     track = std::make_unique<FTrackAnalysis>(FFlightRange(1, static_cast<DWORD>(t), owner.get()));
-    ASSERT_EQ(track->Analyse(10, 35.0, 30.0, 0.25), 1);
+    ASSERT_EQ(track->Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress()), 1);
   }
   void Add(LONG seconds, double x, double y) {
     ASSERT_TRUE(owner->AddFix(MakeGridFix(*owner, 36000 + seconds, x, y)).stored);
@@ -166,8 +168,8 @@ TEST_F(WindEstimationTest, TheWindsOfARealFlightAgreeWithItsGroundSpeedsRoundThe
     made->SetGridPoint(plane.ToGrid(fix.latitude, fix.longitude));
     owner->AddFix(std::move(made));
   }
-  owner->AnalyseImport(0);
-  owner->AnalyseThermals();
+  owner->AnalyseImport(0, StatusBarProgress());
+  owner->AnalyseThermals(BoxReportSink(), StatusBarProgress());
   const FTrackAnalysis* analysis = owner->GetTrackAnalysis();
   ASSERT_TRUE(analysis);
   const std::vector<const FWindEstimate*> weighted = Weighted(analysis->GetPass2Estimates());

@@ -26,7 +26,9 @@
 #include "replay/flight_summary_dialog.h"
 #include "shell/main_frame.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
 #include "ui/path_prompts.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ void FSkorvelanDoc::OpenFlight(const CString& path, BOOL add) {
     ReportMemory("FliDoc:OpnFli:E001", CString());
     return;
   }
-  if (!flight->Load()) {
+  if (!flight->LoadForDocument(BoxReportSink(), StatusBarProgress())) {
     delete flight;
     WriteLogLine(StrLoad(kIdsFlightOpenFailed));
     if (flights_->IsEmpty()) CloseContents(nullptr);
@@ -221,7 +223,7 @@ int FSkorvelanDoc::TakeImportedFlight(CFlight* flight, int mode) {
   if (mode != kImportAdd) CloseContents(reinterpret_cast<CObject*>(1), FALSE);
   if (mode != kImportAdd || flights_->IsEmpty()) SetTitleText(importer_->GetSourceFileName());
   importer_->PostProcess();
-  if (!flight->PrepareForDocument(1)) return kImportOutsideChart;
+  if (!flight->PrepareForDocument(1, BoxReportSink(), StatusBarProgress())) return kImportOutsideChart;
   return rc;
 }
 

@@ -43,6 +43,8 @@
 #include "shell/skorvelan_dictionary.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -209,7 +211,7 @@ TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) 
   const std::string saved = programFolder.File("tasked.fli");
   ASSERT_TRUE(imported->SaveAs(saved.c_str()));
   CFlight reopened(saved.c_str());
-  ASSERT_TRUE(reopened.LoadFile(FALSE));
+  ASSERT_TRUE(reopened.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(reopened.GetTask(), nullptr);
   ASSERT_EQ(reopened.GetTask()->GetPointCount(), 4);
   EXPECT_EQ(reopened.GetTask()->GetName(), task->GetName());
@@ -230,7 +232,7 @@ TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) 
   ASSERT_TRUE(imported->SaveAs(old.c_str()));
   {
     CFlight plain(old.c_str());
-    ASSERT_TRUE(plain.LoadFile(FALSE));
+    ASSERT_TRUE(plain.LoadFile(BoxReportSink(), StatusBarProgress()));
     EXPECT_EQ(plain.GetTask()->GetPointCount(), 0);
     EXPECT_EQ(plain.GetTrackAnalysis(), nullptr);
   }
@@ -241,7 +243,7 @@ TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) 
   ASSERT_EQ(opened->GetFilePath(), old.c_str());
   ASSERT_NE(opened->GetTrackAnalysis(), nullptr);
   CFlight again(old.c_str());
-  ASSERT_TRUE(again.LoadFile(FALSE));
+  ASSERT_TRUE(again.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(again.GetTrackAnalysis(), nullptr) << "written during the opening";
   EXPECT_EQ(again.GetAuditAction(), kAuditAnalysisAdded);
   EXPECT_EQ(again.GetAuditSource(), old.c_str());
@@ -289,7 +291,7 @@ TEST_F(DocumentFlights, ADamagedFlightOpensReadOnlyAndFileSaveGoesToSaveAs) {
   EXPECT_FALSE(opened->IsDamaged());
   EXPECT_EQ(opened->GetFilePath(), repaired.c_str());
   CFlight again(repaired.c_str());
-  ASSERT_TRUE(again.LoadFile(FALSE));
+  ASSERT_TRUE(again.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_FALSE(again.IsDamaged());
   EXPECT_TRUE(FixRecordBytes(again) == records.substr(0, (5 * 170 + 17) * 24));
 
@@ -310,7 +312,7 @@ TEST_F(DocumentFlights, ADamagedFlightOpensReadOnlyAndFileSaveGoesToSaveAs) {
   EXPECT_EQ(ReadAll(path), cut);
   EXPECT_FALSE(HasBox("E1713"));
   CFlight kept(closed.c_str());
-  ASSERT_TRUE(kept.LoadFile(FALSE));
+  ASSERT_TRUE(kept.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(kept.CountRecords(), 5 * 170 + 17);
 }
 
@@ -345,7 +347,7 @@ TEST_F(DocumentFlights, OpeningLogsAddsToTheRecentFilesAndLeavesOtherFlightsOnFa
   // A flight file of the flight's own.
   auto made = std::make_unique<CFlight>();
   for (int i = 0; i < 5; ++i) made->AddFix(MakeFix(*made, 36000 + 10 * i));
-  made->AnalyseImport(0);
+  made->AnalyseImport(0, StatusBarProgress());
   ASSERT_TRUE(made->SaveAs(programFolder.File("day.fli").c_str()));
   made.reset();
   const CString path = programFolder.File("day.fli").c_str();

@@ -11,6 +11,7 @@
 #include "analysis/performance.h"
 #include "analysis/performance_dialog.h"
 #include "analysis/thermal_analysis_dialog.h"
+#include "app/flight_save_question.h"
 #include "app/skorvelan_app.h"
 #include "app/string_ids.h"
 #include "app/update_hint_filter.h"
@@ -44,7 +45,9 @@
 #include "shell/tool_manager.h"
 #include "tasks/task.h"
 #include "tasks/waypoint_task_store.h"
+#include "ui/box_report_sink.h"
 #include "ui/path_prompts.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
@@ -187,7 +190,7 @@ BOOL FSkorvelanDoc::FromChartGrid(const FGridPoint& relative, FGridPoint* point)
 }
 
 void FSkorvelanDoc::AnalyseThermals() {
-  if (flights_) flights_->AnalyseThermals();
+  if (flights_) flights_->AnalyseThermals(BoxReportSink(), StatusBarProgress());
 }
 
 void FSkorvelanDoc::PauseReplay() {
@@ -206,10 +209,11 @@ void FSkorvelanDoc::QuerySaveContents() {
   CFlight* flight = GetCurrentFlight();
   if (!flight || QuerySaveImportedFlight()) return;
   // A damaged flight's changes go, with what was intact, to a file of its own (as File > Save).
-  if (!flight->IsDamaged())
-    flight->QuerySaveChanges();
-  else if (flight->AskToSaveChanges())
+  if (!AskToSaveFlightChanges(*flight, BoxReportSink())) return;
+  if (flight->IsDamaged())
     SaveImportedFlight();
+  else
+    flight->Save();
 }
 
 void FSkorvelanDoc::CloseContents(CObject* hintObject, BOOL ask) {
@@ -363,7 +367,7 @@ void FSkorvelanDoc::TaskChanged(CObject* hintObject) {
   SetTitle(2, currentTask_->GetName());
   if (flights_) {
     flights_->MarkModified(kModifiedTask);
-    flights_->ConfirmTaskAnalyses(1);
+    flights_->ConfirmTaskAnalyses(1, BoxReportSink(), StatusBarProgress());
   }
   UpdateViews(nullptr, kHintTaskChanged, hintObject);
 }

@@ -28,6 +28,7 @@
 #include "shell/tool_manager.h"
 #include "storage/profile_test_support.h"
 #include "tasks/task.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class FlightDocument : public FlightTest {
   static CFlight* MakeFlight(const char* path = "") {
     auto* flight = new CFlight(path);
     for (int i = 0; i < 5; ++i) flight->AddFix(MakeFix(*flight, 1000 + 10 * i));
-    flight->AnalyseImport(0);
+    flight->AnalyseImport(0, StatusBarProgress());
     flight->GetSummary()->SetFlyingRange(1, 5);
     flight->ClearModified();  // as a flight read from its file
     return flight;

@@ -15,6 +15,8 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ void BM_FlightLoad(benchmark::State& state) {
   if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str())) state.SkipWithError("save failed");
   for (auto _ : state) {
     CFlight loaded(bench.programFolder.File("long.fli").c_str());
-    if (!loaded.LoadFile(FALSE) || loaded.CountRecords() != kFixes) state.SkipWithError("load failed");
+    if (!loaded.LoadFile(BoxReportSink(), StatusBarProgress()) || loaded.CountRecords() != kFixes) state.SkipWithError("load failed");
   }
   state.SetLabel("36,000 fixes, analyses not recomputed; target under 200 ms");
 }
@@ -66,7 +68,7 @@ void BM_FlightLoadWithEngineNoise(benchmark::State& state) {
   if (!bench.flight->SaveAs(bench.programFolder.File("motor.fli").c_str())) state.SkipWithError("save failed");
   for (auto _ : state) {
     CFlight loaded(bench.programFolder.File("motor.fli").c_str());
-    if (!loaded.LoadFile(FALSE) || loaded.CountRecords() != kFixes || !loaded.GetEngineNoise() ||
+    if (!loaded.LoadFile(BoxReportSink(), StatusBarProgress()) || loaded.CountRecords() != kFixes || !loaded.GetEngineNoise() ||
         loaded.GetEngineNoise()->GetCount() != kFixes)
       state.SkipWithError("load failed");
   }

@@ -28,6 +28,8 @@
 #include "shell/skorvelan_dictionary.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -95,9 +97,9 @@ struct ChainBench {
     CFlight flight;
     if (!AddFixes(flight)) return -1;
     const auto start = std::chrono::steady_clock::now();
-    flight.AnalyseImport(1);
+    flight.AnalyseImport(1, StatusBarProgress());
     flight.AnalysePerformance(0);
-    flight.AnalyseThermals();
+    flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
     flight.GetSummary()->AnalyseHeights();
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());

@@ -21,6 +21,8 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ void BM_TrackAnalysis(benchmark::State& state) {
   if (!AddCirclingFlight(flight, fixes)) state.SkipWithError("fix refused");
   for (auto _ : state) {
     FTrackAnalysis analysis(FFlightRange(1, static_cast<DWORD>(fixes), &flight));
-    analysis.Analyse(10, 35.0, 30.0, 0.25);
+    analysis.Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
     if (!analysis.TestFlags(kTrackAnalysisComplete, FALSE)) state.SkipWithError("incomplete");
     benchmark::DoNotOptimize(analysis.GetInterpolations().GetCount());
   }
@@ -75,7 +77,7 @@ void BM_TrackAnalysisSaveAndLoad(benchmark::State& state) {
   CFlight flight;
   if (!AddCirclingFlight(flight)) state.SkipWithError("fix refused");
   FTrackAnalysis analysis(FFlightRange(1, kFixes, &flight));
-  analysis.Analyse(10, 35.0, 30.0, 0.25);
+  analysis.Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
   const std::string path = programFolder.File("long.fli");
   double growth = 0;
   for (auto _ : state) {

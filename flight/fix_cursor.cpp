@@ -9,7 +9,7 @@
 #include "flight/vario_averager.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/trace.h"
 #include "storage/record_block.h"
 
@@ -123,8 +123,8 @@ CString FFixCursor::Dump(const CString& detail) {
   CString line;
   line.Format("fixes %ld ", static_cast<long>(flight ? flight->CountRecords() : 0));
   line += (GetBlock() ? GetBlock()->Describe() : CString("no block")) + " " + GetTime().GetString(CString());
-  if (FApplication* application = GetApplication())
-    if (FTrace* trace = application->GetTrace()) trace->Write(line, 0);
+  if (FRunLog* runLog = GetRunLog())
+    if (FTrace* trace = runLog->GetTrace()) trace->Write(line, 0);
   return detail;
 }
 

@@ -11,7 +11,6 @@
 #include "flight/flight_range.h"
 #include "flight/string_ids.h"
 #include "flight/track_selection.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
@@ -20,6 +19,7 @@
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "messages/message.h"
+#include "messages/work_progress.h"
 #include "tasks/task.h"
 
 namespace {
@@ -183,6 +183,14 @@ FStringList* CFlight::GetBlockNames() const {
   return names;
 }
 
+void CFlight::ComputeBlockBounds(FWorkProgress& progress) {
+  for (int i = 0; i < GetBlockCount(); ++i) {
+    auto* block = static_cast<FFlightBlock*>(GetBlockAt(i));
+    block->ComputeBounds();
+    progress.Step(block->GetCount());
+  }
+}
+
 void CFlight::ComputeBounds() {
   geoBounds_.SetUndefined();
   gridBounds_.Clear();
@@ -193,13 +201,13 @@ void CFlight::ComputeBounds() {
   }
 }
 
-void CFlight::Reproject(const FProjection& projection) {
-  SendProgressBegin(kIdsConvertingFlightCoordinates, GetBlockCount());
+void CFlight::Reproject(const FProjection& projection, FWorkProgress& progress) {
+  progress.Begin(kIdsConvertingFlightCoordinates, GetBlockCount());
   for (int i = 0; i < GetBlockCount(); ++i) {
     static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeGridPoints(projection);
-    SendProgressStep(1);
+    progress.Step(1);
   }
-  SendProgressEnd();
+  progress.End();
   projectionId_ = projection.GetId();
   modifiedFlags_ |= kModifiedProjection;
   flightFlags_ |= kFlightGridValid;
@@ -207,15 +215,15 @@ void CFlight::Reproject(const FProjection& projection) {
   if (analyses_) analyses_->SetBounds(gridBounds_, projectionId_);
 }
 
-BOOL CFlight::ConvertCoordinates() {
+BOOL CFlight::ConvertCoordinates(FWorkProgress& progress) {
   const FProjection* projection = FindProgramProjection(0);
   if (!projection) return 0;
-  SendProgressBegin(kIdsConvertingFlightCoordinates, GetBlockCount());
+  progress.Begin(kIdsConvertingFlightCoordinates, GetBlockCount());
   for (int i = 0; i < GetBlockCount(); ++i) {
     static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeGeoPoints(*projection);
-    SendProgressStep(1);
+    progress.Step(1);
   }
-  SendProgressEnd();
+  progress.End();
   flightFlags_ |= kFlightGeoValid | kFlightGridValid;
   projectionId_ = 0;
   return 1;
@@ -285,11 +293,7 @@ CString CFlight::GetFileName() const { return PathGetFileName(GetFilePath()); }
 
 CString CFlight::GetFileTitle() const { return PathGetTitle(GetFilePath()); }
 
-void CFlight::QuerySaveChanges() {
-  if (AskToSaveChanges()) Save();
-}
-
-bool CFlight::AskToSaveChanges() {
+CString CFlight::DescribeChanges() const {
   static constexpr struct {
     DWORD flag;
     UINT id;
@@ -299,7 +303,7 @@ bool CFlight::AskToSaveChanges() {
   CString changes;
   for (const auto& change : kChanges)
     if (modifiedFlags_ & change.flag) changes += FMessage::FromId(change.id).GetText();
-  return !changes.IsEmpty() && FMessage::WithTwoArguments(kIdsFlightChangedQuestion, GetFileName(), changes).AskYesNo();
+  return changes;
 }
 
 void CFlight::ForgetFilePositions() {
@@ -314,14 +318,17 @@ void CFlight::SetAudit(DWORD action, const CString& timeStamp, const CString& so
   auditVersion_ = version;
 }
 
-void CFlight::AnalyseImport(int summaryFlag) {
+void CFlight::AnalyseImport(int summaryFlag, FWorkProgress& progress) {
   if (!GetSummary()) return;
   flightFlags_ |= kFlightGeoValid;
-  for (int i = 0; i < GetBlockCount(); ++i) static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeBounds();
+  ComputeBlockBounds(progress);
   ComputeBounds();
   analyses_->AnalyseImport(summaryFlag);
 }
 
-int CFlight::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) {
-  return analyses_ ? analyses_->DoTrackAnalysis(averagerPeriod, pass1Spread, pass2Spread, zeroWindFactor) : 0;
+int CFlight::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
+                             FReportSink& reports, FWorkProgress& progress) {
+  return analyses_ ? analyses_->DoTrackAnalysis(averagerPeriod, pass1Spread, pass2Spread, zeroWindFactor, reports,
+                                                progress)
+                   : 0;
 }

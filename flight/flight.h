@@ -27,9 +27,11 @@ class FFlightFix;
 class FFlightRange;
 class FProjection;
 class FRect;
+class FReportSink;
 class FStringMap;
 class FTask;
 class FTrackSelection;
+class FWorkProgress;
 
 // Flight flags, stored in the flight file.
 inline constexpr DWORD kFlightGeoValid = 1;
@@ -96,16 +98,17 @@ class CFlight : public FRecordTable, public FChartedFlight {
   int SaveAs(const CString& path);
   int Save() override;
   bool IsDamaged() const { return damaged_; }
-  // Reads the file, then fits the flight to the document (PrepareForDocument); 0 when either fails.
-  int Load() override { return LoadFile(TRUE); }
-  // Load, with the fitting to the document only when asked.
-  int LoadFile(BOOL forDocument);
+  // Reads the file, then fits the flight to the document (PrepareForDocument); 0 when either
+  // fails. Its warnings and steps go into what the caller hands in.
+  int LoadForDocument(FReportSink& reports, FWorkProgress& progress);
+  // Reads the file alone.
+  int LoadFile(FReportSink& reports, FWorkProgress& progress);
   // Fits the flight to the document before it joins the flight list: the first flight chooses
   // the chart, a further one must lie in the current chart's projection (W1410 otherwise); grid
   // coordinates in the chart's projection; a declared task taken as the document's when that has
   // fewer than 2 points; the performance (a loaded one kept when the task is the document's) and
   // thermals. 1 when fitted.
-  int PrepareForDocument(int import);
+  int PrepareForDocument(int import, FReportSink& reports, FWorkProgress& progress);
   // An imported flight's take-off altitude from the ELEVATION of the document's chart waypoint
   // nearest to its take-off fix, when that waypoint gives one.
   void TakeSiteElevation(const FFlightDocument& document);
@@ -119,7 +122,10 @@ class CFlight : public FRecordTable, public FChartedFlight {
   BOOL WriteRecords(FFlightFile* file, const FTask* task);
   // Fix blocks with their bounds, the conversion of old files (converted tells whether there
   // was one, for the file to keep), the fixes' check, header text and analyses.
-  BOOL ReadRecords(FFlightFile* file, bool& converted);
+  BOOL ReadRecords(FFlightFile* file, bool& converted, FReportSink& reports, FWorkProgress& progress);
+  // LoadFile, and the fitting to the document when asked, before what the opening made is
+  // written back.
+  int ReadFile(bool forDocument, FReportSink& reports, FWorkProgress& progress);
   // The fix blocks of a damaged file as far as they are whole (a chain cut short or broken, a
   // zero-filled tail); the file position the damage starts at, -1 for a whole chain of fixes.
   LONG ReadIntactFixes(FFlightFile* file, BOOL& chainWhole);
@@ -139,7 +145,7 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // The analyses, run by the analyses held beside the flight. AnalyseImport completes an
   // imported flight: geographic positions valid, bounds, take-off and landing, and the engine
   // noise kept only when it holds noise.
-  void AnalyseImport(int summaryFlag);
+  void AnalyseImport(int summaryFlag, FWorkProgress& progress);
   // The head performance, or a new one, becomes the only one and is analysed against the
   // document's current task; without a current task the list is emptied.
   void AnalysePerformance(int argument) { if (analyses_) analyses_->AnalysePerformance(argument); }
@@ -149,27 +155,36 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // Cancels an adjustment: the working entries go and the adjustable fix is restored.
   void ConfirmPerformance() { if (analyses_) analyses_->ConfirmPerformance(); }
   // Ends an adjustment and keeps it: the working performance and new thermals are analysed.
-  void ConfirmTaskAnalysis(int argument) { if (analyses_) analyses_->ConfirmTaskAnalysis(argument); }
+  // The track and thermal analyses below report their faults and show their steps into what the
+  // caller hands in, and stop when its progress asks them to.
+  void ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) {
+    if (analyses_) analyses_->ConfirmTaskAnalysis(argument, reports, progress);
+  }
   // A new track analysis over the flying range, run with the values; 0 on a memory error.
-  virtual int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor);
+  virtual int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
+                              FReportSink& reports, FWorkProgress& progress);
   // Runs the "WIND" options' first values unless a complete track analysis exists; the run's
   // result, 1 when the complete analysis is kept.
-  int RunTrackAnalysis() { return analyses_ ? analyses_->RunTrackAnalysis() : 0; }
+  int RunTrackAnalysis(FReportSink& reports, FWorkProgress& progress) { return analyses_ ? analyses_->RunTrackAnalysis(reports, progress) : 0; }
   // One run for every combination of the "WIND" option ranges, counted down, at most 1000;
   // the last run's result.
-  int CalibrateTrackAnalysis() { return analyses_ ? analyses_->CalibrateTrackAnalysis() : 0; }
+  int CalibrateTrackAnalysis(FReportSink& reports, FWorkProgress& progress) {
+    return analyses_ ? analyses_->CalibrateTrackAnalysis(reports, progress) : 0;
+  }
   // The track analysis (calibrated when "REPORTS,Calibrate,0,wind" is set), then a new thermal
   // analysis; the track analysis's result.
-  int AnalyseThermals() { return analyses_ ? analyses_->AnalyseThermals() : 0; }
+  int AnalyseThermals(FReportSink& reports, FWorkProgress& progress) { return analyses_ ? analyses_->AnalyseThermals(reports, progress) : 0; }
 
   // Both bounds as the union of the blocks' rectangles.
   void ComputeBounds();
+  // Each block's bounds from its fixes, a step for each fix.
+  void ComputeBlockBounds(FWorkProgress& progress);
   // Every fix's grid coordinates in the projection (the document's), with progress; the
   // projection id becomes its id, and flag 2 and modified flag 2 are set.
-  void Reproject(const FProjection& projection);
+  void Reproject(const FProjection& projection, FWorkProgress& progress);
   // Every fix's longitude and latitude from its grid coordinates through projection 0; 0 and
   // nothing changed without that projection.
-  BOOL ConvertCoordinates();
+  BOOL ConvertCoordinates(FWorkProgress& progress);
   // The offset that shows the take-off fix at the altitude.
   void SetTakeOffAltitude(double altitude);
   // The highest altitude of all fixes; -32768 without fixes.
@@ -196,10 +211,9 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // GetFilePath without folders; case kept.
   CString GetFileName() const;
   CString GetFileTitle() const;
-  // Asks Q1710 about changed data other than fixes; Yes saves.
-  void QuerySaveChanges();
-  // Q1710 asked, when there are such changes; whether the pilot wants them saved.
-  bool AskToSaveChanges();
+  // The changed data other than fixes, one line each as the save question lists them; empty
+  // when there is nothing such to save.
+  CString DescribeChanges() const;
   // Every block, the summary and every performance as written nowhere yet.
   void ForgetFilePositions();
   CString GetHeaderText() const { return headerText_; }

@@ -18,10 +18,12 @@ class FFlightRange;
 class FFlightSummary;
 class FPerformance;
 class FPerformanceList;
+class FReportSink;
 class FTask;
 class FThermalAnalysesList;
 class FTrackAnalysis;
 class FVector;
+class FWorkProgress;
 
 class FFlightAnalysesSlot {
  public:
@@ -60,16 +62,18 @@ class FFlightAnalysesSlot {
   virtual void AppendEngineNoise(int noise) = 0;
   virtual void DropEngineNoise() = 0;
 
-  // CFlight's analyses (flight.h tells what each does).
+  // CFlight's analyses (flight.h tells what each does). The track and thermal analyses report
+  // into what they are handed.
   virtual void AnalyseImport(int summaryFlag) = 0;
   virtual void AnalysePerformance(int argument) = 0;
   virtual void CopyPerformance(int copy) = 0;
   virtual void ConfirmPerformance() = 0;
-  virtual void ConfirmTaskAnalysis(int argument) = 0;
-  virtual int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor) = 0;
-  virtual int RunTrackAnalysis() = 0;
-  virtual int CalibrateTrackAnalysis() = 0;
-  virtual int AnalyseThermals() = 0;
+  virtual void ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) = 0;
+  virtual int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
+                              FReportSink& reports, FWorkProgress& progress) = 0;
+  virtual int RunTrackAnalysis(FReportSink& reports, FWorkProgress& progress) = 0;
+  virtual int CalibrateTrackAnalysis(FReportSink& reports, FWorkProgress& progress) = 0;
+  virtual int AnalyseThermals(FReportSink& reports, FWorkProgress& progress) = 0;
   virtual void AnalyseHeights() = 0;
   // Whether the current performance was read from the flight file.
   virtual bool HasStoredPerformance() const = 0;

@@ -5,7 +5,6 @@
 #include "flight/fix_record.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/geometry_constants.h"
@@ -44,7 +43,6 @@ void FFlightBlock::IncludeRecord(int i) {
 void FFlightBlock::ComputeBounds() {
   ResetBounds();
   for (int i = 0; i < GetCount(); ++i) IncludeRecord(i);
-  SendProgressStep(GetCount());
 }
 
 void FFlightBlock::ZeroAltitudesFrom(int slot) {

@@ -10,6 +10,8 @@
 #include "foundation/little_endian.h"
 #include "foundation/test_files.h"
 #include "platform/testing/file_bytes.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ TEST_F(FlightDamagedFileTest, ACutOrZeroFilledFixBlockKeepsTheFixesWrittenWholeR
     WriteBytes(path_, damaged);
     platform::testing::ResetHarness();
     CFlight loaded(path_.c_str());
-    ASSERT_EQ(loaded.LoadFile(FALSE), d.intact > 0);
+    ASSERT_EQ(loaded.LoadFile(BoxReportSink(), StatusBarProgress()), d.intact > 0);
     EXPECT_TRUE(HasBox(path_));
     if (d.intact == 0) continue;
     EXPECT_EQ(loaded.CountRecords(), d.intact);
@@ -98,7 +100,7 @@ TEST_F(FlightDamagedFileTest, ACutOrZeroFilledFixBlockKeepsTheFixesWrittenWholeR
     EXPECT_TRUE(loaded.Save());
     platform::testing::ResetHarness();
     CFlight again(repaired.c_str());
-    ASSERT_TRUE(again.LoadFile(FALSE));
+    ASSERT_TRUE(again.LoadFile(BoxReportSink(), StatusBarProgress()));
     EXPECT_FALSE(again.IsDamaged());
     EXPECT_EQ(FixRecordBytes(again), fixes_.substr(0, static_cast<size_t>(d.intact * kFix)));
     EXPECT_FALSE(HasBox("W1712"));
@@ -107,7 +109,7 @@ TEST_F(FlightDamagedFileTest, ACutOrZeroFilledFixBlockKeepsTheFixesWrittenWholeR
 
 TEST_F(FlightDamagedFileTest, AWholeFileIsNeitherDamagedNorReadOnly) {
   CFlight whole(path_.c_str());
-  ASSERT_TRUE(whole.LoadFile(FALSE));
+  ASSERT_TRUE(whole.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_FALSE(whole.IsDamaged());
   EXPECT_EQ(whole.GetHeaderText(), "Pilot: A. Wing\r\n");
   EXPECT_TRUE(whole.Save());

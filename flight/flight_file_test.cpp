@@ -23,6 +23,8 @@
 #include "platform/testing/fault_runs.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ class FlightFileTest : public FlightTest {
   // The header text, whole altitude offset and fix count of the flight the file holds.
   static std::string Held(const std::string& path) {
     CFlight loaded(path.c_str());
-    if (!loaded.LoadFile(FALSE)) return "unreadable";
+    if (!loaded.LoadFile(BoxReportSink(), StatusBarProgress())) return "unreadable";
     return std::string(loaded.IsDamaged() ? "damaged " : "") + loaded.GetHeaderText().str() + " " +
            std::to_string(static_cast<int>(loaded.GetAltitudeOffset())) + " " + std::to_string(loaded.CountRecords());
   }
@@ -158,7 +160,7 @@ TEST_F(FlightFileTest, AFailedSaveAsKeepsTheFlightOnItsOwnFile) {
   flight->SetAltitudeOffset(25);
   ASSERT_TRUE(flight->Save());
   CFlight loaded(Path("abc.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded.CountRecords(), 400);
   EXPECT_EQ(FixRecordBytes(loaded), FixRecordBytes(*flight));
   EXPECT_EQ(loaded.GetAltitudeOffset(), 25);
@@ -175,7 +177,7 @@ TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
   ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
 
   CFlight loaded(Path("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded.CountRecords(), 1000);
   EXPECT_EQ(FixRecordBytes(loaded), FixRecordBytes(*flight));
   EXPECT_EQ(loaded.GetHeaderText(), flight->GetHeaderText());
@@ -207,7 +209,7 @@ TEST_F(FlightFileTest, SaveWritesTheWholeFileAndTheHeaderFieldsItOwns) {
   std::unique_ptr<CFlight> flight = Imported(200, Path("Day1.IGC"));
   ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str()));
   CFlight loaded(Path("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   const std::string before = ReadAll(Path("Day1.fli"));
   const LONG first = Le32At(before, 8 + 26 + 4);
   PatchFile(Path("Day1.fli"), first + 10 + 22, std::string("\x5A", 1));
@@ -229,7 +231,7 @@ TEST_F(FlightFileTest, SaveWritesTheWholeFileAndTheHeaderFieldsItOwns) {
   EXPECT_EQ(Le32At(after, 42 + 46), -60);
 
   CFlight again(Path("Day1.fli").c_str());
-  ASSERT_TRUE(again.LoadFile(FALSE));
+  ASSERT_TRUE(again.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(again.CountRecords(), 201);
   EXPECT_EQ(FFixCursor(&again, 201).GetTime().GetSeconds(), 50000);
   EXPECT_EQ(again.GetAltitudeOffset(), 3.5);
@@ -258,7 +260,7 @@ TEST_F(FlightFileTest, FilesOfOldWritersGetTheirPositionsFromTheNationalGrid) {
     ASSERT_TRUE(old.SaveAs(Path("old").c_str()));
     PatchFile(Path("old.fli"), 4, std::string(c.writer, 4));
     CFlight loaded(Path("old.fli").c_str());
-    ASSERT_TRUE(loaded.LoadFile(FALSE)) << c.flags;
+    ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress())) << c.flags;
     const FFlightFix fix(FFixCursor(&loaded, 2));
     if (c.converted) {
       EXPECT_NEAR(fix.GetPosition().GetLatitude(), 52.25, 1e-4);
@@ -286,7 +288,7 @@ TEST_F(FlightFileTest, MissingAuditTrailsAndFormatsStillLoad) {
     file.Close();
   }
   CFlight bare(Path("bare.fli").c_str());
-  ASSERT_TRUE(bare.LoadFile(FALSE));
+  ASSERT_TRUE(bare.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(bare.GetAuditAction(), 0u);
   EXPECT_EQ(bare.CountRecords(), 5);
 
@@ -298,7 +300,7 @@ TEST_F(FlightFileTest, MissingAuditTrailsAndFormatsStillLoad) {
   PatchFile(Path("Day1.fli"), static_cast<long>(format), "FILE");
   platform::testing::ForgetShownMessageBoxes();
   CFlight unformatted(Path("Day1.fli").c_str());
-  EXPECT_TRUE(unformatted.LoadFile(FALSE));
+  EXPECT_TRUE(unformatted.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_TRUE(HasBox("'Fli:ReadAudt:E001'"));
   EXPECT_EQ(unformatted.GetAuditAction(), 0u);
 }
@@ -307,7 +309,7 @@ TEST_F(FlightFileTest, AFileWithoutFixesIsRefused) {
   CFlight empty;
   ASSERT_TRUE(empty.SaveAs(Path("empty.fli").c_str()));
   CFlight loaded(Path("empty.fli").c_str());
-  EXPECT_FALSE(loaded.LoadFile(FALSE));
+  EXPECT_FALSE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_TRUE(HasBox("E1711  Flight data error\n\nNo GPS fixes in flight '" + Path("empty.fli") +
                      "'\n\nFlight load terminated"));
 }
@@ -328,7 +330,7 @@ TEST_F(FlightFileTest, FixesOutOfRangeAreCorruptAndLoggedAsAnImportLogsThem) {
   PatchFile(Path("Day1.fli"), recordAt(4) + kFixTime, Le32({-100}));
   platform::testing::ForgetShownMessageBoxes();
   CFlight loaded(Path("Day1.fli").c_str());
-  EXPECT_FALSE(loaded.LoadFile(FALSE));
+  EXPECT_FALSE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_EQ(ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(BoxText(0).rfind("E0507", 0), 0u) << BoxText(0);
   EXPECT_TRUE(HasBox("'Fli:ChkFixes:E001'"));
@@ -346,7 +348,7 @@ TEST_F(FlightFileTest, AFailedHeaderLeavesTheFlightAsItWas) {
   CFlight loaded(Path("Day1.fli").c_str());
   loaded.SetAltitudeOffset(9);
   loaded.SetGpsDatum(32);
-  EXPECT_FALSE(loaded.LoadFile(FALSE));
+  EXPECT_FALSE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_TRUE(HasBox("E0722"));
   EXPECT_EQ(loaded.GetAltitudeOffset(), 9);
   EXPECT_EQ(loaded.GetGpsDatum(), 32);
@@ -360,7 +362,7 @@ TEST_F(FlightFileTest, AReadOnlyFlightOpensAndStaysAsItWas) {
   std::filesystem::permissions(Path("Day1.fli"), std::filesystem::perms::owner_read);
   const std::string bytes = ReadAll(Path("Day1.fli"));
   CFlight loaded(Path("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded.CountRecords(), 5);
   EXPECT_FALSE(HasBox("E0301"));
   EXPECT_EQ(ReadAll(Path("Day1.fli")), bytes);
@@ -431,14 +433,14 @@ TEST_F(FlightFileTest, AnOpeningsWriteBackKilledAnywhereLeavesTheOldFileOrTheNew
   const auto state = [&] {
     if (ReadAll(Path("old.fli")) == old) return std::string("old");
     CFlight loaded(Path("old.fli").c_str());
-    if (!loaded.LoadFile(FALSE)) return std::string("unreadable");
+    if (!loaded.LoadFile(BoxReportSink(), StatusBarProgress())) return std::string("unreadable");
     const FFlightFix last(FFixCursor(&loaded, 400));
     const bool converted = loaded.GetFlightFlags() == 3 && std::abs(last.GetPosition().GetLatitude() - 52.25) < 1e-4;
     return std::string(converted ? "converted " : "mixed ") + std::to_string(loaded.CountRecords());
   };
   const auto open = [&] {
     CFlight loaded(Path("old.fli").c_str());
-    return loaded.LoadFile(FALSE) != 0;
+    return loaded.LoadFile(BoxReportSink(), StatusBarProgress()) != 0;
   };
   EXPECT_GE(EndAndFailAtEveryCall(Path("old.fli"), old, open, state, "old", "converted 400", false), 5);
 }
@@ -453,7 +455,7 @@ TEST_F(FlightFileTest, LoadingReportsTheTableWhenAskedTo) {
   app.SetProfile(profile);
   std::ofstream(Path("report.txt"));  // reports go only into a report file the user made
   CFlight loaded(Path("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.LoadFile(FALSE));
+  ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   const std::string report = ReadAll(Path("report.txt"));
   EXPECT_NE(report.find("Record Table Report"), std::string::npos) << report;
   EXPECT_NE(report.find("Records: 5"), std::string::npos) << report;
@@ -466,11 +468,11 @@ TEST_F(FlightFileTest, AFlightFileInUseIsNotOpenedAgain) {
   ASSERT_TRUE(holder.OpenForUpdate());
   platform::testing::ForgetShownMessageBoxes();
   CFlight loaded(Path("Day1.fli").c_str());
-  EXPECT_FALSE(loaded.LoadFile(FALSE));
+  EXPECT_FALSE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_FALSE(flight->Save());
   EXPECT_TRUE(HasBox("E0301"));
   holder.Close();
-  EXPECT_TRUE(loaded.LoadFile(FALSE));
+  EXPECT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
 }
 
 TEST_F(FlightFileTest, DamagedFilesAreReadOrRefusedWithAReport) {
@@ -481,7 +483,7 @@ TEST_F(FlightFileTest, DamagedFilesAreReadOrRefusedWithAReport) {
   const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
     platform::testing::WriteBytes(Path("fuzz.fli"), input);
     CFlight loaded(Path("fuzz.fli").c_str());
-    return messages_testing::Verdict(loaded.LoadFile(FALSE));
+    return messages_testing::Verdict(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   }, 300);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
 }

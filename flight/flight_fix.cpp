@@ -3,7 +3,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/trace.h"
 
 namespace {
@@ -78,8 +78,8 @@ CString FFlightFix::Dump(const CString& detail) {
                  StrDescribeDecPoint(gridPoint_);
   CString altitude;
   altitude.Format(" %.1f", altitude_);
-  if (FApplication* application = GetApplication())
-    if (FTrace* trace = application->GetTrace()) trace->Write(line + altitude, 0);
+  if (FRunLog* runLog = GetRunLog())
+    if (FTrace* trace = runLog->GetTrace()) trace->Write(line + altitude, 0);
   return detail;
 }
 

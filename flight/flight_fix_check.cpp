@@ -8,7 +8,7 @@
 #include "flight/string_ids.h"
 #include "foundation/item.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -25,7 +25,7 @@ bool IsGeographic(const FGeoPoint& position) {
 }  // namespace
 
 BOOL CFlight::CheckFixes() {
-  FApplication* app = GetApplication();
+  FRunLog* runLog = GetRunLog();
   LONG corrupt = 0;
   FFixCursor cursor(this, 0);
   while (cursor.Next()) {
@@ -37,7 +37,7 @@ BOOL CFlight::CheckFixes() {
     if (!what) continue;
     ++corrupt;
     const FItem line(fix.GetRecordNumber(), fix.GetPosition().Format() + " " + StrFromInt(seconds));
-    if (app) app->LogRecordWarning(&line, FMessage::WithArgument(kIdsOutsideRange, StrLoad(what)).GetText());
+    if (runLog) runLog->LogRecordWarning(&line, FMessage::WithArgument(kIdsOutsideRange, StrLoad(what)).GetText());
   }
   if (corrupt) ReportCorrupt("Fli:ChkFixes:E001", GetPathName() + " " + StrFromInt(corrupt), nullptr);
   return corrupt == 0;

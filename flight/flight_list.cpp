@@ -128,8 +128,8 @@ void FFlightList::MarkModified(DWORD bits) {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->SetModified(bits);
 }
 
-void FFlightList::ConfirmTaskAnalyses(int flag) {
-  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->ConfirmTaskAnalysis(flag);
+void FFlightList::ConfirmTaskAnalyses(int flag, FReportSink& reports, FWorkProgress& progress) {
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->ConfirmTaskAnalysis(flag, reports, progress);
 }
 
 void FFlightList::CopyPerformances() {
@@ -140,8 +140,8 @@ void FFlightList::ConfirmPerformances() {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->ConfirmPerformance();
 }
 
-void FFlightList::AnalyseThermals() {
-  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->AnalyseThermals();
+void FFlightList::AnalyseThermals(FReportSink& reports, FWorkProgress& progress) {
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->AnalyseThermals(reports, progress);
 }
 
 CFlight* FFlightList::SelectRange(const FFlightFix& start, const FFlightFix& end) {

@@ -14,7 +14,9 @@
 #include "map/altitude_range.h"
 
 class CFlight;
+class FReportSink;
 class FTrackColours;
+class FWorkProgress;
 
 class FFlightList : public FObjectList {
  public:
@@ -51,10 +53,10 @@ class FFlightList : public FObjectList {
   CFlight* SelectFix(const FFlightFix& fix);
   void ClearSelections();
   void MarkModified(DWORD bits);
-  void ConfirmTaskAnalyses(int flag);
+  void ConfirmTaskAnalyses(int flag, FReportSink& reports, FWorkProgress& progress);
   void CopyPerformances();
   void ConfirmPerformances();
-  void AnalyseThermals();
+  void AnalyseThermals(FReportSink& reports, FWorkProgress& progress);
   // The fix's flight selects the range's start fix, then its end fix; the end fix's flight.
   CFlight* SelectRange(const FFlightFix& start, const FFlightFix& end);
   // The union of the flights' altitude ranges; undefined for an empty list.

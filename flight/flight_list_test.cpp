@@ -13,6 +13,7 @@
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class FlightList : public FlightTest {
   static CFlight* MakeFlight(LONG start = 1000, int fixes = 5) {
     auto* flight = new CFlight;
     for (int i = 0; i < fixes; ++i) flight->AddFix(MakeFix(*flight, start + 10 * i));
-    flight->AnalyseImport(0);
+    flight->AnalyseImport(0, StatusBarProgress());
     flight->GetSummary()->SetFlyingRange(1, fixes);
     return flight;
   }

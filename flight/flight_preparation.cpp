@@ -15,7 +15,7 @@
 #include "geo/projection.h"
 #include "map/map_document.h"
 #include "map/waypoint.h"
-#include "messages/message.h"
+#include "messages/report_sink.h"
 #include "messages/str_edit.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
@@ -78,7 +78,7 @@ CString CFlight::FindTakeOffSiteName(const FFlightDocument& document) {
   return StrTrimmed(name);
 }
 
-int CFlight::PrepareForDocument(int import) {
+int CFlight::PrepareForDocument(int import, FReportSink& reports, FWorkProgress& progress) {
   FFlightDocument* document = GetFlightDocument();
   const ROroDocument* map = GetActiveMapDocument();
   FFlightList* flights = document ? document->GetFlightList() : nullptr;
@@ -86,8 +86,7 @@ int CFlight::PrepareForDocument(int import) {
   if (flights->IsNotEmpty()) {
     const auto* chart = dynamic_cast<const FFlightChart*>(map->GetCurrentChart());
     if (!chart || !chart->DoesProjectFlight(this)) {
-      FMessage::WithTwoArguments(kIdsFlightOutsideChart, GetFileName(), map->GetCurrentChart()->GetName())
-          .ShowWarning();
+      reports.Warn(kIdsFlightOutsideChart, {GetFileName(), map->GetCurrentChart()->GetName()});
       return 0;
     }
   } else {
@@ -101,7 +100,7 @@ int CFlight::PrepareForDocument(int import) {
   if (projectionId_ == chart->GetProjectionId() && (flightFlags_ & kFlightGridValid))
     ComputeBounds();
   else {
-    Reproject(*projection);
+    Reproject(*projection, progress);
     // Turn points are kept geographic: their grid points, and the zones on them, follow the chart.
     if (task_) task_->RefreshWaypoints();
   }
@@ -120,7 +119,7 @@ int CFlight::PrepareForDocument(int import) {
   if (import) TakeSiteElevation(*document);
   if (import || !(adopted || same) || !analyses_->HasStoredPerformance()) AnalysePerformance(1);
   if (adopted) document->AddTaskTemporaries();
-  AnalyseThermals();
+  AnalyseThermals(reports, progress);
   analyses_->AnalyseHeights();
   return 1;
 }

@@ -10,16 +10,18 @@
 #include "geo/projection.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
 TEST_F(FlightPreparationTest, TheFirstFlightChoosesTheChartAndAFurtherOneMustLieInIt) {
   auto far = Flight("far.igc", -30, 150, -29, 151);
-  EXPECT_TRUE(far->PrepareForDocument(1));
+  EXPECT_TRUE(far->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(Chart(), "Default");
 
   auto wales = Flight("wales.igc", 52, -4, 52.5, -3.5);
-  ASSERT_TRUE(wales->PrepareForDocument(1));
+  ASSERT_TRUE(wales->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(Chart(), "Wales");
   EXPECT_EQ(wales->GetProjectionId(), 3);
   EXPECT_TRUE(wales->GetFlightFlags() & kFlightGridValid);
@@ -29,7 +31,7 @@ TEST_F(FlightPreparationTest, TheFirstFlightChoosesTheChartAndAFurtherOneMustLie
   document.GetFlightList()->AddFlight(wales.release());
 
   platform::testing::ForgetShownMessageBoxes();
-  EXPECT_FALSE(far->PrepareForDocument(1));
+  EXPECT_FALSE(far->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(BoxText(0), "W1410  Warning - flight 'far.igc' cannot be loaded\nCoordinates are outside the projection of chart 'Wales'");
   EXPECT_EQ(Chart(), "Wales");
   EXPECT_EQ(document.GetFlightList()->GetFlightAt(1), nullptr);
@@ -49,7 +51,7 @@ TEST_F(FlightPreparationTest, GridPointsAreRewrittenUnlessMadeInTheChartsProject
     flight->SetProjectionId(c.projection);
     flight->SetFlightFlags(c.flags);
     flight->ClearModified();
-    ASSERT_TRUE(flight->PrepareForDocument(0)) << c.projection << " " << c.flags;
+    ASSERT_TRUE(flight->PrepareForDocument(0, BoxReportSink(), StatusBarProgress())) << c.projection << " " << c.flags;
     EXPECT_EQ(FirstGridPoint(*flight).GetX() != kMarker.GetX(), c.rewritten) << c.projection << " " << c.flags;
     EXPECT_EQ((flight->GetModifiedFlags() & kModifiedProjection) != 0, c.rewritten);
     EXPECT_EQ(flight->GetProjectionId(), 3);
@@ -66,11 +68,11 @@ TEST_F(FlightPreparationTest, ADeclaredTaskBecomesTheDocumentsOnlyWhileThatHasFe
   // A flight without a declared task (a loaded one always has an empty task) leaves it alone.
   auto undeclared = Flight("undeclared.igc", 52, -4, 52.5, -3.5);
   ASSERT_TRUE(undeclared->ReplaceTask());
-  ASSERT_TRUE(undeclared->PrepareForDocument(0));
+  ASSERT_TRUE(undeclared->PrepareForDocument(0, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(document.GetCurrentTask(), own);
   EXPECT_EQ(own->GetPointCount(), 1);
 
-  ASSERT_TRUE(flight->PrepareForDocument(1));
+  ASSERT_TRUE(flight->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
   FTask* adopted = document.GetCurrentTask();
   EXPECT_NE(adopted, flight->GetTask());  // a copy
   EXPECT_EQ(adopted->GetName(), "Brecon triangle");
@@ -80,7 +82,7 @@ TEST_F(FlightPreparationTest, ADeclaredTaskBecomesTheDocumentsOnlyWhileThatHasFe
   auto other = Flight("other.igc", 52, -4, 52.5, -3.5);
   ASSERT_TRUE(other->ReplaceTask());
   other->GetTask()->AppendPoint(FGeoPoint(52.1, -3.7));
-  ASSERT_TRUE(other->PrepareForDocument(1));
+  ASSERT_TRUE(other->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(document.GetCurrentTask(), adopted);
   EXPECT_EQ(adopted->GetPointCount(), 3);
 }
@@ -92,7 +94,7 @@ TEST_F(FlightPreparationTest, AnImportedDeclarationIsAdoptedWithDefaultZonesOnIt
   const std::vector<FGeoPoint> points = {FGeoPoint(52.0, -3.8), FGeoPoint(52.4, -3.8), FGeoPoint(52.2, -3.6),
                                          FGeoPoint(52.0, -3.8)};
   for (const FGeoPoint& point : points) ASSERT_TRUE(flight->GetTask()->AppendPoint(point));
-  ASSERT_TRUE(flight->PrepareForDocument(1));
+  ASSERT_TRUE(flight->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
   ASSERT_EQ(Chart(), "Wales");
   const FProjection* projection = app.FindProjection(3);
   const FTask* declared = flight->GetTask();
@@ -116,7 +118,7 @@ TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   ASSERT_TRUE(flight->SaveAs(programFolder.File("Day1.IGC").c_str()));
   CFlight loaded;
   loaded.SetPathName(programFolder.File("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.Load());
+  ASSERT_TRUE(loaded.LoadForDocument(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(Chart(), "Wales");
   EXPECT_EQ(loaded.GetProjectionId(), 3);
 
@@ -126,12 +128,12 @@ TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   ASSERT_TRUE(far->SaveAs(programFolder.File("Far.IGC").c_str()));
   CFlight refused;
   refused.SetPathName(programFolder.File("Far.fli").c_str());
-  EXPECT_FALSE(refused.Load());
+  EXPECT_FALSE(refused.LoadForDocument(BoxReportSink(), StatusBarProgress()));
   app.SetDefaultDocument(nullptr);
   CFlight alone;
   alone.SetPathName(programFolder.File("Day1.fli").c_str());
-  EXPECT_FALSE(alone.Load());
-  EXPECT_TRUE(alone.LoadFile(FALSE));
+  EXPECT_FALSE(alone.LoadForDocument(BoxReportSink(), StatusBarProgress()));
+  EXPECT_TRUE(alone.LoadFile(BoxReportSink(), StatusBarProgress()));
 }
 
 }  // namespace

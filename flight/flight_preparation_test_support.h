@@ -11,6 +11,7 @@
 #include "foundation/profile_map.h"
 #include "geo/projection.h"
 #include "platform/testing/harness.h"
+#include "ui/status_bar_progress.h"
 
 // The grid point that every fix of a test flight carries until the flight is fitted.
 const FGridPoint kMarker(12345, 678);
@@ -57,7 +58,7 @@ class FlightPreparationTest : public FlightTest {
     };
     add(36000, south, west);
     add(36600, north, east);
-    flight->AnalyseImport(0);
+    flight->AnalyseImport(0, StatusBarProgress());
     return flight;
   }
   CString Chart() const { return manager.GetChartList().GetCurrentName(); }

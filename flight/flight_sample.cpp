@@ -14,6 +14,7 @@
 #include "graphics/stretch_polygon.h"
 #include "map/map_document.h"
 #include "messages/str_build.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ void FFlightSample::Populate(const FRect& pixels, double metresPerPixel) {
                                  static_cast<double>(std::lround(point.GetY()))));
     AddFix(std::move(fix));
   }
-  AnalyseImport(0);
+  FNoProgress unwatched;
+  AnalyseImport(0, unwatched);
 
   FEditboxList lines(GetHeaderText());
   lines.SetLabelValue(StrLoad(kIdsHeaderGliderNumber), CString("406"), FALSE);

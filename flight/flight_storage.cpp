@@ -9,14 +9,15 @@
 #include "foundation/block_buffer.h"
 #include "foundation/block_descriptor.h"
 #include "foundation/dword_option.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/paths.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/replacement.h"
 #include "platform/sys/work_files.h"
 #include "messages/message.h"
+#include "messages/report_sink.h"
 #include "messages/trace_format.h"
+#include "messages/work_progress.h"
 #include "storage/field_io.h"
 #include "storage/stored_text.h"
 #include "tasks/current_task.h"
@@ -103,7 +104,11 @@ BOOL CFlight::WriteWholeFile(const CString& target, const FTask* task) {
   return 0;
 }
 
-int CFlight::LoadFile(BOOL forDocument) {
+int CFlight::LoadFile(FReportSink& reports, FWorkProgress& progress) { return ReadFile(false, reports, progress); }
+
+int CFlight::LoadForDocument(FReportSink& reports, FWorkProgress& progress) { return ReadFile(true, reports, progress); }
+
+int CFlight::ReadFile(bool forDocument, FReportSink& reports, FWorkProgress& progress) {
   BOOL loaded = 0;
   bool keep = false;
   {
@@ -117,9 +122,9 @@ int CFlight::LoadFile(BOOL forDocument) {
     flightFlags_ = static_cast<DWORD>(file.GetLongAt(FFlightFile::kFlags));
     altitudeOffset_ = file.GetAltitudeOffset();
     bool converted = false;
-    loaded = ReadAuditTrail(&file) && ReadRecords(&file, converted);
+    loaded = ReadAuditTrail(&file) && ReadRecords(&file, converted, reports, progress);
     const bool hadTrackAnalysis = GetTrackAnalysis() != nullptr;
-    loaded = loaded && (!forDocument || PrepareForDocument(0));
+    loaded = loaded && (!forDocument || PrepareForDocument(0, reports, progress));
     const bool analysed = loaded && !hadTrackAnalysis && GetTrackAnalysis();
     // What the opening made (the coordinates of an older file, an analysis it lacked) is kept in
     // the file, so the next open need not redo it; a file that cannot be replaced keeps it only
@@ -148,22 +153,22 @@ BOOL CFlight::WriteRecords(FFlightFile* file, const FTask* task) {
   return 1;
 }
 
-BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted) {
+BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted, FReportSink& reports, FWorkProgress& progress) {
   converted = false;
   damaged_ = false;
   if (!file) return 0;
   const LONGLONG length = file->GetLength();
-  SendProgressBegin(kIdsLoadingFlight, length > 0 ? static_cast<LPARAM>(length / kFixRecordLength) : 0);
+  progress.Begin(kIdsLoadingFlight, length > 0 ? static_cast<LPARAM>(length / kFixRecordLength) : 0);
   BOOL chainWhole = 0;
   const LONG damagedAt = ReadIntactFixes(file, chainWhole);
   const BOOL read = chainWhole || CountRecords() > 0;
-  for (int i = 0; read && i < GetBlockCount(); ++i) static_cast<FFlightBlock*>(GetBlockAt(i))->ComputeBounds();
-  SendProgressEnd();
+  if (read) ComputeBlockBounds(progress);
+  progress.End();
   if (!read) return 0;
   damaged_ = damagedAt != -1;
   const bool convert = GetSoftLevel() <= kLastGridOnlyWriter &&
                        (flightFlags_ & (kFlightGeoValid | kFlightGridValid)) != (kFlightGeoValid | kFlightGridValid);
-  if (convert && !ConvertCoordinates()) return 0;
+  if (convert && !ConvertCoordinates(progress)) return 0;
   if (!CheckFixes()) return 0;
   // Of a damaged file only what lies before the damage is read, and its loss only empties it:
   // the blocks written after the fixes went with them.
@@ -174,7 +179,7 @@ BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted) {
     headerText_.Empty();
   }
   if (CountRecords() == 0) {
-    FMessage::WithArgument(kIdsNoGpsFixes, GetPathName()).ShowWarning();
+    reports.Warn(kIdsNoGpsFixes, {GetPathName()});
     return 0;
   }
   ComputeBounds();
@@ -185,7 +190,7 @@ BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted) {
     // The stored analyses describe fixes that are gone: none is kept, and the flying range is
     // found anew.
     if (analyses_) analyses_->DropStoredAnalyses();
-    FMessage::WithTwoArguments(kIdsDamagedFlight, GetPathName(), StrFromInt(CountRecords())).ShowWarning();
+    reports.Warn(kIdsDamagedFlight, {GetPathName(), StrFromInt(CountRecords())});
   } else if (!ReadAnalyses(file)) {
     return 0;
   }

@@ -14,7 +14,6 @@
 
 namespace {
 
-using platform::testing::AnswerMessageBoxes;
 using platform::testing::ShownMessageBoxes;
 
 LONG StoredSeconds(CFlight& flight, LONG number) { return FFixCursor(&flight, number).GetTime().GetSeconds(); }
@@ -170,22 +169,15 @@ TEST_F(FlightTest, AFlightWithoutFixesHasNoRangeAndTheLowestAltitude) {
   EXPECT_EQ(flight.GetFilePath(), "/data/Flights/Day1.fli");
 }
 
-TEST_F(FlightTest, OnlyChangesBeyondTheFixesAreAskedAbout) {
+TEST_F(FlightTest, OnlyChangesBeyondTheFixesAreDescribed) {
   CFlight flight("/data/Flights/Day1.fli");
   flight.SetModified(kModifiedFixData);
-  flight.ClearModified();
-  flight.SetModified(kModifiedFixData);
-  flight.QuerySaveChanges();
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_EQ(flight.DescribeChanges(), "");
 
   flight.ClearModified();
   flight.SetModified(kModifiedProjection | kModifiedTask);
-  AnswerMessageBoxes({IDNO});
-  flight.QuerySaveChanges();
-  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
-  EXPECT_EQ(BoxText(0),
-            "Q1710  The following data for flight 'Day1.fli' has changed:\n\n- projection of coordinates\n- task "
-            "definition\n\nDo you want to save your changes?");
+  EXPECT_EQ(flight.DescribeChanges(), "- projection of coordinates\n- task definition\n");
+  EXPECT_TRUE(ShownMessageBoxes().empty()) << "the flight asks nobody";
 }
 
 TEST_F(FlightTest, PositionsOfAnOsgb36FlightAreConvertedAsTheyArrive) {

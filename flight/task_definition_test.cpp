@@ -17,6 +17,8 @@
 #include "tasks/task_definition.h"
 #include "tasks/task_entry.h"
 #include "tasks/task_test_support.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace task_definition_test {
 
@@ -66,7 +68,7 @@ class TaskDefinitionTest : public FlightTest {
     file.Close();
     // The flight itself still loads.
     CFlight loaded(path_.c_str());
-    EXPECT_TRUE(loaded.LoadFile(FALSE));
+    EXPECT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
     return task;
   }
   std::vector<std::string> Python(LONG position) {
@@ -211,7 +213,7 @@ TEST_F(TaskDefinitionTest, ALinkNearTheLargestPositionIsCorruptWhetherReadOrRewr
   }
   // The flight itself refuses to load with it.
   CFlight loaded(path_.c_str());
-  EXPECT_FALSE(loaded.LoadFile(FALSE));
+  EXPECT_FALSE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
 }
 
 }  // namespace task_definition_test

@@ -12,6 +12,7 @@
 #include "map/world_chart.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::unique_ptr<CFlight> Flight(double south, double west, double north, double 
   auto flight = std::make_unique<CFlight>();
   flight->AddFix(std::make_unique<FFlightFix>(flight.get(), FGeoPoint(south, west), 300, FTime::FromSeconds(36000)));
   flight->AddFix(std::make_unique<FFlightFix>(flight.get(), FGeoPoint(north, east), 900, FTime::FromSeconds(36600)));
-  flight->AnalyseImport(0);
+  flight->AnalyseImport(0, StatusBarProgress());
   return flight;
 }
 

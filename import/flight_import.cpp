@@ -7,17 +7,17 @@
 #include "foundation/file_definitions.h"
 #include "foundation/item.h"
 #include "foundation/last_made.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/paths.h"
 #include "foundation/string_option.h"
 #include "geo/geo_formats.h"
 #include "import/source_datum_dialog.h"
 #include "import/string_ids.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
+#include "ui/status_bar_progress.h"
 
 int GetFlightFileKind(const CString& path) {
   const CString extension = StrLower(PathGetExtension(path));
@@ -107,8 +107,8 @@ bool FFlightImport::IsCountAtLimit(int count, long long limit) const { return Is
 
 int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, const CString& argument) {
   // The text is built only for a log that will hold it.
-  if (FApplication* app = GetApplication(); app && app->HasLog()) {
-    app->LogRecordError(&record, FMessage::WithArgument(messageId, argument).GetText());
+  if (FRunLog* runLog = GetRunLog(); runLog && runLog->HasLog()) {
+    runLog->LogRecordError(&record, FMessage::WithArgument(messageId, argument).GetText());
   }
   ++errors_;
   return result;
@@ -116,8 +116,8 @@ int FFlightImport::ReportError(const FItem& record, UINT messageId, int result, 
 
 int FFlightImport::ReportWarning(const FItem& record, UINT messageId, int result, const CString& argument) {
   // The text is built only for a log that will hold it.
-  if (FApplication* app = GetApplication(); app && app->HasLog()) {
-    app->LogRecordWarning(&record, FMessage::WithArgument(messageId, argument).GetText());
+  if (FRunLog* runLog = GetRunLog(); runLog && runLog->HasLog()) {
+    runLog->LogRecordWarning(&record, FMessage::WithArgument(messageId, argument).GetText());
   }
   ++warnings_;
   return result;
@@ -140,11 +140,11 @@ void FFlightImport::NoteFixAnswer(const FItem& record, LONG refused, LONG second
   }
   constexpr LONG kDay = 86400;
   const LONG gap = ((lastStoredSeconds_ - seconds) % kDay + kDay) % kDay;
-  if (FApplication* app = GetApplication(); app && app->HasLog()) {
-    app->LogRecordError(&record, FMessage::WithThreeArguments(kIdsClockSteppedBack, StrFromInt(gap),
-                                                              FTime::FromSeconds(seconds % kDay).Format24Hour(),
-                                                              FTime::FromSeconds(lastStoredSeconds_ % kDay).Format24Hour())
-                                     .GetText());
+  if (FRunLog* runLog = GetRunLog(); runLog && runLog->HasLog()) {
+    runLog->LogRecordError(&record, FMessage::WithThreeArguments(kIdsClockSteppedBack, StrFromInt(gap),
+                                                                 FTime::FromSeconds(seconds % kDay).Format24Hour(),
+                                                                 FTime::FromSeconds(lastStoredSeconds_ % kDay).Format24Hour())
+                                        .GetText());
   }
   ++errors_;
 }
@@ -215,7 +215,8 @@ WORD FFlightImport::AskSourceDatum(const CString& datumName) { return FSourceDat
 
 void FFlightImport::PostProcess() {
   if (!flight_) return;
-  SendProgressBegin(kIdsAnalysingFlight, flight_->CountRecords());
-  flight_->AnalyseImport(FindTakeOffAndLanding() ? 1 : 0);
-  SendProgressEnd();
+  FWorkProgress& progress = StatusBarProgress();
+  progress.Begin(kIdsAnalysingFlight, flight_->CountRecords());
+  flight_->AnalyseImport(FindTakeOffAndLanding() ? 1 : 0, progress);
+  progress.End();
 }

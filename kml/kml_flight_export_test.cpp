@@ -90,7 +90,7 @@ TEST_F(KmlFlightContent, TheTrackLineRunsFromTheFirstFixToTheLastEachAtItsOwnAlt
   flight_->ComputeBounds();
   flight_->GetSummary()->SetFlyingRange(1, 8);
   auto analysis = std::make_unique<FTrackAnalysis>(FFlightRange(1, 8, flight_.get()));
-  analysis->Analyse(10, 35.0, 30.0, 0.25);
+  analysis->Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
   flight_->SetTrackAnalysis(std::move(analysis));
 
   FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());

@@ -20,6 +20,8 @@
 #include "platform/testing/temporary_folder.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace kml_testing {
 
@@ -58,7 +60,7 @@ class KmlFlightContent : public ::testing::Test {
   void TearDown() override { app_.SetDefaultDocument(nullptr); }
   void Analyse() {
     auto analysis = std::make_unique<FTrackAnalysis>(FFlightRange(1, 10, flight_.get()));
-    analysis->Analyse(10, 35.0, 30.0, 0.25);
+    analysis->Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
     flight_->SetTrackAnalysis(std::move(analysis));
   }
   Lines Write(const std::function<void(FTextFile*)>& write) {

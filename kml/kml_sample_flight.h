@@ -13,6 +13,8 @@
 #include "flight/fix_cursor.h"
 #include "kml/kml_flight_test_support.h"
 #include "map/waypoint.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace kml_testing {
 
@@ -34,8 +36,8 @@ class KmlSampleFlight : public KmlFlightContent {
       made->SetGridPoint(document.GeoToGrid(position));
       flight->AddFix(std::move(made));
     }
-    flight->AnalyseImport(0);
-    flight->AnalyseThermals();
+    flight->AnalyseImport(0, StatusBarProgress());
+    flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
     ASSERT_TRUE(flight->GetTrackAnalysis());
   }
   void TearDown() override {

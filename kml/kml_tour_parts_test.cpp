@@ -13,6 +13,7 @@
 #include "foundation/index_range.h"
 #include "kml/kml_flight_test_support.h"
 #include "kml/kml_leg_tour.h"
+#include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
 namespace {
@@ -34,7 +35,7 @@ class KmlTourParts : public KmlFlightContent {
     flight_->ComputeBounds();
     flight_->GetSummary()->SetFlyingRange(1, count);
     auto analysis = std::make_unique<FTrackAnalysis>(FFlightRange(1, count, flight_.get()));
-    analysis->Analyse(10, 35.0, 30.0, 0.25);
+    analysis->Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
     flight_->SetTrackAnalysis(std::move(analysis));
   }
   FGridPoint FixPoint(LONG fix) const { return FFixCursor(flight_.get(), fix).GetGridPoint(); }

@@ -39,7 +39,7 @@ class KmlTrackSections : public KmlFlightContent {
   void TearDown() override { app_.SetDefaultDocument(nullptr); }
   // Climbs over fixes 2 to 5 and 7 to 9, a glide between them.
   void AddThermals() {
-    auto analysis = std::make_unique<FThermalAnalysis>(nullptr);
+    auto analysis = std::make_unique<FThermalAnalysis>(nullptr, BoxReportSink(), StatusBarProgress());
     analysis->ConstructResult(FIndexRange(2, 5), kResultClimb);
     analysis->ConstructResult(FIndexRange(5, 7), kResultGlide);
     analysis->ConstructResult(FIndexRange(7, 9), kResultClimb);
@@ -97,7 +97,7 @@ TEST_F(KmlTrackSections, AnnotationsMarkEachClimbsLowAndHighFix) {
 }
 
 TEST_F(KmlTrackSections, AThermalAnalysisWithoutClimbsGivesThreeEmptyFolders) {
-  auto analysis = std::make_unique<FThermalAnalysis>(nullptr);
+  auto analysis = std::make_unique<FThermalAnalysis>(nullptr, BoxReportSink(), StatusBarProgress());
   analysis->ConstructResult(FIndexRange(1, 10), kResultGlide);
   ASSERT_TRUE(flight_->GetThermalAnalysesList()->Add(analysis.release()));
   FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());

@@ -11,6 +11,8 @@
 #include "foundation/index_range.h"
 #include "kml/kml_flight_test_support.h"
 #include "kml/kml_zone_tour.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class KmlZoneTour : public KmlFlightContent {
       fix->SetGridPoint(origin + offset);
       EXPECT_TRUE(flight->AddFix(std::move(fix)).stored);
     }
-    auto analysis = std::make_unique<FThermalAnalysis>(nullptr);
+    auto analysis = std::make_unique<FThermalAnalysis>(nullptr, BoxReportSink(), StatusBarProgress());
     if (!result.IsEmpty()) analysis->ConstructResult(result, kResultGlide);
     EXPECT_TRUE(flight->GetThermalAnalysesList()->Add(analysis.release()));
     return flight;

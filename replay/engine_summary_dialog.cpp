@@ -20,9 +20,11 @@
 #include "replay/barograph_view.h"
 #include "replay/barograph_window.h"
 #include "tasks/current_task.h"
+#include "ui/box_report_sink.h"
 #include "ui/field_edit.h"
 #include "ui/field_edit_list.h"
 #include "ui/slider.h"
+#include "ui/status_bar_progress.h"
 #include "ui/toggle_button.h"
 
 namespace {
@@ -215,7 +217,7 @@ void FEngineSummaryDialog::Apply() {
     if (performance && performance->IsSplitAtEngineRuns() && GetCurrentTask() &&
         flight->GetPerformanceList()->GetCount() == 1)
       flight->AnalysePerformance(0);
-    flight->AnalyseThermals();
+    flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
   }
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintAnalysisShown, 0);
   if (GetEngineNoise() && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) GetEngineNoise()->Report();

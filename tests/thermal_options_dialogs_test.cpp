@@ -24,7 +24,7 @@ HWND NumberOf(HWND dialog, int id) { return DecimalFieldOf(dialog, id)->GetInteg
 // analysis asks again.
 class CountingFlight : public CFlight {
  public:
-  int DoTrackAnalysis(LONG, double, double, double) override {
+  int DoTrackAnalysis(LONG, double, double, double, FReportSink&, FWorkProgress&) override {
     ++runs;
     return 0;
   }
