@@ -1,5 +1,7 @@
 #include "shell/main_frame.h"
 
+#include <optional>
+
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/string_ids.h"
@@ -130,9 +132,10 @@ BOOL FMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
       *result = 0;
       return TRUE;
     case WM_POST_UPDATE_HINT:
-      if (IsReady() && !IsPostedFlightGone(static_cast<LPARAM>(wParam), platform::PostedPointer<CObject>(lParam))) {
-        if (CDocument* document = GetApplication()->GetActiveDocument())
-          document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), platform::PostedPointer<CObject>(lParam));
+      if (IsReady()) {
+        const std::optional<CObject*> object = UnpackPostedHintObject(static_cast<LPARAM>(wParam), lParam);
+        CDocument* document = GetApplication()->GetActiveDocument();
+        if (object && document) document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), *object);
       }
       *result = 0;
       return TRUE;
