@@ -13,6 +13,7 @@
 #include "airspace/cross_section.h"
 #include "airspace/level_change.h"
 #include "airspace/mitre_section.h"
+#include "charts/chart.h"
 #include "foundation/import_status.h"
 #include "geo/grid_box.h"
 #include "geo/grid_line.h"
@@ -154,12 +155,14 @@ TEST_F(AirwayGeometry, ASectionsClipLinesPullOnlyTheirOwnSideInwards) {
 
   // Left, centre with its name, right.
   const FCrossSection named(FGridPoint(0, 0, 0, "P1"), FGridPoint(0, 1000), FGridPoint(0, -1000));
-  const std::string text = named.GetGeographicText().GetString();
+  ASSERT_NE(document.GetCurrentChart(), nullptr);
+  const std::string text = named.GetGeographicText(document.GetCurrentChart()->GetProjection()).GetString();
   const size_t first = text.find(" - "), second = text.rfind(" - ");
   ASSERT_NE(first, second) << text;
   EXPECT_GT(first, 0u) << text;
   EXPECT_EQ(text.substr(second - 5, 5), " (P1)") << text;
   EXPECT_GT(text.size(), second + 3) << text;
+  EXPECT_EQ(named.GetGeographicText(nullptr), " -  (P1) - ") << "no projection: the places are left empty";
 }
 
 TEST_F(AirwayGeometry, LevelChangesReachPastTheirPointsAndCutEdges) {

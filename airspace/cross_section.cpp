@@ -5,7 +5,7 @@
 #include "geo/grid_arc.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
-#include "map/map_document.h"
+#include "geo/projection.h"
 #include "messages/object_describers.h"
 #include "messages/trace_text.h"
 
@@ -124,10 +124,9 @@ void FCrossSection::ApplyClipLines(const FPointerList* clipLines) {
     ApplyClipLine(dynamic_cast<const FClipLine*>(static_cast<FObject*>(clipLines->GetNext(pos))));
 }
 
-CString FCrossSection::GetGeographicText() const {
-  const ROroDocument* document = GetActiveMapDocument();
+CString FCrossSection::GetGeographicText(const FProjection* projection) const {
   auto text = [&](const FDecPoint& point) {
-    return document ? document->GridToGeo(FGridPoint(point), 1).FormatDMSPair() : CString();
+    return projection ? projection->GridToGeo(FGridPoint(point)).FormatDMSPair() : CString();
   };
   CString result = text(leftEnd_) + " - " + text(centre_);
   if (!centre_.GetName().IsEmpty()) result += " (" + centre_.GetName() + ")";

@@ -4,6 +4,7 @@
 #include "geo/grid_point.h"
 
 class FClipLine;
+class FProjection;
 class FGridArc;
 class FGridLine;
 class FGridPolyline;
@@ -47,8 +48,9 @@ class FCrossSection : public FItem {
   // itself and fixes it: a corner only ever moves towards the centre.
   void ApplyClipLine(const FClipLine* clipLine);
   void ApplyClipLines(const FPointerList* clipLines);
-  // Left end, centre (with its name in parentheses), right end, as geographic texts.
-  CString GetGeographicText() const;
+  // Left end, centre (with its name in parentheses), right end, as geographic texts through the
+  // projection (the chart's; empty texts without one).
+  CString GetGeographicText(const FProjection* projection) const;
   CString AddDetail(const CString& text);
 
  protected:

@@ -9,6 +9,7 @@
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"
+#include "flight/flight_ticket.h"
 #include "foundation/integer_list.h"
 #include "foundation/string_ids.h"
 #include "foundation/time_of_day.h"
@@ -21,7 +22,6 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_box.h"
-#include "platform/win/message_pointer.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
@@ -29,7 +29,6 @@
 #include "replay/replay_document.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
-#include "shell/posted_flight.h"
 
 IMPLEMENT_DYNCREATE(FTransitView)
 
@@ -63,11 +62,6 @@ constexpr UINT kStepIcons[4] = {10200, 10203, 10202, 10201};
 FTransitView::FTransitView() : FFormView(kFormId, kViewId) {
   for (int id : kStepIds) OnCommandId(static_cast<UINT>(id), [this, id] { Step(id); });
   OnCommandId(kSelect, [this] { OnSelect(); });
-}
-
-CObject* FTransitView::GetFlight() {
-  if (flight_ && !IsFlightInDocument(flight_)) flight_ = nullptr;
-  return flight_;
 }
 
 FTransitResult* FTransitView::GetCurrent() const {
@@ -106,12 +100,10 @@ void FTransitView::Empty() {
   current_ = -1;
 }
 
-void FTransitView::OnShowTransits(CObject* flight, LPARAM transit) {
-  // A posted flight that has left the document's list meanwhile is dropped with its message.
-  if (flight && !IsFlightInDocument(flight)) return;
+void FTransitView::OnShowTransits(const FFlightHandle& flight, LPARAM transit) {
   Empty();
   flight_ = flight;
-  auto* shown = dynamic_cast<CFlight*>(flight_);
+  CFlight* shown = flight_.Get();
   SetTitle(StrLoad(kIdsAirspaceTransitWord));
   if (shown) SetTitle(GetTitle() + " - " + shown->GetFileName());
   if (const FTransitAnalysis* analysis = shown ? TransitAnalysisOf(*shown) : nullptr) {
@@ -207,9 +199,9 @@ void FTransitView::OnUpdate(CView*, LPARAM hint, CObject* hintObject) {
     case kHintFlightAltitude:
       // The list refers to the analysis's transits: it is rebuilt and copied at once.
       Empty();
-      if (auto* flight = dynamic_cast<CFlight*>(GetFlight())) {
+      if (CFlight* flight = GetFlight()) {
         MakeTransitAnalysis(*flight);
-        OnShowTransits(flight, 0);
+        OnShowTransits(flight_, 0);
       }
       break;
     default:
@@ -244,10 +236,14 @@ BOOL FTransitView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     case WM_QUERY_PROCESS:
       *result = kViewId;
       return TRUE;
-    case WM_SHOW_TRANSITS:
-      OnShowTransits(platform::PostedPointer<CObject>(wParam), lParam);
+    case WM_SHOW_TRANSITS: {
+      // A flight that has left its list before the message arrived is dropped with the message.
+      const auto ticket = static_cast<FFlightTicket>(wParam);
+      FFlightHandle flight = RedeemFlightTicket(ticket);
+      if (ticket == kNoFlightTicket || flight) OnShowTransits(flight, lParam);
       *result = 0;
       return TRUE;
+    }
     case WM_FRAME_MINIMISED:
       if (static_cast<int>(wParam) == GetParentFrameKind() && !AirspaceLayerWindow()) PostLayerClosed();
       *result = 0;

@@ -6,6 +6,7 @@
 // limits, entry, exit) under the same column headings. The list refers to the transits of the flight's
 // analysis, copied again whenever the analysis is rebuilt.
 #include "airspace/airspace_transit_dialog.h"
+#include "flight/flight_handle.h"
 #include "foundation/pointer_list.h"
 #include "ui/button.h"
 #include "ui/column_heading.h"
@@ -26,8 +27,8 @@ class FTransitView : public FFormView {
 
   FTransitView();
 
-  // The flight shown while the document still holds it, else none (and it is forgotten).
-  CObject* GetFlight();
+  // The flight shown while it is open, else none.
+  CFlight* GetFlight() const { return flight_.Get(); }
   // The transit shown, null for none.
   FTransitResult* GetCurrent() const;
   int GetCurrentIndex() const { return current_; }
@@ -42,7 +43,7 @@ class FTransitView : public FFormView {
   BOOL PreTranslateMessage(MSG* msg) override;
 
   // The transits of the flight's analysis, starting at the transit given (null: the first).
-  void OnShowTransits(CObject* flight, LPARAM transit);
+  void OnShowTransits(const FFlightHandle& flight, LPARAM transit);
   void Refresh() override;
   void UpdateButtons();
   void Step(int id);
@@ -58,7 +59,7 @@ class FTransitView : public FFormView {
   FIconButton steps_[4];
   FButton close_;
   FHeadingStatic headings_[3];
-  CObject* flight_ = nullptr;  // not owned
-  FPointerList transits_;      // the analysis's transits, not owned
+  FFlightHandle flight_;
+  FPointerList transits_;  // the analysis's transits, not owned
   int current_ = -1;
 };

@@ -23,6 +23,7 @@
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
 #include "foundation/import_status.h"
+#include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "foundation/text_file.h"
 #include "geo/geo_coordinate.h"
@@ -32,7 +33,6 @@
 #include "geo/projection.h"
 #include "geo/string_ids.h"
 #include "kml/string_ids.h"
-#include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
@@ -221,7 +221,7 @@ int FOpenAirEntity::ParseAttribute(const FOpenAirItem& item, FImportStatus& stat
     case kOpenAirIdentifier:
     case kOpenAirActivation: return 1;
     default:
-      GetApplication()->ReportLogicError("OpnAirEnty:Pse:E001", CString());
+      ReportLogic("OpnAirEnty:Pse:E001", CString());
       return 0;
   }
 }
@@ -239,7 +239,7 @@ int FOpenAirEntity::ParseCommand(const FOpenAirItem& item, FImportStatus& status
     case kOpenAirArcByPoints: ParseArc(item, status); return 1;
     case kOpenAirCircle: ParseCircle(item, status); return 1;
     default:
-      GetApplication()->ReportLogicError("OpnAirEnty:Pse:E002", CString());
+      ReportLogic("OpnAirEnty:Pse:E002", CString());
       return 0;
   }
 }
@@ -296,7 +296,7 @@ void FOpenAirEntity::BuildAirway(FImportStatus& status) {
   auto* segment = new (std::nothrow)
       FAirspaceSegment(&path, CString(), GetTitle(), GetClass(), GetEffectiveBase(), GetEffectiveTop(), half, half);
   if (!segment) {
-    GetApplication()->ReportMemoryError("OpnAirEnty:Awy:E001", CString());
+    ReportMemory("OpnAirEnty:Awy:E001", CString());
     return;
   }
   path.AddChild(segment);

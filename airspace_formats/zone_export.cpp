@@ -1,6 +1,7 @@
 #include "airspace_formats/zone_export.h"
 
 #include "airspace/airspace_document.h"
+#include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "foundation/pointer_list.h"
 
@@ -36,7 +37,7 @@ FAirspaceEntity* ZoneOf(FAirspaceEntity* entity) {
 
 }  // namespace
 
-BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity) {
+BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity, const FProjection* projection) {
   FAirspace* airspace = FAirspace::GetChartAirspace();
   FAirspaceEntity* zone = ZoneOf(entity);
   if (!airspace || !zone) return TRUE;
@@ -64,7 +65,7 @@ BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity) {
   FObjectList& sections = segment->GetCrossSections();
   for (POSITION pos = sections.GetHeadPosition(); pos;) {
     const auto* section = static_cast<const FCrossSection*>(sections.GetNext(pos));
-    if (section && !file.WriteLine(XmlCommentTag(section->GetGeographicText()), 0)) return FALSE;
+    if (section && !file.WriteLine(XmlCommentTag(section->GetGeographicText(projection)), 0)) return FALSE;
   }
   return TRUE;
 }
@@ -80,8 +81,10 @@ int ExportZone(FAirspaceEntity* entity) {
   const CString path = FOutputPathPrompt(kFileTypeXml, kIdsSelectPathForExport, start).GetPath();
   if (path.IsEmpty()) return 0;
   if (manager) manager->WriteChartString(kExportSetting, path);
-  const BOOL written = WriteWholeTextFile(path, [entity](FTextFile& file) {
-    return file.WriteLine(kDeclaration, 0) && ExportZoneDrawingCommands(file, entity);
+  const FChart* chart = manager ? manager->GetCurrentChart() : nullptr;
+  const FProjection* projection = chart ? chart->GetProjection() : nullptr;
+  const BOOL written = WriteWholeTextFile(path, [entity, projection](FTextFile& file) {
+    return file.WriteLine(kDeclaration, 0) && ExportZoneDrawingCommands(file, entity, projection);
   });
   if (!written) return 0;
   FMessage::WithTwoArguments(kIdsSavedAsFile, entity->GetQualifiedName(), path).ShowInformation();

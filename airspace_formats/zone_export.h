@@ -6,11 +6,13 @@
 
 class FAirspaceEntity;
 class FTextFile;
+class FProjection;
 
 // The zone the entity is or belongs to: the header comments ("Zone '%1' exported at '%2'",
 // the limits and type), the zone element, its drawing and, for a segment, its cross-sections.
-// FALSE at the first failed write; nothing (TRUE) without a chart airspace or a zone.
-BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity);
+// FALSE at the first failed write; nothing (TRUE) without a chart airspace or a zone. The
+// cross-sections' places go through the projection (the chart's).
+BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity, const FProjection* projection);
 
 // Asks for the path (from the chart's "AirspaceExport", stored again), writes the file and
 // shows I0120. An entity under no zone gets a warning and no file. 1 when written.

@@ -10,6 +10,7 @@
 #include "charts/chart.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "flight/flight_ticket.h"
 #include "foundation/integer_list.h"
 #include "foundation/reporting.h"
 #include "foundation/string_option.h"
@@ -25,6 +26,7 @@
 #include "platform/mfc/win_app.h"
 #include "replay/flight_summary_dialog.h"
 #include "shell/main_frame.h"
+#include "shell/posted_flight.h"
 #include "tasks/task.h"
 #include "ui/box_report_sink.h"
 #include "ui/path_prompts.h"
@@ -33,9 +35,8 @@
 namespace {
 
 
-void PostToMainFrame(LPARAM hint, CObject* hintObject) {
-  if (CWnd* main = AfxGetMainWnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), reinterpret_cast<LPARAM>(hintObject));
+void PostToMainFrame(LPARAM hint) {
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), 0);
 }
 
 // The summary answers what it asks of the document from the document.
@@ -121,7 +122,7 @@ void FSkorvelanDoc::ImportPendingFlights() {
     if (result == kImportShown) return;
     if (result == kImportGoOn) CloseContents(reinterpret_cast<CObject*>(1));
   }
-  PostToMainFrame(kHintRedraw, nullptr);
+  PostToMainFrame(kHintRedraw);
 }
 
 void FSkorvelanDoc::AddPendingFlights(const FStringList& paths) {
@@ -190,7 +191,7 @@ int FSkorvelanDoc::RunImport(const CString& path, int mode) {
         return kImportSaved;
       case kImportShown:
         WriteLogLine(StrLoad(kIdsImportCompleted));
-        PostToMainFrame(kHintFlightOpened, flight);
+        PostFlightHint(kHintFlightOpened, PostFlightTicket(flight));
         return kImportShown;
       case kImportGoOn:
         WriteLogLine(StrLoad(kIdsImportCompleted));
@@ -241,7 +242,7 @@ void FSkorvelanDoc::ReportImportFailure(CFlight* flight, int mode, int code, BOO
   }
   importer_.reset();
   delete flight;
-  if (flights_ && !flights_->IsEmpty() && (mode == kImportAdd || !closeShown)) PostToMainFrame(kHintRedraw, nullptr);
+  if (flights_ && !flights_->IsEmpty() && (mode == kImportAdd || !closeShown)) PostToMainFrame(kHintRedraw);
   else OnFileClose();
 }
 
@@ -250,7 +251,7 @@ void FSkorvelanDoc::RemoveFlight(CFlight* flight, BOOL update) {
   flights_->DeleteElement(flight);
   if (!update) return;
   if (flights_->IsEmpty()) OnFileClose();
-  else PostToMainFrame(kHintFlightsChanged, nullptr);
+  else PostToMainFrame(kHintFlightsChanged);
 }
 
 namespace {
@@ -274,11 +275,8 @@ FGridRect FSkorvelanDoc::GetWorkExtent() const {
   return extent;
 }
 
-BOOL FSkorvelanDoc::HoldsFlight(const CObject* object) const {
-  const FFlightList* flights = GetFlightList();
-  for (int i = 0; object && flights && i < flights->GetCount(); ++i)
-    if (static_cast<const CObject*>(flights->GetAtOrNull(i)) == object) return TRUE;
-  return FALSE;
+CObject* FSkorvelanDoc::RedeemPostedFlight(LPARAM ticket) const {
+  return RedeemFlightTicket(static_cast<FFlightTicket>(ticket)).Get();
 }
 
 FStringList FSkorvelanDoc::GetGliderTypes() const {

@@ -1,6 +1,7 @@
 // File > Export: the current flight as a KML document for a globe viewer.
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
+#include "charts/chart.h"
 #include "flight/flight.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
@@ -25,7 +26,9 @@ void FSkorvelanDoc::OnFileExport() {
   proposed = PathReplaceTypeExtension(proposed, kFileTypeKml);
   const CString path = FOutputProfilePrompt("KMLExport", proposed, kFileTypeKml, kIdsSelectPathForExport).GetPath();
   if (path.IsEmpty()) return;
-  if (!FKMLFlightExport(path, flight, BoxReportSink(), StatusBarProgress()).WriteDocument()) {
+  const FChart* chart = GetCurrentChart();
+  const FKMLFlightSources sources{chart ? chart->GetProjection() : nullptr, GetCurrentTask(), this};
+  if (!FKMLFlightExport(path, flight, sources, BoxReportSink(), StatusBarProgress()).WriteDocument()) {
     const CString what = FMessage::WithTwoArguments(kIdsExportIncomplete, flight->GetFileName(), path).GetText();
     FMessage::WithTwoArguments(kIdsCommandFailedWarning, StrLoad(kIdsExportCommand), what).ShowWarning();
     return;

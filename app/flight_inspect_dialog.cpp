@@ -6,12 +6,11 @@
 #include "analysis/performance_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight.h"
-#include "flight/flight_list.h"
+#include "flight/flight_ticket.h"
 #include "foundation/string_map.h"
 #include "messages/private_messages.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/message_box.h"
-#include "platform/win/message_pointer.h"
 #include "replay/flight_summary_dialog.h"
 #include "ui/field_edit.h"
 
@@ -24,21 +23,10 @@ constexpr struct {
 
 constexpr int kFlightWindowKind = 1;
 
-// The document's flight at the address; none when the flight has left the list (a posted
-// address is compared, never read).
-CFlight* DocumentFlight(const CObject* posted) {
-  const FSkorvelanDoc* document = GetSkorvelanDoc();
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  if (!posted || !flights) return nullptr;
-  for (int i = 0; i < static_cast<int>(flights->GetCount()); ++i)
-    if (CFlight* flight = flights->GetFlightAt(i); static_cast<const CObject*>(flight) == posted) return flight;
-  return nullptr;
-}
-
 }  // namespace
 
 FFlightInspectDialog::FFlightInspectDialog(CFlight* flight, DWORD placement)
-    : FDialog(kTemplateId, nullptr), flight_(flight) {
+    : FDialog(kTemplateId, nullptr), flight_(FlightHandle(flight)) {
   placementCode_ = placement;
   windowKind_ = kFlightWindowKind;
   subject_ = kFlightLayer;
@@ -63,8 +51,8 @@ BOOL FFlightInspectDialog::OnInitDialog() {
     edits_[i] = std::make_unique<FFieldEdit>();
     edits_[i]->Attach(static_cast<UINT>(kFields[i].id), this, kFields[i].field, &editList_);
   }
-  if (flight_) {
-    editList_.LoadAll(flight_->GetHeaderFields());
+  if (CFlight* flight = GetFlight()) {
+    editList_.LoadAll(flight->GetHeaderFields());
     for (const auto& field : kFields) MakeEditReadOnly(field.id);
   }
   const BOOL result = FDialog::OnInitDialog();
@@ -74,20 +62,22 @@ BOOL FFlightInspectDialog::OnInitDialog() {
 
 void FFlightInspectDialog::ShowFlight() {
   ShowTitle();
-  AppendToCaption(flight_ ? flight_->GetGliderIdentifier(0) : CString());
-  if (flight_) editList_.LoadAll(flight_->GetHeaderFields());
+  CFlight* flight = GetFlight();
+  AppendToCaption(flight ? flight->GetGliderIdentifier(0) : CString());
+  if (flight) editList_.LoadAll(flight->GetHeaderFields());
 }
 
 void FFlightInspectDialog::OnSummary() {
-  if (!DocumentFlight(flight_)) return;
-  RunFlightSummary(FlightHandle(flight_), this);
+  if (!flight_) return;
+  RunFlightSummary(flight_, this);
   // The summary may have changed the header, or the flight may be gone.
-  if (DocumentFlight(flight_)) ShowFlight();
+  if (flight_) ShowFlight();
 }
 
 void FFlightInspectDialog::OnPerformance() {
-  if (!DocumentFlight(flight_)) return;
-  if (FPerformance* performance = flight_->GetPerformance()) {
+  CFlight* flight = GetFlight();
+  if (!flight) return;
+  if (FPerformance* performance = flight->GetPerformance()) {
     FPerformanceDialog dialog(performance, this);
     dialog.DoModal();
   } else {
@@ -95,9 +85,9 @@ void FFlightInspectDialog::OnPerformance() {
   }
 }
 
-void FFlightInspectDialog::OnInspect(const CObject* posted) {
-  if (posted && posted == flight_ && DocumentFlight(flight_)) return;
-  flight_ = DocumentFlight(posted);
+void FFlightInspectDialog::OnInspect(const FFlightHandle& posted) {
+  if (posted && posted.Get() == GetFlight()) return;
+  flight_ = posted;
   if (!flight_) {
     CloseDialog();
     return;
@@ -107,7 +97,7 @@ void FFlightInspectDialog::OnInspect(const CObject* posted) {
 
 BOOL FFlightInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_INSPECT_OBJECT) {
-    OnInspect(platform::PostedPointer<const CObject>(lParam));
+    OnInspect(RedeemFlightTicket(static_cast<FFlightTicket>(lParam)));
     *result = 0;
     return TRUE;
   }

@@ -5,11 +5,11 @@
 #include <array>
 #include <memory>
 
+#include "flight/flight_handle.h"
 #include "ui/dialog.h"
 #include "ui/field_edit_list.h"
 
 class CFlight;
-class CObject;
 class FFieldEdit;
 
 class FFlightInspectDialog : public FDialog {
@@ -28,7 +28,8 @@ class FFlightInspectDialog : public FDialog {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   // The replay control takes its keys first.
   BOOL PreTranslateMessage(MSG* msg) override;
-  CFlight* GetFlight() const { return flight_; }
+  // The flight shown while it is open, else none.
+  CFlight* GetFlight() const { return flight_.Get(); }
 
  private:
   // The stored caption, " - " and the glider identifier; the edits from the header fields.
@@ -36,10 +37,10 @@ class FFlightInspectDialog : public FDialog {
   void OnSummary();
   // The flight's task performance; a beep without one.
   void OnPerformance();
-  // The posted flight shown; none that is still the document's closes the window.
-  void OnInspect(const CObject* posted);
+  // The flight of a posted ticket shown; one that is gone closes the window.
+  void OnInspect(const FFlightHandle& posted);
 
-  CFlight* flight_;
+  FFlightHandle flight_;
   std::array<std::unique_ptr<FFieldEdit>, 5> edits_;
   FFieldEditList editList_;
 };

@@ -4,6 +4,7 @@
 #include "app/skorvelan_doc.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "flight/flight_ticket.h"
 #include "flight/string_ids.h"
 #include "foundation/definition_list.h"
 #include "foundation/file_type_ids.h"
@@ -11,15 +12,14 @@
 #include "foundation/pointer_list.h"
 #include "foundation/string_map.h"
 #include "foundation/string_option.h"
-#include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "messages/update_hints.h"
-#include "platform/mfc/win_app.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/list_view.h"
 #include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
+#include "shell/posted_flight.h"
 #include "storage/file_type_list.h"
 #include "ui/path_prompts.h"
 
@@ -93,9 +93,7 @@ void FGaggleDialog::OnAdd() {
     if (list_.m_hWnd) ::InvalidateRect(list_.m_hWnd, nullptr, TRUE);
   }
   FFlightList* flights = DocumentFlights();
-  CObject* first = flights ? flights->GetFlightAt(0) : nullptr;
-  if (CWnd* main = AfxGetMainWnd())
-    main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(kHintFlightOpened), reinterpret_cast<LPARAM>(first));
+  PostFlightHint(kHintFlightOpened, PostFlightTicket(flights ? flights->GetFlightAt(0) : nullptr));
 }
 
 void FGaggleDialog::OnRemove() {

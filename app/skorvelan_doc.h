@@ -125,7 +125,7 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   void InspectFlight(CFlight* flight, DWORD placement) override;
   void InspectThermal(FThermalResult* result) override;
   FGridRect GetWorkExtent() const override;
-  BOOL HoldsFlight(const CObject* object) const override;
+  CObject* RedeemPostedFlight(LPARAM ticket) const override;
   FGridPoint GetReplayPosition() const override;
   FGridRect GetReplayStretch(BOOL forward, double width, double height) const override;
   // The replay's timer stopped, or the replay started again without doubling a running timer;

@@ -12,6 +12,7 @@
 #include "app/skorvelan_app.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
+#include "flight/flight_ticket.h"
 #include "flight/test_flights.h"
 #include "foundation/colour.h"
 #include "logbook/logbook.h"
@@ -226,9 +227,9 @@ TEST_F(FlightDocument, AFlightPostedAfterItLeftTheListIsDropped) {
   CFlight* gone = MakeFlight(programFolder.File("gone.fli").c_str());
   document.GetFlightList()->AddFlight(kept);
   document.GetFlightList()->AddFlight(gone);
-  for (WPARAM hint : {31, 42}) frame.PostMessage(WM_POST_UPDATE_HINT, hint, reinterpret_cast<LPARAM>(gone));
+  for (WPARAM hint : {31, 42}) frame.PostMessage(WM_POST_UPDATE_HINT, hint, PostFlightTicket(gone));
   document.GetFlightList()->DeleteElement(gone);  // the flight is freed before delivery
-  frame.PostMessage(WM_POST_UPDATE_HINT, 31, reinterpret_cast<LPARAM>(kept));
+  frame.PostMessage(WM_POST_UPDATE_HINT, 31, PostFlightTicket(kept));
   platform::testing::ProcessPendingMessages();
   EXPECT_EQ(view.hints, std::vector<LPARAM>{31}) << "only the live flight's hint";
   EXPECT_EQ(document.GetTitleText(), "kept.fli");

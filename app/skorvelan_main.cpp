@@ -8,6 +8,8 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/string_ids.h"
+#include "flight/flight.h"
+#include "flight/flight_ticket.h"
 #include "foundation/application_palette.h"
 #include "foundation/dword_option.h"
 #include "foundation/profile_map.h"
@@ -30,7 +32,6 @@
 #include "platform/win/icons.h"
 #include "platform/win/mdi_client.h"
 #include "platform/win/menu.h"
-#include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window.h"
@@ -395,7 +396,7 @@ void FSkorvelanMain::OpenTransits(CObject* flight, LPARAM transit) {
   if (!IsReady()) return;
   if (!ShowFrameOfKind(kFrameTransits) && !OpenFromTemplate(kTransitsTemplate)) return;
   if (CWnd* view = FindViewWithId(FTransitView::kViewId))
-    view->PostMessage(WM_SHOW_TRANSITS, platform::PointerWParam(flight), transit);
+    view->PostMessage(WM_SHOW_TRANSITS, PostFlightTicket(dynamic_cast<CFlight*>(flight)), transit);
 }
 
 void FSkorvelanMain::OpenAirspaceBrowser() {

@@ -357,6 +357,10 @@ TEST_F(ProductFrame, TransitsTakeOnlyAFlightTheDocumentStillHolds) {
   ProcessPendingMessages();
   EXPECT_EQ(view->GetFlight(), flight);
   EXPECT_EQ(frame_->FindFrameOfKind(6), frame) << "the open frame is shown again, not a second one";
+
+  // Closed while the view is open, the flight is let go.
+  Document()->GetFlightList()->DeleteElement(flight);
+  EXPECT_EQ(view->GetFlight(), nullptr);
 }
 
 TEST_F(ProductFrame, ALayoutTellsTheClientsChildrenToKeepTheirEdgesThenToRefitTheMap) {

@@ -12,6 +12,7 @@
 #include "flight/flight_feature.h"
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
+#include "flight/flight_ticket.h"
 #include "graphics/oro_context.h"
 #include "map/map_document.h"
 #include "map/oro_window.h"
@@ -226,7 +227,7 @@ void FFlightLayer::Inspect(ROroContext* context, LONG layerId, ROroFeature* feat
     if (!label) return;
     if (FFlightFeature* flightFeature = FindFlightFeature(label->GetFlight())) SelectFeature(context, flightFeature, TRUE);
     if (CWnd* shown = GetLayerWindow(-1)) {
-      Post(shown, WM_INSPECT_OBJECT, 0, static_cast<const CObject*>(label->GetFlight()));
+      if (shown->GetSafeHwnd()) shown->PostMessage(WM_INSPECT_OBJECT, 0, PostFlightTicket(label->GetFlight()));
       return;
     }
     if (FFlightDocument* document = GetFlightDocument())

@@ -39,7 +39,7 @@ class KmlFlightDocument : public KmlSampleFlight {
  protected:
   // The document written by the writer: 1, well-formed for xmllint and the Python reader.
   void WriteWhole() {
-    FKMLFlightExport writer(path_.c_str(), flight.get(), BoxReportSink(), StatusBarProgress());
+    FKMLFlightExport writer(path_.c_str(), flight.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
     ASSERT_EQ(writer.WriteDocument(), 1);
     EXPECT_EQ(platform::testing::RunToolLines("xmllint --noout '" + path_ + "' 2>&1; echo $?"), (Lines{"0"}));
     parsed_ = kml_testing::ParsedElements(SKORVELAN_SOURCE_DIR, path_);
@@ -148,15 +148,15 @@ TEST_F(KmlFlightDocument, AFailedWriteKeepsTheEarlierFileAndSaysSo) {
   platform::testing::MainWindowStandIn main(&app_);
   {
     const platform::testing::FileSizeLimit full(20000);
-    EXPECT_EQ(FKMLFlightExport(path_.c_str(), flight.get(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
+    EXPECT_EQ(FKMLFlightExport(path_.c_str(), flight.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
   }
   EXPECT_EQ(Contents(path_), "kept\r\n");
   EXPECT_FALSE(std::filesystem::exists(path_ + ".~new"));
   EXPECT_FALSE(platform::testing::ShownMessageBoxes().empty());
   EXPECT_EQ(main.Messages(WM_PROGRESS_END, WM_PROGRESS_END).size(), main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN).size());
   // Nothing to write from or to: nothing made.
-  EXPECT_EQ(FKMLFlightExport(CString(), flight.get(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
-  EXPECT_EQ(FKMLFlightExport(dir_.File("none.kml").c_str(), nullptr, BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
+  EXPECT_EQ(FKMLFlightExport(CString(), flight.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
+  EXPECT_EQ(FKMLFlightExport(dir_.File("none.kml").c_str(), nullptr, kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
   EXPECT_FALSE(std::filesystem::exists(dir_.File("none.kml")));
 }
 

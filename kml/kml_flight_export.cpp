@@ -23,17 +23,16 @@
 #include "kml/kml_interpolation_lines.h"
 #include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
-#include "map/map_document.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/report_sink.h"
+#include "messages/run_log.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "messages/version_text.h"
 #include "messages/work_progress.h"
 #include "storage/string_ids.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 namespace {
@@ -44,15 +43,19 @@ constexpr const char kAsiPicture[] = "990.0";
 
 }  // namespace
 
+CString FKMLFlightExport::Colour(LONG colourId, int alpha) const {
+  return KmlDocumentColour(sources_.colours, colourId, alpha);
+}
+
 int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   if (!file || !flight_) return 0;
-  FApplication* app = GetApplication();
-  const CString appName = app ? app->GetAppName() : CString();
+  const FRunTables* tables = GetRunTables();
+  const CString appName = tables ? tables->GetAppName() : CString();
   const CString title =
       StrJoin(appName, StrTitleCaseFromIds(kIdsFlightNoun, kIdsInformationCount, kStrLabelKeepWords, CString()));
 
   if (!BeginFolder(file, appName + " " + StrTitleCaseFromId(kIdsInformationCount, kStrLabelKeepWords, CString()), TRUE) ||
-      !WriteStyle(file, kInfoStyle, KmlSiteAddress(kInfoIcon), KmlDocumentColour(kKmlFlightColourId, 255), 1.0, 0.8, -1) ||
+      !WriteStyle(file, kInfoStyle, KmlSiteAddress(kInfoIcon), Colour(kKmlFlightColourId, 255), 1.0, 0.8, -1) ||
       !BeginPlacemark(file, StrTitleCaseFromIds(kIdsFlightNoun, kIdsDataWord, kStrLabelKeepWords, CString()), TRUE,
                       kInfoStyle))
     return 0;
@@ -67,7 +70,7 @@ int FKMLFlightExport::WriteInfoPoints(FTextFile* file) {
   const FEditboxList header(flight_->GetHeaderText());
   CString glider = header.GetLabelValue(StrLoad(kIdsHeaderGliderType), FALSE);
   StrAppendJoined(glider, flight_->GetGliderIdentifier(0), " - ");
-  const FTask* task = GetCurrentTask();
+  const FTask* task = sources_.task;
   FStringList labels;
   for (UINT noun : {kIdsIgcHeaderDate, kIdsDurationWord, kIdsGliderWord, kIdsHeaderPilot, kIdsIgcRecordTask, kIdsLengthWord,
                     kIdsAchievementWord})
@@ -103,19 +106,19 @@ int FKMLFlightExport::WriteTrackLine(FTextFile* file, const CString& name, BOOL 
   if (!file || !BeginPlacemark(file, name, visible, CString()) ||
       !WriteStyle(file, styleId, CString(), colour, -1, -1, width) || !BeginLineString(file, altitudeMode))
     return 0;
-  FApplication* app = GetApplication();
+  FRunLog* log = GetRunLog();
   if (flight_) {
     const FFlightRange range = flight_->GetFlightRange();
     FFixCursor fix(range);
     FTrackAnalysis* analysis = flight_->GetTrackAnalysis();
     FGridPolylineCursor polylines(analysis ? &analysis->GetInterpolations() : nullptr);
-    if (app) app->ResetErrorCount();
+    if (log) log->ResetErrorCount();
     // Each fix's interpolation starts at that fix, so the cursor steps only after its polyline is written.
     BOOL more = !range.IsEmpty() && !fix.IsUnpositioned();
     while (more && polylines.Next()) {
-      KmlWriteInterpolation(file, *static_cast<const FGridPolyline*>(polylines.GetCurrent()), fix);
+      KmlWriteInterpolation(file, *static_cast<const FGridPolyline*>(polylines.GetCurrent()), fix, sources_.projection);
       progress_.Step(1);
-      if (app && app->TooManyErrors()) {
+      if (log && log->TooManyErrors()) {
         reports_.Warn(kIdsErrorThresholdReached, {}, kLogTextAlone);
         break;
       }

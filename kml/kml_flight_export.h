@@ -4,16 +4,29 @@
 
 class CFlight;
 class CTaskAttempt;
+class FDocument;
 class FFixCursor;
 class FImportStatus;
+class FProjection;
+class FTask;
 class FThermalResult;
 
-// The export of one flight, which it does not own. Coordinates go through the active map
-// document's projection.
+// What the export reads beside the flight, handed in by whoever starts it; none of it owned.
+struct FKMLFlightSources {
+  // The coordinates' (the chart's); without one every coordinate is undefined.
+  const FProjection* projection = nullptr;
+  // The task of the task, event, leg and tour folders (the current one); none: no task.
+  const FTask* task = nullptr;
+  // Whose colours the styles take; none: black.
+  const FDocument* colours = nullptr;
+};
+
+// The export of one flight, which it does not own.
 class FKMLFlightExport : public FKMLExport {
  public:
-  FKMLFlightExport(const CString& name, CFlight* flight, FReportSink& reports, FWorkProgress& progress)
-      : FKMLExport(name, reports, progress), flight_(flight) {}
+  FKMLFlightExport(const CString& name, CFlight* flight, const FKMLFlightSources& sources, FReportSink& reports,
+                   FWorkProgress& progress)
+      : FKMLExport(name, reports, progress), flight_(flight), sources_(sources) {}
   CFlight* GetFlight() const { return flight_; }
 
   // The whole document at the writer's path, written whole through a temporary file beside it:
@@ -33,14 +46,14 @@ class FKMLFlightExport : public FKMLExport {
   // A "FixStyle" placemark of the fix at the cursor, named by its time and short height, with its
   // value table; 1 and nothing written when the cursor stands on no fix.
   int WriteFix(FTextFile* file, const FFixCursor& fix, const CString& title);
-  // The task folder of the document's task: its route line, a zone outline per point and the
+  // The task folder of the sources' task: its route line, a zone outline per point and the
   // task points with their values; a task without points gives the folders all the same.
   int WriteTask(FTextFile* file, FImportStatus* report);
   // The events folder: a placemark at each achieving fix of the attempt, up to its first point
   // not reached. 0 without a task of two points or more.
   int WriteEvents(FTextFile* file, const CTaskAttempt* attempt);
   // The "flight track" folder: the hidden ground track and the shown air track, cut into a
-  // placemark per leg when the document's task has a leg.
+  // placemark per leg when the sources' task has a leg.
   int WriteTrackFolder(FTextFile* file);
   // With a task of a leg and a performance: "takeoff", a placemark per leg, "landing".
   int WriteLegTracks(FTextFile* file);
@@ -54,7 +67,7 @@ class FKMLFlightExport : public FKMLExport {
   // the thermals folder and, with a task of a leg, the performance's events. 0 without a
   // thermal analysis.
   int WriteAnnotations(FTextFile* file);
-  // The tour folder: one hidden tour per leg of the flight's task attempt when the document's
+  // The tour folder: one hidden tour per leg of the flight's task attempt when the sources'
   // task has a leg, else the tour of the whole flight.
   int WriteTours(FTextFile* file, FImportStatus* report);
   int WriteFlightTour(FTextFile* file, FImportStatus* report);
@@ -64,5 +77,9 @@ class FKMLFlightExport : public FKMLExport {
   int WriteLegTour(FTextFile* file, LONG leg, FImportStatus* report);
 
  private:
+  // The sources' colour of the id as KML colour text with the alpha.
+  CString Colour(LONG colourId, int alpha) const;
+
   CFlight* flight_;
+  FKMLFlightSources sources_;
 };

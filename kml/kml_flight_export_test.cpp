@@ -52,7 +52,7 @@ TEST_F(KmlFlightContent, TheTrackLineStepsAltitudesAcrossEachFixInterval) {
   Analyse();
   const std::vector<FGridPolyline> interpolations = InterpolationCopies(*flight_->GetTrackAnalysis());
   ASSERT_EQ(interpolations.size(), 10u);
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   platform::testing::MainWindowStandIn main(&app_);
   const Lines lines = Write([&](FTextFile* file) {
     EXPECT_EQ(writer.WriteTrackLine(file, "Ground Track", FALSE, "GroundStyle", "60004400", 2.5, "clampedToGround"), 1);
@@ -93,7 +93,7 @@ TEST_F(KmlFlightContent, TheTrackLineRunsFromTheFirstFixToTheLastEachAtItsOwnAlt
   analysis->Analyse(10, 35.0, 30.0, 0.25, BoxReportSink(), StatusBarProgress());
   flight_->SetTrackAnalysis(std::move(analysis));
 
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) {
     EXPECT_EQ(writer.WriteTrackLine(file, "Air Track", TRUE, "AirStyle", "FF0000FF", 1, "absolute"), 1);
   });
@@ -112,7 +112,7 @@ TEST_F(KmlFlightContent, TheTrackLineRunsFromTheFirstFixToTheLastEachAtItsOwnAlt
 }
 
 TEST_F(KmlFlightContent, WithoutATrackAnalysisTheLineIsEmptyButClosed) {
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) {
     EXPECT_EQ(writer.WriteTrackLine(file, "Air Track", TRUE, "AirStyle", "FF0000FF", 1, "absolute"), 1);
   });
@@ -122,7 +122,7 @@ TEST_F(KmlFlightContent, WithoutATrackAnalysisTheLineIsEmptyButClosed) {
 }
 
 TEST_F(KmlFlightContent, AFixIsAPlacemarkNamedByItsTimeAndShortHeight) {
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) {
     EXPECT_EQ(writer.WriteFix(file, FFixCursor(flight_.get(), 0), "Low Point"), 1) << "no fix: nothing";
     EXPECT_EQ(writer.WriteFix(file, FFixCursor(flight_.get(), 2), "High & Low"), 1);
@@ -167,7 +167,7 @@ TEST_F(KmlFlightContent, TheInformationFolderHoldsTheFlightsValuesAndThePrograms
   flight->GetSummary()->SetFlyingRange(1, 3);
   flight->ClearModified();  // as loaded from its file
 
-  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteInfoPoints(file), 1); });
   EXPECT_EQ(kml_testing::Between(lines, "<Folder>", "<IconStyle>"),
             (Lines{"<Folder>", "<name>Skorvelan Information</name>", "<open>1</open>", "<Style id=\"InfoStyle\" >",

@@ -15,6 +15,7 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/dictionary.h"
+#include "kml/kml_flight_export.h"
 #include "kml/kml_test_support.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/temporary_folder.h"
@@ -33,6 +34,14 @@ class TaskDocument : public ChartDocument, public FTaskHolder {
   FTask* GetCurrentTask() const override { return task.get(); }
   std::unique_ptr<FTask> task;
 };
+
+// What the program hands a flight's export from the active document: its chart's projection,
+// its task and its colours.
+inline FKMLFlightSources ActiveSources() {
+  const ROroDocument* map = GetActiveMapDocument();
+  const FChart* chart = map ? map->GetCurrentChart() : nullptr;
+  return {chart ? chart->GetProjection() : nullptr, GetCurrentTask(), map};
+}
 
 class KmlFlightContent : public ::testing::Test {
  protected:

@@ -17,17 +17,12 @@
 #include "geo/geo_point.h"
 #include "kml/kml_export.h"
 #include "kml/string_ids.h"
-#include "messages/active_document.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
-bool KmlTaskHasLeg() {
-  const FTask* task = GetCurrentTask();
-  return task && task->GetPointCount() - 1 >= 1;
-}
+bool KmlTaskHasLeg(const FTask* task) { return task && task->GetPointCount() - 1 >= 1; }
 
 CString KmlLegName(LONG leg) {
   if (leg == 0) return "takeoff";
@@ -64,8 +59,7 @@ std::vector<const FThermalResult*> KmlThermalResults(const CFlight* flight) {
   return results;
 }
 
-CString KmlDocumentColour(LONG colourId, int alpha) {
-  const auto* document = ActiveDocumentAs<const FDocument>();
+CString KmlDocumentColour(const FDocument* document, LONG colourId, int alpha) {
   return KmlColourText(document ? document->LookupColour(colourId) : FColour(), alpha);
 }
 

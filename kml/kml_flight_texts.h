@@ -16,8 +16,11 @@ class FGeoPoint;
 inline constexpr char kKmlAirStyle[] = "TrackAirStyle";
 inline constexpr char kKmlThermalStyle[] = "ThermalStyle";
 
-// Whether the document's task has at least one leg.
-bool KmlTaskHasLeg();
+class FDocument;
+class FTask;
+
+// Whether the task has at least one leg.
+bool KmlTaskHasLeg(const FTask* task);
 
 // The name of a leg's placemark: "takeoff" (0), "landing" (-1), else "leg" and its number.
 CString KmlLegName(LONG leg);
@@ -37,8 +40,8 @@ const FThermalAnalysis* KmlThermalAnalysis(const CFlight* flight);
 // Its results in order, none missing; empty without an analysis.
 std::vector<const FThermalResult*> KmlThermalResults(const CFlight* flight);
 
-// The active document's colour of the id as KML colour text with the alpha.
-CString KmlDocumentColour(LONG colourId, int alpha);
+// The document's colour of the id as KML colour text with the alpha; black without a document.
+CString KmlDocumentColour(const FDocument* document, LONG colourId, int alpha);
 // The line width of a map layer's style option ("MAP LAYER STYLES"): half the second number of
 // its second item, plus 1.5.
 double KmlLayerLineWidth(const CString& key, const CString& fallback);

@@ -6,18 +6,18 @@
 #include "foundation/text_file.h"
 #include "geo/geo_point.h"
 #include "geo/grid_polyline.h"
-#include "map/map_document.h"
+#include "geo/projection.h"
 
-void KmlWriteInterpolation(FTextFile* file, const FGridPolyline& piece, const FFixCursor& fix) {
+void KmlWriteInterpolation(FTextFile* file, const FGridPolyline& piece, const FFixCursor& fix,
+                           const FProjection* projection) {
   const int n = piece.GetCount();
   if (!file || n <= 0) return;
   const double a0 = fix.GetAltitude(kAltitudeWithOffset);
   FFixCursor following(fix);
   const double a1 = following.Next() ? following.GetAltitude(kAltitudeWithOffset) : a0;
   const double step = (a1 - a0) / n;
-  const ROroDocument* document = GetActiveMapDocument();
   for (int i = 0; i < n; ++i) {
-    const FGeoPoint point = document ? document->GridToGeo(piece.GetAt(i), 1) : FGeoPoint::Undefined();
+    const FGeoPoint point = projection ? projection->GridToGeo(piece.GetAt(i)) : FGeoPoint::Undefined();
     if (!file->WriteLine(point.GetKMLString(RoundToNearestInt(a0 + i * step)), 0)) break;
   }
 }

@@ -3,9 +3,11 @@
 // and the leg tracks.
 class FFixCursor;
 class FGridPolyline;
+class FProjection;
 class FTextFile;
 
-// The piece's points through the active map document's projection, their altitudes stepped
+// The piece's points through the projection (none: undefined), their altitudes stepped
 // evenly from the fix's (with the flight's offset) towards the next fix's, rounded half away
 // from zero. A line that fails ends the piece.
-void KmlWriteInterpolation(FTextFile* file, const FGridPolyline& piece, const FFixCursor& fix);
+void KmlWriteInterpolation(FTextFile* file, const FGridPolyline& piece, const FFixCursor& fix,
+                           const FProjection* projection);

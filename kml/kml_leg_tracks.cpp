@@ -12,10 +12,9 @@
 #include "kml/kml_interpolation_lines.h"
 #include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
-#include "messages/application.h"
 #include "messages/report_sink.h"
+#include "messages/run_log.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 namespace {
@@ -33,8 +32,8 @@ std::vector<const FGridPolyline*> InterpolationPieces(CFlight* flight) {
 }  // namespace
 
 int FKMLFlightExport::WriteLegTracks(FTextFile* file) {
-  const FTask* task = GetCurrentTask();
-  if (!file || !flight_ || !KmlTaskHasLeg()) return 0;
+  const FTask* task = sources_.task;
+  if (!file || !flight_ || !KmlTaskHasLeg(task)) return 0;
   for (LONG leg = 0; leg < task->GetPointCount(); ++leg)
     if (!WriteLegTrack(file, leg)) return 0;
   return WriteLegTrack(file, -1);
@@ -49,14 +48,14 @@ int FKMLFlightExport::WriteLegTrack(FTextFile* file, LONG leg) {
   if (!range.IsEmpty()) {
     FFixCursor fix(flight_, static_cast<LONG>(range.GetLow()));
     const std::vector<const FGridPolyline*> pieces = InterpolationPieces(flight_);
-    FApplication* app = GetApplication();
-    if (app) app->ResetErrorCount();
+    FRunLog* log = GetRunLog();
+    if (log) log->ResetErrorCount();
     while (!fix.IsUnpositioned() && static_cast<DWORD>(fix.GetRecordNumber()) < range.GetHigh() && fix.Next()) {
       const int k = fix.GetRangeOffset();
       if (k < 0 || k >= static_cast<int>(pieces.size()) || pieces[static_cast<size_t>(k)]->GetCount() <= 0) continue;
-      KmlWriteInterpolation(file, *pieces[static_cast<size_t>(k)], fix);
+      KmlWriteInterpolation(file, *pieces[static_cast<size_t>(k)], fix, sources_.projection);
       progress_.Step(1);
-      if (app && app->TooManyErrors()) {
+      if (log && log->TooManyErrors()) {
         reports_.Warn(kIdsErrorThresholdReached, {}, kLogTextAlone);
         break;
       }

@@ -12,7 +12,7 @@
 #include "geo/geo_point.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_arc.h"
-#include "map/map_document.h"
+#include "geo/projection.h"
 #include "messages/trace_text.h"
 
 namespace {
@@ -155,13 +155,12 @@ void FKMLPolyline::CutCorners(double limit) {
   if (n > 1) AddPointWithValue(copy.GetAt(n - 1), copy.GetAt(n - 1).GetId());
 }
 
-int FKMLPolyline::WriteTour(FTextFile* file, FImportStatus* report) {
+int FKMLPolyline::WriteTour(FTextFile* file, const FProjection* projection, FImportStatus* report) {
   if (!file) return 0;
-  const ROroDocument* document = GetActiveMapDocument();
   const BOOL reporting = FFlagOption("REPORTS,KML,0,tour").IsSet();
   for (int i = 0; i < GetCount(); ++i) {
     const FGridPoint point = GetAt(i);
-    const FGeoPoint geo = document ? document->GridToGeo(point, 1) : FGeoPoint::Undefined();
+    const FGeoPoint geo = projection ? projection->GridToGeo(point) : FGeoPoint::Undefined();
     const CString line = geo.GetKMLString(point.GetId());
     if (!file->WriteLine(line, 0)) break;
     if (reporting && report) report->AddReportLine(kTourReportLine, "(" + geo.Format() + ") " + StrTraceText(line));

@@ -8,6 +8,7 @@
 #include "geo/grid_polyline.h"
 
 class FImportStatus;
+class FProjection;
 class FTextFile;
 
 class FKMLPolyline : public FGridPolyline {
@@ -25,9 +26,9 @@ class FKMLPolyline : public FGridPolyline {
   // The segment runs through the corner at right angles to its bisector, reaching at most limit
   // (and 0.3 of each leg) to either side.
   void CutCorners(double limit);
-  // Through the active map document's projection; 0 without a file, else 1 (also after a failed
-  // line). With "REPORTS,KML,0,tour" set each coordinate also goes to the report.
-  int WriteTour(FTextFile* file, FImportStatus* report);
+  // Through the projection (none: undefined coordinates); 0 without a file, else 1 (also after a
+  // failed line). With "REPORTS,KML,0,tour" set each coordinate also goes to the report.
+  int WriteTour(FTextFile* file, const FProjection* projection, FImportStatus* report);
 };
 
 // A cursor over a list of grid polylines.

@@ -188,12 +188,12 @@ TEST_F(KmlPolyline, ToursAreWrittenAsCoordinatesWithTheirAltitudes) {
   kml_testing::WriteDocument(path, [&](FTextFile* file) {
     writer.BeginPlacemark(file, "Tour", TRUE, "");
     writer.BeginLineString(file, "absolute");
-    EXPECT_EQ(tour.WriteTour(file, &report), 1);
-    EXPECT_EQ(FKMLPolyline().WriteTour(file, &report), 1) << "nothing for an empty tour";
+    EXPECT_EQ(tour.WriteTour(file, chart.GetProjection(), &report), 1);
+    EXPECT_EQ(FKMLPolyline().WriteTour(file, chart.GetProjection(), &report), 1) << "nothing for an empty tour";
     writer.EndLineString(file);
     writer.EndPlacemark(file);
   });
-  EXPECT_EQ(tour.WriteTour(nullptr, &report), 0);
+  EXPECT_EQ(tour.WriteTour(nullptr, chart.GetProjection(), &report), 0);
 
   const std::vector<std::string> lines = kml_testing::Between(kml_testing::FileLines(path), "<coordinates>", "</coordinates>");
   ASSERT_EQ(lines.size(), 4u);

@@ -18,11 +18,11 @@
 #include "analysis/thermal_result.h"
 #include "analysis/track_analysis_test_support.h"
 #include "flight/fix_cursor.h"
+#include "foundation/reporting.h"
 #include "geo/grid_circle.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/kml_sample_flight.h"
-#include "foundation/reporting.h"
 #include "messages/private_messages.h"
 #include "messages/test_report_sink.h"
 #include "messages/work_progress.h"
@@ -157,7 +157,7 @@ TEST_F(KmlRealFlightSections, TheAirTrackIsCutAtTheAchievingFixesAndTheLegsJoinW
   const DWORD a0 = static_cast<DWORD>(achieved[0]), a1 = static_cast<DWORD>(achieved[1]),
               a2 = static_cast<DWORD>(achieved[2]);
   platform::testing::MainWindowStandIn main(&app_);
-  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"flight track", "ground track", "takeoff", "leg 1", "leg 2", "landing"}));
   EXPECT_EQ(TextsOf(parsed_, "styleUrl"), (Lines(4, "#TrackAirStyle")));
@@ -181,7 +181,7 @@ TEST_F(KmlRealFlightSections, WithOnlyTwoPointsAchievedLegTwoIsEmptyAndTheLandin
   ASSERT_NO_FATAL_FAILURE(AchieveTheTask(achieved));
   flight->GetPerformance()->SetAchievingFixes({achieved[0], achieved[1], 0});
   platform::testing::MainWindowStandIn main(&app_);
-  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"flight track", "ground track", "takeoff", "leg 1", "leg 2", "landing"}));
   EXPECT_TRUE(CoordinatesOf(lines, "leg 2").empty());
@@ -196,7 +196,7 @@ TEST_F(KmlRealFlightSections, ALegTrackStopsAtTheErrorThresholdWithE0550AndStill
   const FFlightRange leg = flight->GetPerformance()->GetLegRange(1);
   ASSERT_GT(leg.GetHigh(), leg.GetLow() + 40);
   ErringMainWindow main(&app_);
-  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTrack(file, 1), 1); });
   Lines shown;
   for (const auto& box : platform::testing::ShownMessageBoxes()) shown.push_back(box.text);
@@ -221,7 +221,7 @@ TEST_F(KmlRealFlightSections, TheThresholdAndTheStepsGoToTheSinkAndProgressHande
   platform::testing::MainWindowStandIn main(&app_);
   messages_testing::RecordingReportSink sink;
   ErringProgress progress;
-  FKMLFlightExport writer("flight.kml", flight.get(), sink, progress);
+  FKMLFlightExport writer("flight.kml", flight.get(), kml_testing::ActiveSources(), sink, progress);
   Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTrack(file, 1), 1); });
   EXPECT_EQ(progress.steps, 20) << "the twentieth error ends the walk";
   ASSERT_EQ(sink.ReportIds(), std::vector<UINT>{10277});
@@ -232,7 +232,7 @@ TEST_F(KmlRealFlightSections, TheThresholdAndTheStepsGoToTheSinkAndProgressHande
 }
 
 TEST_F(KmlRealFlightSections, EachCirclingClimbHasAThermalPlacemarkOnItsMiddleTurnAtItsMiddleFixsHeight) {
-  FKMLFlightExport writer("flight.kml", flight.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 1); });
   const Lines thermals = Between(lines, "<name>thermals</name>", "</Document>");
   // Name and coordinates of each thermal placemark, in the file's order.

@@ -40,7 +40,7 @@ TEST_F(KmlSampleFlight, ARealFlightWithATaskIsWellFormedKml) {
   const DWORD span = range.GetHigh() - range.GetLow();
 
   platform::testing::MainWindowStandIn main(&app_);
-  FKMLFlightExport writer("flight.kml", &flight, BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", &flight, kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   Write([&](FTextFile* file) {
     EXPECT_EQ(writer.WriteInfoPoints(file), 1);
     EXPECT_EQ(writer.WriteTrackFolder(file), 1);
@@ -112,7 +112,7 @@ TEST_F(KmlSampleFlight, ATaskNotFlownAsDrawnGetsTheToursOfItsLegsWithoutABox) {
   ASSERT_EQ(achieved.size(), 3u);
   platform::testing::MainWindowStandIn main(&app_);
   platform::testing::ForgetShownMessageBoxes();
-  ASSERT_EQ(FKMLFlightExport(path_.c_str(), &flight, BoxReportSink(), StatusBarProgress()).WriteDocument(), 1);
+  ASSERT_EQ(FKMLFlightExport(path_.c_str(), &flight, kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 1);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   const Lines lines = kml_testing::FileLines(path_);
   const Lines tours = kml_testing::Between(lines, "<name>Skorvelan tour</name>", "</Folder>");

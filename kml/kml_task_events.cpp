@@ -15,7 +15,6 @@
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/title_case.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 namespace {
@@ -26,10 +25,10 @@ constexpr const char kEventIcon[] = "kml/event.png";
 }  // namespace
 
 int FKMLFlightExport::WriteEvents(FTextFile* file, const CTaskAttempt* attempt) {
-  const FTask* task = GetCurrentTask();
+  const FTask* task = sources_.task;
   if (!file || !attempt || !task || task->GetPointCount() < 2) return 0;
   if (!BeginFolder(file, StrPluralFromId(kIdsEventWord), FALSE) ||
-      !WriteStyle(file, kEventStyle, KmlSiteAddress(kEventIcon), KmlDocumentColour(kKmlTaskColourId, 255), 0.8, 0.6, -1))
+      !WriteStyle(file, kEventStyle, KmlSiteAddress(kEventIcon), Colour(kKmlTaskColourId, 255), 0.8, 0.6, -1))
     return 0;
   const CString title = StrTitleCaseFromIds(kIdsIgcRecordTask, kIdsAnalysisNoun, kStrLabelKeepWords, CString());
   for (int k = 0; k < attempt->GetPositionCount(); ++k) {

@@ -14,7 +14,6 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_columns.h"
 #include "tasks/task_control.h"
@@ -34,9 +33,9 @@ constexpr double kOutlineStep = 0.017453292519444445;
 int FKMLFlightExport::WriteTask(FTextFile* file, FImportStatus* report) {
   if (!file) return 0;
   const FTask empty(FALSE, 1);
-  const FTask* current = GetCurrentTask();
+  const FTask* current = sources_.task;
   const FTask& task = current ? *current : empty;
-  const CString colour = KmlDocumentColour(kKmlTaskColourId, 255);
+  const CString colour = Colour(kKmlTaskColourId, 255);
   const double width = KmlLayerLineWidth("Task", "((0,68,0),(255,255,128)),(6,2)");
 
   if (!BeginFolder(file, StrLoad(kIdsIgcRecordTask), FALSE) || !BeginFolder(file, StrLoad(kIdsRouteWord), FALSE) ||
@@ -47,7 +46,7 @@ int FKMLFlightExport::WriteTask(FTextFile* file, FImportStatus* report) {
   task.FillPolyline(points);
   FKMLPolyline route;
   for (int i = 0; i < points.GetCount(); ++i) route.AddPointWithValue(points.GetAt(i), 0);
-  if (!route.WriteTour(file, report) || !EndLineString(file) || !EndPlacemark(file) || !EndFolder(file)) return 0;
+  if (!route.WriteTour(file, sources_.projection, report) || !EndLineString(file) || !EndPlacemark(file) || !EndFolder(file)) return 0;
 
   if (!BeginFolder(file, StrPluralFromId(kIdsControlWord), FALSE) ||
       !WriteStyle(file, kTaskStyle, CString(), colour, -1, -1, width))
@@ -57,7 +56,7 @@ int FKMLFlightExport::WriteTask(FTextFile* file, FImportStatus* report) {
       return 0;
     FKMLPolyline outline;
     if (const FTaskControl* zone = task.GetZone(i)) zone->MakeOutline(outline, kOutlineStep);
-    if (!outline.WriteTour(file, report) || !EndLineString(file) || !EndPlacemark(file)) return 0;
+    if (!outline.WriteTour(file, sources_.projection, report) || !EndLineString(file) || !EndPlacemark(file)) return 0;
   }
   if (!EndFolder(file)) return 0;
 

@@ -60,7 +60,7 @@ class KmlTaskFolder : public KmlFlightContent {
 };
 
 TEST_F(KmlTaskFolder, ATaskWithoutPointsStillHasItsRouteAndEmptyFolders) {
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTask(file, nullptr), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"task", "route", "", "controls", "waypoints"}));
   EXPECT_EQ(ElementsOf(parsed_, "Placemark").size(), 1u);
@@ -76,7 +76,7 @@ TEST_F(KmlTaskFolder, ATaskWithoutPointsStillHasItsRouteAndEmptyFolders) {
 
 TEST_F(KmlTaskFolder, EachPointHasItsZoneOutlineAndItsValues) {
   UseThreePoints();
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTask(file, nullptr), 1); });
   const Lines names = TextsOf(parsed_, "name");
   EXPECT_EQ(names, (Lines{"task", "route", "L-B-C", "controls", "Start - L", "TP1 - B", "Finish - C", "waypoints", "L",
@@ -128,7 +128,7 @@ TEST_F(KmlTaskFolder, TheTaskLineWidthFollowsTheLayerStyle) {
   };
   for (const Case& c : {Case{"((0,68,0),(255,255,128)),(4,3)", "3.0"}, Case{"((0,68,0),(255,255,128)),(4)", "1.5"}}) {
     kml_testing::UseProfile(app_, dir_.File("styles.ini"), std::string("[MAP LAYER STYLES]\nTask=") + c.option + "\n");
-    FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+    FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
     Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTask(file, nullptr), 1); });
     EXPECT_EQ(TextsOf(parsed_, "width").at(0), c.width) << c.option;
   }
@@ -141,7 +141,7 @@ TEST_F(KmlTaskFolder, EventsEndAtThePositionBeyondTheAttempt) {
   attempt.SetPosition(1, 5);
   attempt.SetPosition(2, 9);
   attempt.ExcludePosition(2);
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteEvents(file, &attempt), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"events", "10:00:10 1673'", "10:00:40 1772'"}));
   EXPECT_EQ(TextsOf(parsed_, "styleUrl"), (Lines{"#EventStyle", "#EventStyle"}));
@@ -171,7 +171,7 @@ TEST_F(KmlTaskFolder, EventsNeedATaskOfTwoPoints) {
   ASSERT_TRUE(document_.task->AppendPoint(Point("L", "Lasham", 51.18, -1.03)));
   Attempt attempt(flight_.get(), 1);
   attempt.SetPosition(0, 2);
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteEvents(file, &attempt), 0); });
   EXPECT_TRUE(ElementsOf(parsed_, "Folder").empty());
   UseThreePoints();

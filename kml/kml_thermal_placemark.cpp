@@ -14,10 +14,10 @@
 #include "geo/geo_point.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_circle.h"
+#include "geo/projection.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/string_ids.h"
-#include "map/map_document.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
@@ -48,8 +48,8 @@ int FKMLFlightExport::WriteThermal(FTextFile* file, const FThermalResult* result
   const FIndexRange& range = result->GetRange();
   const FFixCursor middle(flight_, static_cast<LONG>((range.GetLow() + range.GetHigh()) / 2));
   const FGridCircle circle = result->GetMiddleCircle(range);
-  const ROroDocument* document = GetActiveMapDocument();
-  const FGeoPoint position = document ? document->GridToGeo(circle.GetCentre(), 1) : FGeoPoint::Undefined();
+  const FGeoPoint position =
+      sources_.projection ? sources_.projection->GridToGeo(circle.GetCentre()) : FGeoPoint::Undefined();
   if (position.GetLongitude() <= kUndefinedDecCoordinate || position.GetLatitude() <= kUndefinedDecCoordinate) return 1;
 
   const CString rate = ValueInUnits(*result, kResultColumnClimbRate, "Vario", "90.0");

@@ -13,11 +13,10 @@
 #include "kml/kml_leg_tour.h"
 #include "kml/string_ids.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 namespace {
@@ -30,8 +29,6 @@ constexpr double kSmoothLimit = 250.0;
 constexpr double kSmoothAngle = 0.08726646259722222;
 
 BOOL Reporting() { return FFlagOption("REPORTS,KML,0,tour").IsSet(); }
-
-bool TaskHasLeg(const FTask* task) { return task && task->GetPointCount() - 1 >= 1; }
 
 // After the tour's coordinate lines: its heading, the document's path (not the temporary file's), the task and leg (leg tours only),
 // the points written, and the closing heading.
@@ -55,11 +52,11 @@ void AddTourReport(FImportStatus* report, const CString& path, const FKMLPolylin
 
 int FKMLFlightExport::WriteTours(FTextFile* file, FImportStatus* report) {
   if (!file || !flight_) return 0;
-  const FApplication* app = GetApplication();
-  if (!BeginFolder(file, StrJoin(app ? app->GetAppName() : CString(), StrLoad(kIdsTourNoun)), TRUE) ||
+  const FRunTables* tables = GetRunTables();
+  if (!BeginFolder(file, StrJoin(tables ? tables->GetAppName() : CString(), StrLoad(kIdsTourNoun)), TRUE) ||
       !WriteStyle(file, kTourStyle, CString(), kTourColour, -1, -1, kTourWidth))
     return 0;
-  const int written = TaskHasLeg(GetCurrentTask()) ? WriteLegTours(file, report) : WriteFlightTour(file, report);
+  const int written = KmlTaskHasLeg(sources_.task) ? WriteLegTours(file, report) : WriteFlightTour(file, report);
   return written && EndFolder(file) ? 1 : 0;
 }
 
@@ -68,30 +65,30 @@ int FKMLFlightExport::WriteFlightTour(FTextFile* file, FImportStatus* report) {
   FKMLFlightTour tour(flight_, progress_);
   if (!BeginPlacemark(file, "flight tour", FALSE, kTourStyle) || !BeginLineString(file, "absolute")) return 0;
   tour.Smooth(kSmoothLimit, kSmoothAngle);
-  tour.WriteTour(file, report);
+  tour.WriteTour(file, sources_.projection, report);
   if (Reporting()) AddTourReport(report, GetName(), tour, nullptr, nullptr);
   return EndLineString(file) && EndPlacemark(file) ? 1 : 0;
 }
 
 int FKMLFlightExport::WriteLegTours(FTextFile* file, FImportStatus* report) {
   const FPerformance* performance = flight_ ? flight_->GetPerformance() : nullptr;
-  if (!file || !performance || !TaskHasLeg(GetCurrentTask())) return 0;
+  if (!file || !performance || !KmlTaskHasLeg(sources_.task)) return 0;
   const int last = performance->GetLastAchievedIndex();
   for (LONG leg = 0; leg <= last; ++leg) WriteLegTour(file, leg, report);
   // A last point reached only partly counts as achieved, so the leg after it may lie past the
   // task's end: the rest of the flight is then the landing leg.
-  const bool inProgress = !performance->IsComplete() && last + 1 < GetCurrentTask()->GetPointCount();
+  const bool inProgress = !performance->IsComplete() && last + 1 < sources_.task->GetPointCount();
   WriteLegTour(file, inProgress ? last + 1 : -1, report);
   return 1;
 }
 
 int FKMLFlightExport::WriteLegTour(FTextFile* file, LONG leg, FImportStatus* report) {
-  const FTask* task = GetCurrentTask();
+  const FTask* task = sources_.task;
   if (!file || !flight_ || !task || !flight_->GetPerformance()) return 0;
   FKMLLegTour tour(flight_, task, leg, progress_);
   if (!BeginPlacemark(file, KmlLegName(leg), FALSE, kTourStyle) || !BeginLineString(file, "absolute")) return 0;
   tour.Smooth(kSmoothLimit, kSmoothAngle);
-  tour.WriteTour(file, report);
+  tour.WriteTour(file, sources_.projection, report);
   if (Reporting()) AddTourReport(report, GetName(), tour, task, &leg);
   return EndLineString(file) && EndPlacemark(file) ? 1 : 0;
 }

@@ -13,7 +13,6 @@
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 namespace {
@@ -30,12 +29,12 @@ int FKMLFlightExport::WriteTrackFolder(FTextFile* file) {
   if (!file || !flight_) return 0;
   const double width = FlightLineWidth();
   if (!BeginFolder(file, "flight track", FALSE) ||
-      !WriteStyle(file, kKmlAirStyle, CString(), KmlDocumentColour(kKmlFlightColourId, 255), -1, -1, width) ||
-      !WriteTrackLine(file, "ground track", FALSE, "TrackGroundStyle", KmlDocumentColour(kKmlGroundColourId, 96), width,
+      !WriteStyle(file, kKmlAirStyle, CString(), Colour(kKmlFlightColourId, 255), -1, -1, width) ||
+      !WriteTrackLine(file, "ground track", FALSE, "TrackGroundStyle", Colour(kKmlGroundColourId, 96), width,
                       CString()))
     return 0;
-  if (KmlTaskHasLeg() ? !WriteLegTracks(file)
-                     : !WriteTrackLine(file, "flight track", TRUE, kKmlAirStyle, KmlDocumentColour(kKmlFlightColourId, 255),
+  if (KmlTaskHasLeg(sources_.task) ? !WriteLegTracks(file)
+                     : !WriteTrackLine(file, "flight track", TRUE, kKmlAirStyle, Colour(kKmlFlightColourId, 255),
                                        width, "absolute"))
     return 0;
   return EndFolder(file);
@@ -45,7 +44,7 @@ int FKMLFlightExport::WriteAnnotations(FTextFile* file) {
   const FThermalAnalysis* analysis = KmlThermalAnalysis(flight_);
   if (!file || !flight_ || !analysis) return 0;
   if (!BeginFolder(file, StrLoad(kIdsAnnotationWord), FALSE)) return 0;
-  const CString fixColour = KmlDocumentColour(kKmlFlightColourId, 255);
+  const CString fixColour = Colour(kKmlFlightColourId, 255);
   // The lows at the first fix of each climb, the highs at its last.
   for (const bool high : {false, true}) {
     const UINT word = high ? kIdsHighWord : kIdsLowWord;
@@ -67,6 +66,6 @@ int FKMLFlightExport::WriteAnnotations(FTextFile* file) {
   for (int i = 0; i < analysis->GetResultCount(); ++i)
     if (!WriteThermal(file, analysis->GetResult(i))) return 0;
   if (!EndFolder(file)) return 0;
-  if (KmlTaskHasLeg() && !WriteEvents(file, flight_->GetPerformance())) return 0;
+  if (KmlTaskHasLeg(sources_.task) && !WriteEvents(file, flight_->GetPerformance())) return 0;
   return EndFolder(file);
 }

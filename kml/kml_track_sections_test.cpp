@@ -64,7 +64,7 @@ class KmlTrackSections : public KmlFlightContent {
 TEST_F(KmlTrackSections, TheTrackFolderHoldsTheHiddenGroundTrackAndTheShownAirTrack) {
   Analyse();
   platform::testing::MainWindowStandIn main(&app_);
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteTrackFolder(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"flight track", "ground track", "flight track"}));
   EXPECT_EQ(TextsOf(parsed_, "visibility"), (Lines{"0", "1"}));
@@ -75,13 +75,13 @@ TEST_F(KmlTrackSections, TheTrackFolderHoldsTheHiddenGroundTrackAndTheShownAirTr
   EXPECT_EQ(TextsOf(parsed_, "altitudeMode"), (Lines{"absolute"}));
   EXPECT_EQ(ElementsOf(parsed_, "Style").at(0), "Style|id=TrackAirStyle|");
   EXPECT_EQ(writer.WriteTrackFolder(nullptr), 0);
-  EXPECT_EQ(FKMLFlightExport("flight.kml", nullptr, BoxReportSink(), StatusBarProgress()).WriteTrackFolder(nullptr), 0);
+  EXPECT_EQ(FKMLFlightExport("flight.kml", nullptr, kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress()).WriteTrackFolder(nullptr), 0);
 }
 
 TEST_F(KmlTrackSections, AnnotationsMarkEachClimbsLowAndHighFix) {
   // Climbs on a straight line have no turn: their lows and highs, but no thermal placemark.
   AddThermals();
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 1); });
   // Fix 2 at 510 m and fix 7 at 560 m; fix 5 at 540 m and fix 9 at 580 m, in feet.
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"annotation", "lows", "10:00:10 1673'", "10:01:00 1837'", "highs",
@@ -100,7 +100,7 @@ TEST_F(KmlTrackSections, AThermalAnalysisWithoutClimbsGivesThreeEmptyFolders) {
   auto analysis = std::make_unique<FThermalAnalysis>(nullptr, BoxReportSink(), StatusBarProgress());
   analysis->ConstructResult(FIndexRange(1, 10), kResultGlide);
   ASSERT_TRUE(flight_->GetThermalAnalysesList()->Add(analysis.release()));
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"annotation", "lows", "highs", "thermals"}));
   EXPECT_EQ(ElementsOf(parsed_, "Style"), (Lines{"Style|id=FixStyle|", "Style|id=FixStyle|", "Style|id=ThermalStyle|"}));
@@ -108,7 +108,7 @@ TEST_F(KmlTrackSections, AThermalAnalysisWithoutClimbsGivesThreeEmptyFolders) {
 }
 
 TEST_F(KmlTrackSections, AnnotationsNeedAThermalAnalysisAndWithALegEndWithTheEvents) {
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteAnnotations(file), 0); });
   EXPECT_TRUE(ElementsOf(parsed_, "Folder").empty());
   AddThermals();
@@ -126,7 +126,7 @@ TEST_F(KmlTrackSections, AnnotationsNeedAThermalAnalysisAndWithALegEndWithTheEve
 TEST_F(KmlTrackSections, WithoutATrackAnalysisTheLegTracksAreEmptyAndSendNoProgress) {
   AddTask();
   platform::testing::MainWindowStandIn main(&app_);
-  FKMLFlightExport writer("flight.kml", flight_.get(), BoxReportSink(), StatusBarProgress());
+  FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());
   const Lines lines = Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTracks(file), 1); });
   EXPECT_EQ(TextsOf(parsed_, "name"), (Lines{"takeoff", "leg 1", "leg 2", "landing"}));
   EXPECT_EQ(TextsOf(parsed_, "coordinates"), (Lines(4, "")));
@@ -134,8 +134,11 @@ TEST_F(KmlTrackSections, WithoutATrackAnalysisTheLegTracksAreEmptyAndSendNoProgr
   // Without a performance, or without a task of a leg, there are no leg tracks.
   flight_->GetPerformanceList()->RemoveAll();
   Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTrack(file, 1), 0); });
-  document_.task = std::make_unique<FTask>(FALSE, 1);
-  Write([&](FTextFile* file) { EXPECT_EQ(writer.WriteLegTracks(file), 0); });
+  const FTask pointOnly(FALSE, 1);
+  FKMLFlightSources sources = kml_testing::ActiveSources();
+  sources.task = &pointOnly;
+  FKMLFlightExport withoutLeg("flight.kml", flight_.get(), sources, BoxReportSink(), StatusBarProgress());
+  Write([&](FTextFile* file) { EXPECT_EQ(withoutLeg.WriteLegTracks(file), 0); });
 }
 
 }  // namespace

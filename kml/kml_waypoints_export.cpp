@@ -16,10 +16,10 @@
 #include "kml/kml_flight_texts.h"
 #include "kml/string_ids.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "messages/version_text.h"
@@ -41,8 +41,8 @@ constexpr LONG kWaypointColourId = 7;
 constexpr int kReportWidth = 0x70;
 
 CString AppName() {
-  const FApplication* app = GetApplication();
-  return app ? app->GetAppName() : CString();
+  const FRunTables* tables = GetRunTables();
+  return tables ? tables->GetAppName() : CString();
 }
 
 CString TitleCase(UINT id) { return StrTitleCaseFromId(id, kStrLabelKeepWords, CString()); }
@@ -61,7 +61,7 @@ int FKMLWaypointsExport::WriteDocument() {
 
 int FKMLWaypointsExport::WriteInfoPoint(FTextFile* file) {
   if (!file || !table_) return 0;
-  const CString colour = KmlDocumentColour(kWaypointColourId, 255);
+  const CString colour = KmlDocumentColour(colours_, kWaypointColourId, 255);
   const CString title = StrJoin(AppName(), TitleCase(kIdsWaypointsWord), TitleCase(kIdsInformationCount));
   if (!BeginFolder(file, StrJoin(AppName(), TitleCase(kIdsInformationCount)), TRUE) ||
       !WriteStyle(file, kInfoStyle, KmlSiteAddress(kInfoIcon), colour, 1.0, 0.8, -1) ||
@@ -91,7 +91,7 @@ int FKMLWaypointsExport::WriteWaypoints(FTextFile* file, FImportStatus*) {
   head.Append(KmlElement("name", StrJoin(AppName(), TitleCase(kIdsWaypointsWord))));
   head.Append("<open>0</open>");
   if (!WriteLines(file, head) ||
-      !WriteStyle(file, kWaypointStyle, KmlSiteAddress(kWaypointIcon), KmlDocumentColour(kWaypointColourId, 255), 0.8,
+      !WriteStyle(file, kWaypointStyle, KmlSiteAddress(kWaypointIcon), KmlDocumentColour(colours_, kWaypointColourId, 255), 0.8,
                   0.8, -1))
     return 0;
   FWaypointTableCursor cursor(table_);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/document.h"
 #include "kml/kml_test_support.h"
+#include "messages/active_document.h"
 #include "messages/private_messages.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"
@@ -39,7 +41,7 @@ class KmlWaypoints : public WaypointTableTest {
   }
   // Written, then read back; 1 when the writer said so.
   void Write(FWaypoints* source) {
-    ASSERT_EQ(FKMLWaypointsExport(path.c_str(), source, BoxReportSink(), StatusBarProgress()).WriteDocument(), 1);
+    ASSERT_EQ(FKMLWaypointsExport(path.c_str(), source, ActiveDocumentAs<const FDocument>(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 1);
     EXPECT_EQ(platform::testing::RunToolLines("xmllint --noout '" + path + "' 2>&1; echo $?"), (Lines{"0"}));
     parsed = kml_testing::ParsedElements(SKORVELAN_SOURCE_DIR, path);
     ASSERT_NE(parsed.at(0).rfind("error", 0), 0u) << parsed[0];
@@ -111,8 +113,8 @@ TEST_F(KmlWaypoints, TheExportCommandWritesKmlAndAFailureKeepsTheOldFile) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "W0200  Warning - 'Export' command failed\n\nExport from 'club.wpt' to '" + old +
                               "' did not complete");
-  EXPECT_EQ(FKMLWaypointsExport(CString(), table.get(), BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
-  EXPECT_EQ(FKMLWaypointsExport(programFolder.File("none.kml").c_str(), nullptr, BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
+  EXPECT_EQ(FKMLWaypointsExport(CString(), table.get(), nullptr, BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
+  EXPECT_EQ(FKMLWaypointsExport(programFolder.File("none.kml").c_str(), nullptr, nullptr, BoxReportSink(), StatusBarProgress()).WriteDocument(), 0);
   EXPECT_FALSE(std::filesystem::exists(programFolder.File("none.kml")));
 }
 

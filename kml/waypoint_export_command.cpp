@@ -1,10 +1,13 @@
 // The command that exports the chart's waypoint table to a file of the type chosen; it stands here,
 // above the waypoint writers, because it also runs the KML writer and offers the KML viewer.
+#include "foundation/document.h"
+#include "foundation/file_definitions.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "kml/kml_viewer.h"
 #include "kml/kml_waypoints_export.h"
+#include "messages/active_document.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
@@ -23,7 +26,7 @@ BOOL FWaypoints::ExportTo(const CString& path) {
     case kFileTypeCsv: written = FCSVWaypointExport(path, this).Export(); break;
     case kFileTypeWinPilot: written = FWinpilotWaypointExport(path, this).Export(); break;
     case kFileTypeCup: written = FWaypointExportCUP(path, this).Export(); break;
-    case kFileTypeKml: written = FKMLWaypointsExport(path, this, BoxReportSink(), StatusBarProgress()).WriteDocument(); break;
+    case kFileTypeKml: written = FKMLWaypointsExport(path, this, ActiveDocumentAs<const FDocument>(), BoxReportSink(), StatusBarProgress()).WriteDocument(); break;
     default: ReportLogic("Wpts:Expt:E001", CString()); return 0;
   }
   if (!written) {

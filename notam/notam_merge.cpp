@@ -13,11 +13,11 @@
 #include "foundation/text_file.h"
 #include "map/layer_change_lock.h"
 #include "map/map_document.h"
-#include "messages/application.h"
 #include "messages/held_log.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
@@ -32,6 +32,10 @@
 #include "platform/sys/file_times.h"
 
 namespace {
+
+void WriteRunLog(const CString& text) {
+  if (FRunLog* log = GetRunLog()) log->WriteLog(text, 0, 0);
+}
 
 constexpr int kBufferSize = 8190;
 constexpr LONG kReportHeader = 4;
@@ -98,7 +102,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
   const CString noQLine = StrLoad(kIdsWithNoQLine), navws = StrPluralFromId(kIdsNavwWord);
   const CString airways = StrPluralFromId(kIdsTemporaryAirway), skipped = StrLoad(kIdsSkippedWord);
   for (const CString& count : {total, noQLine, navws, airways, skipped}) status.SetCount(count, 0);
-  GetApplication()->WriteLog("\n", 0, 0);
+  WriteRunLog("\n");
   LogImportFileLine(9018, kIdsNotamMerge, GetPath());
   SendProgressBegin(kIdsMergingNotams, static_cast<LPARAM>(file.GetLength()));
   headerLines_.RemoveAll();
@@ -171,9 +175,9 @@ int FNotamMerge::Merge(FImportStatus& status) {
       const CString name = notam->GetName();
       AddToAirspace(*airspace, notam, status);
       mergedNames_.Store(name, CString());
-      GetApplication()->WriteLog(FMessage::WithArgument(kIdsNotamMerged, name).GetText(), 0, 0);
+      WriteRunLog(FMessage::WithArgument(kIdsNotamMerged, name).GetText());
     } else {
-      GetApplication()->WriteLog(FMessage::WithArgument(kIdsNotamSkipped, notam->GetName()).GetText(), 0, 0);
+      WriteRunLog(FMessage::WithArgument(kIdsNotamSkipped, notam->GetName()).GetText());
       delete notam;
       status.AddToCount(skipped, 1);
     }

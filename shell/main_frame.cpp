@@ -1,6 +1,7 @@
 #include "shell/main_frame.h"
 
 #include <memory>
+#include <optional>
 
 #include "foundation/dword_list.h"
 #include "messages/application.h"
@@ -133,9 +134,10 @@ BOOL FMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
       *result = 0;
       return TRUE;
     case WM_POST_UPDATE_HINT:
-      if (IsReady() && !IsPostedFlightGone(static_cast<LPARAM>(wParam), platform::PostedPointer<CObject>(lParam))) {
-        if (CDocument* document = GetApplication()->GetActiveDocument())
-          document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), platform::PostedPointer<CObject>(lParam));
+      if (IsReady()) {
+        const std::optional<CObject*> object = UnpackPostedHintObject(static_cast<LPARAM>(wParam), lParam);
+        CDocument* document = GetApplication()->GetActiveDocument();
+        if (object && document) document->UpdateAllViews(nullptr, static_cast<LPARAM>(wParam), *object);
       }
       *result = 0;
       return TRUE;

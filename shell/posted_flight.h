@@ -1,11 +1,15 @@
 #pragma once
-// A flight posted with hint 31 or 42 (or WM_SHOW_TRANSITS) may have left the document's flight list (and been
-// deleted) before the message arrives; every receiver asks this before it reads the flight.
+// A flight goes to the main window with hint 31 or 42 as a ticket (flight/flight_ticket.h), not
+// as its address: it may have left the document's flight list, and been deleted, before the
+// message arrives. The frame turns the ticket back into the flight when it arrives.
+#include <optional>
+
 #include "platform/core/types.h"
 
 class CObject;
 
-// TRUE for hint 31 or 42 whose non-null object is not a flight of the current document's list.
-BOOL IsPostedFlightGone(LPARAM hint, const CObject* hintObject);
-// TRUE when the object is a flight of the current document's list (compared by address only).
-BOOL IsFlightInDocument(const CObject* flight);
+// Posts WM_POST_UPDATE_HINT with the hint and a flight's ticket (0: none) to the main window.
+void PostFlightHint(LPARAM hint, LPARAM ticket);
+// The object a posted WM_POST_UPDATE_HINT stands for: for hint 31 or 42 the flight its ticket
+// redeems (null for none), none at all when that flight is gone; else the posted object.
+std::optional<CObject*> UnpackPostedHintObject(LPARAM hint, LPARAM object);

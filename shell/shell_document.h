@@ -1,7 +1,7 @@
 #pragma once
 // FShellDocument: what the frame and view bases ask of the program's document: the replay's
 // keys and where the replay stands on the map, the extent that shows the work, the current
-// activity and whether a posted flight is still open. The program's document serves it; the
+// activity and the flight a posted ticket stands for. The program's document serves it; the
 // bases find it as the application's active document.
 #include "platform/core/types.h"
 
@@ -20,9 +20,8 @@ class FShellDocument {
   // current chart's rectangle, and undefined without a chart.
   virtual FGridRect GetWorkExtent() const = 0;
   virtual FProcessManager* GetProcessManager() const = 0;
-  // TRUE when the object is one of the open flights (compared by address only: it may already
-  // be freed).
-  virtual BOOL HoldsFlight(const CObject* object) const = 0;
+  // The open flight a posted flight ticket stands for; null once it has left the list.
+  virtual CObject* RedeemPostedFlight(LPARAM ticket) const = 0;
   // The current flight's position at the replay time; undefined without a replay, a current
   // flight or a fix at that time.
   virtual FGridPoint GetReplayPosition() const = 0;

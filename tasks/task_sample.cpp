@@ -2,6 +2,7 @@
 
 #include "charts/chart.h"
 #include "foundation/rect.h"
+#include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
 #include "geo/oro_transform.h"
 #include "geo/projection.h"
@@ -9,7 +10,6 @@
 #include "graphics/stretch_polygon.h"
 #include "map/map_document.h"
 #include "map/waypoint.h"
-#include "messages/application.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void FTaskSample::Populate(const FRect& pixels, double scale) {
   const ROroDocument* document = GetActiveMapDocument();
   const FChart* chart = document ? document->GetCurrentChart() : nullptr;
   if (!chart) {
-    if (FApplication* app = GetApplication()) app->ReportLogicError("TskSmpl:Pplte:E001", CString());
+    ReportLogic("TskSmpl:Pplte:E001", CString());
     return;
   }
   const FGridRect grid(pixels, FGridPoint(0, 0), scale, kAnchoredAtOrigin);

@@ -11,6 +11,7 @@
 #include "flight/flight.h"
 #include "flight/flight_browser.h"
 #include "flight/flight_list.h"
+#include "flight/flight_ticket.h"
 #include "foundation/string_map.h"
 #include "messages/private_messages.h"
 #include "platform/testing/fixture_copy.h"
@@ -110,10 +111,15 @@ TEST_F(FlightDialogs, TheInspectWindowShowsTheRecorderFieldsReadOnlyAndClosesOnA
   EXPECT_EQ(Caption(window), "Inspect Flight - " + std::string(flight->GetGliderIdentifier(0).GetString()));
   SavePng(window, "flight_inspect.png");
 
-  ::SendMessage(window, WM_INSPECT_OBJECT, 0, reinterpret_cast<LPARAM>(static_cast<CObject*>(flight)));
+  const LPARAM ticket = PostFlightTicket(flight);
+  ::SendMessage(window, WM_INSPECT_OBJECT, 0, ticket);
   EXPECT_TRUE(::IsWindow(window)) << "the same flight again changes nothing";
-  int notAFlight = 0;
-  ::SendMessage(window, WM_INSPECT_OBJECT, 0, reinterpret_cast<LPARAM>(&notAFlight));
+  EXPECT_EQ(inspect->GetFlight(), flight);
+
+  // Closed while the window is open, the flight is let go; its ticket, arriving late, closes it.
+  document->RemoveFlight(flight, FALSE);
+  EXPECT_EQ(inspect->GetFlight(), nullptr);
+  ::SendMessage(window, WM_INSPECT_OBJECT, 0, ticket);
   Serve();
   EXPECT_FALSE(::IsWindow(window)) << "a flight the document no longer holds closes the window";
 }

@@ -83,9 +83,10 @@ class FWaypointLayer : public ROroLayer {
   DWORD StretchTransform(ROroContext* context, const FPoint& pixel);
   // By the collect dialog's toggles; the left button as given.
   int GetCollectMode(BOOL leftDown) const;
+  // The table the layer shows: the chart's.
+  static FWaypoints* GetChartWaypoints();
 
  protected:
-  static FWaypoints* GetChartWaypoints();
   static const FChart* GetCurrentChart();
 
  private:

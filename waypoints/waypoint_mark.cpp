@@ -47,14 +47,13 @@ FWaypointMark::FWaypointMark(const FWaypoint& waypoint, const CString& typeText,
   if (!HoldsAnyOf(this->typeText, kKnownTypeLetters)) this->typeText += "T";
 }
 
-FWaypoint FWaypointMark::FindWaypoint() const {
+FWaypoint FWaypointMark::FindWaypoint(FWaypoints* table) const {
   const FGridPoint place = GetGridPoint();
   const auto same = [&](const FWaypoint& waypoint) {
     return waypoint.GetWaypointName() == labelText && waypoint.GetGridPoint().GetX() == east &&
            waypoint.GetGridPoint().GetY() == north;
   };
-  const FWaypointDocument* document = GetWaypointDocument();
-  if (FWaypoints* table = document ? document->GetChartWaypoints() : nullptr) {
+  if (table) {
     // A record number holds until the table changes; the label map, or else a walk of the
     // table, finds a record moved since.
     if (record > 0) {

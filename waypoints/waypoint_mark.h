@@ -15,6 +15,7 @@
 #include "platform/core/cstring.h"
 #include "platform/gdi/kept_line.h"
 
+class FWaypoints;
 class PWaypointFeature;
 class ROroContext;
 class ROroLayer;
@@ -35,9 +36,10 @@ struct FWaypointMark {
   FWaypointMark(const FWaypoint& waypoint, const CString& typeText, LONG record = 0);
 
   FGridPoint GetGridPoint() const { return FGridPoint(east, north); }
-  // The waypoint whole: the chart table's record, or the temporary waypoint, of the mark's label
-  // and place; where neither is there (the table changed under the layer), only those.
-  FWaypoint FindWaypoint() const;
+  // The waypoint whole: the record of the layer's table (the chart's), or its temporary waypoint,
+  // of the mark's label and place; where neither is there (the table changed under the layer, or
+  // no table), only those.
+  FWaypoint FindWaypoint(FWaypoints* table) const;
 
   // Cleared, then shown (scaled) only when the context's filter is empty or shares a letter with
   // the type: the symbol square at the position (within the area), the label placed against it.

@@ -19,12 +19,12 @@
 #include "map/map_document.h"
 #include "map/map_redraw_batch.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/plural.h"
 #include "messages/private_messages.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_numeric.h"
@@ -33,6 +33,7 @@
 #include "messages/trace_text.h"
 #include "messages/update_hints.h"
 #include "platform/core/text_format.h"
+#include "platform/mfc/win_app.h"
 #include "storage/options_document.h"
 #include "storage/string_ids.h"
 #include "ui/selection_dialogs.h"
@@ -487,8 +488,8 @@ int FWaypointMerge::SetColumnOf(CWaypointRecord& record, ColumnKind kind, const 
   if (!StrIsNumeric(number, false)) return kInvalid;
   const double amount = platform::ParseDouble(number.view());
   if (unit.IsEmpty()) {
-    const FApplication* app = GetApplication();
-    const FDictionary* dictionary = app ? app->GetDictionary() : nullptr;
+    const FRunTables* tables = GetRunTables();
+    const FDictionary* dictionary = tables ? tables->GetDictionary() : nullptr;
     FUnitsList* list = dictionary ? dictionary->GetUnitsList(kHeightUnitsList) : nullptr;
     const int index = static_cast<int>(platform::ParseInteger(FieldAt(parameters, 1).view()));
     const FUnitsDefinition* unitOfFile = list ? list->GetDefinitionAt(index) : nullptr;

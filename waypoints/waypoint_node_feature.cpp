@@ -15,9 +15,10 @@
 #include "messages/title_case.h"
 #include "messages/trace_format.h"
 #include "waypoints/string_ids.h"
+#include "waypoints/waypoint_document.h"
+#include "waypoints/waypoint_layer.h"
 #include "waypoints/waypoint_layer_flags.h"
 #include "waypoints/waypoint_map_feature.h"
-#include "waypoints/waypoint_document.h"
 #include "waypoints/waypoints.h"
 #include "waypoints/waypoints_describers.h"
 
@@ -174,7 +175,7 @@ void FWaypointNodeFeature::FinishWaypoints() { marks_.shrink_to_fit(); }
 PWaypointFeature* FWaypointNodeFeature::FeatureAt(int index) {
   if (index < 0 || index >= GetWaypointCount()) return nullptr;
   const FWaypointMark& mark = marks_[static_cast<size_t>(index)];
-  return mark.feature ? mark.feature : FeatureFor(index, mark.FindWaypoint());
+  return mark.feature ? mark.feature : FeatureFor(index, mark.FindWaypoint(FWaypointLayer::GetChartWaypoints()));
 }
 
 PWaypointFeature* FWaypointNodeFeature::FeatureFor(int index, const FWaypoint& waypoint) {

@@ -13,8 +13,8 @@
 #include "geo/projection_list.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "platform/sys/file.h"
@@ -97,9 +97,9 @@ BOOL FWaypoints::WriteNewFile() {
 
 int FWaypoints::CreateFile() {
   if (!WriteNewFile()) return 0;
-  if (FApplication* app = GetApplication()) {
+  if (FRunLog* log = GetRunLog()) {
     const CString description = GetFileDefinitions() ? GetFileDefinitions()->GetField(kFileTypeWaypoint, 1) : CString();
-    app->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, description, GetPathName()).GetText(), 0, FALSE);
+    log->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, description, GetPathName()).GetText(), 0, FALSE);
   }
   return 1;
 }
@@ -147,8 +147,8 @@ int FWaypoints::Load() {
   if (!kept) return 0;
   if (!read) ShowDamagedReadOnly();
   RebuildLabelMap();
-  if (FApplication* app = GetApplication())
-    app->WriteLog(FMessage::WithArgument(kIdsLoadingWaypointsFrom, GetPathName()).GetText(), 0, FALSE);
+  if (FRunLog* log = GetRunLog())
+    log->WriteLog(FMessage::WithArgument(kIdsLoadingWaypointsFrom, GetPathName()).GetText(), 0, FALSE);
   if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,load").IsSet())
     WriteTableReport();
   return 1;
@@ -219,8 +219,8 @@ BOOL FWaypoints::RewriteAsVersion3() {
     }
   }
   if (!RewriteFileWith(records)) return 0;
-  if (FApplication* app = GetApplication())
-    app->WriteLog(FMessage::WithArgument(kIdsRewrittenAsVersion3, GetPathName()).GetText(), 0, FALSE);
+  if (FRunLog* log = GetRunLog())
+    log->WriteLog(FMessage::WithArgument(kIdsRewrittenAsVersion3, GetPathName()).GetText(), 0, FALSE);
   return 1;
 }
 
