@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "foundation/file_definitions.h"
 #include "platform/testing/run_tool.h"
 #include "storage/test_record_tables.h"
 

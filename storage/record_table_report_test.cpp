@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "foundation/file_definitions.h"
 #include "messages/test_log.h"
 #include "platform/testing/program_folder.h"
 #include "storage/test_record_tables.h"
