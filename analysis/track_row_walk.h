@@ -5,6 +5,7 @@
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
+#include "foundation/message_boxes.h"
 #include "messages/report_sink.h"
 #include "messages/run_log.h"
 #include "messages/work_progress.h"
@@ -12,7 +13,7 @@
 inline constexpr LONG kProgressRows = 50;
 
 // Progress, the error guard and the stop of the per-fix loops. Outside a run (a report written
-// after a load) the guard stops a loop without a word.
+// after a load) the guard warns through a box of its own.
 class RowLoop {
  public:
   // The run's log is looked up once: a loop runs once per fix.
@@ -31,6 +32,7 @@ class RowLoop {
     }
     if (!runLog_ || !runLog_->TooManyErrors()) return true;
     if (run_.reports) run_.reports->Warn(kIdsErrorThresholdReached, {}, kLogTextAlone);
+    else ShowStringMessage(kIdsErrorThresholdReached, 0);
     return false;
   }
 
