@@ -105,12 +105,24 @@ bool ChooseFileExit() {
   return true;
 }
 
-enum class Choice { kNone, kWaiting, kRunning, kDone };
+enum class Choice { kNone, kWaiting, kRunning, kSettling, kDone };
+
+// Ticks in a row with no modal window that end what the chosen item started: the item only
+// posts its command, so File > Exit must wait until that command has run and its boxes and
+// dialogs are gone. Counted in ticks, not time: each tick is a turn of the event loop, which
+// delivers the posted command before it.
+constexpr int kSettledTicks = 5;
+int quietTicks = 0;
 
 // The item chosen from the event loop, not from the timer: a box it shows is answered by the
 // timer's next ticks, which Qt does not deliver while the timer's own handler runs.
 Choice ChooseFirstItem() {
   static Choice choice = std::getenv("SKORVELAN_MENU_CHOICE") ? Choice::kWaiting : Choice::kNone;
+  if (choice == Choice::kSettling) {
+    quietTicks = QApplication::activeModalWidget() ? 0 : quietTicks + 1;
+    if (quietTicks >= kSettledTicks) choice = Choice::kDone;
+    return choice;
+  }
   if (choice != Choice::kWaiting) return choice;
   const QStringList path = QString::fromUtf8(std::getenv("SKORVELAN_MENU_CHOICE")).split('>');
   QList<QMenu*> opened;
@@ -121,7 +133,7 @@ Choice ChooseFirstItem() {
   QTimer::singleShot(0, item, [item, opened] {
     CloseMenus(opened);
     item->trigger();
-    choice = Choice::kDone;
+    choice = Choice::kSettling;
   });
   return choice;
 }
@@ -131,11 +143,15 @@ void Start() {
   auto* timer = new QTimer(QCoreApplication::instance());
   QObject::connect(timer, &QTimer::timeout, [] {
     static bool chosen = false;
-    if (AnswerBox() || chosen) return;
+    if (AnswerBox()) {
+      quietTicks = 0;
+      return;
+    }
+    if (chosen) return;
     static const bool enter = std::getenv("SKORVELAN_PRESS_ENTER") != nullptr;
     if (enter && PressEnter()) return;
     const Choice first = ChooseFirstItem();
-    if (first == Choice::kWaiting || first == Choice::kRunning) return;
+    if (first != Choice::kNone && first != Choice::kDone) return;
     chosen = ChooseFileExit();
   });
   // Each page, box and the exit waits for a tick: at a fifth of a second the setup's pages
