@@ -10,6 +10,7 @@
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"
 #include "platform/mfc/win_app.h"
+#include "platform/sys/heap_growth.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/message_pump.h"
@@ -20,10 +21,12 @@
 #include "shell/master_view.h"
 #include "shell/master_window.h"
 
-// The window system started, the harness reset and a runtime folder of the start's own.
+// The heap grown as main grows it, the window system started, the harness reset and a runtime
+// folder of the start's own.
 class BenchStartUpProcess {
  public:
   BenchStartUpProcess() {
+    platform::GrowHeapInLargeSteps();
     platform::testing::EnsureHeadlessApplication();
     platform::testing::InstallModalScript();
     platform::testing::ResetHarness();
