@@ -1,6 +1,7 @@
 # skorvelan_folder(<folder>): every .cpp of the folder goes into skorvelan_core (platform/core's
-# and platform/sys's into skorvelan_base, another platform folder's into skorvelan_platform), except main.cpp (a program's entry) and *_test.cpp, which
-# make the folder's own test binary.
+# and platform/sys's into skorvelan_base, another platform folder's into skorvelan_platform, an
+# engine folder's into skorvelan_engine), except main.cpp (a program's entry) and *_test.cpp,
+# which make the folder's own test binary.
 function(skorvelan_folder folder)
   set(dir ${CMAKE_SOURCE_DIR}/${folder})
   if(NOT EXISTS ${dir})
@@ -15,6 +16,8 @@ function(skorvelan_folder folder)
     set(library ${SKORVELAN_BASE_SOURCES})
   elseif(folder MATCHES "^platform/")
     set(library ${SKORVELAN_PLATFORM_SOURCES})
+  elseif(folder IN_LIST SKORVELAN_ENGINE_FOLDERS)
+    set(library ${SKORVELAN_ENGINE_SOURCES})
   endif()
   if(sources)
     skorvelan_library_sources(${library} ${name} ${sources})

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 
 TEST(FlagsItem, SetAndClearTellWhetherAnythingChanged) {
   FFlagsItem item(1, "x", 0x2);
@@ -43,7 +43,7 @@ TEST(FlagsItem, CursorWorksOnTheCurrentItem) {
 }
 
 TEST(FlagsItem, DumpTracesTheItemAndItsFlags) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   FFlagsItem item(300, "Start", 0x6);
   EXPECT_EQ(item.Dump("detail"), "detail");
   EXPECT_NE(logged.LogBytes().find("[x0000012C] [300] 'Start' [x00000006]"), std::string::npos) << logged.LogBytes();

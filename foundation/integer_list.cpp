@@ -11,7 +11,7 @@
 #include "foundation/string_list.h"
 #include "foundation/ularge.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_edit.h"
 
 namespace {
@@ -238,6 +238,6 @@ int FIntegerList::TraceAll(int, BOOL, BOOL, INT_PTR) {
   // The body of the list's report: its values on one line.
   FStringList lines;
   lines.Append(GetValuesText(FALSE, 0));
-  if (FApplication* app = GetApplication()) app->WriteReportLines(&lines, 0);
+  if (FRunLog* runLog = GetRunLog()) runLog->WriteReportLines(&lines, 0);
   return 0;
 }

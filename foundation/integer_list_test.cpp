@@ -8,7 +8,7 @@
 #include "foundation/decimal.h"
 #include "foundation/test_lists.h"
 #include "foundation/ularge.h"
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 
 using foundation_testing::IntegerList;
 using foundation_testing::Values;
@@ -129,7 +129,7 @@ TEST(IntegerList, ValuesAsText) {
 }
 
 TEST(IntegerList, LogValuesWrapsLinesAtTheWidth) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   IntegerList({1, 22, 333, 4444, 5}).LogValues(8);
   // A line goes out as soon as its length and one more reach the width.
   EXPECT_EQ(logged.LogLines(), (std::vector<std::string>{"start", "  1 22 333", "  4444 5"}));

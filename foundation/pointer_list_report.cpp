@@ -5,8 +5,8 @@
 #include "foundation/main_window_progress.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 
@@ -32,7 +32,7 @@ int FPointerList::TraceAll(int width, BOOL progress, BOOL heading, INT_PTR value
 }
 
 void FPointerList::WriteReport(UINT captionId, int width, const FStringList* extraLines) {
-  FApplication* app = GetApplication();
+  FRunLog* runLog = GetRunLog();
   const CString title = captionId ? StrLoad(captionId)
                                   : StrJoin(StrTitleCaseKeepingText(GetDisplayName(), kStrLabelKeepWords),
                                             StrTitleCaseKeepingText(StrLoad(kIdsReportWord), kStrLabelKeepWords));
@@ -43,11 +43,11 @@ void FPointerList::WriteReport(UINT captionId, int width, const FStringList* ext
   heading.Append("\n");
   const int count = static_cast<int>(GetCount());
   heading.Append(StrLabelledNumberFromId(kIdsCountWord, count, true));
-  const int used = app ? app->WriteReportBlock(&heading, width) : 0;
+  const int used = runLog ? runLog->WriteReportBlock(&heading, width) : 0;
 
   const BOOL progress = count > kListProgressThreshold;
   if (progress) SendProgressBegin(captionId, count);
   TraceAll(used, progress, TRUE, 0);
   if (progress) SendProgressEnd();
-  if (app) app->WriteReportHeading(StrFormatId1(kIdsEndOfReport, title), used);
+  if (runLog) runLog->WriteReportHeading(StrFormatId1(kIdsEndOfReport, title), used);
 }

@@ -12,7 +12,7 @@
 #include "foundation/item_list.h"
 #include "foundation/string_list_cursor.h"
 #include "foundation/test_lists.h"
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 
 TEST(StringList, AddRefusesRepeatsWhenUniqueAndEmptyTextsWhenAsked) {
   FStringList list;
@@ -53,7 +53,7 @@ using foundation_testing::Texts;
 
 namespace {
 
-bool LogHas(const messages_testing::LoggedApplication& logged, const std::string& part) {
+bool LogHas(const messages_testing::LoggedRun& logged, const std::string& part) {
   return logged.LogBytes().find(part) != std::string::npos;
 }
 
@@ -360,7 +360,7 @@ TEST(StringList, StoredFormRoundTrips) {
 }
 
 TEST(StringList, StoredFormFailuresReportTheirSites) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   FBuffer buffer(64);
   EXPECT_FALSE(ListOf({"a"}).AssignTo(&buffer, 257));
   EXPECT_TRUE(LogHas(logged, "'StrLst:Assgn:E001'"));
@@ -396,7 +396,7 @@ TEST(StringList, StoredFormFailuresReportTheirSites) {
 }
 
 TEST(StringList, ReadsTheLinesOfATextFileThatAreNotBlank) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   const std::string path = logged.folder.File("lines.txt");
   {
     std::ofstream out(path, std::ios::binary);

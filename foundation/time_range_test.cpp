@@ -5,7 +5,7 @@
 
 #include "foundation/delay_timer.h"
 #include "foundation/entity.h"
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(TimeRange, IncludesTimesAsPlainNumbers) {
 }
 
 TEST(TimeRange, DumpAndEntityTimes) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   FTimeRange flight(At(82800), At(90000));
   EXPECT_EQ(flight.Dump("detail"), "detail");
   const std::string line = logged.LogLines().back();

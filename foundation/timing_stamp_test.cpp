@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 #include "platform/core/clock.h"
 
 TEST(TimingStamp, MillisecondsOverMidnight) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   platform::SetFixedClock(1464566399900);  // 2016-05-29 23:59:59.900 UTC
   // As the library starts: the second stamp marks the first as the base.
   const FTimingStamp before = MakeTimingStamp("B", ':');

@@ -8,9 +8,9 @@
 #include "foundation/item_list.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/p_decimal.h"
+#include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "foundation/template_statics.h"
-#include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -19,8 +19,6 @@
 namespace {
 
 constexpr char kUnitsSection[] = "UNITS";
-
-FApplication* App() { return GetApplication(); }
 
 }  // namespace
 
@@ -55,7 +53,7 @@ BOOL FUnitsList::TakeFirstWarning() {
 
 FUnitsDefinition* FUnitsList::AddressDefinition() {
   if (definitions_.IsEmpty()) {
-    if (FApplication* application = App()) application->ReportLogicError("UnitsLst:AdrDef:E001", Describe());
+    ReportLogic("UnitsLst:AdrDef:E001", Describe());
     return nullptr;
   }
   if (definitions_.GetCount() == 1) return GetDefinitionAt(0);
@@ -82,7 +80,7 @@ BOOL FUnitsDefinitions::Populate() {
     const auto* item = static_cast<const FItem*>(FPointerList::ElementAt(table.GetNext(at)));
     auto* list = new (std::nothrow) FUnitsList(item->GetNameRef(), this);
     if (!list) {
-      if (FApplication* application = App()) application->ReportMemoryError("UnitDefs:Pop:E001", CString());
+      ReportMemory("UnitDefs:Pop:E001", CString());
       return FALSE;
     }
     // A list read again replaces the one of the first reading, which the key index owned.
@@ -97,8 +95,7 @@ BOOL FUnitsDefinitions::Populate() {
 FUnitsList* FUnitsDefinitions::AddressListByKey(const CString& key) {
   auto* list = static_cast<FUnitsList*>(byKey_.Get(key));
   if (!list) {
-    if (FApplication* application = App())
-      application->ReportDefinitionError("UnitDefs:AdrDef:E001", StrJoin(StrTraceText(key), Describe()));
+    ReportDefinition("UnitDefs:AdrDef:E001", StrJoin(StrTraceText(key), Describe()));
   }
   return list;
 }
@@ -111,8 +108,7 @@ FUnitsDefinition* FUnitsDefinitions::AddressDefinition(const CString& key) {
 FUnitsList* FUnitsDefinitions::AddressList(int id) {
   auto* list = id != 0 ? static_cast<FUnitsList*>(byId_.Lookup(FVoidHash::IdKey(id))) : nullptr;
   if (!list) {
-    if (FApplication* application = App())
-      application->ReportLogicError("UnitDefs:AdrLst:E001", StrJoin(StrTraceInt(id), Describe()));
+    ReportLogic("UnitDefs:AdrLst:E001", StrJoin(StrTraceInt(id), Describe()));
   }
   return list;
 }

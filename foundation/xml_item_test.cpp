@@ -11,7 +11,7 @@
 #include "foundation/test_files.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_text.h"
-#include "messages/application.h"
+#include "messages/test_run.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
@@ -155,7 +155,7 @@ TEST(XmlText, CommentsWrittenToATextFile) {
 }
 
 TEST(XmlItem, ConditionsOnAttributesAndContent) {
-  FApplication application;
+  FTestRun application;
   PXMLItem item("td class=\"Right\" width=\"40\"");
   FImportStatus status("", FImportStatus::kErrors);
   item.ParseTag(status);

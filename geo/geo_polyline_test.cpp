@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(GeoPolygon, ContainsAgreesWithAPlainCrossingCount) {
 }
 
 TEST(GeoPolyline, TracesTheFirstAndLastEightPoints) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   FGeoPolyline line("track");
   for (int i = 0; i < 20; ++i) line.AddPoint(FGeoPoint(i, 0, i + 100), FALSE);
   EXPECT_EQ(line.Describe().Right(6), " track");

@@ -8,7 +8,7 @@
 #include "foundation/block_header.h"
 #include "foundation/file.h"
 #include "foundation/import_status.h"
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 
 TEST(StorageDescribers, BuffersAndHeaders) {
   EXPECT_EQ(StrDescribeBufferOrNull(nullptr), "<null>");
@@ -18,7 +18,7 @@ TEST(StorageDescribers, BuffersAndHeaders) {
 }
 
 TEST(StorageDescribers, FilesShowNameSizeAndPosition) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   const std::string path = logged.folder.File("Flights.BIN");
   std::ofstream(path) << "0123456789";
   FFile file;

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 #include "messages/test_version.h"
 #include "messages/trace_subjects.h"
 #include "platform/sys/threads.h"
 
 namespace {
 
-using messages_testing::LoggedApplication;
+using messages_testing::LoggedRun;
 using messages_testing::Version;
 
 TEST(SystemInfo, VersionTextsOfThePlatforms) {
@@ -32,7 +32,7 @@ TEST(SystemInfo, SoftLevelsNameThemselves) {
 }
 
 TEST(SystemInfo, MemoryFiguresAreTracedAsLabelledLines) {
-  LoggedApplication logged;
+  LoggedRun logged;
   platform::MemoryFigures figures;
   figures.totalPhys = 0x40000000;
   figures.availPhys = 0x10000000;

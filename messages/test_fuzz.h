@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "platform/testing/fuzz_driver.h"
 
 namespace messages_testing {
@@ -26,7 +26,7 @@ inline platform::testing::FuzzResult FuzzReader(const std::vector<std::string>& 
   settings.baseSteps = baseSteps;
   settings.stepsPerByte = stepsPerByte;
   settings.beforeEach = [] {
-    if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
+    if (FRunLog* runLog = GetRunLog()) runLog->ClearLastErrorSite();
   };
   return platform::testing::RunFuzz(seeds, read, settings);
 }

@@ -1,60 +1,11 @@
 #pragma once
 // For tests: an application with its log in a temporary program folder, and the log read
-// back as bytes or as lines.
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
-
+// back as bytes or as lines (messages/test_run.h; the same without an application).
 #include "messages/application.h"
-#include "platform/core/clock.h"
-#include "platform/testing/program_folder.h"
+#include "messages/test_run.h"
 
 namespace messages_testing {
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The lines of a CR LF text file (the last line has no line end).
-inline std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2) {
-    lines.push_back(bytes.substr(start, at - start));
-  }
-  lines.push_back(bytes.substr(start));
-  return lines;
-}
-
-// 2016-05-29 14:03:22.045, universal and local time alike.
-constexpr std::int64_t kFixedNow = 1464530602045;
-constexpr const char* kFixedTime = "14:03:22";
-
-// A started log ("log.txt" in a fresh program folder) whose first line is "start", on a clock that
-// stands still at kFixedNow.
-class LoggedApplication {
- public:
-  LoggedApplication() : app(std::make_unique<FApplication>()) {
-    platform::SetFixedClock(kFixedNow);
-    platform::SetFixedTimeZone(0);
-    app->StartLog(LogPath().c_str());
-    app->WriteLog("start", 0, 0);
-  }
-  ~LoggedApplication() {
-    app.reset();
-    platform::ResetClock();
-  }
-
-  std::string LogPath() const { return folder.File("log.txt"); }
-  std::string LogBytes() const { return ReadBytes(LogPath()); }
-  std::vector<std::string> LogLines() const { return SplitLines(LogBytes()); }
-
-  platform::testing::TemporaryProgramFolder folder;
-  std::unique_ptr<FApplication> app;
-};
+using LoggedApplication = BasicLoggedRun<FApplication>;
 
 }  // namespace messages_testing

@@ -9,7 +9,7 @@
 #include "foundation/import_status.h"
 #include "foundation/test_files.h"
 #include "foundation/xml_item.h"
-#include "messages/application.h"
+#include "messages/test_run.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/temporary_folder.h"
 
@@ -41,7 +41,7 @@ std::vector<std::string> Tags(FStreamFile& stream, FImportStatus& status) {
 }  // namespace
 
 TEST(StreamFile, LoadsFilesWithoutLineEndsAndFindsLinesOfPositions) {
-  FApplication app;
+  FTestRun app;
   TemporaryFolder dir;
   for (const char* bytes : {"ab\r\ncd\r\n\r\n\r\n", "ab\ncd\n\n\n"}) {
     FStreamFile stream(WriteBytes(dir, "lines.txt", bytes).c_str());
@@ -68,7 +68,7 @@ TEST(StreamFile, LoadsFilesWithoutLineEndsAndFindsLinesOfPositions) {
 }
 
 TEST(StreamFile, EmptyInputIsRefused) {
-  FApplication app;
+  FTestRun app;
   platform::testing::ResetHarness();
   TemporaryFolder dir;
   const std::string path = WriteBytes(dir, "empty.xml", "");
@@ -93,7 +93,7 @@ TEST(StreamFile, EmptyInputIsRefused) {
 }
 
 TEST(StreamFile, ANulByteIsTextAndLosesNothing) {
-  FApplication app;
+  FTestRun app;
   platform::testing::ResetHarness();
   TemporaryFolder dir;
   FStreamFile stream(WriteBytes(dir, "nul.htm", std::string("<a>\0<b>x\0y<c>", 13)).c_str());
@@ -123,7 +123,7 @@ TEST(StreamFile, ALongRunOfAmpersandsDecodesWhole) {
 }
 
 TEST(StreamFile, TagsAndTheirContent) {
-  FApplication app;
+  FTestRun app;
   FStreamFile stream("");
   FStringList page = Lines({"<?xml version=\"1.0\"?>", "<a href=\"x>y\">first", "  second <b/>tail &amp; more"});
   ASSERT_TRUE(stream.LoadLines(&page));
@@ -163,7 +163,7 @@ TEST(StreamFile, TagsAndTheirContent) {
 }
 
 TEST(StreamFile, BrokenTagsAreLineErrors) {
-  FApplication app;
+  FTestRun app;
   struct Case {
     std::vector<const char*> lines;
     std::vector<std::string> tags;
@@ -207,7 +207,7 @@ TEST(StreamFile, BrokenTagsAreLineErrors) {
 }
 
 TEST(StreamFile, NameValuePairs) {
-  FApplication app;
+  FTestRun app;
   FStreamFile stream("");
   FStringList text = Lines({"go.php?  ident  =  42&mode=\"x\" Sort-Key= z_1"});
   ASSERT_TRUE(stream.LoadLines(&text));
@@ -230,7 +230,7 @@ TEST(StreamFile, NameValuePairs) {
 }
 
 TEST(StreamFile, ExportTextJoinsCellsOfOneSourceLine) {
-  FApplication app;
+  FTestRun app;
   TemporaryFolder dir;
   FStreamFile stream("");
   FStringList page = Lines({"<html><table>", "<tr><td>EGTT A1234/26</td><td>NEW</td></tr>", "<tr>",
@@ -243,7 +243,7 @@ TEST(StreamFile, ExportTextJoinsCellsOfOneSourceLine) {
 }
 
 TEST(StreamFile, SaveTextWritesTheLinesAsReceived) {
-  FApplication app;
+  FTestRun app;
   TemporaryFolder dir;
   FStreamFile stream("");
   FStringList page = Lines({"Bulletin <EGTT>", "", "Q) EGTT/QRDCA", "", ""});

@@ -1,0 +1,78 @@
+#pragma once
+// For tests of the code below the windows: the run's log and tables installed as the process's
+// without an application object. Reports are counted (and logged once a log is started), the
+// tables read; no box is shown and no progress displayed, as in a tool without windows.
+// LoggedRun adds a started log in a temporary program folder on a fixed clock.
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "messages/run_log.h"
+#include "messages/run_tables.h"
+#include "platform/core/clock.h"
+#include "platform/testing/program_folder.h"
+
+class FTestRun : public FRunLog, public FRunTables {
+ public:
+  explicit FTestRun(const CString& name = "Skorvelan") : FRunTables(name) {
+    FRunLog::Install();
+    FRunTables::Install();
+  }
+  // The tables' parts go with the tables, after the log.
+  ~FTestRun() override {
+    FlushLogAtExit();
+    CloseLog();
+  }
+};
+
+namespace messages_testing {
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines of a CR LF text file (the last line has no line end).
+inline std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2) {
+    lines.push_back(bytes.substr(start, at - start));
+  }
+  lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+// 2016-05-29 14:03:22.045, universal and local time alike.
+constexpr std::int64_t kFixedNow = 1464530602045;
+constexpr const char* kFixedTime = "14:03:22";
+
+// A started log ("log.txt" in a fresh program folder) whose first line is "start", on a clock that
+// stands still at kFixedNow, kept by the run (FTestRun or the program's application object).
+template <class Run>
+class BasicLoggedRun {
+ public:
+  BasicLoggedRun() : app(std::make_unique<Run>()) {
+    platform::SetFixedClock(kFixedNow);
+    platform::SetFixedTimeZone(0);
+    app->StartLog(LogPath().c_str());
+    app->WriteLog("start", 0, 0);
+  }
+  ~BasicLoggedRun() {
+    app.reset();
+    platform::ResetClock();
+  }
+
+  std::string LogPath() const { return folder.File("log.txt"); }
+  std::string LogBytes() const { return ReadBytes(LogPath()); }
+  std::vector<std::string> LogLines() const { return SplitLines(LogBytes()); }
+
+  platform::testing::TemporaryProgramFolder folder;
+  std::unique_ptr<Run> app;
+};
+
+using LoggedRun = BasicLoggedRun<FTestRun>;
+
+}  // namespace messages_testing
