@@ -13,4 +13,5 @@ add_custom_command(
   DEPENDS ${resource_files} ${CMAKE_SOURCE_DIR}/cmake/embed.cmake
   COMMENT "Embedding resources"
   VERBATIM)
-target_sources(${SKORVELAN_CORE_SOURCES} PRIVATE ${generated})
+# The base holds them: its string table reads them, and every library stands on it.
+target_sources(${SKORVELAN_BASE_SOURCES} PRIVATE ${generated})

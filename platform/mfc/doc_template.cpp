@@ -6,7 +6,7 @@
 #include "platform/mfc/document.h"
 #include "platform/mfc/dynamic_creation.h"
 #include "platform/mfc/frame_wnd.h"
-#include "platform/win/string_table.h"
+#include "platform/core/string_table.h"
 
 CDocTemplate::CDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
                            CRuntimeClass* viewClass)

@@ -13,7 +13,7 @@
 #include "platform/win/focus.h"
 #include "platform/win/icons.h"
 #include "platform/win/menu.h"
-#include "platform/win/string_table.h"
+#include "platform/core/string_table.h"
 #include "platform/win/system_metrics.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/win/painting.h"
-#include "platform/win/string_table.h"
+#include "platform/core/string_table.h"
 #include "platform/win/system_metrics.h"
 
 namespace {

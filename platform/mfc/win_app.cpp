@@ -17,7 +17,7 @@
 #include "platform/sys/threads.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_queue.h"
-#include "platform/win/string_table.h"
+#include "platform/core/string_table.h"
 
 namespace {
 

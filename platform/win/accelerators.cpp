@@ -10,7 +10,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/message_queue.h"
-#include "platform/win/resource_lines.h"
+#include "platform/core/resource_lines.h"
 
 namespace {
 

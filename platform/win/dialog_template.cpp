@@ -8,8 +8,8 @@
 #include "platform/win/control_styles.h"
 #include "platform/win/date_time_picker.h"
 #include "platform/win/list_view.h"
-#include "platform/win/resource_lines.h"
-#include "platform/win/string_table.h"
+#include "platform/core/resource_lines.h"
+#include "platform/core/string_table.h"
 #include "platform/win/window_messages.h"
 
 namespace platform {

@@ -12,8 +12,8 @@
 #include "platform/win/dialog.h"
 #include "platform/win/menu_bar.h"
 #include "platform/win/message_queue.h"
-#include "platform/win/resource_lines.h"
-#include "platform/win/string_table.h"
+#include "platform/core/resource_lines.h"
+#include "platform/core/string_table.h"
 
 namespace {
 

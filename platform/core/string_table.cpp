@@ -1,11 +1,11 @@
-#include "platform/win/string_table.h"
+#include "platform/core/string_table.h"
 
 #include <charconv>
 #include <unordered_map>
 
 #include "platform/core/cstring.h"
 #include "platform/core/embedded_resources.h"
-#include "platform/win/resource_lines.h"
+#include "platform/core/resource_lines.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/win/resource_lines.h"
+#include "platform/core/resource_lines.h"
 
 #include "platform/core/embedded_resources.h"
-#include "platform/win/string_table.h"
+#include "platform/core/string_table.h"
 
 namespace platform {
 

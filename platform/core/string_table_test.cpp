@@ -1,4 +1,4 @@
-#include "platform/win/string_table.h"
+#include "platform/core/string_table.h"
 
 #include <gtest/gtest.h>
 
