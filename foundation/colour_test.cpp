@@ -6,9 +6,8 @@
 
 #include "foundation/test_lists.h"
 #include "foundation/ularge.h"
-#include "messages/application.h"
+#include "messages/test_run.h"
 
-using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;
 
 TEST(Colour, NoColourHasNoOpacityAndPacksAsTransparentWhite) {
@@ -55,7 +54,7 @@ TEST(Colour, HueClassesAndSaturation) {
 }
 
 TEST(Colour, BrightnessChangesKeepTheHue) {
-  FApplication app;
+  FTestRun app;
   EXPECT_EQ(FColour(RGB(255, 0, 0), 255).VaryBrightness(255), RGB(255, 255, 255));  // through FixRed
   EXPECT_EQ(FColour(RGB(0, 0, 255), 255).VaryBrightness(255), RGB(255, 255, 255));  // through FixBlue
   EXPECT_EQ(FColour(RGB(80, 80, 80), 255).VaryBrightness(37), RGB(37, 37, 37));
@@ -67,17 +66,17 @@ TEST(Colour, BrightnessChangesKeepTheHue) {
   // The pinned value must be reachable: red at 255 cannot give brightness 10.
   EXPECT_EQ(FColour(RGB(255, 0, 0), 255).FixRed(255, 10), kNoColour);
   EXPECT_EQ(FColour().FixGreen(255, 200), kNoColour);
-  EXPECT_EQ(LastBoxText(), "");
+  EXPECT_EQ(app.LastReportBox(), "");
 }
 
 TEST(Colour, BlendScaleAndStretch) {
-  FApplication app;
+  FTestRun app;
   const FColour orange(RGB(255, 128, 0), 255);
   EXPECT_EQ(orange.Blend(RGB(0, 0, 255), 0), 0x02000000u | RGB(255, 128, 0));
   EXPECT_EQ(orange.Blend(RGB(0, 0, 255), 50), 0x02000000u | RGB(127, 64, 127));
   EXPECT_EQ(FColour().Blend(RGB(0, 0, 0), 50), 0x02000000u | RGB(127, 127, 127));  // no colour as white
   EXPECT_EQ(orange.Blend(RGB(0, 0, 255), 101), kNoColour);
-  EXPECT_EQ(LastBoxText(), LogicBox("Clr:Blnd:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("Clr:Blnd:E001"));
   EXPECT_EQ(FColour(RGB(255, 255, 255), 255).ScaleByRatio(0x808080, 0xFFFFFF), 0x02000000u | RGB(127, 127, 127));
   EXPECT_EQ(FColour(RGB(100, 0, 2), 255).ScaleByRatio(RGB(1, 5, 1), RGB(4, 0, 0)), 0x02000000u | RGB(25, 0, 127));
   EXPECT_EQ(FColour(RGB(100, 160, 200), 255).StretchAbove(128, FULarge(1, 2)), RGB(100, 192, 255));

@@ -7,11 +7,10 @@
 #include "foundation/block_buffer.h"
 #include "foundation/integer_list.h"
 #include "foundation/test_lists.h"
-#include "messages/application.h"
+#include "messages/test_run.h"
 
 using foundation_testing::CorruptBox;
 using foundation_testing::IntegerList;
-using foundation_testing::LastBoxText;
 using foundation_testing::Load;
 using foundation_testing::LogicBox;
 using foundation_testing::Values;
@@ -159,16 +158,16 @@ TEST(IntegerListStorage, PlainColumnAppendsToTheList) {
 }
 
 TEST(IntegerListStorage, UnknownModesAndFullBuffersAreLogicErrors) {
-  FApplication app;
+  FTestRun app;
   FIntegerList list = IntegerList({1, 5, 2});
   FBuffer buffer(64);
   EXPECT_EQ(list.AssignTo(&buffer, 5), 0);
-  EXPECT_EQ(LastBoxText(), LogicBox("IntLst:AssgnTo:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("IntLst:AssgnTo:E001"));
   EXPECT_EQ(list.ExtractFrom(&buffer, 5), 0);
-  EXPECT_EQ(LastBoxText(), LogicBox("IntLst:ExtrFrm:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("IntLst:ExtrFrm:E001"));
   EXPECT_EQ(list.GetBufferLength(0), 16);
   EXPECT_EQ(list.GetCompressedLengthOfType(3), 0);
-  EXPECT_EQ(LastBoxText(), LogicBox("IntLst:GetCmpLen2:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("IntLst:GetCmpLen2:E001"));
   EXPECT_EQ(list.GetCompressedLengthOfType(1), 8);
   EXPECT_EQ(list.GetCompressedLengthOfType(2), 12);
   EXPECT_EQ(list.GetCompressedLengthOfType(4), 18);
@@ -184,13 +183,13 @@ TEST(IntegerListStorage, UnknownModesAndFullBuffersAreLogicErrors) {
                         Case{15, kPacked, "IntLst:XferTo:E003"}}) {
     FBuffer small(c.size);
     EXPECT_EQ(list.AssignTo(&small, c.mode), 0) << c.site;
-    EXPECT_EQ(LastBoxText(), LogicBox(c.site));
+    EXPECT_EQ(app.LastReportBox(), LogicBox(c.site));
   }
   EXPECT_EQ(Values(list), (std::vector<LONG>{1, 5, 2}));
 
   FIntegerList pending = IntegerList({70000, 5});
   EXPECT_EQ(pending.TransferTo(&buffer, 3), 0);
-  EXPECT_EQ(LastBoxText(), LogicBox("IntLst:XferTo:E005"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("IntLst:XferTo:E005"));
   EXPECT_TRUE(pending.IsEmpty());
   pending = IntegerList({70000, 5});
   EXPECT_EQ(pending.TransferTo(&buffer, 4), 1);
@@ -201,7 +200,7 @@ TEST(IntegerListStorage, UnknownModesAndFullBuffersAreLogicErrors) {
 // A corrupt column is refused as corrupt data and leaves the list empty; no count read from the
 // buffer is trusted before it is checked against the list and the bytes left.
 TEST(IntegerListStorage, CorruptPackedColumnsAreRefused) {
-  FApplication app;
+  FTestRun app;
   struct Case {
     const char* name;
     std::vector<BYTE> bytes;
@@ -236,7 +235,7 @@ TEST(IntegerListStorage, CorruptPackedColumnsAreRefused) {
     EXPECT_TRUE(Decoded(c.bytes, kPacked, &result).empty()) << c.name;
     EXPECT_EQ(result, 0) << c.name;
     EXPECT_EQ(app.GetCorruptDataErrors(), before + 1) << c.name;
-    EXPECT_EQ(LastBoxText(), CorruptBox(c.site)) << c.name;
+    EXPECT_EQ(app.LastReportBox(), CorruptBox(c.site)) << c.name;
   }
 
   // Empty blocks add nothing; a length of 0 is an empty list.
@@ -245,12 +244,12 @@ TEST(IntegerListStorage, CorruptPackedColumnsAreRefused) {
 }
 
 TEST(IntegerListStorage, CorruptPlainColumnsAreRefused) {
-  FApplication app;
+  FTestRun app;
   FIntegerList list;
   FBuffer buffer;
   Load(buffer, {0x00, 0x00, 0x00, 0x40, 1, 0, 0, 0});  // 2^30 values claimed, one present
   EXPECT_EQ(list.ExtractColumnFrom(&buffer), 0);
-  EXPECT_EQ(LastBoxText(), CorruptBox("IntLst:ExtrColFrm:E001"));
+  EXPECT_EQ(app.LastReportBox(), CorruptBox("IntLst:ExtrColFrm:E001"));
   EXPECT_TRUE(list.IsEmpty());
   Load(buffer, {1, 0});
   app.ClearLastErrorSite();

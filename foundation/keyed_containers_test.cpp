@@ -11,9 +11,8 @@
 #include "foundation/string_list.h"
 #include "foundation/test_lists.h"
 #include "foundation/void_hash.h"
-#include "messages/application.h"
+#include "messages/test_run.h"
 
-using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;
 
 namespace {
@@ -117,11 +116,11 @@ TEST_F(KeyedContainers, CursorsWalkInInsertionOrderAndStartAgain) {
 }
 
 TEST_F(KeyedContainers, VoidHashRefusesZeroKeysAndCounts) {
-  FApplication app;
+  FTestRun app;
   FVoidHash hash;
   EXPECT_EQ(hash.GetDisplayName(), "void hash");
   EXPECT_EQ(hash.Insert(0, &a), nullptr);
-  EXPECT_EQ(LastBoxText(), LogicBox("VoidHash:Insrt:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("VoidHash:Insrt:E001"));
   EXPECT_TRUE(hash.IsEmpty());
 
   void** slot = hash.Insert(FVoidHash::IdKey(-1), &a);
@@ -149,13 +148,13 @@ TEST_F(KeyedContainers, VoidHashRefusesZeroKeysAndCounts) {
   EXPECT_EQ(objects.GetDisplayName(), "pointer hash");
   EXPECT_EQ(objects.Insert(4, nullptr), nullptr);
   EXPECT_EQ(objects.Insert(0, &a), nullptr);
-  EXPECT_EQ(LastBoxText(), LogicBox("PtrHash:Insrt1:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("PtrHash:Insrt1:E001"));
   objects.Insert(4, &a);
   EXPECT_EQ(objects.Lookup(4), &a);
 }
 
 TEST_F(KeyedContainers, OwningContainersDeleteTheirObjectsAndIndexesDoNot) {
-  FApplication app;
+  FTestRun app;
   auto* kept = new Counted;
   auto* refused = new Counted;
   {
@@ -163,7 +162,7 @@ TEST_F(KeyedContainers, OwningContainersDeleteTheirObjectsAndIndexesDoNot) {
     hash.Insert(1, new Counted);
     hash.Insert(2, nullptr);
     hash.Insert(0, refused);  // the caller still owns it
-    EXPECT_EQ(LastBoxText(), LogicBox("ObjHash:Insrt:E001"));
+    EXPECT_EQ(app.LastReportBox(), LogicBox("ObjHash:Insrt:E001"));
     EXPECT_EQ(Counted::alive, 3);
     FObject* old = hash.Lookup(1);
     hash.Insert(1, new Counted);  // replaced, not deleted

@@ -8,9 +8,8 @@
 
 #include "foundation/block_buffer.h"
 #include "foundation/test_lists.h"
-#include "messages/application.h"
+#include "messages/test_run.h"
 
-using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;
 using foundation_testing::Written;
 
@@ -113,7 +112,7 @@ TEST(RLEList, TailOperations) {
 }
 
 TEST(RLEList, FullBuffersAreLogicErrors) {
-  FApplication app;
+  FTestRun app;
   const FRLEList list = Runs({{1, 1}, {2, 1}, {3, 1}, {4, 4}, {5, 1}});
   struct Case {
     int size;
@@ -123,9 +122,9 @@ TEST(RLEList, FullBuffersAreLogicErrors) {
                         Case{6, "RLELst:CmprsTo:E003"}, Case{8, "RLELst:CmprsTo:E002"}}) {
     FBuffer buffer(c.size);
     EXPECT_EQ(list.CompressTo(&buffer), 0) << c.site;
-    EXPECT_EQ(LastBoxText(), LogicBox(c.site));
+    EXPECT_EQ(app.LastReportBox(), LogicBox(c.site));
   }
   FBuffer small(3);
   EXPECT_EQ(list.AssignTo(&small), 0);
-  EXPECT_EQ(LastBoxText(), LogicBox("RLELst:AsgnTo:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("RLELst:AsgnTo:E001"));
 }

@@ -11,10 +11,9 @@
 #include "foundation/integer_range.h"
 #include "foundation/range_list.h"
 #include "foundation/test_lists.h"
-#include "messages/application.h"
+#include "messages/test_run.h"
 
 using foundation_testing::IntegerList;
-using foundation_testing::LastBoxText;
 using foundation_testing::Load;
 using foundation_testing::LogicBox;
 using foundation_testing::Values;
@@ -39,14 +38,14 @@ std::pair<LONG, LONG> Words(const FULarge& pair) { return {pair.GetLowInt(), pai
 
 // A ratio "(3,2)" grows values by half; products are taken in 64 bits.
 TEST(ULarge, ZoomRatios) {
-  FApplication app;
+  FTestRun app;
   const FULarge ratio = FULarge::FromText("(3,2)");
   EXPECT_EQ(Words(ratio), std::make_pair(2, 3));
   EXPECT_EQ(ratio.Zoom64(10), 15);
   EXPECT_EQ(ratio.Zoom64(-5), -8);
   EXPECT_EQ(ratio.Zoom64(1), 2);
   EXPECT_EQ(ratio.Zoom64(2000000000), 2000000000);
-  EXPECT_EQ(LastBoxText(), LogicBox("Ularge:Zoom64:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("Ularge:Zoom64:E001"));
   app.ClearLastErrorSite();
 
   // The 32-bit form: a product beyond 32 bits no longer wraps into a wrong value.
@@ -54,7 +53,7 @@ TEST(ULarge, ZoomRatios) {
   EXPECT_EQ(ratio.Zoom(-5), -8);
   EXPECT_EQ(ratio.Zoom(1000000000), 1500000000);
   EXPECT_EQ(ratio.Zoom(2000000000), 2000000000);
-  EXPECT_EQ(LastBoxText(), LogicBox("Ularge:Zoom1:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("Ularge:Zoom1:E001"));
   app.ClearLastErrorSite();
   EXPECT_EQ(FULarge(2, static_cast<DWORD>(-3)).Zoom(10), 10);  // the sign would change
   EXPECT_EQ(app.GetLogicErrors(), 3);
@@ -115,7 +114,7 @@ TEST(ULarge, SignedRangeQueries) {
 }
 
 TEST(IntegerRange, IncludeClampAlongAndSubtract) {
-  FApplication app;
+  FTestRun app;
   FIntegerRange range;
   EXPECT_TRUE(range.IsUndefined());
   range.Include(4);
@@ -136,9 +135,9 @@ TEST(IntegerRange, IncludeClampAlongAndSubtract) {
   EXPECT_EQ(FIntegerRange(10, 20).Along(1.0), 20);
   EXPECT_EQ(FIntegerRange(kMin, kMax).Along(1.0), kMax);  // the span needs 33 bits
   EXPECT_EQ(FIntegerRange(0, 3).Along(1.5), 0);
-  EXPECT_EQ(LastBoxText(), LogicBox("IntRng:Alng:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("IntRng:Alng:E001"));
   EXPECT_EQ(FIntegerRange(0, 3).Back(-0.1), 0);
-  EXPECT_EQ(LastBoxText(), LogicBox("IntRng:Bck:E001"));
+  EXPECT_EQ(app.LastReportBox(), LogicBox("IntRng:Bck:E001"));
 
   EXPECT_EQ(PairsOf(FIntegerRange(1, 10).Subtract(FIntegerRange(3, 5))), (Pairs{{1, 2}, {6, 10}}));
   EXPECT_EQ(PairsOf(FIntegerRange(1, 10).Subtract(FIntegerRange(20, 30))), (Pairs{{1, 10}}));

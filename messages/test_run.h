@@ -1,11 +1,13 @@
 #pragma once
 // For tests of the code below the windows: the run's log and tables installed as the process's
 // without an application object. Reports are counted (and logged once a log is started), the
-// tables read; no box is shown and no progress displayed, as in a tool without windows.
+// tables read; no box is shown and no progress displayed, as in a tool without windows. The
+// report boxes the run was asked to show are kept, for a test to check the report.
 // LoggedRun adds a started log in a temporary program folder on a fixed clock.
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,23 @@ class FTestRun : public FRunLog, public FRunTables {
     FlushLogAtExit();
     CloseLog();
   }
+
+  // The text of the last report box asked for, empty when none was.
+  std::string LastReportBox() const {
+    std::lock_guard<std::mutex> lock(boxesMutex_);
+    return reportBoxes_.empty() ? std::string() : reportBoxes_.back();
+  }
+
+ protected:
+  // Reports come from any thread.
+  void ShowReportBox(const CString& text, bool /*exclamation*/, UINT /*helpId*/) override {
+    std::lock_guard<std::mutex> lock(boxesMutex_);
+    reportBoxes_.emplace_back(text.GetString());
+  }
+
+ private:
+  mutable std::mutex boxesMutex_;
+  std::vector<std::string> reportBoxes_;
 };
 
 namespace messages_testing {
