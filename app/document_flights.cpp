@@ -142,7 +142,7 @@ void FSkorvelanDoc::OnFileClose() {
 }
 
 BOOL FSkorvelanDoc::CreateImporter(const CString& path) {
-  importer_.reset(MakeFlightImporter(GetImportType(path), path));
+  importer_.reset(MakeFlightImporter(GetImportType(path), path, BoxReportSink(), StatusBarProgress()));
   return importer_ != nullptr;
 }
 

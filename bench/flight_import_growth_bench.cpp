@@ -18,6 +18,8 @@
 #include "import/ewx_import.h"
 #include "import/garmin_import.h"
 #include "import/igc_import.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -110,7 +112,7 @@ template <class Importer>
 double TimeImport(const std::string& path) {
   CFlight flight;
   return SecondsOf([&] {
-    Importer importer(path.c_str());
+    Importer importer(path.c_str(), BoxReportSink(), StatusBarProgress());
     const int result = importer.Import(&flight);
     if ((result != kImportLastFlight && result != kImportMoreFlights) || flight.CountRecords() < 2) return false;
     importer.PostProcess();

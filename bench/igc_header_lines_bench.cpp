@@ -9,6 +9,8 @@
 #include "bench/bench_igc_file.h"
 #include "flight/flight.h"
 #include "import/igc_import.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ void BM_IgcRepeatedHeaderLines(benchmark::State& state) {
   }
   for (auto _ : state) {
     CFlight flight;
-    FIgcImport importer(path.c_str());
+    FIgcImport importer(path.c_str(), BoxReportSink(), StatusBarProgress());
     if (importer.Import(&flight) != kImportLastFlight || flight.CountRecords() != 2) state.SkipWithError("import failed");
   }
   state.SetComplexityN(lines);

@@ -8,6 +8,8 @@
 #include "flight/flight.h"
 #include "import/igc_import.h"
 #include "platform/testing/harness.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ void BM_IgcImport(benchmark::State& state) {
   LongIgcImportSetting bench;
   for (auto _ : state) {
     CFlight flight;
-    FIgcImport importer(bench.LongIgcPath().c_str());
+    FIgcImport importer(bench.LongIgcPath().c_str(), BoxReportSink(), StatusBarProgress());
     if (importer.Import(&flight) != kImportLastFlight || flight.CountRecords() != kLongIgcRecords) {
       state.SkipWithError("import failed");
     }

@@ -11,6 +11,8 @@
 #include "bench/bench_igc_file.h"
 #include "flight/flight.h"
 #include "import/igc_import.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ void BM_IgcPressureAltitude(benchmark::State& state) {
   const DWORD expected = pressure ? kFlightPressureAltitudes : kFlightGpsAltitudes;
   for (auto _ : state) {
     CFlight flight;
-    FIgcImport importer(path.c_str());
+    FIgcImport importer(path.c_str(), BoxReportSink(), StatusBarProgress());
     if (importer.Import(&flight) != kImportLastFlight || flight.CountRecords() != kLongIgcRecords ||
         (flight.GetFlightFlags() & (kFlightPressureAltitudes | kFlightGpsAltitudes)) != expected) {
       state.SkipWithError("import failed");

@@ -15,6 +15,8 @@
 #include "bench/bench_igc_file.h"
 #include "flight/flight.h"
 #include "import/igc_import.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ void BM_IgcRealFilesMix(benchmark::State& state) {
     fixes = 0;
     for (const std::string& path : paths) {
       CFlight flight;
-      FIgcImport importer(path.c_str());
+      FIgcImport importer(path.c_str(), BoxReportSink(), StatusBarProgress());
       if (importer.Import(&flight) != kImportLastFlight || flight.CountRecords() == 0) state.SkipWithError("import failed");
       fixes += flight.CountRecords();
     }
@@ -76,7 +78,7 @@ void BM_IgcRealFile(benchmark::State& state) {
   long long fixes = 0;
   for (auto _ : state) {
     CFlight flight;
-    FIgcImport importer(path.c_str());
+    FIgcImport importer(path.c_str(), BoxReportSink(), StatusBarProgress());
     const int result = importer.Import(&flight);
     fixes = flight.CountRecords();
     if (result != kImportLastFlight || fixes == 0) {

@@ -14,6 +14,8 @@
 #include "platform/testing/message_pump.h"
 #include "shell/flight_status_bar.h"
 #include "shell/main_frame.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ struct ProgressBench : LongIgcImportSetting {
   // Seconds taken by one import; negative when it failed.
   double TimedImport() {
     CFlight flight;
-    FIgcImport importer(LongIgcPath().c_str());
+    FIgcImport importer(LongIgcPath().c_str(), BoxReportSink(), StatusBarProgress());
     const auto start = std::chrono::steady_clock::now();
     const int status = importer.Import(&flight);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;

@@ -20,6 +20,8 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ double ImportFilser(Setting& setting, int points) {
   }
   CFlight flight;
   return SecondsOf([&] {
-    FFilserImport importer(path.c_str());
+    FFilserImport importer(path.c_str(), BoxReportSink(), StatusBarProgress());
     importer.NextFlight();
     importer.Import(&flight);
     return flight.GetTask() && flight.GetTask()->GetPointCount() == points;

@@ -11,16 +11,16 @@
 #include "foundation/file.h"
 #include "foundation/item.h"
 #include "foundation/little_endian.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
 #include "import/ewt_time.h"
 #include "import/import_dialogs.h"
 #include "import/string_ids.h"
-#include "messages/message.h"
 #include "messages/outside_text.h"
+#include "messages/report_sink.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ FEwtDate::FEwtDate(DWORD packed) {
   SetFromParts(TwoDigits(packed >> 16), TwoDigits(packed >> 8), TwoDigits(packed), FALSE);
 }
 
-FEWTImport::FEWTImport(const CString& sourcePath) : FFlightImport(sourcePath) {
+FEWTImport::FEWTImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress)
+    : FFlightImport(sourcePath, reports, progress) {
   std::memset(header_, 0, sizeof header_);
   std::memset(block_, 0, sizeof block_);
 }
@@ -98,7 +99,7 @@ int FEWTImport::ReadFile(FFile& file) {
   const int version = HeaderShort(kVersionAt);
   if (version < kLowestVersion) {
     file.Close();
-    FMessage::WithArgument(kIdsEwtUnsupportedFormat, FormatByPicture(version, kIntegerPicture)).ShowWarning();
+    reports_.Warn(kIdsEwtUnsupportedFormat, {FormatByPicture(version, kIntegerPicture)});
     return kImportUnsupported;
   }
   if (static_cast<DWORD>(version) > FDwordOption("IMPORT", "EwtLevel", 9).GetValue()) {
@@ -106,7 +107,7 @@ int FEWTImport::ReadFile(FFile& file) {
   }
   if (static_cast<DWORD>(HeaderLong(kPositionOffsetAt)) <= static_cast<DWORD>(HeaderLong(kAltitudeOffsetAt))) {
     file.Close();
-    FMessage::FromId(kIdsEwtNoFixes).ShowWarning();
+    reports_.Warn(kIdsEwtNoFixes);
     return kImportNoFixes;
   }
   const LONG blockOffset = HeaderLong(kBlockOffsetAt);
@@ -117,10 +118,10 @@ int FEWTImport::ReadFile(FFile& file) {
   if (!file.ReadAt(blockOffset, block_, kBlockSize)) return kImportFileError;
   if (!CheckLayout(file)) return kImportNoHeader;
 
-  SendProgressBegin(kIdsImportingFlight, BlockShort(kFixCountAt));
+  progress_.Begin(kIdsImportingFlight, BlockShort(kFixCountAt));
   const int result = ReadFixes(file);
   file.Close();
-  SendProgressEnd();
+  progress_.End();
   if (result == kImportLastFlight) flight_->SetImportSource(sourcePath_);
   return result;
 }
@@ -200,7 +201,7 @@ int FEWTImport::ReadFixes(FFile& file) {
     }
     const double altitude = LittleShort(altitudes.data() + fixIndex_ * 2);
     flight_->AddFix(std::make_unique<FFlightFix>(nullptr, position, altitude, fixTime), -1);
-    SendProgressStep(1);
+    progress_.Step(1);
   }
   return kImportLastFlight;
 }

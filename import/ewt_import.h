@@ -20,7 +20,7 @@ class FEWTImport : public FFlightImport {
   static constexpr int kHeaderSize = 38;
   static constexpr int kBlockSize = 342;
 
-  explicit FEWTImport(const CString& sourcePath);
+  FEWTImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress);
 
   int Import(CFlight* flight) override;
   // Seconds to add to the recorder's times: the rounded mean of the valid clock pairs' differences;

@@ -10,10 +10,13 @@
 #include "foundation/dword_option.h"
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
+#include "messages/test_report_sink.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ struct EwtFile {
 class EwtImport : public ImportFileTest {
  protected:
   int Run(const EwtFile& ewt, CFlight& flight) {
-    FEWTImport importer(Write("day.ewt", ewt.Bytes()));
+    FEWTImport importer(Write("day.ewt", ewt.Bytes()), BoxReportSink(), StatusBarProgress());
     const int result = importer.Import(&flight);
     errors = importer.GetErrors();
     return result;
@@ -150,6 +153,36 @@ TEST_F(EwtImport, PositionsNotBeyondTheAltitudesHoldNoFixes) {
   EXPECT_EQ(Run(ewt, flight), kImportNoFixes);
   EXPECT_EQ(BoxText(0), "W1191  Warning - EW trace file does not contain any GPS fixes");
   EXPECT_TRUE(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).empty());
+}
+
+// The importer reports into the sink and progress its maker hands it; nothing reaches a box.
+TEST_F(EwtImport, ReportsAndProgressGoWhereTheImporterWasTold) {
+  EwtFile unsupported = ThreeFixes();
+  unsupported.version = 2;
+  EwtFile empty = ThreeFixes();
+  empty.patches = {{14, 380}};
+  struct Case {
+    const char* what;
+    EwtFile file;
+    int result;
+    std::vector<UINT> reports;
+    std::vector<std::string> progress;
+  };
+  const std::vector<Case> cases{
+      {"read", ThreeFixes(), kImportLastFlight, {}, {"begin 265 3", "step 1", "step 1", "step 1", "end"}},
+      {"early format", unsupported, kImportUnsupported, {kIdsEwtUnsupportedFormat}, {}},
+      {"no fixes", empty, kImportNoFixes, {kIdsEwtNoFixes}, {}},
+  };
+  for (const Case& c : cases) {
+    messages_testing::RecordingReportSink reports;
+    messages_testing::RecordingProgress progress;
+    FEWTImport importer(Write("day.ewt", c.file.Bytes()), reports, progress);
+    CFlight flight;
+    EXPECT_EQ(importer.Import(&flight), c.result) << c.what;
+    EXPECT_EQ(reports.ReportIds(), c.reports) << c.what;
+    EXPECT_EQ(progress.calls, c.progress) << c.what;
+  }
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 }
 
 TEST_F(EwtImport, RecordsWithoutAFixStillTakeTheirStep) {
@@ -255,7 +288,7 @@ TEST_F(EwtImport, CountsAndOffsetsOutsideTheFileAreCorruptData) {
   }
   platform::testing::ForgetShownMessageBoxes();
   CFlight flight;
-  FEWTImport shortFile(Write("short.ewt", std::string(20, '\0')));
+  FEWTImport shortFile(Write("short.ewt", std::string(20, '\0')), BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(shortFile.Import(&flight), kImportNoHeader);
   EXPECT_EQ(BoxText(0).substr(0, 5), "E0507");
   EXPECT_EQ(shortFile.Import(nullptr), kImportLogicError);
@@ -276,7 +309,7 @@ TEST_F(EwtImport, DamagedTracesImportOrFailWithoutACrash) {
       {seed.Bytes()},
       [&](const std::string& bytes) {
         platform::testing::WriteBytes(programFolder.File("fuzz.ewt"), bytes);
-        FEWTImport importer(path);
+        FEWTImport importer(path, BoxReportSink(), StatusBarProgress());
         CFlight flight;
         const int code = importer.Import(&flight);
         return code == kImportLastFlight || code == kImportNoFixes ? platform::testing::FuzzVerdict::kRead

@@ -5,7 +5,6 @@
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
 #include "foundation/item.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/p_decimal.h"
 #include "foundation/string_ids.h"
 #include "foundation/text_file.h"
@@ -14,6 +13,7 @@
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int FEWXImport::Import(CFlight* flight) {
   if (!TakeFlight(flight, kFlightPressureAltitudes)) return kImportLogicError;
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenSourceForReading()) return kImportFileError;
-  SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
+  progress_.Begin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
   int result = kImportLastFlight;
   FItem line;
   if (!file.ReadNumberedLine(line, TRUE)) {
@@ -57,13 +57,13 @@ int FEWXImport::Import(CFlight* flight) {
         break;
       }
       ReadFix(FItem(line.GetId(), StrFromOutside(line.GetName())));
-      SendProgressSet(file.GetNextLineOffset());
+      progress_.Set(file.GetNextLineOffset());
     }
   }
   EndClockStep();
   if (result == kImportLastFlight) flight->SetImportSource(sourcePath_);
   file.Close();
-  SendProgressEnd();
+  progress_.End();
   return result;
 }
 

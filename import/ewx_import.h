@@ -15,7 +15,8 @@ class FEwxDate : public FDate {
 
 class FEWXImport : public FFlightImport {
  public:
-  explicit FEWXImport(const CString& sourcePath) : FFlightImport(sourcePath) {}
+  FEWXImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress)
+      : FFlightImport(sourcePath, reports, progress) {}
 
   int Import(CFlight* flight) override;
 

@@ -9,6 +9,8 @@
 #include "messages/private_messages.h"
 #include "platform/core/clock.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ class EwxImport : public ImportFileTest {
     ImportFileTest::TearDown();
   }
   int Run(const std::string& text, CFlight& flight) {
-    FEWXImport importer(Write("day.ewx", text));
+    FEWXImport importer(Write("day.ewx", text), BoxReportSink(), StatusBarProgress());
     return importer.Import(&flight);
   }
 };
@@ -62,7 +64,7 @@ TEST_F(EwxImport, ShortAndFaultyLinesAreReportedAndLeftOut) {
                                        "*123456 N5130.12 E00012.34 01234 \r\n"  // trimmed to 31
                                        "126056 N5130.12 E00012.34 01234M\r\n"
                                        "123457 N9930.12 E00012.34 01234M\r\n"
-                                       "123458 N5130.12 E00012.34 01234M\r\n"));
+                                       "123458 N5130.12 E00012.34 01234M\r\n"), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(importer.Import(&flight), kImportLastFlight);
   EXPECT_EQ(flight.CountRecords(), 1);
@@ -79,14 +81,14 @@ TEST_F(EwxImport, EmptyFileHasNoHeader) {
   CFlight flight;
   EXPECT_EQ(Run("", flight), kImportNoHeader);
   EXPECT_EQ(main.Numbers(WM_PROGRESS_BEGIN, WM_PROGRESS_END), (std::vector<UINT>{WM_PROGRESS_BEGIN, WM_PROGRESS_END}));
-  FEWXImport none(CString(programFolder.File("none.ewx").c_str()));
+  FEWXImport none(CString(programFolder.File("none.ewx").c_str()), BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(none.Import(nullptr), kImportLogicError);
 }
 
 TEST_F(EwxImport, AClockStepBackIsOneErrorForItsRun) {
   FEWXImport importer(Write("step.ewx", "EW LOGGER  DATE: 05/29/16\r\n100000 N5130.12 E00012.34 01234M\r\n"
                                         "100010 N5130.13 E00012.34 01234M\r\n100005 N5130.14 E00012.34 01234M\r\n"
-                                        "100006 N5130.15 E00012.34 01234M\r\n100020 N5130.16 E00012.34 01234M\r\n"));
+                                        "100006 N5130.15 E00012.34 01234M\r\n100020 N5130.16 E00012.34 01234M\r\n"), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(importer.Import(&flight), kImportLastFlight);
   ExpectOneClockStep(importer, flight, 4);

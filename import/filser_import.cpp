@@ -6,7 +6,6 @@
 #include "flight/flight_fix.h"
 #include "foundation/csv_list.h"
 #include "foundation/dword_option.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/p_decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
@@ -15,6 +14,7 @@
 #include "map/waypoint.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
+#include "messages/work_progress.h"
 #include "tasks/task.h"
 #include "waypoints/waypoint_document.h"
 #include "waypoints/waypoints.h"
@@ -58,7 +58,7 @@ int FFilserImport::ReadRecord(FTextFile& file, FFilserRecord& record) {
   FItem line;
   if (!file.ReadNumberedLine(line, TRUE)) return kFilserEndOfFile;
   const int kind = record.Classify(FItem(line.GetId(), StrFromOutside(line.GetName())));
-  SendProgressSet(file.GetNextLineOffset());
+  progress_.Set(file.GetNextLineOffset());
   return kind;
 }
 
@@ -92,7 +92,7 @@ int FFilserImport::ReadFlight(FTextFile& file) {
   taskPoints_.clear();
   taskPointRead_ = false;
   tooManyTaskPoints_ = false;
-  SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength() - file.GetNextLineOffset()));
+  progress_.Begin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength() - file.GetNextLineOffset()));
   int result = 0;
   WORD lastNumber = static_cast<WORD>(flightNumber_);
   while (result == 0) {
@@ -133,7 +133,7 @@ int FFilserImport::ReadFlight(FTextFile& file) {
   if (taskPointRead_ && !tooManyTaskPoints_ && (flight_->GetTask() || flight_->ReplaceTask()))
     flight_->GetTask()->AppendWaypoints(taskPoints_);
   taskPoints_.clear();
-  SendProgressEnd();
+  progress_.End();
   nextFlight_ = lastNumber;
   resumeOffset_ = file.GetNextLineOffset();
   return result;

@@ -47,7 +47,8 @@ class FFilserImport : public FFlightImport {
   static constexpr DWORD kAltitudesInFeet = 1;
   static constexpr DWORD kChartTaskPoints = 2;
 
-  explicit FFilserImport(const CString& sourcePath) : FFlightImport(sourcePath) {}
+  FFilserImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress)
+      : FFlightImport(sourcePath, reports, progress) {}
 
   int Import(CFlight* flight) override;
   void PostProcess() override;

@@ -11,6 +11,8 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -33,7 +35,7 @@ const char kTwoFlights[] =
 // An importer whose chart holds the given waypoints.
 class ChartFilserImport : public FFilserImport {
  public:
-  ChartFilserImport(const CString& path, FWaypoints* chart) : FFilserImport(path), chart_(chart) {}
+  ChartFilserImport(const CString& path, FWaypoints* chart) : FFilserImport(path, BoxReportSink(), StatusBarProgress()), chart_(chart) {}
 
  protected:
   FWaypoints* GetChartWaypoints() const override { return chart_; }
@@ -47,7 +49,7 @@ using FilserImport = ImportFileTest;
 TEST_F(FilserImport, EachFlightRecordStartsAFlight) {
   platform::testing::MainWindowStandIn main;
   const CString path = Write("day.flx", kTwoFlights);
-  FFilserImport importer(path);
+  FFilserImport importer(path, BoxReportSink(), StatusBarProgress());
   CFlight first;
   EXPECT_EQ(ImportNext(importer, first), kImportMoreFlights);
   EXPECT_EQ(importer.GetFlightNumber(), 1);
@@ -74,7 +76,7 @@ TEST_F(FilserImport, EachFlightRecordStartsAFlight) {
 
 TEST_F(FilserImport, AltitudesAreMetresWithoutTheFeetBit) {
   FDwordOption("IMPORT", "Filser", 1).SetValue(0);
-  FFilserImport importer(Write("m.flx", "FLIGHT1\r\nGPS,POS,-1.0,52.0,3280.8,10:00:00\r\n"));
+  FFilserImport importer(Write("m.flx", "FLIGHT1\r\nGPS,POS,-1.0,52.0,3280.8,10:00:00\r\n"), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
   EXPECT_EQ(FixOf(flight, 1).GetAltitude(0), 3281);
@@ -86,7 +88,7 @@ TEST_F(FilserImport, TaskPointsMakeTheDeclaredTask) {
                                            "STATPNT2,NYM,Nympsfield,-2.28,51.71,0\r\n"
                                            "STATPNT3,FAR,Far Away,-2.28,89.5,0\r\n"
                                            "STATPNT4,ODI,Odiham,-1.0325,51.1875,0\r\n"
-                                           "STATPNT5,SHORT,-1.0,51.0\r\n"));
+                                           "STATPNT5,SHORT,-1.0,51.0\r\n"), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
   ASSERT_NE(flight.GetTask(), nullptr);
@@ -118,14 +120,14 @@ TEST_F(FilserImport, ADeclaredTaskOfMorePointsThanATaskHoldsIsRefusedAsDamage) {
     return text + "GPS,POS,-1.0,52.0,1000,10:00:00\r\n";
   };
   {
-    FFilserImport importer(Write("full.flx", file(FTask::kMostPoints)));
+    FFilserImport importer(Write("full.flx", file(FTask::kMostPoints)), BoxReportSink(), StatusBarProgress());
     CFlight flight;
     EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
     ASSERT_NE(flight.GetTask(), nullptr);
     EXPECT_EQ(flight.GetTask()->GetPointCount(), 32767);
     EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   }
-  FFilserImport importer(Write("over.flx", file(FTask::kMostPoints + 1)));
+  FFilserImport importer(Write("over.flx", file(FTask::kMostPoints + 1)), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
   EXPECT_TRUE(flight.GetTask() == nullptr || flight.GetTask()->GetPointCount() == 0);
@@ -145,7 +147,7 @@ TEST_F(FilserImport, FaultyRecordsAreReportedAndReadingGoesOn) {
                                           "GPS,POS,-1.0,52.0\r\n"
                                           "DATE\r\n"
                                           "DATE,31.02.16\r\n"
-                                          "GPS,POS,-1.0,52.0,1000,10:00:04\r\n"));
+                                          "GPS,POS,-1.0,52.0,1000,10:00:04\r\n"), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
   ASSERT_EQ(flight.CountRecords(), 2);
@@ -160,7 +162,7 @@ TEST_F(FilserImport, FaultyRecordsAreReportedAndReadingGoesOn) {
 }
 
 TEST_F(FilserImport, FileWithoutAFlightRecordHasNoHeader) {
-  FFilserImport importer(Write("none.flx", "VERSION,1\r\nWHAT\r\nGPS,POS,-1.0,52.0,1000,10:00:00\r\n"));
+  FFilserImport importer(Write("none.flx", "VERSION,1\r\nWHAT\r\nGPS,POS,-1.0,52.0,1000,10:00:00\r\n"), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportNoHeader);
   EXPECT_EQ(flight.CountRecords(), 0);
@@ -172,7 +174,7 @@ TEST_F(FilserImport, AClockStepBackIsOneErrorForItsRun) {
   FFilserImport importer(Write("step.flx", "VERSION,3.2\r\nFLIGHT1\r\nDATE,29.05.16\r\n"
                                            "GPS,POS,-1.0,52.0,1000,10:00:00\r\nGPS,POS,-1.0,52.001,1000,10:00:10\r\n"
                                            "GPS,POS,-1.0,52.002,1000,10:00:05\r\nGPS,POS,-1.0,52.003,1000,10:00:06\r\n"
-                                           "GPS,POS,-1.0,52.004,1000,10:00:20\r\n"));
+                                           "GPS,POS,-1.0,52.004,1000,10:00:20\r\n"), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
   ExpectOneClockStep(importer, flight, 6);

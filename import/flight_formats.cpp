@@ -12,8 +12,8 @@
 namespace {
 
 template <class Importer>
-FFlightImport* Make(const CString& path) {
-  return new (std::nothrow) Importer(path);
+FFlightImport* Make(const CString& path, FReportSink& reports, FWorkProgress& progress) {
+  return new (std::nothrow) Importer(path, reports, progress);
 }
 
 }  // namespace
@@ -28,8 +28,8 @@ const std::vector<FFlightFormat>& GetFlightFormats() {
   return formats;
 }
 
-FFlightImport* MakeFlightImporter(int kind, const CString& path) {
+FFlightImport* MakeFlightImporter(int kind, const CString& path, FReportSink& reports, FWorkProgress& progress) {
   for (const FFlightFormat& format : GetFlightFormats())
-    if (format.fileTypeId == kind) return format.make(path);
+    if (format.fileTypeId == kind) return format.make(path, reports, progress);
   return nullptr;
 }

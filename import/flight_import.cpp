@@ -17,7 +17,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
-#include "ui/status_bar_progress.h"
+#include "messages/work_progress.h"
 
 int GetFlightFileKind(const CString& path) {
   const CString extension = StrLower(PathGetExtension(path));
@@ -44,8 +44,8 @@ FImportTypeList::FImportTypeList() {
   AddValue(kFileTypeAllFiles);
 }
 
-FFlightImport::FFlightImport(const CString& sourcePath)
-    : sourcePath_(sourcePath) {
+FFlightImport::FFlightImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress)
+    : sourcePath_(sourcePath), reports_(reports), progress_(progress) {
   ResetCounts();
 }
 
@@ -215,8 +215,7 @@ WORD FFlightImport::AskSourceDatum(const CString& datumName) { return FSourceDat
 
 void FFlightImport::PostProcess() {
   if (!flight_) return;
-  FWorkProgress& progress = StatusBarProgress();
-  progress.Begin(kIdsAnalysingFlight, flight_->CountRecords());
-  flight_->AnalyseImport(FindTakeOffAndLanding() ? 1 : 0, progress);
-  progress.End();
+  progress_.Begin(kIdsAnalysingFlight, flight_->CountRecords());
+  flight_->AnalyseImport(FindTakeOffAndLanding() ? 1 : 0, progress_);
+  progress_.End();
 }

@@ -4,7 +4,8 @@
 // creates an empty CFlight and calls NextFlight, Import and, when the flight has fixes,
 // PostProcess. The importer counts the errors and warnings it logs against line-numbered
 // records, checks the limits of the "IMPORT" options and collects the flight's header text.
-// It owns neither the flight nor the file it reads.
+// It owns neither the flight nor the file it reads. It reports into the sink and shows its
+// progress on the progress its maker hands it, both of which outlive it.
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@
 class CFlight;
 class FFlightImport;
 class FItem;
+class FReportSink;
+class FWorkProgress;
 
 // Results of Import that cross to the document.
 enum FImportResult : int {
@@ -85,13 +88,13 @@ CString PathLowered(const CString& path);
 struct FFlightFormat {
   const char* extension;
   int fileTypeId;
-  FFlightImport* (*make)(const CString& path);
+  FFlightImport* (*make)(const CString& path, FReportSink& reports, FWorkProgress& progress);
 };
 
 // The formats in the order the import prompt offers them.
 const std::vector<FFlightFormat>& GetFlightFormats();
 // A new importer for an import kind (GetImportType); null for a kind no format reads.
-FFlightImport* MakeFlightImporter(int kind, const CString& path);
+FFlightImport* MakeFlightImporter(int kind, const CString& path, FReportSink& reports, FWorkProgress& progress);
 
 // The file types the import prompt offers, in its order.
 class FImportTypeList : public FFileTypeList {
@@ -101,7 +104,7 @@ class FImportTypeList : public FFileTypeList {
 
 class FFlightImport : public FObject {
  public:
-  explicit FFlightImport(const CString& sourcePath);
+  FFlightImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress);
   ~FFlightImport() override = default;
 
   // Sets the flight first; the result is one of FImportResult.
@@ -139,6 +142,8 @@ class FFlightImport : public FObject {
   int CheckSourceDatumCode(LONG datumCode);
 
   CFlight* GetFlight() const { return flight_; }
+  FReportSink& Reports() const { return reports_; }
+  FWorkProgress& Progress() const { return progress_; }
   // Sets the flight first and marks its altitudes with the flag; false for no flight.
   bool TakeFlight(CFlight* flight, DWORD altitudeFlag);
   void SetFlight(CFlight* flight) { flight_ = flight; }
@@ -166,6 +171,8 @@ class FFlightImport : public FObject {
   LONG previousSeconds_ = 0;
   bool previousTimeDefined_ = false;
   CString sourcePath_;
+  FReportSink& reports_;
+  FWorkProgress& progress_;
   LONG resumeOffset_ = -1;
   int skippedFixes_ = 0;
   // The time of day of the last fix stored; the fixes refused since the clock stepped back.

@@ -22,6 +22,8 @@
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "storage/test_dialogs.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 using platform::testing::WhenNextDialogStarts;
 
@@ -59,7 +61,7 @@ TEST_F(ImportTest, ImportPromptOffersTheTypesInItsOrder) {
 }
 
 TEST_F(ImportTest, EachKindGetsTheImporterOfItsFormat) {
-  const auto made = [](int kind) { return std::unique_ptr<FFlightImport>(MakeFlightImporter(kind, "/f/day")); };
+  const auto made = [](int kind) { return std::unique_ptr<FFlightImport>(MakeFlightImporter(kind, "/f/day", BoxReportSink(), StatusBarProgress())); };
   EXPECT_NE(dynamic_cast<FIgcImport*>(made(kFlightKindIgc).get()), nullptr);
   EXPECT_NE(dynamic_cast<FIgcImport*>(made(kFlightKindCambridge).get()), nullptr);
   EXPECT_NE(dynamic_cast<FEWTImport*>(made(kFlightKindEwTrace).get()), nullptr);
@@ -72,7 +74,7 @@ TEST_F(ImportTest, EachKindGetsTheImporterOfItsFormat) {
 
 TEST_F(ImportTest, LimitsAreACountAndARatePerThousandFixes) {
   CFlight flight;
-  TestIgcImport importer("/f/day.igc");
+  TestIgcImport importer("/f/day.igc", BoxReportSink(), StatusBarProgress());
   importer.Import(&flight);
   const FItem line(7, "B1234");
   for (int i = 0; i < 50; ++i) importer.ReportError(line, kIdsInvalidDate, 4097);
@@ -87,7 +89,7 @@ TEST_F(ImportTest, LimitsAreACountAndARatePerThousandFixes) {
   EXPECT_FALSE(importer.IsWarningLimitReached());
 
   CFlight thousand;
-  TestIgcImport sixty("/f/day.igc");
+  TestIgcImport sixty("/f/day.igc", BoxReportSink(), StatusBarProgress());
   sixty.Import(&thousand);
   for (LONG s = 0; s < 1000; ++s) thousand.AddFix(MakeFix(thousand, 3600 + s));
   for (int i = 0; i < 60; ++i) sixty.ReportError(line, kIdsInvalidDate, 4097);
@@ -100,7 +102,7 @@ TEST_F(ImportTest, LimitsAreACountAndARatePerThousandFixes) {
 // read the profile on every later line.
 TEST_F(ImportTest, TheLimitsAreReadOncePerImport) {
   CFlight flight;
-  TestIgcImport importer("/f/day.igc");
+  TestIgcImport importer("/f/day.igc", BoxReportSink(), StatusBarProgress());
   importer.Import(&flight);
   const FItem line(3, "HFPLTSmith");
   importer.ReportWarning(line, kIdsHeaderNoText, 0, "pilot");
@@ -108,14 +110,14 @@ TEST_F(ImportTest, TheLimitsAreReadOncePerImport) {
   FDwordOption("IMPORT", "WarningLimit", 100).SetValue(2);
   for (int i = 0; i < 4; ++i) importer.ReportWarning(line, kIdsHeaderNoText, 0, "pilot");
   EXPECT_FALSE(importer.IsWarningLimitReached()) << "the import goes on under the limit it began with";
-  TestIgcImport next("/f/day.igc");
+  TestIgcImport next("/f/day.igc", BoxReportSink(), StatusBarProgress());
   next.Import(&flight);
   for (int i = 0; i < 5; ++i) next.ReportWarning(line, kIdsHeaderNoText, 0, "pilot");
   EXPECT_TRUE(next.IsWarningLimitReached());
 }
 
 TEST_F(ImportTest, ReportsLogTheLineCountItAndGiveBackTheResult) {
-  TestIgcImport importer("/f/day.igc");
+  TestIgcImport importer("/f/day.igc", BoxReportSink(), StatusBarProgress());
   const FItem line(12, CString(std::string(100, 'B').c_str()));
   EXPECT_EQ(importer.ReportError(line, kIdsOutsideRange, 4100, "coordinates"), 4100);
   EXPECT_EQ(importer.ReportWarning(FItem(3, "HFPLTSmith"), kIdsHeaderNoText, 0, "pilot"), 0);
@@ -132,7 +134,7 @@ TEST_F(ImportTest, ReportsLogTheLineCountItAndGiveBackTheResult) {
 }
 
 TEST_F(ImportTest, SourceNameNumbersLaterFlightsOfAFile) {
-  TestIgcImport importer("/Flights/Day.TRK");
+  TestIgcImport importer("/Flights/Day.TRK", BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(importer.GetSourceName("/Flights/Day.TRK"), "/Flights/Day.TRK");
   EXPECT_EQ(importer.GetSourceFileName(), "day.trk");
   importer.SetFlightNumber(2);
@@ -150,7 +152,7 @@ TEST_F(ImportTest, SourceNameNumbersLaterFlightsOfAFile) {
 
 TEST_F(ImportTest, KnownDatumNamesWriteOnlyTheSourceLine) {
   CFlight flight;
-  TestIgcImport importer("/f/day.igc");
+  TestIgcImport importer("/f/day.igc", BoxReportSink(), StatusBarProgress());
   importer.Import(&flight);
   flight.SetGpsDatum(7);
   EXPECT_EQ(importer.CheckSourceDatum("OSGB36"), 256);
@@ -164,7 +166,7 @@ TEST_F(ImportTest, KnownDatumNamesWriteOnlyTheSourceLine) {
 
 TEST_F(ImportTest, UnknownDatumTakesAListedDefaultWithoutAsking) {
   CFlight flight;
-  TestIgcImport importer("/f/day.igc");
+  TestIgcImport importer("/f/day.igc", BoxReportSink(), StatusBarProgress());
   importer.Import(&flight);
   FDwordOption("IMPORT", "DefaultDatum", 0).SetValue(32);
   WhenNextDialogStarts([](HWND) {
@@ -179,7 +181,7 @@ TEST_F(ImportTest, UnknownDatumTakesAListedDefaultWithoutAsking) {
 
 TEST_F(ImportTest, DatumDialogCancelOkAndAlways) {
   CFlight flight;
-  TestIgcImport importer("/f/day.igc");
+  TestIgcImport importer("/f/day.igc", BoxReportSink(), StatusBarProgress());
   importer.Import(&flight);
   flight.SetGpsDatum(100);
   WhenNextDialogStarts([](HWND dialog) {
@@ -237,7 +239,7 @@ TEST_F(ImportTest, FailureTextsAndTheirLogLine) {
 TEST_F(ImportTest, PostProcessAnalysesTheFlightUnderProgress) {
   platform::testing::MainWindowStandIn main;
   CFlight flight;
-  TestIgcImport importer("/f/day.igc");
+  TestIgcImport importer("/f/day.igc", BoxReportSink(), StatusBarProgress());
   importer.PostProcess();  // no flight: nothing
   EXPECT_TRUE(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).empty());
   importer.Import(&flight);

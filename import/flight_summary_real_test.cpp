@@ -11,6 +11,8 @@
 #include "analysis/flight_summary.h"
 #include "flight/flight_range.h"
 #include "import/test_imports.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ TEST_F(RealFlightSummary, TakeOffLandingAndAltitudesAgreeWithTheRecords) {
   if (!std::filesystem::exists(folder)) FAIL() << "no sample IGC files at " << folder;
   for (const char* name : {"0asljd01.igc", "apf-bug554.igc", "18BF14K1.igc"}) {
     const std::string path = SampleCopy(folder / name);
-    FIgcImport importer(path.c_str());
+    FIgcImport importer(path.c_str(), BoxReportSink(), StatusBarProgress());
     auto flight = std::make_unique<CFlight>();
     ASSERT_EQ(importer.Import(flight.get()), kImportLastFlight) << name;
     importer.PostProcess();

@@ -5,7 +5,6 @@
 
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/p_decimal.h"
 #include "foundation/text_file.h"
 #include "geo/geo_coordinate.h"
@@ -16,6 +15,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "foundation/string_ids.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ int FGarminRecord::ReadNext() {
   if (!file_->ReadNumberedLine(item_, TRUE)) return state_ = kRecordEndOfFile;
   item_ = FItem(item_.GetId(), StrFromOutside(item_.GetName()));
   SplitWords(item_.GetNameRef(), *this);
-  SendProgressSet(file_->GetNextLineOffset());
+  importer_->Progress().Set(file_->GetNextLineOffset());
   const CString first = GetHead();
   return state_ = first.IsEmpty() ? 0 : static_cast<unsigned char>(first[0]);
 }
@@ -179,9 +179,9 @@ int FGarminImport::ReadFile(FTextFile& file) {
     SetFlightSource(sourcePath_);
     flight_->SetGpsDatum(datum_);
   }
-  SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
+  progress_.Begin(kIdsImportingFlight, static_cast<LPARAM>(file.GetLength()));
   const int status = ReadTrack(record);
-  SendProgressEnd();
+  progress_.End();
   switch (status) {
     case kRecordOk:
       return kImportMoreFlights;

@@ -50,7 +50,8 @@ class FGarminRecord : public FStringList {
 
 class FGarminImport : public FFlightImport {
  public:
-  explicit FGarminImport(const CString& sourcePath) : FFlightImport(sourcePath) {}
+  FGarminImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress)
+      : FFlightImport(sourcePath, reports, progress) {}
 
   int Import(CFlight* flight) override;
   void PostProcess() override;

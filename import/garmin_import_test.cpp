@@ -15,6 +15,8 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ TEST_F(GarminImport, EachDateIsAFlightResumedAtItsFirstPoint) {
                                             Point("22-jul-99", "09:00:00", "00400") + Point("22-Jul-99", "09:00:04") +
                                             Point("23-JUL-99", "08:00:00"));
   platform::testing::MainWindowStandIn main;
-  FGarminImport importer(path);
+  FGarminImport importer(path, BoxReportSink(), StatusBarProgress());
   CFlight first;
   EXPECT_EQ(ImportNext(importer, first), kImportMoreFlights);
   EXPECT_EQ(first.CountRecords(), 2);
@@ -75,7 +77,7 @@ TEST_F(GarminImport, AFlightPastMidnightStaysOneFlightAndOnlyAGapStartsTheNextDa
   platform::testing::MainWindowStandIn main;
   const CString path = Write("Night.trk", kHeader + Point("21-JUL-99", "23:59:57") + Point("21-JUL-99", "23:59:59") +
                                               Point("22-JUL-99", "00:00:01") + Point("22-JUL-99", "00:00:03"));
-  FGarminImport importer(path);
+  FGarminImport importer(path, BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
   ASSERT_EQ(flight.CountRecords(), 4);
@@ -99,7 +101,7 @@ TEST_F(GarminImport, AFlightPastMidnightStaysOneFlightAndOnlyAGapStartsTheNextDa
                         Case{"21-JUL-99", "23:00:00", "23:59:00", "23-JUL-99", "00:01:00", 2},
                         Case{"22-JUL-99", "00:05:00", "00:10:00", "21-JUL-99", "23:59:00", 2}}) {
     FGarminImport each(Write("Gap.trk", kHeader + Point(c.lastDate, c.firstTime) + Point(c.lastDate, c.lastTime) +
-                                            Point(c.nextDate, c.nextTime)));
+                                            Point(c.nextDate, c.nextTime)), BoxReportSink(), StatusBarProgress());
     CFlight first;
     const int result = ImportNext(each, first);
     EXPECT_EQ(result, c.flights == 1 ? kImportLastFlight : kImportMoreFlights) << c.lastTime << " " << c.nextTime;
@@ -110,7 +112,7 @@ TEST_F(GarminImport, AFlightPastMidnightStaysOneFlightAndOnlyAGapStartsTheNextDa
 TEST_F(GarminImport, OneDateKeepsThePlainSourceAndReadsTheHeader) {
   const CString path = Write("one.trk", kHeader + Point("21-JUL-99", "10:00:00", "-9999") +
                                             Point("21-JUL-99", "10:00:02", "350.5"));
-  FGarminImport importer(path);
+  FGarminImport importer(path, BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportLastFlight);
   EXPECT_EQ(importer.GetFlightNumber(), 0);
@@ -135,7 +137,7 @@ TEST_F(GarminImport, BadPointsAreReportedAndLeftOut) {
                                             Point("21-JUL-99", "10:00:09", "0", "N9530.00000 W00012.00000") +
                                             Point("21-JUL-99", "10:00:10") + Point("21-XYZ-99", "10:00:20") +
                                             "T  N5130.12345 W00012.34567 21-JUL-99\r\n");
-  FGarminImport importer(path);
+  FGarminImport importer(path, BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(importer, flight), kImportMoreFlights);
   EXPECT_EQ(flight.CountRecords(), 2);
@@ -181,14 +183,14 @@ TEST_F(GarminImport, HeaderFaultsAndTheirResults) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    FGarminImport importer(Write("h" + std::to_string(++n) + ".trk", c.text));
+    FGarminImport importer(Write("h" + std::to_string(++n) + ".trk", c.text), BoxReportSink(), StatusBarProgress());
     CFlight flight;
     EXPECT_EQ(ImportNext(importer, flight), c.result) << c.text;
     if (c.logged) {
       EXPECT_EQ(LogCount(c.logged), 1) << c.text;
     }
   }
-  FGarminImport missing(CString(programFolder.File("none.trk").c_str()));
+  FGarminImport missing(CString(programFolder.File("none.trk").c_str()), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
   EXPECT_EQ(missing.Import(&flight), kImportFileError);
@@ -198,13 +200,13 @@ TEST_F(GarminImport, HeaderFaultsAndTheirResults) {
 // The line read in place of a missing companion line is handled as the next record.
 TEST_F(GarminImport, LineInPlaceOfAMissingCompanionIsTheNextRecord) {
   FGarminImport units(Write("u.trk", "H  SOFTWARE NAME\r\nH  COORDINATE SYSTEM\r\nU  LAT LON DMS\r\n" +
-                                          Point("21-JUL-99", "10:00:00")));
+                                          Point("21-JUL-99", "10:00:00")), BoxReportSink(), StatusBarProgress());
   CFlight flight;
   EXPECT_EQ(ImportNext(units, flight), kImportNoHeader);  // the units were checked
   EXPECT_EQ(LogCount("Warning (line 2) - A I record type was expected"), 1);
 
   FGarminImport point(Write("p.trk", "H  R DATUM\r\n" + Point("21-JUL-99", "10:00:00") +
-                                          Point("21-JUL-99", "10:00:05")));
+                                          Point("21-JUL-99", "10:00:05")), BoxReportSink(), StatusBarProgress());
   CFlight kept;
   EXPECT_EQ(ImportNext(point, kept), kImportLastFlight);
   EXPECT_EQ(kept.CountRecords(), 2);
@@ -215,7 +217,7 @@ TEST_F(GarminImport, EveryFlightTakesTheHeadersDatum) {
   const std::string header =
       "H  R DATUM\r\nM  G OSGB 36\r\nH  COORDINATE SYSTEM\r\nU  LAT LON DM\r\n";
   const CString path = Write("gb.trk", header + Point("21-JUL-99", "10:00:00") + Point("22-JUL-99", "10:00:00"));
-  FGarminImport importer(path);
+  FGarminImport importer(path, BoxReportSink(), StatusBarProgress());
   CFlight first;
   ASSERT_EQ(ImportNext(importer, first), kImportMoreFlights);
   CFlight second;
@@ -260,10 +262,10 @@ TEST_F(GarminImport, TrackTextMatchesTheIgcImportOfTheSameTrack) {
   const CString trkPath = Write("cross.trk", trackText);
 
   FDwordOption("IMPORT", "IgcAltitude", 0).SetValue(1);  // GPS altitudes, as the track text has
-  FIgcImport igcImporter(igcPath.c_str());
+  FIgcImport igcImporter(igcPath.c_str(), BoxReportSink(), StatusBarProgress());
   CFlight fromIgc;
   ASSERT_EQ(igcImporter.Import(&fromIgc), kImportLastFlight);
-  FGarminImport garminImporter(trkPath);
+  FGarminImport garminImporter(trkPath, BoxReportSink(), StatusBarProgress());
   CFlight fromTrk;
   ASSERT_EQ(ImportNext(garminImporter, fromTrk), kImportLastFlight);
   ASSERT_EQ(fromTrk.CountRecords(), fromIgc.CountRecords());
@@ -280,7 +282,7 @@ TEST_F(GarminImport, AClockStepBackIsOneErrorForItsRun) {
   const CString path = Write("step.trk", kHeader + Point("21-JUL-99", "10:00:00") + Point("21-JUL-99", "10:00:10") +
                                              Point("21-JUL-99", "10:00:05") + Point("21-JUL-99", "10:00:06") +
                                              Point("21-JUL-99", "10:00:20"));
-  FGarminImport importer(path);
+  FGarminImport importer(path, BoxReportSink(), StatusBarProgress());
   CFlight flight;
   ImportNext(importer, flight);
   ExpectOneClockStep(importer, flight, 10);

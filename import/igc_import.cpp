@@ -11,7 +11,6 @@
 #include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/dword_option.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/seconds_after.h"
 #include "foundation/text_file.h"
 #include "import/header_labels.h"
@@ -23,6 +22,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/work_progress.h"
 #include "tasks/task.h"
 
 namespace {
@@ -56,7 +56,8 @@ LONG FixesInRestOfFile(LONGLONG bytesLeft, int fixLineLength) {
 
 }  // namespace
 
-FIgcImport::FIgcImport(const CString& sourcePath) : FFlightImport(sourcePath) {}
+FIgcImport::FIgcImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress)
+    : FFlightImport(sourcePath, reports, progress) {}
 
 FIgcImport::~FIgcImport() = default;
 
@@ -112,7 +113,7 @@ int FIgcImport::Import(CFlight* flight) {
   FTextFile file(sourcePath_, kImportBufferSize);
   if (!file.OpenSourceForReading()) return kImportFileError;
   // The length read when the file was opened: asking again costs a system call each time.
-  SendProgressBegin(kIdsImportingFlight, static_cast<LPARAM>(file.GetStatusSize()));
+  progress_.Begin(kIdsImportingFlight, static_cast<LPARAM>(file.GetStatusSize()));
   reservedFixes_ = 0;
   int status = PrepareImport(&file);
   if (status == 0) status = ReadRecords(&file);
@@ -125,7 +126,7 @@ int FIgcImport::Import(CFlight* flight) {
     headerText_ += logbookText_;
   }
   file.Close();
-  SendProgressEnd();
+  progress_.End();
   return status == 0 ? kImportLastFlight : status;
 }
 

@@ -30,7 +30,7 @@ class FIgcImport : public FFlightImport {
   // The longest logbook text an import keeps.
   static constexpr int kLogbookLimit = 4096;
 
-  explicit FIgcImport(const CString& sourcePath);
+  FIgcImport(const CString& sourcePath, FReportSink& reports, FWorkProgress& progress);
   ~FIgcImport() override;
 
   // 1, or 5, 6, 8, 11, 12, 13 (FImportResult); never 3: one flight per file.

@@ -27,6 +27,8 @@
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -275,7 +277,7 @@ TEST_F(IgcImport, TheFileEndingInItsHeadersHasNoFlight) {
     EXPECT_EQ(Run(lines), kImportNoHeader) << keep;
   }
   EXPECT_EQ(RunFile(programFolder.File("missing.igc")), kImportFileError);
-  EXPECT_EQ(FIgcImport("x.igc").Import(nullptr), kImportLogicError);
+  EXPECT_EQ(FIgcImport("x.igc", BoxReportSink(), StatusBarProgress()).Import(nullptr), kImportLogicError);
 }
 
 TEST_F(IgcImport, SamePositionOneSecondLaterIsDropped) {

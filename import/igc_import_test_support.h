@@ -13,6 +13,8 @@
 #include "flight/flight_fix.h"
 #include "import/igc_import.h"
 #include "import/test_imports.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 // "Bhhmmss", latitude and longitude in thousandths of a minute (north and east), validity 'A',
 // pressure and GPS altitude, then any extension text.
@@ -47,7 +49,7 @@ class IgcImport : public ImportTest {
     return RunFile(path);
   }
   int RunFile(const std::string& path) {
-    importer = std::make_unique<FIgcImport>(path.c_str());
+    importer = std::make_unique<FIgcImport>(path.c_str(), BoxReportSink(), StatusBarProgress());
     flight = std::make_unique<CFlight>();
     return importer->Import(flight.get());
   }

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "flight/string_ids.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/text_file.h"
 #include "import/header_labels.h"
 #include "import/igc_import.h"
@@ -17,6 +16,7 @@
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
+#include "messages/work_progress.h"
 #include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
 #include "storage/datum_list.h"
@@ -118,7 +118,7 @@ int FIgcRecord::ReadNext(FTextFile* file) {
       UseItemLine();
     }
   }
-  SendProgressSet(file->GetNextLineOffset());
+  importer_->Progress().Set(file->GetNextLineOffset());
   return GetRecordLetter();
 }
 

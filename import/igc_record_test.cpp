@@ -22,6 +22,8 @@
 #include "messages/str_build.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ class IgcRecords : public ImportTest {
   std::string LastLogLine() const { return LogLines().size() >= 2 ? LogLines()[LogLines().size() - 2] : ""; }
 
   CFlight flight;
-  TestIgcImport importer{"/f/day.igc"};
+  TestIgcImport importer{"/f/day.igc", BoxReportSink(), StatusBarProgress()};
 };
 
 TEST_F(IgcRecords, DateHeaderReadsBothForms) {
@@ -542,7 +544,7 @@ TEST_F(IgcRecords, RealFilesReadWithoutErrors) {
     if (entry.path().extension() != ".igc") continue;
     ++files;
     const std::string copy = platform::testing::FixtureCopy(entry.path().string());
-    TestIgcImport reader(copy.c_str());
+    TestIgcImport reader(copy.c_str(), BoxReportSink(), StatusBarProgress());
     CFlight target;
     reader.Import(&target);
     FTextFile file(copy.c_str(), kImportBufferSize);

@@ -10,6 +10,8 @@
 #include "platform/win/dialog.h"
 #include "platform/win/focus.h"
 #include "storage/test_dialogs.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 using platform::testing::WhenNextDialogStarts;
 
@@ -33,7 +35,7 @@ class CompletedWithDocument : public FFlightImportCompleted {
 
 TEST_F(ImportTest, TerminatedDialogShowsTheReasonAndForLaterCodesTheCounts) {
   CFlight flight;
-  TestIgcImport importer("/f/Day.igc");
+  TestIgcImport importer("/f/Day.igc", BoxReportSink(), StatusBarProgress());
   importer.Import(&flight);
   for (LONG s = 0; s < 3; ++s) flight.AddFix(MakeFix(flight, 3600 + s));
   importer.ReportError(FItem(1, "x"), kIdsInvalidDate, 0);

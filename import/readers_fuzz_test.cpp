@@ -22,6 +22,8 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ TEST_F(ImportReadersFuzz, IgcFiles) {
   std::vector<std::string> seeds = SeedFilesOf(SKORVELAN_SOURCE_DIR "/import/testdata", ".igc");
   for (std::string& real : SeedFilesOf(SKORVELAN_SOURCE_DIR "/import/testdata/real", ".igc")) seeds.push_back(real);
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
-    return ImportAll([](const CString& path) { return std::make_unique<FIgcImport>(path); }, "fuzz.igc", input);
+    return ImportAll([](const CString& path) { return std::make_unique<FIgcImport>(path, BoxReportSink(), StatusBarProgress()); }, "fuzz.igc", input);
   }, 300);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.read, 220);
@@ -116,7 +118,7 @@ TEST_F(ImportReadersFuzz, GarminTrackTexts) {
       "H  SOFTWARE NAME\r\nH  R DATUM\r\nM  G Ordnance Survey Great Britain 47 +0.0 +0.0\r\nH  COORDINATE SYSTEM\r\n"
       "U  LAT LON DMS\r\nT  N513012.3 W0001234.5 01-FEB-01 00:00:00 00010\r\n"};
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
-    return ImportAll([](const CString& path) { return std::make_unique<FGarminImport>(path); }, "fuzz.trk", input);
+    return ImportAll([](const CString& path) { return std::make_unique<FGarminImport>(path, BoxReportSink(), StatusBarProgress()); }, "fuzz.trk", input);
   }, 200);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.read, 160);
@@ -128,7 +130,7 @@ TEST_F(ImportReadersFuzz, EwTexts) {
       "*123456 N5130.12 E00012.34 01234F\r\n123500 s5130.12 w00012.34 00400M\r\n235959 N0000.00 E17959.99 99999M\r\n",
       "DATE: 13/40/16\r\n123456 N5130.12 E00012.34 01234\r\n126056 N5130.12 E00012.34 01234M\r\n"};
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
-    return ImportAll([](const CString& path) { return std::make_unique<FEWXImport>(path); }, "fuzz.ewx", input);
+    return ImportAll([](const CString& path) { return std::make_unique<FEWXImport>(path, BoxReportSink(), StatusBarProgress()); }, "fuzz.ewx", input);
   }, 200);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.read, 160);
@@ -144,7 +146,7 @@ TEST_F(ImportReadersFuzz, FilserFiles) {
   for (const DWORD option : {0u, 3u}) {
     FDwordOption("IMPORT", "Filser", 1).SetValue(option);
     const auto result = FuzzReader(seeds, [&](const std::string& input) {
-      return ImportAll([](const CString& path) { return std::make_unique<FFilserImport>(path); }, "fuzz.flx", input);
+      return ImportAll([](const CString& path) { return std::make_unique<FFilserImport>(path, BoxReportSink(), StatusBarProgress()); }, "fuzz.flx", input);
     }, 100);
     EXPECT_TRUE(result.failures.empty()) << "option " << option << ": " << result.Describe();
     EXPECT_GT(result.read, 80);

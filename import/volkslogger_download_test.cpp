@@ -13,6 +13,8 @@
 #include "platform/sys/paths.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/volkslogger_simulator.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 using RecorderDownload = ImportFileTest;
 
@@ -48,7 +50,7 @@ TEST_F(RecorderDownload, ADownloadedFlightImportsWithTheRecordersFixes) {
   ASSERT_TRUE(binding.DownloadIgcFile(0, CString(path), 0));
   binding.Disconnect();
 
-  FIgcImport importer{CString(path)};
+  FIgcImport importer{CString(path), BoxReportSink(), StatusBarProgress()};
   CFlight imported;
   EXPECT_EQ(ImportNext(importer, imported), kImportLastFlight);
   EXPECT_EQ(imported.CountRecords(), 137);
