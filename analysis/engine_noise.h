@@ -15,6 +15,7 @@ class FBlockDescriptor;
 class FBuffer;
 class FFieldList;
 class FStringList;
+class FWorkProgress;
 
 class FEngineNoise {
  public:
@@ -75,7 +76,7 @@ class FEngineNoise {
   BOOL SaveData(FBinaryFile* file);
   BOOL SaveSummary(FBinaryFile* file);
   // Load also writes the report when "REPORTS,Analysis,0,engine" is set.
-  BOOL Load(FBinaryFile* file);
+  BOOL Load(FBinaryFile* file, FWorkProgress& progress);
   BOOL LoadData(FBinaryFile* file);
   BOOL LoadSummary(FBinaryFile* file);
   // The engine statistics stored in the flight file at the path (the logbook's "starts" and
@@ -89,7 +90,7 @@ class FEngineNoise {
 
   // The engine analysis report: statistics, the runs at the background level and at the active
   // threshold, and a line for every fix.
-  void Report() const;
+  void Report(FWorkProgress& progress) const;
   int GetReportWidth() const;
   static CString GetRunHeading();
   static CString GetFixHeading();

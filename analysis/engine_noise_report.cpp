@@ -9,14 +9,14 @@
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "foundation/digit_picture.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/time_of_day.h"
 #include "import/string_ids.h"
-#include "messages/application.h"
 #include "messages/col_str.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ FStringList FEngineNoise::GetRunLines(int threshold, int leastFixes, int leastSe
   return lines;
 }
 
-void FEngineNoise::Report() const {
-  FApplication* application = GetApplication();
+void FEngineNoise::Report(FWorkProgress& progress) const {
+  FRunLog* application = GetRunLog();
   if (!application) return;
   const int width = GetReportWidth();
   const FStringMap statistics = GetStatistics();
@@ -82,12 +82,12 @@ void FEngineNoise::Report() const {
   }
   application->WriteReportLine(GetFixHeading());
 
-  SendProgressBegin(kIdsLoggingAnalysis, GetCount());
+  progress.Begin(kIdsLoggingAnalysis, GetCount());
   FStringList fixes;
   if (flight_) {
     FFixCursor cursor(flight_, 1);
     for (BOOL on = !cursor.IsUnpositioned(); on; on = cursor.Next()) {
-      SendProgressStep(1);
+      progress.Step(1);
       const LONG number = cursor.GetRecordNumber();
       const bool inRun = std::any_of(runs_.begin(), runs_.end(), [&](const FIndexRange& run) {
         return run.Contains(static_cast<DWORD>(number));
@@ -97,6 +97,6 @@ void FEngineNoise::Report() const {
     }
   }
   application->WriteReportLines(&fixes, 0);
-  SendProgressEnd();
+  progress.End();
   application->WriteReportHeading(FMessage::FromId(kIdsEndOfEngineReport).GetText(), used > 0 ? used : width);
 }

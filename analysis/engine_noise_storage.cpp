@@ -107,9 +107,9 @@ BOOL FEngineNoise::SaveBlock(FBinaryFile* file, const FBlockDescriptor& descript
   return 1;
 }
 
-BOOL FEngineNoise::Load(FBinaryFile* file) {
+BOOL FEngineNoise::Load(FBinaryFile* file, FWorkProgress& progress) {
   if (!file || !LoadData(file) || !LoadSummary(file)) return 0;
-  if (FFlagOption("REPORTS,Analysis,0,engine").IsSet()) Report();
+  if (FFlagOption("REPORTS,Analysis,0,engine").IsSet()) Report(progress);
   return 1;
 }
 

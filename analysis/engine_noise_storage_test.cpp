@@ -47,7 +47,7 @@ class EngineNoiseStorageTest : public FlightTest {
 
   // Saved as "Day1.fli", the engine noise written into it.
   static bool SaveWithNoise(CFlight& flight, const std::string& path) {
-    if (!flight.SaveAs(path.c_str())) return false;
+    if (!flight.SaveAs(path.c_str(), BoxReportSink())) return false;
     FFlightFile file(&flight);
     const bool saved = file.ReadHeader() && flight.GetEngineNoise()->Save(&file);
     file.Close();
@@ -68,7 +68,7 @@ TEST_F(EngineNoiseStorageTest, BothBlocksReadBackAndTheStoredOptionsReplaceThePr
   ASSERT_TRUE(file.ReadHeader());
   FEngineNoise loaded(flight.get());
   ASSERT_EQ(loaded.GetSample(), 5);
-  ASSERT_TRUE(loaded.Load(&file));
+  ASSERT_TRUE(loaded.Load(&file, StatusBarProgress()));
   file.Close();
   EXPECT_EQ(loaded.GetThreshold(), -1);  // stored as 0xFFFFFFFF
   EXPECT_EQ(loaded.GetSample(), 2);
@@ -90,7 +90,7 @@ TEST_F(EngineNoiseStorageTest, BothBlocksReadBackAndTheStoredOptionsReplaceThePr
 
 TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) {
   std::unique_ptr<CFlight> flight = Imported();
-  ASSERT_TRUE(flight->SaveAs(Path("Loud.fli").c_str()));
+  ASSERT_TRUE(flight->SaveAs(Path("Loud.fli").c_str(), BoxReportSink()));
   CFlight loud(Path("Loud.fli").c_str());
   ASSERT_TRUE(loud.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(loud.GetEngineNoise(), nullptr);
@@ -99,7 +99,7 @@ TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) 
 
   CFlight quiet;
   for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
-  ASSERT_TRUE(quiet.SaveAs(Path("Quiet.fli").c_str()));
+  ASSERT_TRUE(quiet.SaveAs(Path("Quiet.fli").c_str(), BoxReportSink()));
   CFlight loaded(Path("Quiet.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded.GetEngineNoise(), nullptr);
@@ -119,7 +119,7 @@ TEST_F(EngineNoiseStorageTest, TheSummaryIsReadFromTheFileWithoutTheFlight) {
   // A flight file without engine blocks, and no file at all, give an empty map.
   CFlight quiet;
   for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
-  ASSERT_TRUE(quiet.SaveAs(Path("Day2.fli").c_str()));
+  ASSERT_TRUE(quiet.SaveAs(Path("Day2.fli").c_str(), BoxReportSink()));
   EXPECT_TRUE(FEngineNoise::ReadFileSummary(Path("Day2.fli").c_str()).IsEmpty());
   EXPECT_TRUE(FEngineNoise::ReadFileSummary(Path("none.fli").c_str()).IsEmpty());
   // Another kind of file is refused.
@@ -134,7 +134,7 @@ TEST_F(EngineNoiseStorageTest, ValuesOutsideZeroTo999AreRefusedAsDamage) {
   } cases[] = {{1000, "EngnNse:ExtFrm:014B"}, {-3, "EngnNse:ExtFrm:014A"}};
   for (const auto& c : cases) {
     std::unique_ptr<CFlight> flight = Imported();
-    ASSERT_TRUE(flight->SaveAs(Path("Day1.fli").c_str()));
+    ASSERT_TRUE(flight->SaveAs(Path("Day1.fli").c_str(), BoxReportSink()));
     FFlightFile file(flight.get());
     ASSERT_TRUE(file.ReadHeader());
     // Without a flight, nothing bounds the count: the values alone are refused.
@@ -143,7 +143,7 @@ TEST_F(EngineNoiseStorageTest, ValuesOutsideZeroTo999AreRefusedAsDamage) {
     ASSERT_TRUE(written.Save(&file));
     platform::testing::ForgetShownMessageBoxes();
     FEngineNoise loaded(nullptr);
-    EXPECT_FALSE(loaded.Load(&file)) << c.site;
+    EXPECT_FALSE(loaded.Load(&file, StatusBarProgress())) << c.site;
     file.Close();
     EXPECT_NE(BoxText(0).find(c.site), std::string::npos) << BoxText(0);
   }
@@ -155,7 +155,7 @@ TEST_F(EngineNoiseStorageTest, ValuesOutsideZeroTo999AreRefusedAsDamage) {
   FFlightFile file(flight.get());
   ASSERT_TRUE(file.ReadHeader());
   FEngineNoise loaded(flight.get());
-  EXPECT_FALSE(loaded.Load(&file));
+  EXPECT_FALSE(loaded.Load(&file, StatusBarProgress()));
   file.Close();
   EXPECT_NE(BoxText(0).find("EngnNse:ExtFrm:E013"), std::string::npos) << BoxText(0);
 }
@@ -174,7 +174,7 @@ TEST_F(EngineNoiseStorageTest, DamagedEngineBlocksAreReadOrRefusedWithAReport) {
     const bool present = !file.FindBlockAt(2, FBlockDescriptor(231, "engine noise data")).PointsNowhere() &&
                          !file.FindBlockAt(3, FBlockDescriptor(232, "engine analysis summary")).PointsNowhere();
     FEngineNoise noise(flight.get());
-    const bool loaded = noise.Load(&file);
+    const bool loaded = noise.Load(&file, StatusBarProgress());
     file.Close();
     return messages_testing::Verdict(loaded || !present);
   }, 300);

@@ -145,7 +145,7 @@ BOOL FFlightAnalyses::WriteTrailingBlocks(FFlightFile& file) {
   return 1;
 }
 
-BOOL FFlightAnalyses::ReadBlocks(FFlightFile& file, const FTask* task) {
+BOOL FFlightAnalyses::ReadBlocks(FFlightFile& file, const FTask* task, FReportSink& reports, FWorkProgress& progress) {
   if (summary_ && !summary_->ReadBlock(&file, file.GetLongAt(FFlightFile::kSummaryLink))) return 0;
   if (summary_ && performances_ && summary_->GetPerformanceBlockPosition() != -1) {
     // A block that cannot be read leaves no performance: the preparation analyses anew.
@@ -157,7 +157,7 @@ BOOL FFlightAnalyses::ReadBlocks(FFlightFile& file, const FTask* task) {
   }
   // A file without engine blocks leaves no empty object behind.
   if (!engineNoise_) engineNoise_ = std::make_unique<FEngineNoise>(&flight_);
-  engineNoise_->Load(&file);
+  engineNoise_->Load(&file, progress);
   if (engineNoise_->GetCount() == 0) engineNoise_.reset();
   trackAnalysis_.reset();
   trackAnalysis_.reset(new (std::nothrow) FTrackAnalysis(GetFlyingRange()));
@@ -165,7 +165,7 @@ BOOL FFlightAnalyses::ReadBlocks(FFlightFile& file, const FTask* task) {
     ReportMemory("Fli:ReadAns:E002", file.GetPath());
     return 0;
   }
-  if (!trackAnalysis_->Load(&file)) trackAnalysis_.reset();
+  if (!trackAnalysis_->Load(&file, reports, progress)) trackAnalysis_.reset();
   return 1;
 }
 

@@ -41,8 +41,8 @@ class FFlightAnalyses : public FFlightAnalysesSlot {
   void AppendEngineNoise(int noise) override;
   void DropEngineNoise() override;
 
-  void AnalyseImport(int summaryFlag) override;
-  void AnalysePerformance(int argument) override;
+  void AnalyseImport(int summaryFlag, FWorkProgress& progress) override;
+  void AnalysePerformance(int argument, FWorkProgress& progress) override;
   void CopyPerformance(int copy) override;
   void ConfirmPerformance() override;
   void ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) override;
@@ -56,7 +56,7 @@ class FFlightAnalyses : public FFlightAnalysesSlot {
 
   BOOL WriteSummaryBlocks(FFlightFile& file) override;
   BOOL WriteTrailingBlocks(FFlightFile& file) override;
-  BOOL ReadBlocks(FFlightFile& file, const FTask* task) override;
+  BOOL ReadBlocks(FFlightFile& file, const FTask* task, FReportSink& reports, FWorkProgress& progress) override;
   void DropStoredAnalyses() override;
   void ForgetFilePositions() override;
 

@@ -56,15 +56,15 @@ CountDown ItemsCountDown(const FStringList& items) {
 
 }  // namespace
 
-void FFlightAnalyses::AnalyseImport(int summaryFlag) {
+void FFlightAnalyses::AnalyseImport(int summaryFlag, FWorkProgress& progress) {
   if (!summary_) return;
   summary_->Analyse(summaryFlag);
   if (engineNoise_) engineNoise_->Analyse();
   if (engineNoise_ && !engineNoise_->HasNoise()) engineNoise_.reset();
-  if (engineNoise_ && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) engineNoise_->Report();
+  if (engineNoise_ && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) engineNoise_->Report(progress);
 }
 
-void FFlightAnalyses::AnalysePerformance(int argument) {
+void FFlightAnalyses::AnalysePerformance(int argument, FWorkProgress& progress) {
   if (!performances_) return;
   if (!GetCurrentTask()) {
     performances_->RemoveAll();
@@ -79,7 +79,7 @@ void FFlightAnalyses::AnalysePerformance(int argument) {
     ReportMemory("Fli:AnsPerf:E001", flight_.Describe());
     return;
   }
-  performance->Analyse(argument, performance->IsSplitAtEngineRuns());
+  performance->Analyse(argument, performance->IsSplitAtEngineRuns(), progress);
 }
 
 void FFlightAnalyses::CopyPerformance(int copy) {
@@ -126,7 +126,7 @@ void FFlightAnalyses::ConfirmTaskAnalysis(int argument, FReportSink& reports, FW
     ReportLogic("Fli:CnfrmTskAns:E002", flight_.Describe());
     return;
   }
-  AnalysePerformance(argument);
+  AnalysePerformance(argument, progress);
   AnalyseThermals(reports, progress);
   if (summary_) summary_->ClearSavedAdjustableFix();
 }

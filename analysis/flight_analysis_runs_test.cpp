@@ -178,7 +178,7 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 1);
 
   document_.task.reset();
-  flight.AnalysePerformance(0);
+  flight.AnalysePerformance(0, StatusBarProgress());
   EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 0);
 }
 

@@ -9,9 +9,9 @@
 #include "flight/flight_range.h"
 #include "foundation/dword_option.h"
 #include "foundation/index_range.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
+#include "messages/work_progress.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 
@@ -67,18 +67,18 @@ void FPerformance::LocateLabels() {
   gridPoint_ = FFlightRange(GetAchievedFix(0), GetAchievedFix(last), flight_).GetMeanGridPoint();
 }
 
-void FPerformance::Analyse(int reset, int split) {
+void FPerformance::Analyse(int reset, int split, FWorkProgress& progress) {
   PrepareSkeleton(reset);
   const FTask* task = GetCurrentTask();
   if (!task || task->GetPointCount() < 2 || !flight_ || !GetSummary()) return;
   flags_ = static_cast<WORD>(split ? flags_ | kPerformanceSplitAtEngineRuns : flags_ & ~kPerformanceSplitAtEngineRuns);
   const FFlightRange range = GetSummary()->GetAnalysisRange();
-  SendProgressBegin(kIdsAnalysingPerformance, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
+  progress.Begin(kIdsAnalysingPerformance, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
   const std::unique_ptr<CTaskAttempt> best = FindBestAttempt();
   UpdateResult(best.get());
   flight_->SetModified(kModifiedPerformance);
   LocateLabels();
-  SendProgressEnd();
+  progress.End();
   if (FFlagOption("REPORTS,Analysis,0,performance").IsSet()) WriteReport();
 }
 

@@ -12,6 +12,7 @@ class CFlight;
 class FFile;
 class FIndexRange;
 class FULargeList;
+class FWorkProgress;
 
 // Event code of the closing event.
 inline constexpr DWORD kPerformanceClosingEvent = 64;
@@ -68,7 +69,7 @@ class FPerformance : public CTaskAttempt {
   // Analyses the flight against the document's current task: one attempt per start, the
   // fastest complete one (else the one that got furthest) becomes the result. reset drops the
   // points and cut-off set by hand; split cuts the flight at its engine runs.
-  void Analyse(int reset, int split);
+  void Analyse(int reset, int split, FWorkProgress& progress);
   // Only the points set by hand stay, n positions at least; with reset none, nor the cut-off.
   void PrepareSkeleton(int reset);
   // The best attempt over the analysis range, or null.

@@ -21,6 +21,7 @@
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "ui/column_heading.h"
+#include "ui/status_bar_progress.h"
 #include "ui/toggle_button.h"
 
 namespace {
@@ -183,7 +184,7 @@ void FPerformanceDialog::UpdateButtons() {
 void FPerformanceDialog::Reanalyse() {
   if (!performance_) return;
   if (listbox_) listbox_->ResetContent();
-  performance_->Analyse(!IsButtonChecked(kAdjustButton), IsButtonChecked(kEngineButton));
+  performance_->Analyse(!IsButtonChecked(kAdjustButton), IsButtonChecked(kEngineButton), StatusBarProgress());
   if (listbox_) listbox_->SetSourceAndFill(performance_);
   Layout(TRUE);
   FillFields();

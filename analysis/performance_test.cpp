@@ -246,7 +246,7 @@ TEST_F(PerformanceTest, APointSetByHandStaysAndTheDepartureBeforeItStartsTheTask
   }
   const FPerformance& result = *performance_;
 
-  performance_->Analyse(1, 0);  // reset: found again
+  performance_->Analyse(1, 0, StatusBarProgress());  // reset: found again
   EXPECT_EQ(result.GetAchievedFix(1), handSet - 3);
   EXPECT_FALSE(result.IsSetByHand(1));
 }
@@ -287,7 +287,7 @@ TEST_F(PerformanceTest, AnEngineRunIsRaisedToThePointSetByHandOrDroppedWhenLittl
     bool complete;
   } cases[] = {{run.GetHigh() - 2, false}, {run.GetHigh(), true}, {run.GetHigh() + 20, true}};
   for (const auto& c : cases) {
-    performance_->Analyse(1, 1);
+    performance_->Analyse(1, 1, StatusBarProgress());
     performance_->GetPosition(2)->SetByHand(c.handSet);
     const FPerformance& result = Analyse(1);
     EXPECT_EQ(result.IsComplete(), c.complete) << c.handSet;
@@ -300,7 +300,7 @@ TEST_F(PerformanceTest, AnEngineRunIsRaisedToThePointSetByHandOrDroppedWhenLittl
   // A run over the whole flying range leaves no piece and no attempt.
   flight_->GetSummary()->SetFlyingRange(static_cast<LONG>(engineOn) + 2, static_cast<LONG>(engineOff) - 2);
   platform::testing::ForgetShownMessageBoxes();
-  performance_->Analyse(1, 1);
+  performance_->Analyse(1, 1, StatusBarProgress());
   const FPerformance& none = *performance_;
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   EXPECT_EQ(none.GetAchievingFixes(), (std::vector<LONG>{0, 0, 0, 0}));

@@ -21,6 +21,7 @@
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "ui/status_bar_progress.h"
 
 namespace performance_test {
 
@@ -130,7 +131,7 @@ class PerformanceTest : public FlightTest {
     flight_->GetSummary()->SetFlyingRange(1, static_cast<LONG>(track.points.size()));
   }
   FPerformance& Analyse(int split = 0) {
-    performance_->Analyse(0, split);
+    performance_->Analyse(0, split, StatusBarProgress());
     return *performance_;
   }
   static bool Shown(const std::string& site) {

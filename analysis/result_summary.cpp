@@ -22,7 +22,7 @@
 #include "graphics/stretch_polygon.h"
 #include "graphics/string_ids.h"
 #include "map/layer_profile.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"
@@ -128,7 +128,7 @@ BOOL FResultSummary::LoadListbox(FThermalAnalysisListbox* list, int level) const
     const FThermalResult* result = analysis->GetResult(i);
     if (!result || !InsideStretch(result->GetRange(), GetRange()) || result->GetListLevel() > level) continue;
     if (!list->AddResult(const_cast<FThermalResult*>(result))) {
-      if (FApplication* app = GetApplication()) app->ReportSystemError("ResSum:LoadLbox:E001", CString());
+      if (FRunLog* app = GetRunLog()) app->ReportSystemError("ResSum:LoadLbox:E001", CString());
       return FALSE;
     }
   }

@@ -90,7 +90,7 @@ FThermalAnalysis::FThermalAnalysis(CFlight* flight, FReportSink& reports, FWorkP
   if (task && task->GetPointCount() >= 2 && GetPerformance()) BuildTaskSummaries();
   if (!range.IsEmpty()) flightSummary_ = std::make_unique<FFlightResultSummary>(this, FIndexRange(range.GetLow(), range.GetHigh()));
   progress.End();
-  if (FFlagOption("REPORTS,Analysis,0,thermals").IsSet()) WriteReport(0);
+  if (FFlagOption("REPORTS,Analysis,0,thermals").IsSet()) WriteReport(progress);
 }
 
 FThermalAnalysis::~FThermalAnalysis() {

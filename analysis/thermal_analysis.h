@@ -45,8 +45,8 @@ class FThermalAnalysis : public FObject {
   BOOL HasWind() const;
   // The flight summary's wind; (0, 0) without HasWind.
   FVector GetWind() const;
-  // The thermal analysis report, appended to the report file.
-  void WriteReport(INT_PTR argument) const;
+  // The thermal analysis report, appended to the report file under the progress.
+  void WriteReport(FWorkProgress& progress) const;
   // The ground covered between the climbs in metres: the straight distances of the launch and
   // of every glide added up, as the list's distance column shows them off a task.
   double GetDistanceFlown() const;

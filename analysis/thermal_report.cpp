@@ -14,18 +14,18 @@
 #include "flight/string_ids.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
 #include "foundation/time_of_day.h"
 #include "geo/vector.h"
 #include "import/string_ids.h"
-#include "messages/application.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
+#include "messages/work_progress.h"
 #include "storage/string_ids.h"
 
 namespace {
@@ -76,7 +76,7 @@ CString FThermalResult::GetReportHeading() {
 int FThermalResult::GetReportWidth() { return GetReportHeading().GetLength(); }
 
 void FThermalResult::WriteReportHeading() {
-  if (FApplication* application = GetApplication()) application->WriteReportLine(GetReportHeading());
+  if (FRunLog* application = GetRunLog()) application->WriteReportLine(GetReportHeading());
 }
 
 CString FThermalResult::GetReportLine() const {
@@ -105,13 +105,13 @@ CString FThermalResult::GetReportLine() const {
 }
 
 void FThermalResult::Trace() const {
-  if (FApplication* application = GetApplication()) application->WriteReportLine(GetReportLine());
+  if (FRunLog* application = GetRunLog()) application->WriteReportLine(GetReportLine());
 }
 
-void FThermalAnalysis::WriteReport(INT_PTR) const {
-  FApplication* application = GetApplication();
+void FThermalAnalysis::WriteReport(FWorkProgress& progress) const {
+  FRunLog* application = GetRunLog();
   if (!application) return;
-  SendProgressBegin(kIdsReportingThermals, GetLegSummaryCount() + GetResultCount());
+  progress.Begin(kIdsReportingThermals, GetLegSummaryCount() + GetResultCount());
   const int width = results_.empty() ? 0 : FThermalResult::GetReportWidth();
   FStringList block;
   const auto line = [&block](const CString& text) {
@@ -147,12 +147,12 @@ void FThermalAnalysis::WriteReport(INT_PTR) const {
   if (taskSummary_) taskSummary_->Trace();
   for (const auto& leg : legSummaries_) {
     leg->Trace();
-    SendProgressStep(1);
+    progress.Step(1);
   }
   for (const auto& result : results_) {
     result->Trace();
-    SendProgressStep(1);
+    progress.Step(1);
   }
   application->WriteReportHeading(FMessage::FromId(kIdsEndOfThermalReport).GetText(), used);
-  SendProgressEnd();
+  progress.End();
 }

@@ -122,22 +122,6 @@ BOOL FTrackAnalysis::TestFlags(DWORD bits, BOOL any) const {
   return (flags_ & bits) == bits;
 }
 
-namespace {
-
-// The run's sink and progress, held while Analyse runs.
-class RunScope {
- public:
-  RunScope(FTrackRun& held, const FTrackRun& run) : held_(held) { held_ = run; }
-  ~RunScope() { held_ = FTrackRun(); }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
-
- private:
-  FTrackRun& held_;
-};
-
-}  // namespace
-
 int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
                             FReportSink& reports, FWorkProgress& progress) {
   if (!range_.GetFlight()) {
@@ -158,7 +142,7 @@ int FTrackAnalysis::Analyse(LONG averagerPeriod, double pass1Spread, double pass
     return 0;
   for (LONG column : {kTurnCentre, kCircleCentre1, kCircleCentre2})
     if (!calculation_.SetAllGridPoints(column, FGridPoint())) return 0;
-  const RunScope scope(run_, FTrackRun{&reports, &progress});
+  const FTrackRunScope scope(run_, FTrackRun{&reports, &progress});
   progress.Begin(kIdsAnalysingTrack, 11 * n);
   for (FPointerList* list : {static_cast<FPointerList*>(&pass1Estimates_), static_cast<FPointerList*>(&pass1Averages_),
                              static_cast<FPointerList*>(&pass2Estimates_), static_cast<FPointerList*>(&pass2Averages_)})

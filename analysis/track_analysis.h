@@ -27,7 +27,8 @@ class FIntegerList;
 class FReportSink;
 class FWorkProgress;
 
-// Where a run of the analysis reports and shows its progress; nothing outside a run.
+// Where a run of the analysis (or a load with its reports) reports and shows its progress;
+// nothing outside one.
 struct FTrackRun {
   FReportSink* reports = nullptr;
   FWorkProgress* progress = nullptr;
@@ -117,9 +118,10 @@ class FTrackAnalysis {
   const FStructureArray& GetTour() const { return tour_; }
   const FStructureArray& GetCalibration() const { return calibration_; }
   // The flight file's four blocks. Save writes all of them unless the analysis was already
-  // saved to or read from this file; Load answers 1 when all four were read.
+  // saved to or read from this file; Load answers 1 when all four were read, and writes the
+  // reports the options ask for into the report file under the progress.
   int Save(FBinaryFile* file);
-  int Load(FBinaryFile* file);
+  int Load(FBinaryFile* file, FReportSink& reports, FWorkProgress& progress);
   int GetBufferLength(FBuffer* buffer, const FFieldList* format);
   int SaveAnalysis(FBinaryFile* file);
   int SaveWindEstimates(FBinaryFile* file);
@@ -185,7 +187,9 @@ class FTrackAnalysis {
   void SetTourSpeeds(LONG sincePreviousCol, LONG pointCol, LONG speedCol);
   void SetArcSpeeds(const FWindAverageList& averages, LONG speedCol);
   // The rows' report lines through one opening of the report file, with a progress step each.
-  static void WriteReportRows(const FStringList& rows, BOOL oneCallEach);
+  void WriteReportRows(const FStringList& rows, BOOL oneCallEach) const;
+  // The progress of the run under way; one nobody watches outside a run.
+  FWorkProgress& RunProgress() const;
   CString GetTrackReportLine(LONG row) const;
   // The tour and interpolation blocks: a point array (field 3) and an integer list (field 4).
   static int SavePointsAndList(FBinaryFile* file, LONG descriptorId, const char* name, const FGridPolyline& points,

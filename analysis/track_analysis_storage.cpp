@@ -9,6 +9,7 @@
 #include "analysis/decimal_list.h"
 #include "analysis/grid_polyline_list.h"
 #include "analysis/track_analysis.h"
+#include "analysis/track_row_walk.h"
 #include "analysis/wind_estimate.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_facts.h"
@@ -20,7 +21,7 @@
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/trace_format.h"
 
 namespace {
@@ -115,7 +116,7 @@ BOOL ReadFieldBlock(FBinaryFile* file, int kind, const FBlockDescriptor& descrip
 // A block read whole whose content does not fit the analysis: the file stays open, so the
 // blocks after it still load.
 void ReportDamagedBlock(const char* site, const CString& detail, const FBinaryFile* file) {
-  if (FApplication* application = GetApplication()) application->ReportCorruptDataAt(site, detail, file->GetPath());
+  if (FRunLog* application = GetRunLog()) application->ReportCorruptDataAt(site, detail, file->GetPath());
 }
 
 // The length of a field this system does not write: an empty value of its kind.
@@ -273,8 +274,9 @@ int FTrackAnalysis::SavePointsAndList(FBinaryFile* file, LONG descriptorId, cons
       });
 }
 
-int FTrackAnalysis::Load(FBinaryFile* file) {
+int FTrackAnalysis::Load(FBinaryFile* file, FReportSink& reports, FWorkProgress& progress) {
   if (!file) return 0;
+  const FTrackRunScope scope(run_, FTrackRun{&reports, &progress});
   if (LoadAnalysis(file)) flags_ |= kTrackPass1Done;
   if (LoadWindEstimates(file)) {
     flags_ |= kTrackPass2Done;

@@ -44,7 +44,7 @@ class TrackAnalysisStorageTest : public FlightTest {
   std::string Path(const std::string& name) const { return programFolder.File(name); }
   // The flight saved under the name, its file open for the analysis's blocks.
   std::unique_ptr<FFlightFile> Saved(const std::string& name) {
-    EXPECT_TRUE(flight->SaveAs(Path(name).c_str()));
+    EXPECT_TRUE(flight->SaveAs(Path(name).c_str(), BoxReportSink()));
     auto file = std::make_unique<FFlightFile>(flight.get());
     EXPECT_TRUE(file->ReadHeader());
     platform::testing::ForgetShownMessageBoxes();  // the saved-as notice
@@ -77,7 +77,7 @@ TEST_F(TrackAnalysisStorageTest, AllFourBlocksReadBackAsWritten) {
   FTrackAnalysis loaded(range);
   {
     auto file = Opened("Day1.fli");
-    ASSERT_EQ(loaded.Load(file.get()), 1);
+    ASSERT_EQ(loaded.Load(file.get(), BoxReportSink(), StatusBarProgress()), 1);
     file->Close();
   }
   EXPECT_TRUE(ShownMessageBoxes().empty()) << BoxText(0);
@@ -145,7 +145,7 @@ TEST_F(TrackAnalysisStorageTest, AnAnalysisIsWrittenOncePerFileAndWholeIntoANewO
   FTrackAnalysis loaded(range);
   {
     auto file = Opened("Day1.fli");
-    ASSERT_EQ(loaded.Load(file.get()), 1);
+    ASSERT_EQ(loaded.Load(file.get(), BoxReportSink(), StatusBarProgress()), 1);
     ASSERT_EQ(loaded.Save(file.get()), 1);
     file->Close();
   }
@@ -165,7 +165,7 @@ TEST_F(TrackAnalysisStorageTest, AnAnalysisIsWrittenOncePerFileAndWholeIntoANewO
   }
   FTrackAnalysis copy(range);
   auto file = Opened("Copy.fli");
-  EXPECT_EQ(copy.Load(file.get()), 1);
+  EXPECT_EQ(copy.Load(file.get(), BoxReportSink(), StatusBarProgress()), 1);
   file->Close();
   EXPECT_TRUE(ShownMessageBoxes().empty()) << BoxText(0);
 }
@@ -174,7 +174,7 @@ TEST_F(TrackAnalysisStorageTest, MissingBlocksLoadNothingWithoutAMessageAndABadT
   {
     auto file = Saved("Plain.fli");
     FTrackAnalysis none(range);
-    EXPECT_EQ(none.Load(file.get()), 0);
+    EXPECT_EQ(none.Load(file.get(), BoxReportSink(), StatusBarProgress()), 0);
     EXPECT_EQ(none.GetFlags(), 0u);
     file->Close();
   }
@@ -185,7 +185,7 @@ TEST_F(TrackAnalysisStorageTest, MissingBlocksLoadNothingWithoutAMessageAndABadT
   auto file = Saved("Short.fli");
   ASSERT_EQ(analysis->Save(file.get()), 1);
   FTrackAnalysis loaded(range);
-  EXPECT_EQ(loaded.Load(file.get()), 0);
+  EXPECT_EQ(loaded.Load(file.get(), BoxReportSink(), StatusBarProgress()), 0);
   file->Close();
   ASSERT_EQ(ShownMessageBoxes().size(), 1u) << BoxText(0) << BoxText(1);
   EXPECT_NE(BoxText(0).find("TrkAnlys:LoadTour:E004"), std::string::npos) << BoxText(0);
@@ -213,7 +213,7 @@ TEST_F(TrackAnalysisStorageTest, DamagedAnalysisBlocksAreReadOrRefusedWithARepor
                                          std::tuple{3, 250, "track interpolation block"}})
       present = present && !file.FindBlockAt(kind, FBlockDescriptor(id, name)).PointsNowhere() && file.FindFormat(name);
     FTrackAnalysis loaded(range);
-    const bool read = loaded.Load(&file);
+    const bool read = loaded.Load(&file, BoxReportSink(), StatusBarProgress());
     file.Close();
     return messages_testing::Verdict(read || !present);
   }, 300);
@@ -235,7 +235,7 @@ TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
   FTrackAnalysis* analysis = flight.GetTrackAnalysis();
   ASSERT_TRUE(analysis && analysis->TestFlags(kTrackAnalysisComplete, FALSE));
   const std::string path = programFolder.File("Real.fli");
-  ASSERT_TRUE(flight.SaveAs(path.c_str()));
+  ASSERT_TRUE(flight.SaveAs(path.c_str(), BoxReportSink()));
   {
     FFlightFile file(&flight);
     ASSERT_TRUE(file.ReadHeader());
@@ -255,7 +255,7 @@ TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
   FFlightFile file(&flight);
   file.TakePath(path.c_str());
   ASSERT_TRUE(file.ReadHeader());
-  ASSERT_EQ(loaded.Load(&file), 1);
+  ASSERT_EQ(loaded.Load(&file, BoxReportSink(), StatusBarProgress()), 1);
   file.Close();
   EXPECT_TRUE(ShownMessageBoxes().empty()) << BoxText(0);
   // Joined in order, the interpolations pass through every fix of the flying range once.

@@ -14,14 +14,14 @@
 #include "flight/flight.h"
 #include "foundation/dword_option.h"
 #include "foundation/folders.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
 #include "foundation/time_of_day.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -60,16 +60,16 @@ void AddPassParameters(FStringList& parts, int pass, LONG averagerPeriod, double
 }
 
 int WriteTitle(const FStringList& parts, int width) {
-  FApplication* application = GetApplication();
+  FRunLog* application = GetRunLog();
   return application ? std::max(application->WriteReportBlock(&parts, width), width) : width;
 }
 
 void WriteLine(const CString& line) {
-  if (FApplication* application = GetApplication()) application->WriteReportLine(line);
+  if (FRunLog* application = GetRunLog()) application->WriteReportLine(line);
 }
 
 void WriteClosing(UINT textId, int width) {
-  if (FApplication* application = GetApplication())
+  if (FRunLog* application = GetRunLog())
     application->WriteReportHeading(FMessage::FromId(textId).GetText(), width);
 }
 
@@ -115,17 +115,22 @@ CString FTrackAnalysis::GetInterpolationReportHeader() {
                     HeadingCell("In", kPointPicture)});
 }
 
-void FTrackAnalysis::WriteReportRows(const FStringList& rows, BOOL oneCallEach) {
-  FApplication* application = GetApplication();
+FWorkProgress& FTrackAnalysis::RunProgress() const {
+  static FNoProgress unwatched;
+  return run_.progress ? *run_.progress : unwatched;
+}
+
+void FTrackAnalysis::WriteReportRows(const FStringList& rows, BOOL oneCallEach) const {
+  FRunLog* application = GetRunLog();
   if (!application) return;
   if (!oneCallEach) {
     application->WriteReportLines(&rows, 0);
-    SendProgressStep(rows.GetCount());
+    RunProgress().Step(rows.GetCount());
     return;
   }
   for (POSITION pos = rows.GetHeadPosition(); pos;) {
     application->WriteReportLine(rows.GetNext(pos));
-    SendProgressStep(1);
+    RunProgress().Step(1);
   }
 }
 
@@ -164,13 +169,13 @@ void FTrackAnalysis::ReportTrackAnalysis(LONG smoother, LONG averagerPeriod) {
   }
   if (calibration_.GetRowCount() == 0) return;
   const LONG n = analysis_.GetRowCount();
-  SendProgressBegin(kIdsLoggingAnalysis, n);
+  RunProgress().Begin(kIdsLoggingAnalysis, n);
   const CString heading = GetTrackReportHeader();
   const int width = WriteTableTitle(kIdsTrackAnalysisTitle, flight->GetFileName(), smoother, averagerPeriod, heading);
   FStringList rows;
   for (LONG row = 0; row < n; ++row) rows.AddTail(GetTrackReportLine(row));
   WriteReportRows(rows, FFlagOption("REPORTS,TextFile,0,1").IsSet());
-  SendProgressEnd();
+  RunProgress().End();
   WriteClosing(kIdsEndOfTrackReport, width);
 }
 
@@ -204,7 +209,7 @@ void FTrackAnalysis::ReportWindCalculation() {
   pass1Estimates_.WriteCalculationReport(used);
   FStringList pass2;
   AddLabelled(pass2, kIdsPass, 2);
-  if (FApplication* application = GetApplication()) application->WriteReportText(&pass2, used);
+  if (FRunLog* application = GetRunLog()) application->WriteReportText(&pass2, used);
   pass2Estimates_.WriteCalculationReport(used);
   WriteClosing(kIdsEndOfWindCalculationReport, used);
 }
@@ -218,16 +223,16 @@ void FTrackAnalysis::ReportWindAnalysis(LONG averagerPeriod, double pass1Spread,
   FStringList parts = TitleParts(kIdsWindAnalysisTitle, flight->GetFileName());
   AddPassParameters(parts, 1, averagerPeriod, pass1Spread, zeroWindFactor);
   const int used = WriteTitle(parts, width);
-  SendProgressBegin(kIdsLoggingAnalysis, pass1Estimates_.GetCount() + pass1Averages_.GetCount() +
+  RunProgress().Begin(kIdsLoggingAnalysis, pass1Estimates_.GetCount() + pass1Averages_.GetCount() +
                                              pass2Estimates_.GetCount() + pass2Averages_.GetCount());
   pass1Estimates_.WriteReport(used);
-  pass1Averages_.WriteReport(used);
+  pass1Averages_.WriteReport(used, RunProgress());
   FStringList pass2;
   AddPassParameters(pass2, 2, averagerPeriod, pass2Spread, zeroWindFactor);
-  if (FApplication* application = GetApplication()) application->WriteReportText(&pass2, used);
+  if (FRunLog* application = GetRunLog()) application->WriteReportText(&pass2, used);
   pass2Estimates_.WriteReport(used);
-  pass2Averages_.WriteReport(used);
-  SendProgressEnd();
+  pass2Averages_.WriteReport(used, RunProgress());
+  RunProgress().End();
   WriteClosing(kIdsEndOfWindAnalysisReport, used);
 }
 
@@ -237,9 +242,9 @@ void FTrackAnalysis::ReportInterpolations() {
   const CString heading = GetInterpolationReportHeader();
   const int width = WriteTitle(TitleParts(kIdsInterpolationTitle, flight->GetFileName()), heading.GetLength());
   WriteLine(heading);
-  FApplication* application = GetApplication();
+  FRunLog* application = GetRunLog();
   if (!application || !PathExists(application->GetReportPath())) return;
-  SendProgressBegin(kIdsLoggingAnalysis, static_cast<LPARAM>(interpolations_.GetCount()));
+  RunProgress().Begin(kIdsLoggingAnalysis, static_cast<LPARAM>(interpolations_.GetCount()));
   FStringList rows;
   LONG row = 0;
   for (POSITION pos = interpolations_.GetHeadPosition(); pos;) {
@@ -252,7 +257,7 @@ void FTrackAnalysis::ReportInterpolations() {
     ++row;
   }
   WriteReportRows(rows, FALSE);
-  SendProgressEnd();
+  RunProgress().End();
   WriteClosing(kIdsEndOfInterpolationReport, width);
 }
 
@@ -264,11 +269,11 @@ int FTrackAnalysis::PopulateCalibrationArray() {
     return 0;
   }
   if (tour_.GetRowCount() == 0 || !calibration_.Allocate(kCalibrationRowSize, n, "Calibration")) return 0;
-  SendProgressBegin(kIdsCalculatingAsi, 2 * n);
+  RunProgress().Begin(kIdsCalculatingAsi, 2 * n);
   SetTourSpeeds(kSincePrevious, kTourPoint, kTourSpeed);
   SetArcSpeeds(pass1Averages_, kAirspeed1);
   SetArcSpeeds(pass2Averages_, kAirspeed2);
-  SendProgressEnd();
+  RunProgress().End();
   return 1;
 }
 

@@ -206,7 +206,7 @@ TEST_F(TrackReportsTest, UnworkedFiguresShowQuestionMarksAndEmptyListsWriteNothi
   EXPECT_EQ(empty.GetCalculationReportWidth(), 0);
   empty.WriteCalculationReport(100);
   FWindAverageList averages;
-  averages.WriteReport(40);
+  averages.WriteReport(40, StatusBarProgress());
   const std::string report = ReadAll(Path("report.txt"));
   EXPECT_EQ(report.find("start-"), std::string::npos) << report;
   EXPECT_EQ(report.find("range"), std::string::npos) << report;

@@ -5,15 +5,26 @@
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_range.h"
-#include "foundation/message_boxes.h"
 #include "messages/report_sink.h"
 #include "messages/run_log.h"
 #include "messages/work_progress.h"
 
 inline constexpr LONG kProgressRows = 50;
 
-// Progress, the error guard and the stop of the per-fix loops. Outside a run (a report written
-// after a load) the guard warns through a box of its own.
+// The run's sink and progress, held while Analyse (or Load, for its reports) runs.
+class FTrackRunScope {
+ public:
+  FTrackRunScope(FTrackRun& held, const FTrackRun& run) : held_(held) { held_ = run; }
+  ~FTrackRunScope() { held_ = FTrackRun(); }
+  FTrackRunScope(const FTrackRunScope&) = delete;
+  FTrackRunScope& operator=(const FTrackRunScope&) = delete;
+
+ private:
+  FTrackRun& held_;
+};
+
+// Progress, the error guard and the stop of the per-fix loops. Every loop runs in a run (the
+// analysis, or a load's reports), whose sink hears the guard.
 class RowLoop {
  public:
   // The run's log is looked up once: a loop runs once per fix.
@@ -32,7 +43,6 @@ class RowLoop {
     }
     if (!runLog_ || !runLog_->TooManyErrors()) return true;
     if (run_.reports) run_.reports->Warn(kIdsErrorThresholdReached, {}, kLogTextAlone);
-    else ShowStringMessage(kIdsErrorThresholdReached, 0);
     return false;
   }
 

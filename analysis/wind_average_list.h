@@ -8,6 +8,7 @@
 #include "foundation/pointer_list.h"
 
 class FWindAverage;
+class FWorkProgress;
 
 class FWindAverageList : public FObjectList {
  public:
@@ -23,7 +24,7 @@ class FWindAverageList : public FObjectList {
   const FIntegerList& GetBoundaries() const { return boundaries_; }
   int RemoveAll() override;
   // The count, heading and one line per average with the boundary after it; 0.
-  int WriteReport(int width);
+  int WriteReport(int width, FWorkProgress& progress);
   int GetReportWidth() const;
 
  private:

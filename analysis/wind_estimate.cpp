@@ -8,7 +8,7 @@
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
 #include "foundation/value_kinds.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void FWindEstimate::ComputeDuration() {
 }
 
 void FWindEstimate::WriteCalculationLines() const {
-  if (FApplication* application = GetApplication()) application->WriteReportLines(&calculationLines_, 0);
+  if (FRunLog* application = GetRunLog()) application->WriteReportLines(&calculationLines_, 0);
 }
 
 int FWindEstimate::GetBufferLength(FBuffer* buffer, const FFieldList* format) {

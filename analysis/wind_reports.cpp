@@ -12,11 +12,11 @@
 #include "analysis/wind_estimate.h"
 #include "analysis/wind_estimate_list.h"
 #include "foundation/integer_list.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
+#include "messages/run_log.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ CString RadiusCell(double radius) { return radius == -1.0 ? MissingCell(kRadiusP
 LONG RowsOf(const FIntegerRange& range) { return range.GetHighInt() - range.GetLowInt() + 1; }
 
 void Write(const CString& line) {
-  if (FApplication* application = GetApplication()) application->WriteReportLine(line);
+  if (FRunLog* application = GetRunLog()) application->WriteReportLine(line);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ int FWindEstimateList::WriteReport(int width) {
   line(StrLabelledDecimalFromId(kIdsWeight, GetTotalWeight(), kWeightPicture, true));
   line(StrLabelledDecimal("c(s)", GetMeanSpeedCorrelation(), kCorrelationPicture, true));
   line(StrLabelledDecimal("c(a)", GetMeanAngleCorrelation(), kCorrelationPicture, true));
-  if (FApplication* application = GetApplication()) application->WriteReportText(&parts, width);
+  if (FRunLog* application = GetRunLog()) application->WriteReportText(&parts, width);
   TraceAll(width, TRUE, TRUE, 0);
   return 0;
 }
@@ -125,15 +125,15 @@ int FWindEstimateList::WriteCalculationReport(int) const {
 
 int FWindAverageList::GetReportWidth() const { return FWindAverage::GetReportWidth(); }
 
-int FWindAverageList::WriteReport(int width) {
+int FWindAverageList::WriteReport(int width, FWorkProgress& progress) {
   FStringList parts;
   parts.AddTail(StrLabelledNumber(StrPluralFromId(kIdsAverage), static_cast<int>(GetCount()), true));
-  if (FApplication* application = GetApplication()) application->WriteReportText(&parts, width);
+  if (FRunLog* application = GetRunLog()) application->WriteReportText(&parts, width);
   if (!IsEmpty()) FWindAverage::WriteReportHeading();
   int index = 0;
   for (POSITION pos = GetHeadPosition(); pos; ++index) {
     auto* average = static_cast<FWindAverage*>(ElementAt(GetNext(pos)));
-    SendProgressStep(1);
+    progress.Step(1);
     const LONG boundary = index < boundaries_.GetCount() ? boundaries_.GetValueAt(index) : -1;
     if (average) average->Trace(width, boundary);
   }

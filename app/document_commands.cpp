@@ -50,6 +50,7 @@
 #include "tasks/task_browse_dialog.h"
 #include "tasks/task_store.h"
 #include "tasks/waypoint_task_store.h"
+#include "ui/box_report_sink.h"
 #include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_collect_dialog.h"
@@ -110,7 +111,7 @@ void FSkorvelanDoc::OnFileSave() {
   if (flight->IsDamaged())
     SaveImportedFlight();
   else
-    flight->Save();
+    flight->Save(BoxReportSink());
 }
 
 void FSkorvelanDoc::OnViewMeasure() {

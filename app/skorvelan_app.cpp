@@ -46,6 +46,7 @@
 #include "ui/print_options_dialog.h"
 #include "ui/program_colours.h"
 #include "ui/replay_options_dialog.h"
+#include "ui/status_bar_progress.h"
 #include "ui/thermal_options_dialogs.h"
 #include "ui/units_select_dialog.h"
 #include "ui/window_settings.h"
@@ -306,7 +307,7 @@ void FSkorvelanApp::LoadLogbook() {
     ReportMemoryError("ZkvApp:LoadLbk:E001", CString());
     return;
   }
-  if (!logbook_->Load()) {
+  if (!logbook_->Load(StatusBarProgress())) {
     logbook_.reset();
     return;
   }

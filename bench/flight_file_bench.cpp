@@ -49,13 +49,13 @@ struct FlightFileBench {
 void BM_FlightSaveAs(benchmark::State& state) {
   FlightFileBench bench;
   for (auto _ : state)
-    if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str())) state.SkipWithError("save failed");
+    if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str(), BoxReportSink())) state.SkipWithError("save failed");
   state.SetLabel("36,000 fixes; target under 200 ms");
 }
 
 void BM_FlightLoad(benchmark::State& state) {
   FlightFileBench bench;
-  if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str())) state.SkipWithError("save failed");
+  if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str(), BoxReportSink())) state.SkipWithError("save failed");
   for (auto _ : state) {
     CFlight loaded(bench.programFolder.File("long.fli").c_str());
     if (!loaded.LoadFile(BoxReportSink(), StatusBarProgress()) || loaded.CountRecords() != kFixes) state.SkipWithError("load failed");
@@ -65,7 +65,7 @@ void BM_FlightLoad(benchmark::State& state) {
 
 void BM_FlightLoadWithEngineNoise(benchmark::State& state) {
   FlightFileBench bench(true);
-  if (!bench.flight->SaveAs(bench.programFolder.File("motor.fli").c_str())) state.SkipWithError("save failed");
+  if (!bench.flight->SaveAs(bench.programFolder.File("motor.fli").c_str(), BoxReportSink())) state.SkipWithError("save failed");
   for (auto _ : state) {
     CFlight loaded(bench.programFolder.File("motor.fli").c_str());
     if (!loaded.LoadFile(BoxReportSink(), StatusBarProgress()) || loaded.CountRecords() != kFixes || !loaded.GetEngineNoise() ||

@@ -82,7 +82,7 @@ void BM_TrackAnalysisSaveAndLoad(benchmark::State& state) {
   double growth = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!flight.SaveAs(path.c_str())) state.SkipWithError("save as failed");
+    if (!flight.SaveAs(path.c_str(), BoxReportSink())) state.SkipWithError("save as failed");
     const auto before = std::filesystem::file_size(path);
     FTrackAnalysis fresh(FFlightRange(1, kFixes, &flight));
     state.ResumeTiming();

@@ -323,7 +323,7 @@ void CFlight::AnalyseImport(int summaryFlag, FWorkProgress& progress) {
   flightFlags_ |= kFlightGeoValid;
   ComputeBlockBounds(progress);
   ComputeBounds();
-  analyses_->AnalyseImport(summaryFlag);
+  analyses_->AnalyseImport(summaryFlag, progress);
 }
 
 int CFlight::DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,

@@ -92,11 +92,11 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // The flight file. SaveAs writes a new file whole at the path with the extension "fli", case
   // kept; Save writes the flight's own file whole the same way (never in place, so a kill or a
   // failure part-way leaves the old file); Load reads it (the flight's path must be set). Each
-  // shows its message and returns 1 on success; a failed header leaves the flight unchanged.
-  // A flight loaded from a damaged file is read-only: Save refuses (E1713) until SaveAs has
-  // written what was intact to a file of its own.
-  int SaveAs(const CString& path);
-  int Save() override;
+  // reports its message into the sink and returns 1 on success; a failed header leaves the
+  // flight unchanged. A flight loaded from a damaged file is read-only: Save refuses (E1713)
+  // until SaveAs has written what was intact to a file of its own.
+  int SaveAs(const CString& path, FReportSink& reports);
+  int Save(FReportSink& reports);
   bool IsDamaged() const { return damaged_; }
   // Reads the file, then fits the flight to the document (PrepareForDocument); 0 when either
   // fails. Its warnings and steps go into what the caller hands in.
@@ -136,7 +136,7 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // A file without the block keeps the trail as it is.
   BOOL ReadAuditTrail(FFlightFile* file);
   // The analyses' blocks; a file without a summary leaves them to the preparation.
-  BOOL ReadAnalyses(FFlightFile* file);
+  BOOL ReadAnalyses(FFlightFile* file, FReportSink& reports, FWorkProgress& progress);
   // The audit-trail record: fields 3 action, 4 time-stamp, 5 source, 6 version.
   int GetBufferLength(FBuffer* buffer, const FFieldList* format) override;
   int AssignTo(FBuffer* buffer, const FFieldList* format) override;
@@ -148,7 +148,9 @@ class CFlight : public FRecordTable, public FChartedFlight {
   void AnalyseImport(int summaryFlag, FWorkProgress& progress);
   // The head performance, or a new one, becomes the only one and is analysed against the
   // document's current task; without a current task the list is emptied.
-  void AnalysePerformance(int argument) { if (analyses_) analyses_->AnalysePerformance(argument); }
+  void AnalysePerformance(int argument, FWorkProgress& progress) {
+    if (analyses_) analyses_->AnalysePerformance(argument, progress);
+  }
   // Opens an adjustment: a working copy of the performance (with copy, else an empty slot) and
   // an empty thermal slot on the lists' heads; the summary saves its adjustable fix.
   void CopyPerformance(int copy) { if (analyses_) analyses_->CopyPerformance(copy); }

@@ -64,8 +64,8 @@ class FFlightAnalysesSlot {
 
   // CFlight's analyses (flight.h tells what each does). The track and thermal analyses report
   // into what they are handed.
-  virtual void AnalyseImport(int summaryFlag) = 0;
-  virtual void AnalysePerformance(int argument) = 0;
+  virtual void AnalyseImport(int summaryFlag, FWorkProgress& progress) = 0;
+  virtual void AnalysePerformance(int argument, FWorkProgress& progress) = 0;
   virtual void CopyPerformance(int copy) = 0;
   virtual void ConfirmPerformance() = 0;
   virtual void ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) = 0;
@@ -83,8 +83,9 @@ class FFlightAnalysesSlot {
   virtual BOOL WriteSummaryBlocks(FFlightFile& file) = 0;
   virtual BOOL WriteTrailingBlocks(FFlightFile& file) = 0;
   // Every block the summary, the performance against the task, the engine noise and the track
-  // analysis keep; 0 on a failure.
-  virtual BOOL ReadBlocks(FFlightFile& file, const FTask* task) = 0;
+  // analysis keep; 0 on a failure. The reports the options ask for go into the report file under
+  // the progress.
+  virtual BOOL ReadBlocks(FFlightFile& file, const FTask* task, FReportSink& reports, FWorkProgress& progress) = 0;
   // The stored analyses dropped and the flying range found anew (the fixes they describe are gone).
   virtual void DropStoredAnalyses() = 0;
   // Every analysis block as written nowhere yet.

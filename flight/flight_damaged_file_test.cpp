@@ -22,7 +22,7 @@ class FlightDamagedFileTest : public FlightTest {
     FlightTest::SetUp();
     flight_ = ImportedFlight(400, path_);
     flight_->SetHeaderText("Pilot: A. Wing\r\n");
-    ASSERT_TRUE(flight_->SaveAs(path_.c_str()));
+    ASSERT_TRUE(flight_->SaveAs(path_.c_str(), BoxReportSink()));
     whole_ = ReadAll(path_);
     fixes_ = FixRecordBytes(*flight_);
     // The chain head's position field, 8 + 26 + 4, then each block's link position at 4.
@@ -88,16 +88,16 @@ TEST_F(FlightDamagedFileTest, ACutOrZeroFilledFixBlockKeepsTheFixesWrittenWholeR
     EXPECT_LE(loaded.GetFlightRange().GetHigh(), d.intact);
 
     platform::testing::ResetHarness();
-    EXPECT_FALSE(loaded.Save());
+    EXPECT_FALSE(loaded.Save(BoxReportSink()));
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_EQ(BoxTexts()[0].find("E1713  Flight file '" + path_ + "' is damaged and open read-only."), 0u);
     EXPECT_EQ(ReadAll(path_), damaged);  // neither the opening nor the refused save wrote it
 
     // Saved as a new file, the fixes kept are a whole flight that Save writes again.
     const std::string repaired = programFolder.File("repaired.fli");
-    ASSERT_TRUE(loaded.SaveAs(repaired.c_str()));
+    ASSERT_TRUE(loaded.SaveAs(repaired.c_str(), BoxReportSink()));
     EXPECT_FALSE(loaded.IsDamaged());
-    EXPECT_TRUE(loaded.Save());
+    EXPECT_TRUE(loaded.Save(BoxReportSink()));
     platform::testing::ResetHarness();
     CFlight again(repaired.c_str());
     ASSERT_TRUE(again.LoadFile(BoxReportSink(), StatusBarProgress()));
@@ -112,7 +112,7 @@ TEST_F(FlightDamagedFileTest, AWholeFileIsNeitherDamagedNorReadOnly) {
   ASSERT_TRUE(whole.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_FALSE(whole.IsDamaged());
   EXPECT_EQ(whole.GetHeaderText(), "Pilot: A. Wing\r\n");
-  EXPECT_TRUE(whole.Save());
+  EXPECT_TRUE(whole.Save(BoxReportSink()));
 }
 
 }  // namespace

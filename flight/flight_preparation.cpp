@@ -117,7 +117,7 @@ int CFlight::PrepareForDocument(int import, FReportSink& reports, FWorkProgress&
     document->SetCurrentTask(copy.release(), nullptr);
   }
   if (import) TakeSiteElevation(*document);
-  if (import || !(adopted || same) || !analyses_->HasStoredPerformance()) AnalysePerformance(1);
+  if (import || !(adopted || same) || !analyses_->HasStoredPerformance()) AnalysePerformance(1, progress);
   if (adopted) document->AddTaskTemporaries();
   AnalyseThermals(reports, progress);
   analyses_->AnalyseHeights();

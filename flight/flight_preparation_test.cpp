@@ -115,7 +115,7 @@ TEST_F(FlightPreparationTest, AnImportedDeclarationIsAdoptedWithDefaultZonesOnIt
 
 TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   auto flight = Flight(programFolder.File("Day1.IGC").c_str(), 52, -4, 52.5, -3.5);
-  ASSERT_TRUE(flight->SaveAs(programFolder.File("Day1.IGC").c_str()));
+  ASSERT_TRUE(flight->SaveAs(programFolder.File("Day1.IGC").c_str(), BoxReportSink()));
   CFlight loaded;
   loaded.SetPathName(programFolder.File("Day1.fli").c_str());
   ASSERT_TRUE(loaded.LoadForDocument(BoxReportSink(), StatusBarProgress()));
@@ -125,7 +125,7 @@ TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   // Neither a further flight outside the chart nor a document without a flight list loads.
   document.GetFlightList()->AddFlight(Flight("first.igc", 52, -4, 52.1, -3.9).release());
   auto far = Flight(programFolder.File("Far.IGC").c_str(), -30, 150, -29, 151);
-  ASSERT_TRUE(far->SaveAs(programFolder.File("Far.IGC").c_str()));
+  ASSERT_TRUE(far->SaveAs(programFolder.File("Far.IGC").c_str(), BoxReportSink()));
   CFlight refused;
   refused.SetPathName(programFolder.File("Far.fli").c_str());
   EXPECT_FALSE(refused.LoadForDocument(BoxReportSink(), StatusBarProgress()));

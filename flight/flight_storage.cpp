@@ -49,7 +49,7 @@ CString FlightLabel(const CString& name, int capitalise) {
 
 }  // namespace
 
-int CFlight::SaveAs(const CString& path) {
+int CFlight::SaveAs(const CString& path, FReportSink& reports) {
   if (path.IsEmpty()) {
     ReportLogic("Fli:SavAs:E001", Describe());
     return 0;
@@ -68,17 +68,17 @@ int CFlight::SaveAs(const CString& path) {
     return 0;
   }
   damaged_ = false;
-  FMessage::WithTwoArguments(kIdsSavedAsFile, FlightLabel(name, 1), target).ShowInformation();
+  reports.Inform(kIdsSavedAsFile, {FlightLabel(name, 1), target});
   return 1;
 }
 
-int CFlight::Save() {
+int CFlight::Save(FReportSink& reports) {
   if (damaged_) {
-    FMessage::WithArgument(kIdsDamagedFlightReadOnly, GetPathName()).ShowWarning();
+    reports.Warn(kIdsDamagedFlightReadOnly, {GetPathName()});
     return 0;
   }
   if (!WriteWholeFile(GetPathName(), GetCurrentTask())) return 0;
-  FMessage::WithArgument(kIdsChangesSaved, FlightLabel(GetFileName(), 0)).ShowInformation();
+  reports.Inform(kIdsChangesSaved, {FlightLabel(GetFileName(), 0)});
   return 1;
 }
 
@@ -191,21 +191,21 @@ BOOL CFlight::ReadRecords(FFlightFile* file, bool& converted, FReportSink& repor
     // found anew.
     if (analyses_) analyses_->DropStoredAnalyses();
     reports.Warn(kIdsDamagedFlight, {GetPathName(), StrFromInt(CountRecords())});
-  } else if (!ReadAnalyses(file)) {
+  } else if (!ReadAnalyses(file, reports, progress)) {
     return 0;
   }
   converted = convert;
   return 1;
 }
 
-BOOL CFlight::ReadAnalyses(FFlightFile* file) {
+BOOL CFlight::ReadAnalyses(FFlightFile* file, FReportSink& reports, FWorkProgress& progress) {
   if (!file) return 0;
   if (file->GetLongAt(FFlightFile::kSummaryLink) == -1) {
     // Not the file's fault alone: the preparation computes the analyses anew. The file stays open.
     ReportCorrupt("Fli:ReadAns:E001", file->GetPath(), nullptr);
     return 1;
   }
-  return !analyses_ || analyses_->ReadBlocks(*file, task_.get());
+  return !analyses_ || analyses_->ReadBlocks(*file, task_.get(), reports, progress);
 }
 
 BOOL CFlight::WriteAuditTrail(FFlightFile* file) {

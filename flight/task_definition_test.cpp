@@ -30,7 +30,7 @@ class TaskDefinitionTest : public FlightTest {
     FlightTest::SetUp();
     flight_ = std::make_unique<CFlight>();
     for (LONG i = 0; i < 3; ++i) ASSERT_TRUE(flight_->AddFix(MakeFix(*flight_, 36000 + i)).stored);
-    ASSERT_TRUE(flight_->SaveAs(path_.c_str()));
+    ASSERT_TRUE(flight_->SaveAs(path_.c_str(), BoxReportSink()));
     platform::testing::ForgetShownMessageBoxes();
   }
 

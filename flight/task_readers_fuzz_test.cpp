@@ -20,6 +20,7 @@
 #include "tasks/task_definition.h"
 #include "tasks/task_store.h"
 #include "tasks/task_test_support.h"
+#include "ui/box_report_sink.h"
 
 namespace tasks_readers_fuzz {
 
@@ -85,7 +86,7 @@ TEST_F(TaskDefinitionFuzz, TaskDefinitionBlocks) {
   {
     CFlight flight;
     for (LONG i = 0; i < 3; ++i) ASSERT_TRUE(flight.AddFix(MakeFix(flight, 36000 + i)).stored);
-    ASSERT_TRUE(flight.SaveAs(path.c_str()));
+    ASSERT_TRUE(flight.SaveAs(path.c_str(), BoxReportSink()));
   }
   LONG position = -1;
   {

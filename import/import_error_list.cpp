@@ -1,7 +1,7 @@
 #include "import/import_error_list.h"
 
 #include "import/string_ids.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 
@@ -21,7 +21,7 @@ CString FImportErrorList::GetReason(int code) const {
 CString FImportErrorList::GetLogText(int code) const {
   const FItem* item = FindById(code);
   if (!item) {
-    if (FApplication* app = GetApplication()) app->ReportLogicError("ImpErrLst:GetLogTxt:E001", CString());
+    if (FRunLog* app = GetRunLog()) app->ReportLogicError("ImpErrLst:GetLogTxt:E001", CString());
     return CString();
   }
   return FMessage::WithArgument(kIdsImportTerminated, item->GetName()).GetText();

@@ -9,7 +9,7 @@
 #include "foundation/time_of_day.h"
 #include "import/string_ids.h"
 #include "import/vldown/vldown_results.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/message.h"
 #include "messages/str_edit.h"
 #include "shell/main_frame.h"
@@ -133,7 +133,7 @@ BOOL FVolksloggerDLL::Connect() {
     return FALSE;
   }
   if (port == FSerialPorts::kAllPorts || port < FSerialPorts::kFirstPort || port > FSerialPorts::kLastPort) {
-    GetApplication()->ReportLogicError("Volks:Cnct:E001", CString());
+    GetRunLog()->ReportLogicError("Volks:Cnct:E001", CString());
     return FALSE;
   }
   const int opened = CallByName(*this, "Open", static_cast<int>(port), 1, 10, 1, 115200);

@@ -57,7 +57,7 @@ class KmlSampleFlight : public KmlFlightContent {
                                                        "T" + std::to_string(at),
                                                        "Fix <" + std::to_string(at) + "> & co")));
     }
-    flight->AnalysePerformance(0);
+    flight->AnalysePerformance(0, StatusBarProgress());
   }
 
   ChartOfProjection mercator{2};

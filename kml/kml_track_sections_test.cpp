@@ -54,7 +54,7 @@ class KmlTrackSections : public KmlFlightContent {
       ASSERT_TRUE(document_.task->AppendPoint(
           FWaypoint(fix.GetGeoPoint(), fix.GetGridPoint(), "P" + std::to_string(at), "Point " + std::to_string(at))));
     }
-    flight_->AnalysePerformance(0);
+    flight_->AnalysePerformance(0, StatusBarProgress());
     ASSERT_TRUE(flight_->GetPerformance());
   }
 

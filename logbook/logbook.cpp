@@ -8,7 +8,6 @@
 #include "foundation/date.h"
 #include "foundation/dword_option.h"
 #include "foundation/file_type_ids.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "logbook/flight_set.h"
@@ -20,6 +19,7 @@
 #include "logbook/type_experience_summary.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "messages/work_progress.h"
 #include "storage/blocked_file.h"
 
 namespace {
@@ -81,12 +81,12 @@ BOOL FLogbook::CreateFile() {
   return WriteBlocks(&file);
 }
 
-int FLogbook::Load() {
+int FLogbook::Load(FWorkProgress& progress) {
   FLogbookFile file(this);
   if (!file.OpenWithHeader() || !TakeHeader(&file)) return 0;
-  SendProgressBegin(kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
+  progress.Begin(kIdsLoadingLogbook, static_cast<LPARAM>(file.GetLength() / kRecordLength));
   const BOOL read = ReadBlocks(&file);
-  SendProgressEnd();
+  progress.End();
   // A chain broken after its first block keeps what came before, read-only.
   const BOOL kept = read || IsReadOnly();
   if (!read && kept) ShowDamagedReadOnly();

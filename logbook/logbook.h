@@ -12,6 +12,7 @@ class FLogbookCursor;
 class FLogbookEntry;
 class FStringList;
 class FTypeExperienceSummary;
+class FWorkProgress;
 
 class FLogbook : public FRecordTable {
  public:
@@ -34,9 +35,9 @@ class FLogbook : public FRecordTable {
   // A new logbook file of the table (one empty record block when it has none).
   virtual BOOL CreateFile();
   int Save() override { return 0; }
-  // The table from the logbook file, with the progress display; false when the file cannot be
-  // opened or read.
-  int Load() override;
+  // The table from the logbook file, shown on the progress; false when the file cannot be opened
+  // or read.
+  int Load(FWorkProgress& progress);
 
   // Records by number (1 = first); null for 0 or past the end. The caller deletes them.
   FLogbookEntry* GetRecordAt(LONG recordNumber, BOOL withTexts);

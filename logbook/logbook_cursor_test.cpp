@@ -15,6 +15,7 @@
 #include "logbook/type_experience_summary.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(LogbookCursor, ADamagedSummaryIsNamedOnLoadAndLeftOutOfTheTotals) {
   ASSERT_TRUE(started_.app.StartLog(log.c_str()));
 
   FLogbook reopened(path.c_str());
-  ASSERT_TRUE(reopened.Load());
+  ASSERT_TRUE(reopened.Load(StatusBarProgress()));
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].rfind("E0507", 0), 0u) << BoxTexts()[0];
   EXPECT_NE(BoxTexts()[0].find("Lbk:Load:E001"), std::string::npos) << BoxTexts()[0];
@@ -122,7 +123,7 @@ TEST_F(LogbookCursor, AnEntryNoRecordCanHoldIsNamedOnLoadAndLeftOutOfTheTotals) 
     WriteBytes(path, c.bytes);
     platform::testing::ForgetShownMessageBoxes();
     FLogbook reopened(path.c_str());
-    ASSERT_TRUE(reopened.Load());
+    ASSERT_TRUE(reopened.Load(StatusBarProgress()));
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_NE(BoxTexts()[0].find("Lbk:Load:E001"), std::string::npos) << BoxTexts()[0];
     FLogbookCursor cursor(&reopened);
@@ -135,7 +136,7 @@ TEST_F(LogbookCursor, AnEntryNoRecordCanHoldIsNamedOnLoadAndLeftOutOfTheTotals) 
   WriteBytes(path, sound);
   platform::testing::ForgetShownMessageBoxes();
   FLogbook reopened(path.c_str());
-  ASSERT_TRUE(reopened.Load());
+  ASSERT_TRUE(reopened.Load(StatusBarProgress()));
   EXPECT_TRUE(BoxTexts().empty());
 }
 

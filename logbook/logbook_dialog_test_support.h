@@ -19,6 +19,7 @@
 #include "platform/testing/window_snapshot.h"
 #include "storage/test_dialogs.h"
 #include "ui/compound_test_support.h"
+#include "ui/status_bar_progress.h"
 
 class LogbookDialogTest : public ::testing::Test {
  protected:
@@ -31,7 +32,7 @@ class LogbookDialogTest : public ::testing::Test {
   // The logbook as read back from its file.
   std::unique_ptr<FLogbook> Reloaded() const {
     auto logbook = std::make_unique<FLogbook>(dir_.File("pilot.lbk").c_str());
-    EXPECT_TRUE(logbook->Load());
+    EXPECT_TRUE(logbook->Load(StatusBarProgress()));
     return logbook;
   }
   static std::vector<std::string> Boxes() {

@@ -23,12 +23,13 @@
 #include "logbook/string_ids.h"
 #include "logbook/type_experience_summary.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/plural.h"
 #include "messages/report_sink.h"
+#include "messages/run_log.h"
+#include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "messages/work_progress.h"
@@ -80,7 +81,7 @@ FLogbookMerge::FLogbookMerge(FLogbook* target, const CString& sourcePath, FRepor
       reports_(reports),
       progress_(progress),
       fieldMap_(FDefinitionList::FDefinitionListFromText(kFieldMap, 0)) {
-  if (FApplication* app = GetApplication())
+  if (FRunTables* app = GetRunTables())
     if (FDictionary* dictionary = app->GetDictionary()) format_ = dictionary->FindFormat("logbook record");
   status_.SetSubject(StrLoad(kIdsLogbookNoun) + " " + StrLoad(kIdsMergeOperationWord));
   status_.SetName(status_.GetSubject());
@@ -378,7 +379,7 @@ BOOL FLogbookMerge::MergeLogbook() {
   status_.SetFile(Name, kFileTypeLogbook);
   FRecordTable::ChangeTogether together(target_);
   auto source = std::make_unique<FLogbook>(Name);
-  if (!source->Load()) {
+  if (!source->Load(progress_)) {
     ShowFatal(PathLabelled(Name));
     return FALSE;
   }

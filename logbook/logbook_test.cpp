@@ -18,6 +18,7 @@
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(Logbook, ANewFileHoldsOneEmptyBlockAndLoadsBackEmptyWithProgress) {
 
   platform::testing::MainWindowStandIn main(&started_.app);
   FLogbook loaded(path.c_str());
-  ASSERT_TRUE(loaded.Load());
+  ASSERT_TRUE(loaded.Load(StatusBarProgress()));
   EXPECT_EQ(loaded.GetSlots(), 58);
   EXPECT_EQ(loaded.CountRecords(), 0);
   EXPECT_EQ(loaded.GetPathName(), CString(path.c_str()));
@@ -51,8 +52,8 @@ TEST_F(Logbook, ANewFileHoldsOneEmptyBlockAndLoadsBackEmptyWithProgress) {
 }
 
 TEST_F(Logbook, AMissingOrEmptyPathDoesNotLoad) {
-  EXPECT_FALSE(FLogbook(dir_.File("none.lbk").c_str()).Load());
-  EXPECT_FALSE(FLogbook(CString()).Load());
+  EXPECT_FALSE(FLogbook(dir_.File("none.lbk").c_str()).Load(StatusBarProgress()));
+  EXPECT_FALSE(FLogbook(CString()).Load(StatusBarProgress()));
 }
 
 TEST_F(Logbook, TheBrowsePositionSurvivesOneResetWhenKept) {
@@ -126,7 +127,7 @@ class LogbookFile : public Logbook {
   }
   std::unique_ptr<FLogbook> Reopened() {
     auto logbook = std::make_unique<FLogbook>(path_.c_str());
-    EXPECT_TRUE(logbook->Load());
+    EXPECT_TRUE(logbook->Load(StatusBarProgress()));
     return logbook;
   }
   std::string path_;
@@ -328,7 +329,7 @@ TEST_F(LogbookFile, ADamagedFileIsRefusedWithItsCodedMessage) {
     WriteBytes(path_, c.bytes);
     platform::testing::ResetHarness();
     FLogbook logbook(path_.c_str());
-    EXPECT_FALSE(logbook.Load()) << c.what;
+    EXPECT_FALSE(logbook.Load(StatusBarProgress())) << c.what;
     ASSERT_FALSE(BoxTexts().empty()) << c.what;
     EXPECT_NE(BoxTexts()[0].find(c.site), std::string::npos) << c.what << ": " << BoxTexts()[0];
   }
@@ -340,7 +341,7 @@ TEST_F(LogbookFile, ADamagedFileIsRefusedWithItsCodedMessage) {
     WriteBytes(path_, bad);
     platform::testing::ResetHarness();
     FLogbook logbook(path_.c_str());
-    ASSERT_TRUE(logbook.Load());
+    ASSERT_TRUE(logbook.Load(StatusBarProgress()));
     EXPECT_EQ(logbook.GetFlightFileAt(1), "") << link;
     std::unique_ptr<FLogbookEntry> entry(logbook.GetRecordAt(1, FALSE));
     EXPECT_EQ(entry->GetFlightFile(), "") << link;

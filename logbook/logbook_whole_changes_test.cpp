@@ -35,7 +35,7 @@ std::string Date(int n) {
 std::vector<std::string> Read(const std::string& path) {
   FLogbook logbook(path.c_str());
   std::vector<std::string> records;
-  if (!logbook.Load()) return {"not loaded"};
+  if (!logbook.Load(StatusBarProgress())) return {"not loaded"};
   for (LONG n = 1; n <= logbook.CountRecords(); ++n) {
     std::unique_ptr<FLogbookEntry> entry(logbook.GetRecordAt(n, FALSE));
     records.push_back((entry->GetDateDigits() + " " + entry->GetGliderType()).GetString());
@@ -80,7 +80,7 @@ TEST_F(LogbookWholeChanges, AnEntryMovedToAnotherDateKilledAtEveryWriteIsInOnePl
   after.push_back("20201231 G0");
   ExpectWholeAtEveryKill(before, after, [this] {
     FLogbook logbook(path_.c_str());
-    return logbook.Load() && logbook.ReplaceEntryAt(1, MakeEntry("20201231", "G0"));
+    return logbook.Load(StatusBarProgress()) && logbook.ReplaceEntryAt(1, MakeEntry("20201231", "G0"));
   });
 }
 
@@ -96,7 +96,7 @@ TEST_F(LogbookWholeChanges, AMergeKilledAtEveryWriteIsInTheFileWholeOrNotAtAll) 
   }
   ExpectWholeAtEveryKill(before, after, [&] {
     FLogbook logbook(path_.c_str());
-    if (!logbook.Load()) return false;
+    if (!logbook.Load(StatusBarProgress())) return false;
     FDWORDList counts;
     FLogbookMerge(&logbook, source.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
     return logbook.CountRecords() == kEntries + 30;
@@ -109,7 +109,7 @@ TEST_F(LogbookWholeChanges, AMergeStoppedByAFullDiskLeavesTheLogbookAsItWas) {
   const std::vector<std::string> before = Read(path_);
   const std::string bytes = ReadAll(path_);
   FLogbook logbook(path_.c_str());
-  ASSERT_TRUE(logbook.Load());
+  ASSERT_TRUE(logbook.Load(StatusBarProgress()));
   FDWORDList counts;
   platform::testing::ResetHarness();
   {
@@ -138,8 +138,8 @@ TEST_F(LogbookWholeChanges, AMergeStoppedByAFullDiskLeavesTheLogbookAsItWas) {
 TEST_F(LogbookWholeChanges, ASecondProgramsChangeIsNotWrittenOver) {
   FLogbook first(path_.c_str());
   FLogbook second(path_.c_str());
-  ASSERT_TRUE(first.Load());
-  ASSERT_TRUE(second.Load());
+  ASSERT_TRUE(first.Load(StatusBarProgress()));
+  ASSERT_TRUE(second.Load(StatusBarProgress()));
   ASSERT_TRUE(first.InsertEntry(MakeEntry("20201230", "new")));
   platform::testing::ResetHarness();
   EXPECT_FALSE(second.DeleteEntryAt(5));
@@ -148,7 +148,7 @@ TEST_F(LogbookWholeChanges, ASecondProgramsChangeIsNotWrittenOver) {
   EXPECT_NE(BoxTexts()[0].find(path_), std::string::npos);
   EXPECT_EQ(second.CountRecords(), kEntries);
   // Read again, the second program sees the insert and its delete keeps it.
-  ASSERT_TRUE(second.Load());
+  ASSERT_TRUE(second.Load(StatusBarProgress()));
   ASSERT_TRUE(second.DeleteEntryAt(5));
   const std::vector<std::string> records = Read(path_);
   ASSERT_EQ(records.size(), static_cast<size_t>(kEntries));
@@ -160,7 +160,7 @@ TEST_F(LogbookWholeChanges, AFileCutAfterItsFirstBlockKeepsThatBlockReadOnly) {
   int intact = 0;
   {
     FLogbook sound(path_.c_str());
-    ASSERT_TRUE(sound.Load());
+    ASSERT_TRUE(sound.Load(StatusBarProgress()));
     ASSERT_EQ(sound.GetBlockAt(1)->GetPosition(), 42 + 8246);
     intact = sound.GetBlockAt(0)->GetCount();
   }
@@ -168,7 +168,7 @@ TEST_F(LogbookWholeChanges, AFileCutAfterItsFirstBlockKeepsThatBlockReadOnly) {
   WriteBytes(path_, ReadAll(path_).substr(0, 42 + 8246 + 3000));
   platform::testing::ResetHarness();
   FLogbook damaged(path_.c_str());
-  ASSERT_TRUE(damaged.Load());
+  ASSERT_TRUE(damaged.Load(StatusBarProgress()));
   EXPECT_EQ(damaged.CountRecords(), intact);
   EXPECT_TRUE(damaged.IsReadOnly());
   const std::vector<std::string> boxes = BoxTexts();

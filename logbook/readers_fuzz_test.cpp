@@ -54,7 +54,7 @@ TEST(LogbookReadersFuzz, LogbookFiles) {
   const auto result = FuzzReader({written}, [&](const std::string& input) {
     platform::testing::WriteBytes(path, input);
     FLogbook logbook(path.c_str());
-    if (!logbook.Load()) return FuzzVerdict::kRefused;
+    if (!logbook.Load(StatusBarProgress())) return FuzzVerdict::kRefused;
     for (LONG n = 1; n <= logbook.CountRecords(); ++n) {
       std::unique_ptr<FLogbookEntry> entry(logbook.GetRecordAt(n, TRUE));
       if (!entry) continue;
@@ -92,7 +92,7 @@ TEST(LogbookReadersFuzz, CsvMerges) {
     FLogbookMerge(&logbook, csv.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
     // What was stored loads back sound: no summary beyond what a summary holds.
     FLogbook stored(logbook.GetPathName());
-    if (!stored.Load()) return FuzzVerdict::kRefused;
+    if (!stored.Load(StatusBarProgress())) return FuzzVerdict::kRefused;
     CTableCursor walk(&stored, 0);
     while (walk.Next()) EXPECT_TRUE(FFlightSet::IsPlausibleRecord(walk.GetRecord()));
     return FuzzVerdict::kRead;

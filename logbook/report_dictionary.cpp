@@ -1,12 +1,12 @@
 #include "logbook/report_dictionary.h"
 
-#include "messages/application.h"
+#include "messages/run_tables.h"
 #include "shell/skorvelan_dictionary.h"
 
 namespace {
 
 const FDictionary* ApplicationDictionary() {
-  const FApplication* app = GetApplication();
+  const FRunTables* app = GetRunTables();
   return app ? app->GetDictionary() : nullptr;
 }
 

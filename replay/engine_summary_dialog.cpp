@@ -216,11 +216,11 @@ void FEngineSummaryDialog::Apply() {
     const FPerformance* performance = flight->GetPerformance();
     if (performance && performance->IsSplitAtEngineRuns() && GetCurrentTask() &&
         flight->GetPerformanceList()->GetCount() == 1)
-      flight->AnalysePerformance(0);
+      flight->AnalysePerformance(0, StatusBarProgress());
     flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
   }
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintAnalysisShown, 0);
-  if (GetEngineNoise() && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) GetEngineNoise()->Report();
+  if (GetEngineNoise() && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) GetEngineNoise()->Report(StatusBarProgress());
   ClearChanged();
 }
 

@@ -15,7 +15,7 @@
 #include "foundation/string_list.h"
 #include "graphics/rect_drawing.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
+#include "messages/run_log.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -173,7 +173,7 @@ CString FEngineTrace::GetReportHeading() {
 }
 
 void FEngineTrace::WriteReport(const FStringList& rows) const {
-  FApplication* application = GetApplication();
+  FRunLog* application = GetRunLog();
   if (!application || !window_) return;
   FStringList block;
   const auto line = [&block](const CString& text) {

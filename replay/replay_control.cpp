@@ -7,7 +7,6 @@
 #include "flight/flight_list.h"
 #include "foundation/dword_option.h"
 #include "foundation/kept_cast.h"
-#include "foundation/message_boxes.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
@@ -24,6 +23,7 @@
 #include "shell/shell_document.h"
 #include "shell/tool_bar.h"
 #include "shell/tool_manager.h"
+#include "ui/box_report_sink.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void CReplayControl::Start() {
   const auto flash = static_cast<LONG>(kStepPeriod - std::lround(500.0 * step_ / (highest - lowest)));
   flashTimer_ = FDelayTimer(std::max<LONG>(flash, 1));
   timerId_ = ::SetTimer(nullptr, 0, kTickMilliseconds, ReplayTimerProc);
-  if (!timerId_) ShowStringMessage(kIdsNoTimers, kIdsNoTimers);
+  if (!timerId_) BoxReportSink().Warn(kIdsNoTimers, {}, kLogTextAlone);
 }
 
 void CReplayControl::StopTimer() {

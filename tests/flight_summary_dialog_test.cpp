@@ -37,6 +37,7 @@
 #include "tests/barograph_test_support.h"
 #include "ui/decimal_wnd.h"
 #include "ui/slider.h"
+#include "ui/status_bar_progress.h"
 #include "ui/toggle_button.h"
 
 namespace {
@@ -392,9 +393,9 @@ TEST_F(FlightSummaryDialog, ANewThresholdRunsAPerformanceSplitAtTheEngineRunsAga
       all.push_back(static_cast<LONG>(performance->GetPositionFlags(i)));
     return all;
   };
-  performance->Analyse(1, 0);
+  performance->Analyse(1, 0, StatusBarProgress());
   const std::vector<LONG> unsplit = positions();
-  performance->Analyse(1, 1);
+  performance->Analyse(1, 1, StatusBarProgress());
   const std::vector<LONG> split = positions();
   ASSERT_NE(split, unsplit) << "the engine run cuts the flight";
 

@@ -13,6 +13,7 @@
 #include "flight/flight.h"
 #include "tasks/task.h"
 #include "tests/panel_test_support.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(Panel, TheTaskReadingsAreTheDistanceAndSpeedAlongTheTaskFlownByTheReplayT
   auto* task = new FTask(0, 1);
   for (const LONG t : times) ASSERT_TRUE(task->AppendPoint(FGeoPoint(records.at(t).latitude, records.at(t).longitude)));
   document.SetCurrentTask(task, nullptr);
-  flight->AnalysePerformance(1);
+  flight->AnalysePerformance(1, StatusBarProgress());
   FPerformance* performance = flight->GetPerformance();
   ASSERT_NE(performance, nullptr);
   std::vector<LONG> fixes;

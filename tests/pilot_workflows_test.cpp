@@ -35,6 +35,7 @@
 #include "platform/win/window.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
+#include "ui/status_bar_progress.h"
 #include "ui/window_helpers.h"
 #include "waypoints/merge_column_window.h"
 #include "waypoints/waypoint_merge.h"
@@ -150,7 +151,7 @@ TEST_F(PilotWorkflows, KmlExportOfATaskNotFlownAsDrawnWritesTheLegToursWithoutAn
   }
   document->SetCurrentTask(task, nullptr);
   Run(200);
-  if (!flight->GetPerformance() || flight->GetPerformance()->GetPositionCount() != 3) flight->AnalysePerformance(0);
+  if (!flight->GetPerformance() || flight->GetPerformance()->GetPositionCount() != 3) flight->AnalysePerformance(0, StatusBarProgress());
   const FPerformance* performance = flight->GetPerformance();
   ASSERT_NE(performance, nullptr);
   ASSERT_FALSE(performance->IsComplete());
@@ -391,7 +392,7 @@ TEST_F(PilotWorkflows, LogbookMergeOfACsvFileAddsItsFlightsAndExperienceToTheLog
 
   // The file as another run reads it: two glider types' experience, then the three flights.
   FLogbook reopened(logbookPath_.c_str());
-  ASSERT_TRUE(reopened.Load());
+  ASSERT_TRUE(reopened.Load(StatusBarProgress()));
   ASSERT_EQ(reopened.CountRecords(), 9);
   LONG flights = 0, minutes = 0;
   for (LONG n = 1; n <= 9; ++n) {
