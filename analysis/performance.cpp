@@ -74,7 +74,7 @@ void FPerformance::Analyse(int reset, int split, FWorkProgress& progress) {
   flags_ = static_cast<WORD>(split ? flags_ | kPerformanceSplitAtEngineRuns : flags_ & ~kPerformanceSplitAtEngineRuns);
   const FFlightRange range = GetSummary()->GetAnalysisRange();
   progress.Begin(kIdsAnalysingPerformance, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
-  const std::unique_ptr<CTaskAttempt> best = FindBestAttempt();
+  const std::unique_ptr<CTaskAttempt> best = FindBestAttempt(progress);
   UpdateResult(best.get());
   flight_->SetModified(kModifiedPerformance);
   LocateLabels();
@@ -131,10 +131,10 @@ std::vector<std::pair<FIndexRange, DWORD>> FPerformance::GetPieces() const {
   return marked;
 }
 
-std::unique_ptr<CTaskAttempt> FPerformance::FindBestAttempt() {
+std::unique_ptr<CTaskAttempt> FPerformance::FindBestAttempt(FWorkProgress& progress) {
   if (!GetSummary()) return nullptr;
   std::vector<std::unique_ptr<CTaskAttempt>> attempts;
-  for (const auto& [piece, mark] : GetPieces()) BuildAttempts(attempts, piece, mark);
+  for (const auto& [piece, mark] : GetPieces()) BuildAttempts(attempts, piece, mark, progress);
   double bestSpeed = 0;
   double bestDistance = 0;
   std::unique_ptr<CTaskAttempt>* result = nullptr;
@@ -153,9 +153,9 @@ std::unique_ptr<CTaskAttempt> FPerformance::FindBestAttempt() {
 }
 
 void FPerformance::BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FIndexRange& range,
-                                 DWORD endMark) {
+                                 DWORD endMark, FWorkProgress& progress) {
   if (!GetSummary()) return;
-  auto* first = new (std::nothrow) CTaskAttempt(this, range, endMark);
+  auto* first = new (std::nothrow) CTaskAttempt(this, range, endMark, progress);
   if (!first) {
     ReportMemory("Perf:BldAtmps:E001", DescribeFlight());
     return;
@@ -167,7 +167,7 @@ void FPerformance::BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& att
     const DWORD reached = attempts.back()->GetAchievedFix(1);
     FIndexRange next = range;
     next.RaiseLow(reached);
-    auto* attempt = new (std::nothrow) CTaskAttempt(this, next, endMark);
+    auto* attempt = new (std::nothrow) CTaskAttempt(this, next, endMark, progress);
     if (!attempt) {
       ReportMemory("Perf:BldAtmps:E002A", DescribeFlight());
       return;

@@ -73,9 +73,10 @@ class FPerformance : public CTaskAttempt {
   // Only the points set by hand stay, n positions at least; with reset none, nor the cut-off.
   void PrepareSkeleton(int reset);
   // The best attempt over the analysis range, or null.
-  std::unique_ptr<CTaskAttempt> FindBestAttempt();
+  std::unique_ptr<CTaskAttempt> FindBestAttempt(FWorkProgress& progress);
   // An attempt over the range, then one more from each point 1 reached for a later start.
-  void BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FIndexRange& range, DWORD endMark);
+  void BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FIndexRange& range, DWORD endMark,
+                     FWorkProgress& progress);
   // The attempt's positions and figures become this performance's; without an attempt the
   // performance achieves nothing.
   void UpdateResult(CTaskAttempt* attempt);

@@ -18,13 +18,15 @@ class FFlightSummary;
 class FIndexRange;
 class FPerformance;
 class FTask;
+class FWorkProgress;
 
 class CTaskAttempt : public FObject {
  public:
   explicit CTaskAttempt(CFlight* flight) : flight_(flight) {}
   // Copies of the source's positions, then the walk over the range; endMark tells why the
-  // range ends (kPositionEndsAtCutOff, kPositionEndsAtEngineRun or 0).
-  CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark);
+  // range ends (kPositionEndsAtCutOff, kPositionEndsAtEngineRun or 0). The walk sets the progress
+  // to the fixes past the take-off.
+  CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark, FWorkProgress& progress);
   // Deep copies of the positions, owned by the copy.
   CTaskAttempt(const CTaskAttempt& other);
   CTaskAttempt& operator=(const CTaskAttempt&) = delete;
@@ -110,9 +112,9 @@ class CTaskAttempt : public FObject {
   FTime elapsedTime_;
 
  private:
-  void ConstructResults(const FIndexRange& range, DWORD endMark);
+  void ConstructResults(const FIndexRange& range, DWORD endMark, FWorkProgress& progress);
   // The walk; starts gathers every fix the start was given, in order.
-  void WalkFixes(const FIndexRange& range, const FTask& task, std::vector<DWORD>& starts);
+  void WalkFixes(const FIndexRange& range, const FTask& task, std::vector<DWORD>& starts, FWorkProgress& progress);
   // The fix of the range from the fix after on that came closest to the open point along its
   // leg: an outlanding scores the best progress it made, not where it landed. The range's last
   // fix when no fix made progress, or for the start or no fix after.

@@ -10,19 +10,17 @@
 #include "flight/flight_range.h"
 #include "foundation/index_range.h"
 #include "foundation/reporting.h"
-#include "messages/private_messages.h"
-#include "platform/mfc/win_app.h"
-#include "platform/mfc/wnd.h"
+#include "messages/work_progress.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 
-CTaskAttempt::CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark)
+CTaskAttempt::CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark, FWorkProgress& progress)
     : flight_(source ? source->GetFlight() : nullptr), source_(source) {
-  ConstructResults(range, endMark);
+  ConstructResults(range, endMark, progress);
 }
 
-void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark) {
+void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark, FWorkProgress& progress) {
   const FTask* task = GetCurrentTask();
   const char* failure = !task || task->GetPointCount() < 2 ? "TskAtmpt:CstRslts:E001A"
                         : !source_                          ? "TskAtmpt:CstRslts:E001B"
@@ -56,7 +54,7 @@ void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark) {
     ReportLogic("TskAtmpt:CstRslts:E003", DescribeFlight());
     return;
   }
-  WalkFixes(range, *task, starts);
+  WalkFixes(range, *task, starts, progress);
   if (!IsComplete()) {
     const int open = GetFirstOpenIndex();
     // Point 1 never reached: of the starts the flight made, the last before its best progress
@@ -75,10 +73,10 @@ void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark) {
   CalculateAchievement(task);
 }
 
-void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task, std::vector<DWORD>& starts) {
+void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task, std::vector<DWORD>& starts,
+                             FWorkProgress& progress) {
   const FTaskControl* start = task.GetZone(0);
   const DWORD takeOff = static_cast<DWORD>(GetSummary()->GetTakeOffFix());
-  CWnd* main = AfxGetMainWnd();
   const DWORD last = std::min(range.GetHigh(), flight_->GetFixRange().GetHigh());
   // One cursor stepped along: a cursor placed afresh on each fix walks its block up to it.
   FFixCursor cursor(flight_, static_cast<LONG>(range.GetLow()));
@@ -87,7 +85,7 @@ void CTaskAttempt::WalkFixes(const FIndexRange& range, const FTask& task, std::v
     if (!cursor.Next() || static_cast<DWORD>(cursor.GetRecordNumber()) != c)
       cursor = FFixCursor(flight_, static_cast<LONG>(c));
     const FGridPoint current = cursor.GetGridPoint();
-    if (main && c >= takeOff && (c - takeOff) % 5 == 0) main->SendMessage(WM_PROGRESS_SET, 0, c - takeOff);
+    if (c >= takeOff && (c - takeOff) % 5 == 0) progress.Set(static_cast<LPARAM>(c - takeOff));
     // The last departure from the start zone before point 1 counts.
     if (IsStartOpenAt(c) && start->IsLeaving(previous, current)) {
       SetPosition(0, c - 1);

@@ -1,5 +1,6 @@
 // The thermal analysis of a synthetic flight: a straight minute, two minutes circling up at
 // 2 m/s, two minutes gliding down at 1 m/s; fixes every second.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -241,6 +242,23 @@ TEST_F(ThermalReportTest, WritesTheOptionsTheHeadingAndALinePerSummaryAndResult)
     EXPECT_EQ(begin.lParam, 3);
   }
   EXPECT_EQ(reporting, 1);
+}
+
+TEST_F(ThermalReportTest, TheReportRunsOnTheProgressTheAnalysisIsHanded) {
+  UseReport();
+  platform::testing::MainWindowStandIn main;
+  messages_testing::RecordingReportSink reports;
+  messages_testing::RecordingProgress progress;
+  const FThermalAnalysis thermals(flight.get(), reports, progress);
+  const int lines = thermals.GetLegSummaryCount() + thermals.GetResultCount();
+  ASSERT_GT(lines, 0);
+  const auto begun = std::find(progress.calls.begin(), progress.calls.end(), "begin 419 " + std::to_string(lines));
+  ASSERT_NE(begun, progress.calls.end());
+  std::vector<std::string> rest(static_cast<size_t>(lines), "step 1");
+  rest.push_back("end");
+  EXPECT_EQ(std::vector<std::string>(begun + 1, progress.calls.end()), rest);
+  EXPECT_TRUE(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).empty());
+  EXPECT_TRUE(reports.reports.empty());
 }
 
 TEST_F(ThermalReportTest, AnAnalysisWithoutResultsWritesOnlyTheHeaderAndSummary) {

@@ -93,7 +93,7 @@ void BM_TrackAnalysisSaveAndLoad(benchmark::State& state) {
     }
     FFlightFile file(&flight);
     file.TakePath(path.c_str());
-    if (!file.ReadHeader() || !fresh.Load(&file)) state.SkipWithError("load failed");
+    if (!file.ReadHeader() || !fresh.Load(&file, BoxReportSink(), StatusBarProgress())) state.SkipWithError("load failed");
     file.Close();
     state.PauseTiming();
     growth = static_cast<double>(std::filesystem::file_size(path) - before) / 1e6;

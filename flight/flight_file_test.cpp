@@ -6,11 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight_file.h"
 #include "flight/flight_range.h"
+#include "flight/string_ids.h"
 #include "flight/test_flights.h"
 #include "foundation/profile_map.h"
 #include "foundation/test_block_files.h"
@@ -19,6 +22,7 @@
 #include "tasks/current_task.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "messages/test_report_sink.h"
 #include "platform/sys/fault_points.h"
 #include "platform/testing/fault_runs.h"
 #include "platform/testing/file_bytes.h"
@@ -134,6 +138,25 @@ TEST_F(FlightFileTest, SaveAsForcesOnlyTheExtensionAndTellsWhereTheFlightWent) {
   EXPECT_EQ(BoxText(2), "I0122  Changes to flight 'abc.fli' have been saved");
   EXPECT_FALSE(flight->SaveAs(CString(), BoxReportSink()));
   EXPECT_TRUE(HasBox("'Fli:SavAs:E001'"));
+}
+
+// Save and Save As tell of what they did only through the sink they are handed: the document
+// that saved shows the box.
+TEST_F(FlightFileTest, SavingReportsIntoTheSinkItIsHanded) {
+  std::unique_ptr<CFlight> flight = Imported(3, Path("Day1.IGC"));
+  messages_testing::RecordingReportSink reports;
+  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), reports));
+  ASSERT_TRUE(flight->Save(reports));
+  EXPECT_TRUE(ShownMessageBoxes().empty());
+  ASSERT_EQ(reports.ReportIds(), (std::vector<UINT>{kIdsSavedAsFile, kIdsChangesSaved}));
+  EXPECT_EQ(reports.reports[0].Severity, FReportSeverity::kInformation);
+  const auto texts = [&reports](size_t i) {
+    std::vector<std::string> arguments;
+    for (const CString& argument : reports.reports[i].Arguments) arguments.emplace_back(argument.GetString());
+    return arguments;
+  };
+  EXPECT_EQ(texts(0), (std::vector<std::string>{"Flight 'Day1.IGC'", Path("abc.fli")}));
+  EXPECT_EQ(texts(1), std::vector<std::string>{"flight 'abc.fli'"});
 }
 
 TEST_F(FlightFileTest, AFailedSaveAsKeepsTheFlightOnItsOwnFile) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
 #include "messages/private_messages.h"
+#include "messages/test_report_sink.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
 #include "ui/status_bar_progress.h"
@@ -49,6 +52,13 @@ TEST_F(Logbook, ANewFileHoldsOneEmptyBlockAndLoadsBackEmptyWithProgress) {
   EXPECT_EQ(progress[0], WM_PROGRESS_BEGIN);
   EXPECT_EQ(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN)[0].wParam, 353u);
   EXPECT_EQ(progress[1], WM_PROGRESS_END);
+
+  // Loaded under another progress, the status bar hears nothing.
+  messages_testing::RecordingProgress watched;
+  FLogbook again(path.c_str());
+  ASSERT_TRUE(again.Load(watched));
+  EXPECT_EQ(watched.calls, (std::vector<std::string>{"begin 353 " + std::to_string(std::filesystem::file_size(path) / 142), "end"}));
+  EXPECT_EQ(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).size(), 2u);
 }
 
 TEST_F(Logbook, AMissingOrEmptyPathDoesNotLoad) {
