@@ -26,6 +26,8 @@ class FGridpointList;
 class FImportStatus;
 class FImportIndexes;
 class FMergeIndexes;
+class FReportSink;
+class FWorkProgress;
 class FAirspaceTypes;
 class FFieldList;
 class FLayerFile;
@@ -76,14 +78,17 @@ class FAirspace : public FDrawings {
   // Asks for an airspace text file (starting from the chart's "AirspaceSource") and reads it
   // with the reader of its type: an import (9011) first empties the airspace, a merge (9012,
   // or 0) adds to it. The derived data are rebuilt and the views told (hint 36); the status
-  // keeps the reader's counts and messages. 0 when no file was chosen or its type has no
-  // reader.
-  virtual int Merge(UINT operationId, FImportStatus& status);
-  int Import(FImportStatus& status) { return Merge(kOperationImport, status); }
+  // keeps the reader's counts and messages; its warnings, questions and stages go to the sink
+  // and progress. 0 when no file was chosen or its type has no reader.
+  virtual int Merge(UINT operationId, FImportStatus& status, FReportSink& sink, FWorkProgress& progress);
+  int Import(FImportStatus& status, FReportSink& sink, FWorkProgress& progress) {
+    return Merge(kOperationImport, status, sink, progress);
+  }
   // The document's Import command: an import whose counts stay with its own status.
-  int Import() override;
+  int Import(FReportSink& sink, FWorkProgress& progress);
   // Merge without the prompt, from the path given.
-  int MergeFile(const CString& path, UINT operationId, FImportStatus& status);
+  int MergeFile(const CString& path, UINT operationId, FImportStatus& status, FReportSink& sink,
+                FWorkProgress& progress);
   static constexpr UINT kOperationImport = 9011;
   static constexpr UINT kOperationMerge = 9012;
 
@@ -270,7 +275,8 @@ class FAirspace : public FDrawings {
   void EndReading(BOOL take);
   // Whether the reading's zones replace the loaded ones: nothing read, no (W0113); with errors
   // or a reader's failure (read 0), the user is asked with the counts (Q0442).
-  static BOOL AcceptReading(int read, LONG zones, LONG errors, LONG warnings, UINT operationId, const CString& path);
+  static BOOL AcceptReading(int read, LONG zones, LONG errors, LONG warnings, UINT operationId, const CString& path,
+                            FReportSink& sink);
   void ForEachTopLevel(const std::function<void(FAirspaceEntity&)>& visit) const;
   void SetAltitudeOffsets(LONG raw, LONG corrected);
 

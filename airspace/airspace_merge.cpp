@@ -18,6 +18,7 @@
 #include "foundation/paths.h"
 #include "map/map_document.h"
 #include "messages/message.h"
+#include "messages/report_sink.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
@@ -31,7 +32,7 @@ constexpr const char* kSourceSetting = "AirspaceSource";
 
 }  // namespace
 
-int FAirspace::Merge(UINT operationId, FImportStatus& status) {
+int FAirspace::Merge(UINT operationId, FImportStatus& status, FReportSink& sink, FWorkProgress& progress) {
   if (operationId == 0) operationId = kOperationMerge;
   FChartManager* manager = CurrentChartManager();
   const CString setting = manager ? manager->ReadChartString(kSourceSetting, CString()) : CString();
@@ -40,15 +41,16 @@ int FAirspace::Merge(UINT operationId, FImportStatus& status) {
           .GetPath();
   if (path.IsEmpty()) return 0;
   if (manager) manager->WriteChartString(kSourceSetting, path);
-  return MergeFile(path, operationId, status);
+  return MergeFile(path, operationId, status, sink, progress);
 }
 
-int FAirspace::Import() {
+int FAirspace::Import(FReportSink& sink, FWorkProgress& progress) {
   FImportStatus status;
-  return Import(status);
+  return Import(status, sink, progress);
 }
 
-int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& status) {
+int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& status, FReportSink& sink,
+                         FWorkProgress& progress) {
   if (operationId == 0) operationId = kOperationMerge;
   ROroDocument* document = GetActiveMapDocument();
   const FFlightDocument* flights = GetFlightDocument();
@@ -56,10 +58,10 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   const FFileDefinitions* types = GetFileDefinitions();
   const CString extension = PathGetExtension(StrLower(path));
   const int typeId = types ? types->FindByExtension(extension) : 0;
-  std::unique_ptr<FAirspaceMerge> reader = CreateAirspaceReader(typeId, path, this, operationId);
+  std::unique_ptr<FAirspaceMerge> reader = CreateAirspaceReader(typeId, path, this, operationId, sink, progress);
   // A file of a type no reader takes is the pilot's choice, not the program's fault.
   if (!reader) {
-    FMessage::WithArgument(kIdsUnsupportedExtension, extension).ShowWarning();
+    sink.Warn(kIdsUnsupportedExtension, {extension});
     return 0;
   }
   // The layer's features point at the entities, which an import sets aside and a merge
@@ -75,9 +77,9 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   RebuildIndexes();
   const int read = reader->Merge(status);
   reader.reset();
-  const BOOL take = AcceptReading(read, status.GetInserted() + status.GetReplaced() - zonesBefore,
-                                  status.GetErrors() - errorsBefore, status.GetWarnings() - warningsBefore,
-                                  operationId, path);
+  const BOOL take =
+      AcceptReading(read, status.GetInserted() + status.GetReplaced() - zonesBefore, status.GetErrors() - errorsBefore,
+                    status.GetWarnings() - warningsBefore, operationId, path, sink);
   EndReading(take);
   if (take) {
     // Airway zones share and clip their drawings once a whole XML file is in.
@@ -99,21 +101,18 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
   return 1;
 }
 
-BOOL FAirspace::AcceptReading(int read, LONG zones, LONG errors, LONG warnings, UINT operationId,
-                              const CString& path) {
+BOOL FAirspace::AcceptReading(int read, LONG zones, LONG errors, LONG warnings, UINT operationId, const CString& path,
+                              FReportSink& sink) {
   if (zones <= 0) {
     // Whatever the reader said of the file (W0112, a failed open, refused zones), the pilot
     // learns that the chart keeps its airspace.
-    FMessage::WithArgument(kIdsNoZoneRead, path).ShowWarning();
+    sink.Warn(kIdsNoZoneRead, {path});
     return FALSE;
   }
   // A reading with errors, or one its reader ended short, asks before its zones are taken.
   if (errors <= 0 && read) return TRUE;
-  return FMessage::WithArgumentList(kIdsTakeReadingWithErrors,
-                                    std::vector<CString>{path, StrLoad(operationId), StrFromInt(errors),
-                                                         StrFromInt(warnings), StrFromInt(zones)},
-                                    0)
-      .AskYesNo();
+  return sink.AskYesNo(kIdsTakeReadingWithErrors,
+                       {path, StrLoad(operationId), StrFromInt(errors), StrFromInt(warnings), StrFromInt(zones)});
 }
 
 void FAirspace::BeginReading(BOOL import) {

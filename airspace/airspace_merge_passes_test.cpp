@@ -26,6 +26,8 @@
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
 #include "platform/testing/fixture_copy.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace airspace_merge_passes_test {
 
@@ -56,7 +58,9 @@ class AirspaceMergePasses : public ChartAirspaceTest {
   void ImportSectors(const std::string& fixture, FAirspaceDrawing*& first, FAirspaceDrawing*& second) {
     const std::string copy = platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/" + fixture);
     FImportStatus status;
-    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
+    ASSERT_EQ(
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()),
+        1);
     const std::vector<const FAirspaceZone*> zones = Zones();
     ASSERT_EQ(zones.size(), 2u);
     first = BoundaryOf(zones[0]);
@@ -175,7 +179,8 @@ TEST_F(AirspaceMergePasses, AMergeDropsTheFeaturesFirstAndMakesTheBoundaryDrawin
                                      "DP 52:00:00 N 001:00:00 W\nDP 52:00:00 N 000:50:00 W\n"
                                      "DP 51:54:00 N 000:50:00 W\nDP 51:54:00 N 001:00:00 W\n\n");
   FImportStatus status;
-  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 1);
+  EXPECT_EQ(
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress()), 1);
   ASSERT_EQ(views.hints.size(), 2u);
   EXPECT_EQ(views.hints[0], kHintLayerReloaded) << "before the reading";
   EXPECT_EQ(views.hints[1], kHintAirspaceReverted);
@@ -189,7 +194,9 @@ TEST_F(AirspaceMergePasses, AMergeDropsTheFeaturesFirstAndMakesTheBoundaryDrawin
   // A file of no reader's type changes nothing and tells no view.
   views.hints.clear();
   const int entities = Airspace().GetEntities().GetCount();
-  EXPECT_EQ(Airspace().MergeFile(WriteFile("areas.dat", "x").c_str(), FAirspace::kOperationImport, status), 0);
+  EXPECT_EQ(Airspace().MergeFile(WriteFile("areas.dat", "x").c_str(), FAirspace::kOperationImport, status,
+                                 BoxReportSink(), StatusBarProgress()),
+            0);
   EXPECT_TRUE(views.hints.empty());
   EXPECT_EQ(Airspace().GetEntities().GetCount(), entities);
   document.RemoveView(&views);

@@ -44,11 +44,11 @@ int FChartAirspace::LoadAirspace() {
   return loaded;
 }
 
-void FChartAirspace::ImportAirspace() {
+void FChartAirspace::ImportAirspace(FReportSink& sink, FWorkProgress& progress) {
   const bool made = !airspace_;
   if (made) airspace_.reset(new (std::nothrow) FAirspace(CString()));
   if (!airspace_) return;
-  if (!airspace_->Import() && made) airspace_.reset();
+  if (!airspace_->Import(sink, progress) && made) airspace_.reset();
 }
 
 void FChartAirspace::SelectAirspaceFile() {

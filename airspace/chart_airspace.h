@@ -10,6 +10,8 @@
 class FAirspace;
 class FChartManager;
 class FFlightChartManager;
+class FReportSink;
+class FWorkProgress;
 
 class FChartAirspace : public FChartContents {
  public:
@@ -23,7 +25,7 @@ class FChartAirspace : public FChartContents {
   // reload's result.
   int LoadAirspace();
   // The chart menu's commands.
-  void ImportAirspace();
+  void ImportAirspace(FReportSink& sink, FWorkProgress& progress);
   void SelectAirspaceFile();
   void RevertAirspace();
 

@@ -21,6 +21,8 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "ui/window_helpers.h"
 
 namespace {
@@ -73,7 +75,8 @@ TEST_F(LayerImportCompletedTest, AnImportAndAMergeEndWithTheirCountsUnderOneCapt
   Shown imported;
   Watch(imported, "airspace_import_completed.png");
   FImportStatus status;
-  ASSERT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status), 1);
+  ASSERT_EQ(
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(imported.dialogs, 1);
   EXPECT_EQ(imported.caption, "Airspace Import Completed");
   // The path shortened in its middle to the static's width.
@@ -86,7 +89,8 @@ TEST_F(LayerImportCompletedTest, AnImportAndAMergeEndWithTheirCountsUnderOneCapt
   Shown merged;
   Watch(merged, nullptr);
   FImportStatus second;
-  ASSERT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, second), 1);
+  ASSERT_EQ(
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, second, BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(merged.caption, "Airspace Import Completed");
   EXPECT_EQ(merged.numbers[1], "0");
   EXPECT_EQ(merged.numbers[2], "2");
@@ -99,7 +103,8 @@ TEST_F(LayerImportCompletedTest, AnSuaFileEndsWithItsSummaryAndAnEmptyFileToo) {
   Shown shown;
   Watch(shown, nullptr);
   FImportStatus status;
-  ASSERT_EQ(Airspace().MergeFile(sua.c_str(), FAirspace::kOperationImport, status), 1);
+  ASSERT_EQ(
+      Airspace().MergeFile(sua.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(shown.dialogs, 1);
   EXPECT_EQ(shown.numbers[0], "6");
 }
@@ -132,7 +137,9 @@ TEST_F(LayerImportCompletedTest, AReadingThatFindsNoZoneKeepsTheAirspaceAndShows
       Shown shown;
       Watch(shown, nullptr);
       FImportStatus status;
-      EXPECT_EQ(Airspace().MergeFile(WriteFile(c.name, c.text).c_str(), operation, status), 0);
+      EXPECT_EQ(Airspace().MergeFile(WriteFile(c.name, c.text).c_str(), operation, status, BoxReportSink(),
+                                     StatusBarProgress()),
+                0);
       platform::testing::ResetModalScript();
       EXPECT_EQ(shown.dialogs, 0);
       for (const char* warning : {c.warning, "W0113"}) {
@@ -164,7 +171,7 @@ TEST_F(LayerImportCompletedTest, AReadingWithErrorsAsksWithItsCountsBeforeItsZon
     Shown shown;
     Watch(shown, nullptr);
     FImportStatus status;
-    EXPECT_EQ(Airspace().MergeFile(path.c_str(), operation, status), 0);
+    EXPECT_EQ(Airspace().MergeFile(path.c_str(), operation, status, BoxReportSink(), StatusBarProgress()), 0);
     platform::testing::ResetModalScript();
     EXPECT_EQ(shown.dialogs, 0);
     ASSERT_EQ(questions.size(), 1u);
@@ -185,7 +192,8 @@ TEST_F(LayerImportCompletedTest, AReadingWithErrorsAsksWithItsCountsBeforeItsZon
   Shown shown;
   Watch(shown, nullptr);
   FImportStatus status;
-  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status), 1);
+  EXPECT_EQ(
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(shown.dialogs, 1);
   EXPECT_EQ(ZoneTitles(), std::vector<std::string>{"Whole"});
   EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport);
@@ -201,7 +209,9 @@ TEST_F(LayerImportCompletedTest, AFileThatCannotBeOpenedShowsNoSummary) {
     Shown shown;
     Watch(shown, nullptr);
     FImportStatus status;
-    EXPECT_EQ(Airspace().MergeFile(programFolder.File("missing.txt").c_str(), operation, status), 0);
+    EXPECT_EQ(Airspace().MergeFile(programFolder.File("missing.txt").c_str(), operation, status, BoxReportSink(),
+                                   StatusBarProgress()),
+              0);
     EXPECT_EQ(shown.dialogs, 0);
     platform::testing::ResetModalScript();
     platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });

@@ -25,6 +25,8 @@
 #include "platform/gdi/cdc.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -61,7 +63,8 @@ class AirspaceShading : public ChartAirspaceTest {
     // The map scales the widths are chosen by.
     ASSERT_TRUE(document.OnNewDocument());
     document.SetChartManager(manager.get());
-    FOpenAirMerge merge(WriteFile("zones.txt", kZones).c_str(), &Airspace(), 9011);
+    FOpenAirMerge merge(WriteFile("zones.txt", kZones).c_str(), &Airspace(), 9011, BoxReportSink(),
+                        StatusBarProgress());
     FImportStatus status;
     merge.Merge(status);
     for (FEntityCursor cursor(const_cast<FEntityOblist*>(&Airspace().GetEntities())); cursor.Next();) {

@@ -29,6 +29,8 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/window_snapshot.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ class AirspaceLayer : public ChartAirspaceTest {
     ChartAirspaceTest::SetUp();
     app.StartGdiPlus();
     const std::string path = WriteFile("zones.txt", kOpenAir);
-    FOpenAirMerge merge(path.c_str(), &Airspace(), 9011);
+    FOpenAirMerge merge(path.c_str(), &Airspace(), 9011, BoxReportSink(), StatusBarProgress());
     FImportStatus status;
     merge.Merge(status);
     for (FEntityCursor cursor(const_cast<FEntityOblist*>(&Airspace().GetEntities())); cursor.Next();) {
@@ -264,7 +266,8 @@ TEST_F(AirspaceLayer, TheFirstChartsFixtureReadsBackWithItsZones) {
     first->WriteChartString("AirspaceLayer", empty.c_str());
     ASSERT_TRUE(first->LoadAirspace());
     FAirspace& made = *FChartAirspace::AirspaceOf(first.get());
-    FOpenAirMerge merge((folder + "southern_england_airspace.txt").c_str(), &made, 9011);
+    FOpenAirMerge merge((folder + "southern_england_airspace.txt").c_str(), &made, 9011, BoxReportSink(),
+                        StatusBarProgress());
     FImportStatus status;
     merge.Merge(status);
     made.SetCurrentDefinitions(TRUE);

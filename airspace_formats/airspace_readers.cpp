@@ -5,9 +5,9 @@
 #include "foundation/file_type_ids.h"
 
 std::unique_ptr<FAirspaceMerge> CreateAirspaceReader(int fileTypeId, const CString& path, FAirspace* target,
-                                                     UINT operationId) {
-  if (fileTypeId == kFileTypeText) return std::make_unique<FOpenAirMerge>(path, target, operationId);
-  if (fileTypeId == kFileTypeSua) return std::make_unique<FSUAMerge>(path, target, operationId);
-  if (fileTypeId == kFileTypeXml) return std::make_unique<FXMLMerge>(path, target, operationId);
+                                                     UINT operationId, FReportSink& sink, FWorkProgress& progress) {
+  if (fileTypeId == kFileTypeText) return std::make_unique<FOpenAirMerge>(path, target, operationId, sink, progress);
+  if (fileTypeId == kFileTypeSua) return std::make_unique<FSUAMerge>(path, target, operationId, sink, progress);
+  if (fileTypeId == kFileTypeXml) return std::make_unique<FXMLMerge>(path, target, operationId, sink, progress);
   return nullptr;
 }

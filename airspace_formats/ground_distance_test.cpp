@@ -12,6 +12,8 @@
 #include "drawing/draw_command_names.h"
 #include "foundation/import_status.h"
 #include "platform/testing/fixture_copy.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -35,7 +37,9 @@ TEST_F(GroundDistances, CirclesOffTheEquatorKeepTheirGroundRadius) {
     SCOPED_TRACE(file);
     FImportStatus status;
     const std::string copy = platform::testing::FixtureCopy(kTestData + file);
-    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
+    ASSERT_EQ(
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()),
+        1);
     const FEntityOblist& entities = Airspace().GetEntities();
     ASSERT_EQ(entities.GetCount(), 1);
     POSITION pos = entities.GetHeadPosition();
@@ -55,7 +59,8 @@ TEST_F(GroundDistances, CirclesOffTheEquatorKeepTheirGroundRadius) {
 TEST_F(GroundDistances, AnXmlSegmentOffTheEquatorKeepsItsGroundWidth) {
   FImportStatus status;
   const std::string copy = platform::testing::FixtureCopy(kTestData + "xml_segment_53n.xml");
-  ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
+  ASSERT_EQ(
+      Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()), 1);
   const FAirspaceZone* zone = nullptr;
   const auto find = [&zone](const FEntityOblist& entities, const auto& inner) -> void {
     for (POSITION pos = entities.GetHeadPosition(); pos && !zone;) {

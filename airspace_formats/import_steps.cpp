@@ -1,15 +1,16 @@
 #include "airspace_formats/import_steps.h"
 
 #include "airspace/airspace.h"
+#include "airspace/airspace_merge.h"
 #include "airspace_formats/string_ids.h"
 #include "foundation/import_status.h"
 #include "foundation/item.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/text_file.h"
-#include "messages/application.h"
 #include "messages/message.h"
 #include "messages/outside_text.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
+#include "messages/work_progress.h"
 
 BOOL ReadOutsideLine(FTextFile& file, FItem& line) {
   if (!file.ReadNumberedLine(line, TRUE)) return FALSE;
@@ -18,14 +19,15 @@ BOOL ReadOutsideLine(FTextFile& file, FItem& line) {
 }
 
 void LogImportFileLine(UINT textId, UINT operationId, const CString& path) {
-  GetApplication()->WriteLog(FMessage::WithTwoArguments(textId, StrLoad(operationId), path).GetText(), 0, 0);
+  if (FRunLog* log = GetRunLog())
+    log->WriteLog(FMessage::WithTwoArguments(textId, StrLoad(operationId), path).GetText(), 0, 0);
 }
 
-void BeginTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path) {
+void BeginTextImport(const FAirspaceMerge& merge, FTextFile& file, FImportStatus& status) {
   status.SetMode(1, status.GetModeTextId());
-  GetApplication()->WriteLog(CString(), 0, 0);
-  LogImportFileLine(kIdsStartedFromFile, operationId, path);
-  SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
+  if (FRunLog* log = GetRunLog()) log->WriteLog(CString(), 0, 0);
+  LogImportFileLine(kIdsStartedFromFile, merge.GetOperationId(), merge.GetPath());
+  merge.Progress().Begin(kIdsImportingDefinitions, static_cast<LPARAM>(file.GetLength()));
 }
 
 void NoteFileRead(const FTextFile& file, FImportStatus& status, const CString& path) {
@@ -33,12 +35,12 @@ void NoteFileRead(const FTextFile& file, FImportStatus& status, const CString& p
   status.SetLinesRead(file.GetLineCount());
 }
 
-void CompleteTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path) {
-  SendProgressEnd();
-  NoteFileRead(file, status, path);
+void CompleteTextImport(const FAirspaceMerge& merge, FTextFile& file, FImportStatus& status) {
+  merge.Progress().End();
+  NoteFileRead(file, status, merge.GetPath());
   file.Close();
-  status.LogCountsFromId(operationId);
-  LogImportFileLine(kIdsCompletedFromFile, operationId, path);
+  status.LogCountsFromId(merge.GetOperationId());
+  LogImportFileLine(kIdsCompletedFromFile, merge.GetOperationId(), merge.GetPath());
 }
 
 FAirspaceIndexHold::FAirspaceIndexHold(FAirspace* airspace) : airspace_(airspace) { airspace_->HoldIndexes(TRUE); }

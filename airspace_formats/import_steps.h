@@ -6,6 +6,7 @@
 #include "platform/core/types.h"
 
 class FAirspace;
+class FAirspaceMerge;
 
 // The readers' nautical mile, and the picture of distances in their messages.
 inline constexpr double kMetresPerNauticalMile = FAirspaceDistance::kNauticalMile;
@@ -21,13 +22,13 @@ BOOL ReadOutsideLine(FTextFile& file, FItem& line);
 
 // The log line of the text id with the operation's name and the file's path.
 void LogImportFileLine(UINT textId, UINT operationId, const CString& path);
-// The status in its import mode, the "Started" log line and the wait state over the file.
-void BeginTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path);
+// The status in its import mode, the "Started" log line and the merge's progress over the file.
+void BeginTextImport(const FAirspaceMerge& merge, FTextFile& file, FImportStatus& status);
 // The file as the status's source, with the lines read from it.
 void NoteFileRead(const FTextFile& file, FImportStatus& status, const CString& path);
-// The wait state ended, the file closed as the status's source, the counts and the
+// The merge's progress ended, the file closed as the status's source, the counts and the
 // "Completed" line logged.
-void CompleteTextImport(FTextFile& file, FImportStatus& status, UINT operationId, const CString& path);
+void CompleteTextImport(const FAirspaceMerge& merge, FTextFile& file, FImportStatus& status);
 
 // The airspace's indexes are rebuilt once, when the reading ends.
 class FAirspaceIndexHold {

@@ -155,7 +155,7 @@ int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
   FOpenAirItem item(&importer_->GetKeywords());
   int result = 1;
   while (ReadOutsideLine(*file, item)) {
-    FOpenAirMerge::SendReadPosition(*file);
+    importer_->SendReadPosition(*file);
     item.Classify(FOpenAirItem::kRecordSeparators);
     if (item.IsComment()) {
       if (!item.IsIgnoredComment() && !item.GetText().IsEmpty()) pending_.AddTail(item.GetText());
@@ -169,7 +169,7 @@ int FOpenAirEntity::Parse(FTextFile* file, FImportStatus& status) {
       }
       // Comments before the zone's first record are its own, terrain or not.
       FStringList comments;
-      FOpenAirMerge::SkipTerrain(*file, item, comments);
+      importer_->SkipTerrain(*file, item, comments);
       AddRemarks(comments);
       continue;
     }

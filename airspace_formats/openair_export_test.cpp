@@ -30,6 +30,8 @@
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ class OpenAirExport : public ChartAirspaceTest {
   }
   int Import(const std::string& path) {
     FImportStatus status;
-    FOpenAirMerge merge(path.c_str(), &Airspace(), 9011);
+    FOpenAirMerge merge(path.c_str(), &Airspace(), 9011, BoxReportSink(), StatusBarProgress());
     return merge.Merge(status);
   }
   Zone Describe(FAirspaceEntity& entity) const {

@@ -16,6 +16,8 @@
 #include "drawing/draw_command_names.h"
 #include "foundation/import_status.h"
 #include "geo/projection.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -49,7 +51,9 @@ class OpenAirGroundArcs : public ChartAirspaceTest {
  protected:
   const FAirspaceZone* ReadOne(const std::string& text) {
     FImportStatus status;
-    EXPECT_EQ(Airspace().MergeFile(WriteFile("zone.txt", text).c_str(), FAirspace::kOperationImport, status), 1);
+    EXPECT_EQ(Airspace().MergeFile(WriteFile("zone.txt", text).c_str(), FAirspace::kOperationImport, status,
+                                   BoxReportSink(), StatusBarProgress()),
+              1);
     const std::vector<const FAirspaceZone*> zones = Zones();
     EXPECT_EQ(zones.size(), 1u);
     return zones.empty() ? nullptr : zones.front();

@@ -15,11 +15,13 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/chart_airspace.h"
+#include "airspace/string_ids.h"
 #include "airspace_formats/geodesic_test_support.h"
 #include "airspace_formats/import_test_support.h"
 #include "airspace_formats/openair_entity.h"
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
+#include "airspace_formats/string_ids.h"
 #include "airspace_formats/test_texts.h"
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
@@ -30,10 +32,13 @@
 #include "geo/projection.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
+#include "messages/test_report_sink.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -113,7 +118,7 @@ class OpenAirImport : public ChartAirspaceTest {
  protected:
   void SetUp() override {
     ChartAirspaceTest::SetUp();
-    importer = std::make_unique<FOpenAirMerge>(CString(), &Airspace(), 9011);
+    importer = std::make_unique<FOpenAirMerge>(CString(), &Airspace(), 9011, BoxReportSink(), StatusBarProgress());
   }
 
   // Reads the first zone of the text.
@@ -128,7 +133,7 @@ class OpenAirImport : public ChartAirspaceTest {
   }
 
   int Import(const std::string& path) {
-    FOpenAirMerge merge(path.c_str(), &Airspace(), 9011);
+    FOpenAirMerge merge(path.c_str(), &Airspace(), 9011, BoxReportSink(), StatusBarProgress());
     return merge.Merge(status);
   }
 
@@ -441,7 +446,8 @@ TEST_F(OpenAirImport, EveryFilesCirclesHaveTheirGroundRadiusAndArea) {
     const std::vector<HandCircle> circles = CirclesOfText(file);
     FImportStatus each;
     const std::string copy = platform::testing::FixtureCopy(file.string());
-    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, each), 1);
+    ASSERT_EQ(
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, each, BoxReportSink(), StatusBarProgress()), 1);
     std::vector<const FAirspaceZone*> round;
     for (const FAirspaceZone* zone : Zones())
       if (FindCommand(*zone, kDrawCircle)) round.push_back(zone);
@@ -553,7 +559,9 @@ TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
     status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
     const int before = GetApplication()->GetLogicErrors();
     const std::string copy = platform::testing::FixtureCopy((kTestData / c.file).string());
-    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
+    ASSERT_EQ(
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()),
+        1);
     EXPECT_EQ(GetApplication()->GetLogicErrors(), before);
     c.check(Zones());
     TakeBoxes();
@@ -723,7 +731,8 @@ TEST_F(OpenAirImport, FilesWithoutZonesImportNothing) {
 TEST_F(OpenAirImport, ZonesPassEndsWhenAZoneReadsNothing) {
   const std::string path = WriteFile("one.txt", "AC D\nAN ONE\nDP 1:00:00 N 0:00:00 E\n");
   document.SetChartManager(nullptr);  // the importer keeps its airspace, the document has none
-  FOpenAirMerge merge(path.c_str(), FChartAirspace::AirspaceOf(manager.get()), 9011);
+  FOpenAirMerge merge(path.c_str(), FChartAirspace::AirspaceOf(manager.get()), 9011, BoxReportSink(),
+                      StatusBarProgress());
   EXPECT_EQ(merge.Merge(status), 0);
   document.SetChartManager(manager.get());
   EXPECT_TRUE(Zones().empty());
@@ -745,7 +754,7 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
   };
 
   platform::testing::ChooseFiles({first});
-  ASSERT_EQ(Airspace().Import(status), 1);
+  ASSERT_EQ(Airspace().Import(status, BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Zone One", "Zone Two"}));
   EXPECT_EQ(manager->ReadChartString("AirspaceSource", CString()), first.c_str());
   EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport);
@@ -753,7 +762,7 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
 
   FImportStatus merged;
   platform::testing::ChooseFiles({second});
-  ASSERT_EQ(Airspace().Merge(0, merged), 1);
+  ASSERT_EQ(Airspace().Merge(0, merged, BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Zone One", "Zone Two", "Zone Three"}));
   EXPECT_EQ(merged.GetReplaced(), 1);
   EXPECT_EQ(merged.GetInserted(), 1);
@@ -765,11 +774,11 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
 
   FImportStatus imported;
   platform::testing::ChooseFiles({second});
-  ASSERT_EQ(Airspace().Import(imported), 1);
+  ASSERT_EQ(Airspace().Import(imported, BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Zone Two", "Zone Three"}));
 
   platform::testing::CancelNextFileDialog();
-  EXPECT_EQ(Airspace().Import(imported), 0);
+  EXPECT_EQ(Airspace().Import(imported, BoxReportSink(), StatusBarProgress()), 0);
   EXPECT_EQ(titles().size(), 2u);
 }
 
@@ -778,7 +787,8 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
 TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   const std::string path = WriteFile("zones.abc", "AC D\nAN ZONE ONE\nV X=1:00:00 N 0:00:00 E\nDC 2\n");
   const int before = GetApplication()->GetLogicErrors();
-  EXPECT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 0);
+  EXPECT_EQ(
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress()), 0);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0110  Warning - file extension 'abc' is not supported for this command"});
   EXPECT_TRUE(Zones().empty());
 
@@ -786,7 +796,9 @@ TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   ASSERT_EQ(Import(WriteFile("ctr.txt", "AC D\nAN LONDON CTR\nV X=1:00:00 N 0:00:00 E\nDC 2\n")), 1);
   Airspace().Rebuild();
   EXPECT_FALSE(Airspace().GetHierarchy().IsEmpty());
-  EXPECT_EQ(Airspace().MergeFile(WriteFile("x.y.abc", "AC D\n").c_str(), FAirspace::kOperationImport, status), 0);
+  EXPECT_EQ(Airspace().MergeFile(WriteFile("x.y.abc", "AC D\n").c_str(), FAirspace::kOperationImport, status,
+                                 BoxReportSink(), StatusBarProgress()),
+            0);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0110  Warning - file extension 'abc' is not supported for this command"});
   EXPECT_EQ(Zones().size(), 1u);
   EXPECT_FALSE(Airspace().GetControlledZones().IsEmpty());
@@ -795,11 +807,46 @@ TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   // A name of two dots is read by its last extension.
   FImportStatus dotted;
   EXPECT_EQ(Airspace().MergeFile(WriteFile("x.y.txt", "AC D\nAN ZONE TWO\nV X=1:00:00 N 0:10:00 E\nDC 2\n").c_str(),
-                                 FAirspace::kOperationMerge, dotted),
+                                 FAirspace::kOperationMerge, dotted, BoxReportSink(), StatusBarProgress()),
             1);
   TakeBoxes();
   EXPECT_EQ(ZoneTitles(), (std::vector<std::string>{"London CTR", "Zone Two"}));
   EXPECT_EQ(GetApplication()->GetLogicErrors(), before);
+}
+
+// The reading tells the sink and progress it is handed what it found, and shows nothing itself;
+// a reading with errors is a question to the sink, whose No keeps the airspace as it was.
+TEST_F(OpenAirImport, TheReadingReportsToTheSinkAndProgressItIsHanded) {
+  const std::string text = "* only\n* comments\n";
+  const std::string comments = WriteFile("comments.txt", text);
+  messages_testing::RecordingReportSink sink;
+  messages_testing::RecordingProgress progress;
+  EXPECT_EQ(Airspace().MergeFile(comments.c_str(), FAirspace::kOperationImport, status, sink, progress), 0);
+  EXPECT_EQ(sink.ReportIds(), (std::vector<UINT>{kIdsNoDefinitionsFound, kIdsNoZoneRead}));
+  ASSERT_EQ(sink.reports[1].Arguments.size(), 1u);
+  EXPECT_EQ(sink.reports[1].Arguments[0], comments.c_str());
+  EXPECT_TRUE(sink.questions.empty());
+  ASSERT_FALSE(progress.calls.empty());
+  EXPECT_EQ(progress.calls.front(),
+            "begin " + std::to_string(kIdsImportingDefinitions) + " " + std::to_string(text.size()));
+  EXPECT_EQ(progress.calls.back(), "end");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+
+  const std::string broken = WriteFile("broken.txt",
+                                       "AC D\nAN WHOLE\nV X=51:00:00 N 1:00:00 W\nDC 2\n"
+                                       "AC D\nAN HUGE\nV X=51:00:00 N 1:00:00 W\nDC 32767\n");
+  messages_testing::RecordingReportSink asked;
+  asked.answers = {false};
+  FImportStatus reading;
+  EXPECT_EQ(Airspace().MergeFile(broken.c_str(), FAirspace::kOperationImport, reading, asked, progress), 0);
+  ASSERT_EQ(asked.questions.size(), 1u);
+  EXPECT_EQ(asked.questions[0].Id, kIdsTakeReadingWithErrors);
+  EXPECT_EQ(asked.questions[0].Buttons, FQuestionButtons::kYesNo);
+  ASSERT_EQ(asked.questions[0].Arguments.size(), 5u);
+  EXPECT_EQ(asked.questions[0].Arguments[0], broken.c_str());
+  EXPECT_EQ(asked.questions[0].Arguments[4], "1");
+  EXPECT_TRUE(Zones().empty());
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
 }
 
 TEST_F(OpenAirImport, ProgressFollowsTheLinesRead) {
@@ -914,7 +961,8 @@ TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
-    EXPECT_EQ(Airspace().MergeFile(WriteFile("bad.txt", c.text).c_str(), FAirspace::kOperationImport, status),
+    EXPECT_EQ(Airspace().MergeFile(WriteFile("bad.txt", c.text).c_str(), FAirspace::kOperationImport, status,
+                                   BoxReportSink(), StatusBarProgress()),
               c.result);
     std::vector<std::string> messages;
     for (const std::string& message : Messages())
@@ -941,7 +989,7 @@ TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
       for (const char* word : {"AC", "AN", "AH", "AL", "AT"}) attribute = attribute || keyword == word;
     }
     FImportStatus each;
-    FOpenAirMerge merge(WriteFile("bad.txt", text).c_str(), &Airspace(), 9012);
+    FOpenAirMerge merge(WriteFile("bad.txt", text).c_str(), &Airspace(), 9012, BoxReportSink(), StatusBarProgress());
     EXPECT_EQ(merge.Merge(each), attribute ? 1 : 0) << text;
     const std::vector<std::string> boxes = TakeBoxes();
     EXPECT_EQ(!boxes.empty() && boxes[0].rfind("W0112", 0) == 0, !attribute) << text;

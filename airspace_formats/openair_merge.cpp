@@ -10,15 +10,13 @@
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/string_ids.h"
 #include "foundation/import_status.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/text_file.h"
 #include "import/string_ids.h"
-#include "messages/application.h"
+#include "messages/report_sink.h"
+#include "messages/work_progress.h"
 #include "messages/message.h"
 #include "messages/plural.h"
-#include "messages/private_messages.h"
 #include "messages/str_build.h"
-#include "platform/mfc/wnd.h"
 
 namespace {
 
@@ -26,15 +24,15 @@ BOOL LeavesTheWorld(const FAirspaceEntity& zone) { return zone.HasContent() && !
 
 // Reads the comments before the first zone into the list; FALSE when the file ended before
 // any zone, else the first zone's line stands next.
-BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& comments, FImportStatus& status) {
-  FOpenAirItem item(&keywords);
+BOOL ReadHeader(const FOpenAirMerge& merge, FTextFile& file, FStringList& comments, FImportStatus& status) {
+  FOpenAirItem item(&merge.GetKeywords());
   while (ReadOutsideLine(file, item)) {
-    FOpenAirMerge::SendReadPosition(file);
+    merge.SendReadPosition(file);
     item.Classify(FOpenAirItem::kRecordSeparators);
     if (item.IsComment()) {
       comments.AddTail(item.GetText());
     } else if (item.IsTerrain()) {
-      FOpenAirMerge::SkipTerrain(file, item, comments);
+      merge.SkipTerrain(file, item, comments);
     } else if (item.IsAttribute()) {
       file.UnreadLine();
       return TRUE;
@@ -47,14 +45,13 @@ BOOL ReadHeader(FTextFile& file, const FOpenAirKeywords& keywords, FStringList& 
 
 }  // namespace
 
-FOpenAirMerge::FOpenAirMerge(const CString& path, FAirspace* target, UINT operationId)
-    : FAirspaceMerge(path, target, operationId) {}
+FOpenAirMerge::FOpenAirMerge(const CString& path, FAirspace* target, UINT operationId, FReportSink& sink,
+                             FWorkProgress& progress)
+    : FAirspaceMerge(path, target, operationId, sink, progress) {}
 
 FOpenAirMerge::~FOpenAirMerge() = default;
 
-void FOpenAirMerge::SendReadPosition(const FTextFile& file) {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file.GetNextLineOffset());
-}
+void FOpenAirMerge::SendReadPosition(const FTextFile& file) const { Progress().Set(file.GetNextLineOffset()); }
 
 CString FOpenAirMerge::ZoneCountName() { return StrLoad(kIdsTotalWord) + " " + StrPluralFromId(kIdsZoneWord); }
 
@@ -63,12 +60,12 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   if (GetPath().IsEmpty() || !airspace) return 0;
   FTextFile file(GetPath(), FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return 0;
-  BeginTextImport(file, status, GetOperationId(), GetPath());
+  BeginTextImport(*this, file, status);
 
   FStringList& leading = GetNotes();
-  const BOOL found = ReadHeader(file, keywords_, leading, status);
+  const BOOL found = ReadHeader(*this, file, leading, status);
   airspace->GetSourceNotes().TakeAll(&leading);
-  if (!found) return EndWithoutDefinitions(file, status, GetPath());
+  if (!found) return EndWithoutDefinitions(*this, file, status);
 
   FStringList carried;
   // "V X=" holds until set again, across zones.
@@ -76,7 +73,7 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   return ReadZones(*this, file, status, [&](FZoneVerdict& verdict) -> std::unique_ptr<FAirspaceEntity> {
     std::unique_ptr<FOpenAirEntity> zone(new (std::nothrow) FOpenAirEntity(this, carried));
     if (!zone) {
-      GetApplication()->ReportMemoryError("OpnAirMge:Mge:E001", CString());
+      Sink().Report({0, "OpnAirMge:Mge:E001", {}, FReportSeverity::kMemoryError});
       return nullptr;
     }
     zone->SetCentre(centre);
@@ -90,14 +87,15 @@ int FOpenAirMerge::Merge(FImportStatus& status) {
   });
 }
 
-int FOpenAirMerge::EndWithoutDefinitions(FTextFile& file, FImportStatus& status, const CString& path) {
-  NoteFileRead(file, status, path);
-  file.CloseWithWarning(kIdsNoDefinitionsFound);
-  SendProgressEnd();
+int FOpenAirMerge::EndWithoutDefinitions(const FAirspaceMerge& merge, FTextFile& file, FImportStatus& status) {
+  NoteFileRead(file, status, merge.GetPath());
+  merge.Sink().Warn(kIdsNoDefinitionsFound);
+  file.Close();
+  merge.Progress().End();
   return 0;
 }
 
-void FOpenAirMerge::SkipTerrain(FTextFile& file, FOpenAirItem& item, FStringList& comments) {
+void FOpenAirMerge::SkipTerrain(FTextFile& file, FOpenAirItem& item, FStringList& comments) const {
   while (ReadOutsideLine(file, item)) {
     SendReadPosition(file);
     item.Classify(FOpenAirItem::kRecordSeparators);
@@ -117,11 +115,11 @@ int FOpenAirMerge::ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStat
   FItem next;
   while (file.ReadNumberedLine(next, TRUE)) {
     file.UnreadLine();
-    SendReadPosition(file);
+    merge.Progress().Set(file.GetNextLineOffset());
     FZoneVerdict verdict = FZoneVerdict::kKeep;
     std::unique_ptr<FAirspaceEntity> zone = nextZone(verdict);
     if (!zone) {
-      SendProgressEnd();
+      merge.Progress().End();
       return 0;
     }
     if (verdict == FZoneVerdict::kPassOver) continue;
@@ -134,6 +132,6 @@ int FOpenAirMerge::ReadZones(FAirspaceMerge& merge, FTextFile& file, FImportStat
     }
     airspace->AddEntity(zone.release(), status);
   }
-  CompleteTextImport(file, status, merge.GetOperationId(), merge.GetPath());
+  CompleteTextImport(merge, file, status);
   return 1;
 }

@@ -19,7 +19,7 @@ enum class FZoneVerdict { kKeep, kRefuse, kPassOver };
 
 class FOpenAirMerge : public FAirspaceMerge {
  public:
-  FOpenAirMerge(const CString& path, FAirspace* target, UINT operationId);
+  FOpenAirMerge(const CString& path, FAirspace* target, UINT operationId, FReportSink& sink, FWorkProgress& progress);
   ~FOpenAirMerge() override;
 
   // 1 when the file was read to its end; 0 when it could not be opened, held no zone, or a
@@ -27,14 +27,14 @@ class FOpenAirMerge : public FAirspaceMerge {
   int Merge(FImportStatus& status) override;
 
   const FOpenAirKeywords& GetKeywords() const { return keywords_; }
-  // WM_PROGRESS_SET to the main window with the file's read position.
-  static void SendReadPosition(const FTextFile& file);
+  // The file's read position to the reading's progress.
+  void SendReadPosition(const FTextFile& file) const;
   // "total zones".
   static CString ZoneCountName();
 
   // What the OpenAir and SUA readers share. A file without a zone definition: noted as read,
-  // closed with the warning, the wait state ended; 0.
-  static int EndWithoutDefinitions(FTextFile& file, FImportStatus& status, const CString& path);
+  // closed with the warning to the merge's sink, the wait state ended; 0.
+  static int EndWithoutDefinitions(const FAirspaceMerge& merge, FTextFile& file, FImportStatus& status);
   // The zones one after another to the file's end, each added to the merge's airspace and
   // counted, its indexes held meanwhile. nextZone reads the zone whose line stands next, or
   // gives none (a zone not made, or one that read nothing) to end the reading with the wait
@@ -46,7 +46,7 @@ class FOpenAirMerge : public FAirspaceMerge {
                        const std::function<std::unique_ptr<FAirspaceEntity>(FZoneVerdict& verdict)>& nextZone);
   // From a terrain record (TO, TC) on, the lines up to the next zone attribute, which is given
   // back, or to the file's end; the comments among them go to the list.
-  static void SkipTerrain(FTextFile& file, FOpenAirItem& item, FStringList& comments);
+  void SkipTerrain(FTextFile& file, FOpenAirItem& item, FStringList& comments) const;
 
  private:
   FOpenAirKeywords keywords_;

@@ -8,6 +8,8 @@
 #include "foundation/import_status.h"
 #include "messages/outside_text.h"
 #include "platform/testing/fixture_copy.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -32,7 +34,9 @@ TEST_F(OutsideTextImport, WindowsFilesGiveUtf8Names) {
     SCOPED_TRACE(c.file);
     FImportStatus status;
     const std::string copy = platform::testing::FixtureCopy(kTestData + c.file);
-    ASSERT_EQ(Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status), 1);
+    ASSERT_EQ(
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()),
+        1);
     const FEntityOblist& entities = Airspace().GetEntities();
     ASSERT_EQ(entities.GetCount(), 1);
     POSITION pos = entities.GetHeadPosition();

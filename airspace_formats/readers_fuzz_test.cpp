@@ -16,6 +16,8 @@
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -48,7 +50,8 @@ class AirspaceFormatsFuzz : public ChartAirspaceTest {
     platform::testing::EndNextDialogUnpainted(IDCANCEL);
     const std::string path = programFolder.File(name);
     platform::testing::WriteBytes(path, bytes);
-    const bool read = Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
+    const bool read =
+        Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress());
     return Verdict(read);
   }
   static std::string Sample(const char* name) {

@@ -9,7 +9,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/import_steps.h"
-#include "airspace_formats/openair_merge.h"
+#include "messages/work_progress.h"
 #include "airspace_formats/openair_vocabulary.h"
 #include "airspace_formats/string_ids.h"
 #include "airspace_formats/sua_merge.h"
@@ -97,7 +97,7 @@ int FSUAEntity::ParseRecords(FSUAMerge* importer, FTextFile* file, FImportStatus
   const FSUAKeywords& keywords = importer->GetKeywords();
   FItem line;
   while (ReadOutsideLine(*file, line)) {
-    FOpenAirMerge::SendReadPosition(*file);
+    importer->Progress().Set(file->GetNextLineOffset());
     const CString text = line.GetNameRef();
     if (text.Left(1) == "#") {
       importer->ReadComment(line);

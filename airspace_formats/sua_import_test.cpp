@@ -25,6 +25,8 @@
 #include "messages/private_messages.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ const fs::path kSuaSample = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/rea
 class SuaImport : public ChartAirspaceTest {
  protected:
   int Import(const std::string& path) {
-    FSUAMerge merge(path.c_str(), &Airspace(), 9011);
+    FSUAMerge merge(path.c_str(), &Airspace(), 9011, BoxReportSink(), StatusBarProgress());
     return merge.Merge(status);
   }
   int ImportText(const std::string& text) { return Import(WriteFile("zones.sua", text)); }
@@ -304,7 +306,7 @@ TEST_F(SuaImport, FilesWithoutZonesOrUnreadable) {
 TEST_F(SuaImport, ZonesPassEndsWhenAZoneReadsNothing) {
   const std::string path = WriteFile("one.sua", "TYPE=D\nTITLE=D1\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n");
   document.SetChartManager(nullptr);  // the importer keeps its airspace, the document has none
-  FSUAMerge merge(path.c_str(), FChartAirspace::AirspaceOf(manager.get()), 9011);
+  FSUAMerge merge(path.c_str(), FChartAirspace::AirspaceOf(manager.get()), 9011, BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(merge.Merge(status), 0);
   document.SetChartManager(manager.get());
   EXPECT_TRUE(Zones().empty());
@@ -314,7 +316,8 @@ TEST_F(SuaImport, TheAirspaceReadsSuaFilesByTheirExtension) {
   const std::string text = "TYPE=D\nTITLE=D123 RANGE\nCIRCLE RADIUS=2 CENTRE=N010000 E0000000\n";
   const std::string path = WriteFile("zones.sua", text);
   platform::testing::MainWindowStandIn main;
-  ASSERT_EQ(Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 1);
+  ASSERT_EQ(
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress()), 1);
   ASSERT_EQ(Zones().size(), 1u);
   EXPECT_EQ(std::string(Zones()[0]->GetLabel()), "D123");
   const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
@@ -377,7 +380,7 @@ TEST_F(SuaImport, MalformedInputIsReportedNeverFatal) {
   for (int round = 0; round < 40; ++round) {
     const std::string text = airspace_formats_testing::RandomLines(random, kLines);
     FImportStatus each;
-    FSUAMerge merge(WriteFile("bad.sua", text).c_str(), &Airspace(), 9012);
+    FSUAMerge merge(WriteFile("bad.sua", text).c_str(), &Airspace(), 9012, BoxReportSink(), StatusBarProgress());
     const int result = merge.Merge(each);
     const std::vector<std::string> boxes = TakeBoxes();
     // Nothing read is W0112; else the file was read to its end and its zones counted.

@@ -11,11 +11,13 @@
 #include "airspace_formats/sua_entity.h"
 #include "foundation/import_status.h"
 #include "foundation/text_file.h"
-#include "messages/application.h"
+#include "messages/report_sink.h"
+#include "messages/work_progress.h"
 #include "messages/str_edit.h"
 
-FSUAMerge::FSUAMerge(const CString& path, FAirspace* target, UINT operationId)
-    : FAirspaceMerge(path, target, operationId) {}
+FSUAMerge::FSUAMerge(const CString& path, FAirspace* target, UINT operationId, FReportSink& sink,
+                     FWorkProgress& progress)
+    : FAirspaceMerge(path, target, operationId, sink, progress) {}
 
 FSUAMerge::~FSUAMerge() = default;
 
@@ -38,22 +40,22 @@ int FSUAMerge::Merge(FImportStatus& status) {
   if (GetPath().IsEmpty() || !airspace) return 0;
   FTextFile file(GetPath(), FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return 0;
-  BeginTextImport(file, status, GetOperationId(), GetPath());
+  BeginTextImport(*this, file, status);
 
   FItem line;
   BOOL found = FALSE;
   while (!found && ReadOutsideLine(file, line)) {
-    FOpenAirMerge::SendReadPosition(file);
+    Progress().Set(file.GetNextLineOffset());
     if (line.GetNameRef().Left(1) == "#") ReadComment(line);
     found = keywords_.FindZoneRecord(line.GetNameRef()) != 0;
   }
-  if (!found) return FOpenAirMerge::EndWithoutDefinitions(file, status, GetPath());
+  if (!found) return FOpenAirMerge::EndWithoutDefinitions(*this, file, status);
   file.UnreadLine();
 
   return FOpenAirMerge::ReadZones(*this, file, status, [&](FZoneVerdict& verdict) -> std::unique_ptr<FAirspaceEntity> {
     std::unique_ptr<FSUAEntity> zone(new (std::nothrow) FSUAEntity(&pending_));
     if (!zone) {
-      GetApplication()->ReportMemoryError("SUAMge:Mge:E001", CString());
+      Sink().Report({0, "SUAMge:Mge:E001", {}, FReportSeverity::kMemoryError});
       return nullptr;
     }
     // A zone that read nothing (no chart airspace to read it by) would be made again and

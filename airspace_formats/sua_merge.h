@@ -9,7 +9,7 @@ class FItem;
 
 class FSUAMerge : public FAirspaceMerge {
  public:
-  FSUAMerge(const CString& path, FAirspace* target, UINT operationId);
+  FSUAMerge(const CString& path, FAirspace* target, UINT operationId, FReportSink& sink, FWorkProgress& progress);
   ~FSUAMerge() override;
 
   // 1 when the file was read to its end; 0 when it could not be opened, held no zone record,

@@ -15,6 +15,7 @@
 #include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
+#include "messages/work_progress.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
 
@@ -37,7 +38,9 @@ FXMLEntity::FXMLEntity(LONG tagId, const FXMLTagwords* tagwords)
 
 FXMLEntity::~FXMLEntity() = default;
 
-std::unique_ptr<FXMLEntity> FXMLEntity::Create(LONG tagId, const FXMLTagwords* tagwords) {
+namespace {
+
+std::unique_ptr<FXMLEntity> MakeReader(LONG tagId, const FXMLTagwords* tagwords) {
   switch (tagId) {
     case kXmlZone:
       return std::make_unique<FXMLZone>(tagwords);
@@ -58,6 +61,19 @@ std::unique_ptr<FXMLEntity> FXMLEntity::Create(LONG tagId, const FXMLTagwords* t
   }
 }
 
+}  // namespace
+
+FWorkProgress& FXMLEntity::ReadingProgress() const {
+  static FNoProgress unwatched;
+  return progress_ ? *progress_ : unwatched;
+}
+
+std::unique_ptr<FXMLEntity> FXMLEntity::Create(LONG tagId, const FXMLTagwords* tagwords, FWorkProgress& progress) {
+  std::unique_ptr<FXMLEntity> reader = MakeReader(tagId, tagwords);
+  if (reader) reader->progress_ = &progress;
+  return reader;
+}
+
 void FXMLEntity::Merge(FDrawingEntity*, FXMLItem& tag, FStreamFile& stream, FImportStatus& status) {
   if (tag.IsStartTag()) ReadNested(stream, status, nullptr);
 }
@@ -72,7 +88,7 @@ void FXMLEntity::ReadNested(FStreamFile& stream, FImportStatus& status, FDrawing
   FXMLItem tag;
   while (stream.NextTag(tag, status)) {
     tag.ParseTag(status);
-    SendStreamProgress(stream);
+    SendStreamProgress(stream, ReadingProgress());
     if (!ProcessTag(tag, stream, status, entity)) return;
     tag.Reset();
   }
@@ -107,14 +123,14 @@ LONG FXMLEntity::AcceptNestedTag(FXMLItem& tag, FStreamFile& stream, FImportStat
   if (id != 0)
     status.AddToCount(StrLoad(kIdsTagsCount), 1);
   else
-    tag.SkipElement(stream, status);
+    tag.SkipElement(stream, status, ReadingProgress());
   return id;
 }
 
 void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus& status, FDrawingEntity* entity) {
   if (!tagwords_) return;
   const LONG id = AcceptNestedTag(tag, stream, status);
-  if (std::unique_ptr<FXMLEntity> reader = Create(id, tagwords_)) {
+  if (std::unique_ptr<FXMLEntity> reader = Create(id, tagwords_, ReadingProgress())) {
     reader->TakeComments(commentLines_);
     reader->Merge(entity, tag, stream, status);
     return;

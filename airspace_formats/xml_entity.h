@@ -23,14 +23,16 @@ class FStreamFile;
 class FXMLItem;
 class FTextFile;
 class FXMLTagwords;
+class FWorkProgress;
 
 class FXMLEntity : public FItem {
  public:
   FXMLEntity(LONG tagId, const FXMLTagwords* tagwords);
   ~FXMLEntity() override;
 
-  // The reader of the tag id's kind; none for any other id.
-  static std::unique_ptr<FXMLEntity> Create(LONG tagId, const FXMLTagwords* tagwords);
+  // The reader of the tag id's kind, showing how far the stream is read on the progress; none
+  // for any other id.
+  static std::unique_ptr<FXMLEntity> Create(LONG tagId, const FXMLTagwords* tagwords, FWorkProgress& progress);
 
   // Reads the element whose start tag is the tag into the airspace, below the parent. Here
   // only its content is read, so that the element ends where it should; the kinds build their
@@ -71,6 +73,8 @@ class FXMLEntity : public FItem {
   const CString& GetTagName() const { return tagName_; }
   const FIntegerList& GetAllowed() const { return allowed_; }
   FStringList& GetCommentLines() { return commentLines_; }
+  // The progress Create handed it; a reader made otherwise reads unwatched.
+  FWorkProgress& ReadingProgress() const;
   // A circle past half the Earth's circumference was read (reported at its tag): the element's
   // zone is not to be kept.
   BOOL IsRefused() const { return refused_; }
@@ -83,6 +87,7 @@ class FXMLEntity : public FItem {
   void MoveToFrom(FXMLItem& tag, FImportStatus& status, FDrawingEntity* entity);
 
   const FXMLTagwords* tagwords_;
+  FWorkProgress* progress_ = nullptr;
   CString tagName_;
   FIntegerList allowed_;
   std::unique_ptr<FGridpointList> points_;

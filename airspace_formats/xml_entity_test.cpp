@@ -16,6 +16,7 @@
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/stream_file.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class XmlEntityReading : public ::testing::Test {
   std::unique_ptr<FXMLEntity> ReadElement(const std::string& text, LONG tagId) {
     stream_ = std::make_unique<FStreamFile>(WriteBytes(folder_, "airspace.xml", text).c_str());
     EXPECT_TRUE(stream_->LoadFile());
-    std::unique_ptr<FXMLEntity> reader = FXMLEntity::Create(tagId, &words_);
+    std::unique_ptr<FXMLEntity> reader = FXMLEntity::Create(tagId, &words_, StatusBarProgress());
     EXPECT_NE(reader, nullptr);
     FXMLItem tag;
     while (stream_->NextTag(tag, status_)) {
@@ -61,7 +62,7 @@ TEST(XmlEntity, EachKindAllowsItsOwnNestedTags) {
                {6, "NOTES", {16}},                   {7, "WAYPOINT", {}},           {9, "LEVELCHANGE", {12, 13}},
                {10, "CLIPLINE", {12, 13}}};
   for (const auto& kind : kinds) {
-    const std::unique_ptr<FXMLEntity> reader = FXMLEntity::Create(kind.id, &words);
+    const std::unique_ptr<FXMLEntity> reader = FXMLEntity::Create(kind.id, &words, StatusBarProgress());
     ASSERT_NE(reader, nullptr) << kind.id;
     EXPECT_EQ(reader->GetId(), kind.id);
     EXPECT_EQ(reader->GetTagName(), kind.name);
@@ -70,8 +71,8 @@ TEST(XmlEntity, EachKindAllowsItsOwnNestedTags) {
     EXPECT_EQ(allowed, kind.allowed) << kind.name;
     EXPECT_EQ(reader->GetAllowed().GetItem().GetNameRef(), "allowed");
   }
-  for (LONG id : {0, 8, 11, 12, 17, 99}) EXPECT_EQ(FXMLEntity::Create(id, &words), nullptr) << id;
-  EXPECT_EQ(FXMLEntity::Create(3, nullptr)->GetTagName(), "");
+  for (LONG id : {0, 8, 11, 12, 17, 99}) EXPECT_EQ(FXMLEntity::Create(id, &words, StatusBarProgress()), nullptr) << id;
+  EXPECT_EQ(FXMLEntity::Create(3, nullptr, StatusBarProgress())->GetTagName(), "");
 }
 
 TEST_F(XmlEntityReading, NestedElementsAreReadToTheirEndTagsWithLineNumbers) {
@@ -120,7 +121,7 @@ TEST_F(XmlEntityReading, CommentsTravelToTheNextNestedElement) {
   };
   FStringList comments;
   comments.AddTail("one");
-  const std::unique_ptr<FXMLEntity> zone = FXMLEntity::Create(kXmlZone, &words_);
+  const std::unique_ptr<FXMLEntity> zone = FXMLEntity::Create(kXmlZone, &words_, StatusBarProgress());
   zone->GetCommentLines().AddTail("own");
   zone->TakeComments(comments);
   EXPECT_TRUE(comments.IsEmpty());

@@ -7,12 +7,12 @@
 #include "airspace_formats/xml_tag_item.h"
 #include "airspace_formats/xml_vocabulary.h"
 #include "foundation/import_status.h"
-#include "foundation/main_window_progress.h"
-#include "foundation/reporting.h"
 #include "foundation/xml_item.h"
-#include "messages/application.h"
 #include "messages/message.h"
+#include "messages/report_sink.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
+#include "messages/work_progress.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
 
@@ -27,8 +27,9 @@ constexpr int kCommentTag = 8;
 
 }  // namespace
 
-FXMLMerge::FXMLMerge(const CString& path, FAirspace* target, UINT operationId)
-    : FAirspaceMerge(path, target, operationId), tagwords_(std::make_unique<FXMLTagwords>()) {
+FXMLMerge::FXMLMerge(const CString& path, FAirspace* target, UINT operationId, FReportSink& sink,
+                     FWorkProgress& progress)
+    : FAirspaceMerge(path, target, operationId, sink, progress), tagwords_(std::make_unique<FXMLTagwords>()) {
   for (LONG id : {kXmlAirspace, kXmlWaypoint, kXmlZone, kXmlPath}) documentTags_.AddValue(id);
 }
 
@@ -47,9 +48,9 @@ int FXMLMerge::Merge(FImportStatus& status) {
   }
   tag.Reset();
   status.SetMode(1, status.GetModeTextId());
-  GetApplication()->WriteLog(CString(), 0, 0);
+  if (FRunLog* log = GetRunLog()) log->WriteLog(CString(), 0, 0);
   LogImportFileLine(kIdsStartedFromFile, GetOperationId(), GetPath());
-  SendProgressBegin(kIdsImportingDefinitions, static_cast<LPARAM>(stream.GetUsedLength()));
+  Progress().Begin(kIdsImportingDefinitions, static_cast<LPARAM>(stream.GetUsedLength()));
   // Clip lines are looked up by identifier within one file only.
   airspace->GetClipLineMap().RemoveAll();
   // Zones are added by name through the held indexes, which are rebuilt once at the end.
@@ -79,11 +80,11 @@ int FXMLMerge::Merge(FImportStatus& status) {
         status.AddLineError(tag, StrLoad(kIdsTagNotRecognized));
         break;
     }
-    SendStreamProgress(stream);
+    SendStreamProgress(stream, Progress());
     tag.Reset();
   }
   airspace->GetClipLineMap().RemoveAll();
-  SendProgressEnd();
+  Progress().End();
   status.SetFile(GetPath(), 0);
   status.LogCountsFromId(GetOperationId());
   LogImportFileLine(kIdsCompletedFromFile, GetOperationId(), GetPath());
@@ -104,9 +105,9 @@ void FXMLMerge::MakeEntity(FXMLItem& tag, FStreamFile& stream, FImportStatus& st
     status.AddLineError(tag, FMessage::WithArgument(kIdsUnexpectedDocumentTag, tag.GetTagName()).GetText());
     return;
   }
-  std::unique_ptr<FXMLEntity> reader = FXMLEntity::Create(id, tagwords_.get());
+  std::unique_ptr<FXMLEntity> reader = FXMLEntity::Create(id, tagwords_.get(), Progress());
   if (!reader) {
-    ReportLogic("XMLMge:MkeEnty:E001", CString());
+    Sink().Report({0, "XMLMge:MkeEnty:E001", {}, FReportSeverity::kLogicError});
     return;
   }
   // The comments since the last element (or the marker) precede this one.

@@ -14,7 +14,7 @@ class FXMLTagwords;
 
 class FXMLMerge : public FAirspaceMerge {
  public:
-  FXMLMerge(const CString& path, FAirspace* target, UINT operationId);
+  FXMLMerge(const CString& path, FAirspace* target, UINT operationId, FReportSink& sink, FWorkProgress& progress);
   ~FXMLMerge() override;
 
   // 1 when the file was read; 0 without a path or airspace, when it does not load or holds

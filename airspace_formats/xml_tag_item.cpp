@@ -7,13 +7,11 @@
 #include "foundation/string_list.h"
 #include "foundation/xml_item.h"
 #include "foundation/xml_text.h"
-#include "messages/application.h"
 #include "messages/message.h"
-#include "messages/private_messages.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
-#include "platform/mfc/win_app.h"
-#include "platform/mfc/wnd.h"
+#include "messages/work_progress.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"
 
@@ -31,15 +29,14 @@ void AddWarning(const FItem& tag, FImportStatus& status, const FMessage& message
 
 // A warning that is only logged: neither kept nor counted.
 void LogWarning(const FItem& tag, const CString& text) {
-  if (FApplication* application = GetApplication()) application->LogItemWarning(&tag, text);
+  if (FRunLog* log = GetRunLog()) log->LogItemWarning(&tag, text);
 }
 
 }  // namespace
 
-void SendStreamProgress(const FStreamFile& stream) {
+void SendStreamProgress(const FStreamFile& stream, FWorkProgress& progress) {
   if (!stream.IsCursorValid()) return;
-  if (CWnd* main = AfxGetMainWnd())
-    main->SendMessage(WM_PROGRESS_SET, 0, static_cast<LPARAM>(stream.GetCursor() - stream.GetContentStart()));
+  progress.Set(static_cast<LPARAM>(stream.GetCursor() - stream.GetContentStart()));
 }
 
 BOOL FXMLItem::IsStartTag() const { return XmlIsStartTag(*this); }
@@ -198,13 +195,13 @@ void FXMLItem::ReportUnexpectedAttributes(FImportStatus& status) const {
   }
 }
 
-void FXMLItem::SkipElement(FStreamFile& stream, FImportStatus& status) const {
+void FXMLItem::SkipElement(FStreamFile& stream, FImportStatus& status, FWorkProgress& progress) const {
   if (!IsStartTag()) return;
   const CString skipped = StrLoad(kIdsSkippedCount);
   FItem tag;
   for (int depth = 1; depth > 0 && stream.NextTag(tag, status);) {
     status.AddToCount(skipped, 1);
-    SendStreamProgress(stream);
+    SendStreamProgress(stream, progress);
     if (XmlIsStartTag(tag)) ++depth;
     else if (XmlIsEndTag(tag)) --depth;
   }

@@ -17,6 +17,7 @@ class FIntegerList;
 class FLevelList;
 class FItemList;
 class FStreamFile;
+class FWorkProgress;
 class FStringList;
 
 class FXMLItem : public FItem {
@@ -73,7 +74,7 @@ class FXMLItem : public FItem {
   void ReportUnexpectedAttributes(FImportStatus& status) const;
   // After a refused start tag: reads on, without parsing, to the end of its element (or of
   // the text), counting each tag under "skipped".
-  void SkipElement(FStreamFile& stream, FImportStatus& status) const;
+  void SkipElement(FStreamFile& stream, FImportStatus& status, FWorkProgress& progress) const;
 
  private:
   // Scans the attributes after the tag name, from position.
@@ -84,5 +85,5 @@ class FXMLItem : public FItem {
   FStringMap attributes_;
 };
 
-// WM_PROGRESS_SET to the main frame with the bytes of the stream read so far.
-void SendStreamProgress(const FStreamFile& stream);
+// The bytes of the stream read so far to the progress.
+void SendStreamProgress(const FStreamFile& stream, FWorkProgress& progress);

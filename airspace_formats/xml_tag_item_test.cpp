@@ -14,6 +14,7 @@
 #include "messages/test_log.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/stream_file.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(XmlTagItem, ASkippedElementEndsWithItsOwnEndTag) {
   ASSERT_TRUE(stream.LoadFile());
   ASSERT_TRUE(stream.NextTag(item_, status_));
   item_.ParseTag(status_);
-  item_.SkipElement(stream, status_);
+  item_.SkipElement(stream, status_, StatusBarProgress());
   EXPECT_EQ(status_.GetCount("skipped"), 5);
   FItem next;
   ASSERT_TRUE(stream.NextTag(next, status_));
@@ -191,13 +192,13 @@ TEST_F(XmlTagItem, ASkippedElementEndsWithItsOwnEndTag) {
 
   // An empty-element tag has nothing to skip; an unterminated element runs to the end.
   Parse("LEAF/");
-  item_.SkipElement(stream, status_);
+  item_.SkipElement(stream, status_, StatusBarProgress());
   EXPECT_EQ(status_.GetCount("skipped"), 5);
   FStreamFile open(WriteBytes(folder, "open.xml", "<A>\r\n<B>\r\n<C/>").c_str());
   ASSERT_TRUE(open.LoadFile());
   ASSERT_TRUE(open.NextTag(item_, status_));
   item_.ParseTag(status_);
-  item_.SkipElement(open, status_);
+  item_.SkipElement(open, status_, StatusBarProgress());
   EXPECT_EQ(status_.GetCount("skipped"), 5 + 2);
   EXPECT_FALSE(open.NextTag(next, status_));
 }

@@ -13,6 +13,8 @@
 #include "airspace_formats/test_texts.h"
 #include "foundation/import_status.h"
 #include "platform/testing/fixture_copy.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ const fs::path kSameNames = SKORVELAN_SOURCE_DIR "/airspace_formats/testdata/sam
 class ZoneIdentifiers : public ChartAirspaceTest {
  protected:
   int Read(UINT operation, FImportStatus& status) {
-    FOpenAirMerge merge(platform::testing::FixtureCopy(kSameNames.string()).c_str(), &Airspace(), operation);
+    FOpenAirMerge merge(platform::testing::FixtureCopy(kSameNames.string()).c_str(), &Airspace(), operation,
+                        BoxReportSink(), StatusBarProgress());
     return merge.Merge(status);
   }
   static int Renamings(const FImportStatus& status) {

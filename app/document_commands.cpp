@@ -51,6 +51,7 @@
 #include "tasks/task_store.h"
 #include "tasks/waypoint_task_store.h"
 #include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/chart_waypoints.h"
 #include "waypoints/waypoint_browser.h"
 #include "waypoints/waypoint_collect_dialog.h"
@@ -350,11 +351,13 @@ void FSkorvelanDoc::AddDocumentCommands() {
     return chart && !chart->IsDefault();
   });
   OnCommandId(kCmdImportAirspace, [this] {
-    if (FChartAirspace* part = FChartAirspace::Of(chartManager_)) part->ImportAirspace();
+    if (FChartAirspace* part = FChartAirspace::Of(chartManager_))
+      part->ImportAirspace(BoxReportSink(), StatusBarProgress());
   });
   OnCommandId(kCmdMergeAirspace, [this] {
     FImportStatus status;
-    if (FAirspace* chartAirspace = GetChartAirspace()) chartAirspace->Merge(FAirspace::kOperationMerge, status);
+    if (FAirspace* chartAirspace = GetChartAirspace())
+      chartAirspace->Merge(FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress());
   });
   AddEnableRule(kCmdMergeAirspace, [this] { return IsChartAirspaceLoaded(); });
   OnCommandId(kCmdRevertAirspace, [this] {

@@ -33,6 +33,8 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -117,7 +119,8 @@ void ReadZones(benchmark::State& state, const std::string& name, const std::stri
   const std::string path = chart.Write(name, text);
   for (auto _ : state) {
     FImportStatus status;
-    const int read = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
+    const int read = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(),
+                                                StatusBarProgress());
     if (read != 1 || chart.Airspace().GetEntities().GetCount() != expected) {
       state.SkipWithError("the zones were not all read");
       break;
@@ -166,7 +169,8 @@ void BM_OpenAirFile(benchmark::State& state) {
   int zones = 0;
   for (auto _ : state) {
     FImportStatus status;
-    zones = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status) == 1
+    zones = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(),
+                                       StatusBarProgress()) == 1
                 ? chart.Airspace().GetEntities().GetCount()
                 : 0;
     if (zones == 0) {
@@ -266,7 +270,8 @@ void BM_BrowserTree(benchmark::State& state) {
     return;
   }
   FImportStatus status;
-  chart.Airspace().MergeFile(chart.Write("browser.txt", BrowserZones(zones)).c_str(), FAirspace::kOperationImport, status);
+  chart.Airspace().MergeFile(chart.Write("browser.txt", BrowserZones(zones)).c_str(), FAirspace::kOperationImport,
+                             status, BoxReportSink(), StatusBarProgress());
   platform::DialogTemplate form = platform::testing::TemplateFromText(
       "dialog\t905\t0\t0\t160\t240\tWS_POPUP\n"
       "control\tSysTreeView32\t40\t5\t5\t150\t230\tWS_VISIBLE|0x0007\n");

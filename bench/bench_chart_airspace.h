@@ -20,6 +20,8 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 class ChartAirspace {
  public:
@@ -74,7 +76,8 @@ class ChartAirspace {
     const std::string path = Write(name, text);
     FImportStatus status;
     const auto start = std::chrono::steady_clock::now();
-    const int read = Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status);
+    const int read =
+        Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return read == 1 && Airspace().GetEntities().GetCount() == zones ? took.count() : -1;
   }

@@ -10,6 +10,8 @@
 #include "bench/bench_chart_airspace.h"
 #include "foundation/import_status.h"
 #include "notam/notam_merge.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace bench_notams {
 
@@ -82,7 +84,7 @@ inline int DistinctNames(int notams) { return notams - notams / 10; }
 inline double MergeSeconds(ChartAirspace& chart, int notams) {
   const std::string path = chart.Write("bulletin.txt", Bulletin(notams));
   FImportStatus status(path.c_str());
-  FNotamMerge merge(path.c_str(), &chart.Airspace());
+  FNotamMerge merge(path.c_str(), &chart.Airspace(), BoxReportSink(), StatusBarProgress());
   return SecondsOf([&] { return merge.Merge(status) == 1 && status.GetCount("total NOTAMs") == notams; });
 }
 

@@ -9,6 +9,8 @@
 #include "bench/bench_chart_airspace.h"
 #include "foundation/import_status.h"
 #include "notam/notam_merge.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -70,14 +72,15 @@ void BM_NotamMerge(benchmark::State& state) {
   }
   FImportStatus imported;
   const std::string zones = chart.Write("zones.txt", AirspaceZones());
-  if (chart.Airspace().MergeFile(zones.c_str(), FAirspace::kOperationImport, imported) != 1) {
+  if (chart.Airspace().MergeFile(zones.c_str(), FAirspace::kOperationImport, imported, BoxReportSink(),
+                                 StatusBarProgress()) != 1) {
     state.SkipWithError("the airspace was not read");
     return;
   }
   const std::string path = chart.Write("bulletin.txt", Bulletin(notams));
   for (auto _ : state) {
     FImportStatus status(path.c_str());
-    FNotamMerge merge(path.c_str(), &chart.Airspace());
+    FNotamMerge merge(path.c_str(), &chart.Airspace(), BoxReportSink(), StatusBarProgress());
     if (merge.Merge(status) != 1 || status.GetCount("total NOTAMs") != notams) {
       state.SkipWithError("the NOTAMs were not all merged");
       break;

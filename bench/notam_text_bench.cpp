@@ -11,6 +11,8 @@
 #include "bench/bench_growth.h"
 #include "foundation/import_status.h"
 #include "notam/notam_merge.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ std::string Bulletin(int lines, bool positions) {
 double MergeSeconds(ChartAirspace& chart, int lines, bool positions) {
   const std::string path = chart.Write("bulletin.txt", Bulletin(lines, positions));
   FImportStatus status(path.c_str());
-  FNotamMerge merge(path.c_str(), &chart.Airspace());
+  FNotamMerge merge(path.c_str(), &chart.Airspace(), BoxReportSink(), StatusBarProgress());
   return SecondsOf([&] { return merge.Merge(status) == 1; });
 }
 

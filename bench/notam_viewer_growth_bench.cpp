@@ -23,6 +23,8 @@
 #include "platform/testing/print_dialog_script.h"
 #include "platform/testing/file_bytes.h"
 #include "tests/running_program.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ class ViewerProgram : public running_program::RunningProgram {
     const std::string path = programFolder.File("bulletin.txt");
     platform::testing::WriteBytes(path, bench_notams::Bulletin(notams));
     FImportStatus status(path.c_str());
-    FNotamMerge merge(path.c_str(), airspace);
+    FNotamMerge merge(path.c_str(), airspace, BoxReportSink(), StatusBarProgress());
     if (merge.Merge(status) != 1) return -1;
     Serve();
     const double took = SecondsOf([&] {

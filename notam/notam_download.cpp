@@ -12,6 +12,8 @@
 #include "notam/script_dialog.h"
 #include "notam/string_ids.h"
 #include "storage/stream_file.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ void DownloadNotams(FAirspace* airspace) {
   if (FChartManager* manager = CurrentChartManager())
     manager->WriteChartString(kDownloadSetting, path);
   FMessage::WithTwoArguments(kIdsPibDownloaded, script.GetResultName(), path).ShowInformation();
-  MergeNotamSource(airspace, path);
+  MergeNotamSource(airspace, path, BoxReportSink(), StatusBarProgress());
 }
 
-void ReloadNotams(FAirspace* airspace) { MergeNotamSource(airspace, CString()); }
+void ReloadNotams(FAirspace* airspace) { MergeNotamSource(airspace, CString(), BoxReportSink(), StatusBarProgress()); }

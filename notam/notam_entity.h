@@ -17,6 +17,7 @@
 class FAirspaceDrawing;
 class FImportStatus;
 class FTextFile;
+class FWorkProgress;
 
 class FNotamEntity : public FAirspaceZone {
  public:
@@ -124,8 +125,9 @@ class FNotamEntity : public FAirspaceZone {
   int ParseReferencePhrase(FImportStatus& status);
 
   // The NOTAM read from its lines in a bulletin (notam_entity_parser.cpp): the first line is the
-  // one just read; the file is left at the next NOTAM's first line. 0 when it is to be skipped.
-  int Parse(const FItem& firstLine, FTextFile* file, FImportStatus& status);
+  // one just read; the file is left at the next NOTAM's first line, its position given to the
+  // progress line by line. 0 when it is to be skipped.
+  int Parse(const FItem& firstLine, FTextFile* file, FImportStatus& status, FWorkProgress& progress);
   // Validity from the B) and C) items; whether any date or time was found.
   int ParseSchedule(FImportStatus& status);
   // Base and top from the "LOWER:"/"F)" and "UPPER:"/"G)" lines.

@@ -56,7 +56,7 @@ BOOL StartsWithAnyOf(const CString& text, const FStringList& words) {
 
 CString FNotamEntity::GetNoticeName() const { return StrLoadUpper(kIdsNotamWord) + " " + GetName(); }
 
-int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& status) {
+int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& status, FWorkProgress& progress) {
   if (!file) return 0;
   FNotamLine line(firstLine, 0);
   textLines_.AddTail(line.GetText());
@@ -84,7 +84,7 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
     qRadius_ = line.GetQRadius();
     refusedRadius = line.GetRefusedQRadius();
     if (!line.ReadNext(*file)) return 0;
-    SendBulletinProgress(*file);
+    SendBulletinProgress(*file, progress);
     textLines_.AddTail(line.GetText());
   } else {
     status.AddToCount(StrLoad(kIdsWithNoQLine), 1);
@@ -96,7 +96,7 @@ int FNotamEntity::Parse(const FItem& firstLine, FTextFile* file, FImportStatus& 
   BOOL nextNotam = FALSE;
   CString text;
   while (file->ReadNonBlankLine(text, TRUE)) {
-    SendBulletinProgress(*file);
+    SendBulletinProgress(*file, progress);
     const FNotamLine body(text, 0);
     if (body.IsSectionHeading() || body.IsAerodromeHeading()) continue;
     if (StartsWithAnyOf(body.GetText(), status.GetExcludedKinds())) {

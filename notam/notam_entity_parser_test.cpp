@@ -15,6 +15,7 @@
 #include "geo/projection.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_test_support.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class NotamEntityParserTest : public NotamAirspaceTest {
     while (file.ReadNumberedLine(first, TRUE)) {
       if (first.GetName().IsEmpty()) continue;
       notams.push_back(std::make_unique<FNotamEntity>());
-      const int result = notams.back()->Parse(first, &file, status);
+      const int result = notams.back()->Parse(first, &file, status, StatusBarProgress());
       if (results) results->push_back(result);
     }
     file.Close();

@@ -14,6 +14,8 @@
 #include "notam/notam_source_merge.h"
 #include "notam/notam_source_test_support.h"
 #include "platform/testing/fuzz_driver.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST_F(NotamFilesFuzz, WholeBulletinsThroughTheParserAndMerge) {
   const auto result = FuzzReader({kBulletin}, [&](const std::string& input) {
     Write(path, input);
     FImportStatus status(path.c_str());
-    FNotamMerge merge(path.c_str(), &Airspace());
+    FNotamMerge merge(path.c_str(), &Airspace(), BoxReportSink(), StatusBarProgress());
     const int merged = merge.Merge(status);
     world = world && NotamsWithinWorld();
     return Verdict(merged == 1);
@@ -86,7 +88,7 @@ TEST_F(NotamFilesFuzz, StatusArchiveAndAliasFiles) {
     const auto result = FuzzReader(marks, [&](const std::string& input) {
       Write(file, input);
       platform::testing::EndNextDialogUnpainted(IDCANCEL);
-      return Verdict(MergeNotamSource(&Airspace(), bulletin.c_str()) == 1);
+      return Verdict(MergeNotamSource(&Airspace(), bulletin.c_str(), BoxReportSink(), StatusBarProgress()) == 1);
     }, 120, kSourceMerged);
     EXPECT_TRUE(result.failures.empty()) << result.Describe();
   }
@@ -97,7 +99,8 @@ TEST_F(NotamFilesFuzz, StatusArchiveAndAliasFiles) {
                                    Write(aliases, input);
                                    Airspace().LoadAerodromeAliases();
                                    platform::testing::EndNextDialogUnpainted(IDCANCEL);
-                                   return Verdict(MergeNotamSource(&Airspace(), bulletin.c_str()) == 1);
+                                   return Verdict(MergeNotamSource(&Airspace(), bulletin.c_str(), BoxReportSink(),
+                                                                   StatusBarProgress()) == 1);
                                  },
                                  120, kSourceMerged);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();

@@ -18,6 +18,8 @@
 #include "geo/grid_polyline.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_source_test_support.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ TEST_F(NotamGroundShapes, CirclesArcsAndRoutesKeepTheirGroundDistanceAtEveryLati
     }
   }
   FImportStatus status(Bulletin(bulletin).c_str());
-  FNotamMerge merge(programFolder.File("bulletin.txt").c_str(), &Airspace());
+  FNotamMerge merge(programFolder.File("bulletin.txt").c_str(), &Airspace(), BoxReportSink(), StatusBarProgress());
   ASSERT_EQ(merge.Merge(status), 1);
 
   number = 0;

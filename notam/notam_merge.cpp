@@ -8,8 +8,6 @@
 #include "airspace_formats/string_ids.h"
 #include "foundation/dword_option.h"
 #include "foundation/import_status.h"
-#include "foundation/main_window_progress.h"
-#include "foundation/reporting.h"
 #include "foundation/text_file.h"
 #include "map/layer_change_lock.h"
 #include "map/map_document.h"
@@ -17,6 +15,7 @@
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "messages/report_sink.h"
 #include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
@@ -84,8 +83,8 @@ constexpr int kParseReportWidth = 0x70;
 
 }  // namespace
 
-FNotamMerge::FNotamMerge(const CString& bulletinPath, FAirspace* airspace)
-    : FAirspaceMerge(bulletinPath, airspace, kIdsImportOperation) {}
+FNotamMerge::FNotamMerge(const CString& bulletinPath, FAirspace* airspace, FReportSink& sink, FWorkProgress& progress)
+    : FAirspaceMerge(bulletinPath, airspace, kIdsImportOperation, sink, progress) {}
 
 FNotamMerge::~FNotamMerge() = default;
 
@@ -104,7 +103,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
   for (const CString& count : {total, noQLine, navws, airways, skipped}) status.SetCount(count, 0);
   WriteRunLog("\n");
   LogImportFileLine(9018, kIdsNotamMerge, GetPath());
-  SendProgressBegin(kIdsMergingNotams, static_cast<LPARAM>(file.GetLength()));
+  Progress().Begin(kIdsMergingNotams, static_cast<LPARAM>(file.GetLength()));
   headerLines_.RemoveAll();
 
   // The header, up to the dashes or the first NOTAM.
@@ -113,7 +112,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
   BOOL collecting = FALSE, collected = FALSE;
   FItem raw;
   while (file.ReadNumberedRawLine(raw)) {
-    SendBulletinProgress(file);
+    SendBulletinProgress(file, Progress());
     const CString text = raw.GetName();
     if (text.Left(4) == "----") break;
     const FNotamLine line(text, 0);
@@ -137,15 +136,15 @@ int FNotamMerge::Merge(FImportStatus& status) {
   BOOL found = FALSE;
   FItem first;
   while (!found && file.ReadNumberedLine(first, TRUE)) {
-    SendBulletinProgress(file);
+    SendBulletinProgress(file, Progress());
     if (BeginsNotam(FNotamLine(first, 0), status)) {
       file.UnreadLine();
       found = TRUE;
     }
   }
   if (!found) {
-    PostProgressEnd();
-    FMessage::FromId(kIdsNoNotamsFound).ShowWarning();
+    Progress().End();
+    Sink().Warn(kIdsNoNotamsFound);
     file.Close();
     return 0;
   }
@@ -160,14 +159,14 @@ int FNotamMerge::Merge(FImportStatus& status) {
   mergedNames_.RemoveAll();
   FNotamList postponed;
   while (file.ReadNumberedLine(first, TRUE)) {
-    SendBulletinProgress(file);
+    SendBulletinProgress(file, Progress());
     status.AddToCount(total, 1);
     auto* notam = new (std::nothrow) FNotamEntity();
     if (!notam) {
-      ReportMemory("NtmMrge:Mrge:E001", CString());
+      Sink().Report({0, "NtmMrge:Mrge:E001", {}, FReportSeverity::kMemoryError});
       return 0;
     }
-    const int parsed = notam->Parse(first, &file, status);
+    const int parsed = notam->Parse(first, &file, status, Progress());
     if (parsed && notam->IsViewReference()) {
       postponed.Add(notam);
       status.AddToCount(total, -1);
@@ -197,7 +196,7 @@ int FNotamMerge::Merge(FImportStatus& status) {
   }
   postponed.RemoveAll();
   file.Close();
-  PostProgressEnd();
+  Progress().End();
 
   status.RemoveCount("UNK0000");
   status.DropZeroCounts(0x04 | 0x08 | 0x10);

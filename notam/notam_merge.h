@@ -10,7 +10,7 @@
 
 class FNotamMerge : public FAirspaceMerge {
  public:
-  FNotamMerge(const CString& bulletinPath, FAirspace* airspace);
+  FNotamMerge(const CString& bulletinPath, FAirspace* airspace, FReportSink& sink, FWorkProgress& progress);
   ~FNotamMerge() override;
 
   // 1 when the bulletin was read to its end. A file without a NOTAM leaves the NOTAMs held.

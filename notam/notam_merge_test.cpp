@@ -20,12 +20,16 @@
 #include "map/oro_window.h"
 #include "messages/application.h"
 #include "messages/private_messages.h"
+#include "messages/test_report_sink.h"
 #include "notam/notam_entity.h"
 #include "notam/notam_merge.h"
 #include "notam/notam_test_support.h"
+#include "notam/string_ids.h"
 #include "platform/sys/sync_object.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -69,13 +73,12 @@ class NotamMergeTest : public NotamAirspaceTest {
 constexpr char kQ[] = "Q) EGTT/QRDCA/IV/BO/W/000/050/5130N00030W005";
 
 TEST_F(NotamMergeTest, ABulletinReplacesTheNotamsHeld) {
-  FNotamMerge merge(Bulletin({"Narrative Bulletin EGTT", "PIB includes NOTAM SNOWTAM BIRDTAM",
-                              "PERIOD: 16/05/29 TO 16/05/30", "Not collected", "----",
-                              "A3000/16 SEE NOTAM A1234/16", "A3001/16 SEE NOTAM A9999/16", kQ,
-                              "DANGER AREA EGD123 ACTIVE. A1234/16", kQ, "PARACHUTING A2222/16", kQ,
-                              "PARACHUTING AGAIN A2222/16"})
-                        .c_str(),
-                    &Airspace());
+  FNotamMerge merge(
+      Bulletin({"Narrative Bulletin EGTT", "PIB includes NOTAM SNOWTAM BIRDTAM", "PERIOD: 16/05/29 TO 16/05/30",
+                "Not collected", "----", "A3000/16 SEE NOTAM A1234/16", "A3001/16 SEE NOTAM A9999/16", kQ,
+                "DANGER AREA EGD123 ACTIVE. A1234/16", kQ, "PARACHUTING A2222/16", kQ, "PARACHUTING AGAIN A2222/16"})
+          .c_str(),
+      &Airspace(), BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(merge.Merge(status), 1);
   EXPECT_EQ(MergeTexts(merge.GetHeaderLines()),
             (MergeLines{"Narrative Bulletin EGTT", "PIB includes NOTAM SNOWTAM BIRDTAM", "PERIOD: 16/05/29 TO 16/05/30"}));
@@ -96,7 +99,7 @@ TEST_F(NotamMergeTest, ABulletinReplacesTheNotamsHeld) {
 
 TEST_F(NotamMergeTest, TheParsingReportFramesTheNotamsBlocks) {
   const MergeLines bulletin{"Narrative Bulletin EGTT", "PERIOD: 16/05/29", "----", kQ, "PARACHUTING A2222/16"};
-  FNotamMerge quiet(Bulletin(bulletin).c_str(), &Airspace());
+  FNotamMerge quiet(Bulletin(bulletin).c_str(), &Airspace(), BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(quiet.Merge(status), 1);
   EXPECT_EQ(status.GetReportLines().GetNameById(5), "");
 
@@ -104,7 +107,7 @@ TEST_F(NotamMergeTest, TheParsingReportFramesTheNotamsBlocks) {
   std::ofstream(reportPath, std::ios::binary).flush();  // reports go only to a report file the pilot made
   FFlagOption("REPORTS,NOTAMs,0,parse").Set(TRUE);
   FImportStatus reported;
-  FNotamMerge merge(Bulletin(bulletin).c_str(), &Airspace());
+  FNotamMerge merge(Bulletin(bulletin).c_str(), &Airspace(), BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(merge.Merge(reported), 1);
   FFlagOption("REPORTS,NOTAMs,0,parse").Set(FALSE);
   MergeLines lines;
@@ -127,9 +130,8 @@ TEST_F(NotamMergeTest, TheParsingReportFramesTheNotamsBlocks) {
 TEST_F(NotamMergeTest, ProgressFollowsTheBytesRead) {
   const std::string path = Bulletin({"----", kQ, "PARACHUTING A2222/16"});
   platform::testing::MainWindowStandIn main;
-  FNotamMerge merge(path.c_str(), &Airspace());
+  FNotamMerge merge(path.c_str(), &Airspace(), BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(merge.Merge(status), 1);
-  platform::testing::ProcessPendingMessages();  // the end is posted
   const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
   ASSERT_GE(messages.size(), 2u);
   EXPECT_EQ(messages.front().message, static_cast<UINT>(WM_PROGRESS_BEGIN));
@@ -150,7 +152,7 @@ TEST_F(NotamMergeTest, LabelsStepOffThoseMergedBeforeAndAReplacedNotamFreesItsPl
     lines.insert(lines.end(), {kQ, "E) PARACHUTE DROPPING WI 2NM RADIUS OF 5130N00030W.",
                                std::string("SCHEDULE: 0800-1700 ") + name});
   }
-  FNotamMerge merge(Bulletin(lines).c_str(), &Airspace());
+  FNotamMerge merge(Bulletin(lines).c_str(), &Airspace(), BoxReportSink(), StatusBarProgress());
   ASSERT_EQ(merge.Merge(status), 1);
   EXPECT_EQ(status.GetCount("total NOTAMs"), 5);
   EXPECT_EQ(NotamNames(), (MergeLines{"A0001/26", "A0002/26", "A0003/26", "A0004/26"}));
@@ -183,13 +185,40 @@ TEST_F(NotamMergeTest, ABulletinWithoutNotamsLeavesThoseHeld) {
   for (const MergeLines& lines : {MergeLines{"Narrative Bulletin EGTT", "PERIOD: 16/05/29", "----"}, MergeLines{},
                                   MergeLines{"<html><body>Service unavailable</body></html>"}}) {
     TakeBoxes();
-    FNotamMerge merge(Bulletin(lines).c_str(), &Airspace());
+    FNotamMerge merge(Bulletin(lines).c_str(), &Airspace(), BoxReportSink(), StatusBarProgress());
     EXPECT_EQ(merge.Merge(status), 0);
     EXPECT_EQ(NotamNames(), MergeLines{"OLD1/16"});
     const std::vector<std::string> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("W1791  Warning - no NOTAMs found in input file"), std::string::npos) << boxes[0];
   }
+}
+
+// The merge reports to the sink and progress it is handed and shows nothing itself; a
+// bulletin without NOTAMs ends its progress before it warns.
+TEST_F(NotamMergeTest, TheMergeReportsToTheSinkAndProgressItIsHanded) {
+  TakeBoxes();
+  messages_testing::RecordingReportSink sink;
+  messages_testing::RecordingProgress progress;
+  const std::string path = Bulletin({"Narrative Bulletin EGTT", "----"});
+  FNotamMerge empty(path.c_str(), &Airspace(), sink, progress);
+  EXPECT_EQ(empty.Merge(status), 0);
+  EXPECT_EQ(sink.ReportIds(), std::vector<UINT>{kIdsNoNotamsFound});
+  EXPECT_EQ(sink.reports[0].Severity, FReportSeverity::kWarning);
+  const std::vector<std::string> calls = progress.calls;
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls.front(),
+            "begin " + std::to_string(kIdsMergingNotams) + " " + std::to_string(std::filesystem::file_size(path)));
+  EXPECT_EQ(calls.back(), "end");
+
+  messages_testing::RecordingReportSink quiet;
+  progress.calls.clear();
+  FNotamMerge merge(Bulletin({"----", kQ, "PARACHUTING A2222/16"}).c_str(), &Airspace(), quiet, progress);
+  EXPECT_EQ(merge.Merge(status), 1);
+  EXPECT_TRUE(quiet.reports.empty());
+  EXPECT_EQ(progress.calls.back(), "end");
+  EXPECT_EQ(std::count(progress.calls.begin(), progress.calls.end(), "end"), 1);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
 }
 
 // The map's drawing thread reads the airspace only while it holds the airspace layer's lock:
@@ -231,7 +260,7 @@ TEST_F(NotamMergeTest, TheDrawingThreadNeverReadsTheAirspaceHalfwayThroughAChang
     }
   });
   while (passes == 0) std::this_thread::yield();
-  FNotamMerge merge(bulletin.c_str(), &Airspace());
+  FNotamMerge merge(bulletin.c_str(), &Airspace(), BoxReportSink(), StatusBarProgress());
   const int merged = merge.Merge(status);
   const int before = passes;
   while (passes < before + 2) std::this_thread::yield();

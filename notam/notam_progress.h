@@ -1,10 +1,8 @@
 #pragma once
-// The main frame's progress set to the bytes of the bulletin read so far.
+// The reading's progress set to the bytes of the bulletin read so far.
 #include "foundation/text_file.h"
-#include "messages/private_messages.h"
-#include "platform/mfc/win_app.h"
-#include "platform/mfc/wnd.h"
+#include "messages/work_progress.h"
 
-inline void SendBulletinProgress(const FTextFile& file) {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, static_cast<LPARAM>(file.GetNextLineOffset()));
+inline void SendBulletinProgress(const FTextFile& file, FWorkProgress& progress) {
+  progress.Set(static_cast<LPARAM>(file.GetNextLineOffset()));
 }

@@ -98,7 +98,7 @@ void UpdateNotamMarks(FAirspace& airspace, const FDate& bulletinDate, const FStr
   while (cursor.Next()) archive.Set(cursor.GetKey(), cursor.GetValue(), FALSE);
 }
 
-int MergeNotamSource(FAirspace* airspace, const CString& given) {
+int MergeNotamSource(FAirspace* airspace, const CString& given, FReportSink& sink, FWorkProgress& progress) {
   if (!airspace) return 0;
   FChartManager* manager = CurrentChartManager();
   CString path = given;
@@ -109,7 +109,7 @@ int MergeNotamSource(FAirspace* airspace, const CString& given) {
   }
   if (manager) manager->WriteChartString(kSourceSetting, path);
 
-  FNotamMerge merge(path, airspace);
+  FNotamMerge merge(path, airspace, sink, progress);
   FImportStatus status(path);
   if (!merge.Merge(status)) return 0;
   airspace->GetNotamStatusTexts() = merge.GetHeaderLines();

@@ -8,10 +8,13 @@
 class FAirspace;
 class FDate;
 class FDefinitionMap;
+class FReportSink;
 class FStringMap;
+class FWorkProgress;
 
-// An empty path asks for the file. 1 when a bulletin was merged, 0 otherwise.
-int MergeNotamSource(FAirspace* airspace, const CString& path);
+// An empty path asks for the file. The bulletin's reading reports to the sink and progress.
+// 1 when a bulletin was merged, 0 otherwise.
+int MergeNotamSource(FAirspace* airspace, const CString& path, FReportSink& sink, FWorkProgress& progress);
 
 // The status and archive maps brought up to date for a bulletin of that date whose NOTAMs have
 // the names given: the old-bulletin flag, N dropped from viewed lines of a later bulletin, lines

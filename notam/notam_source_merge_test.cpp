@@ -10,6 +10,8 @@
 #include "notam/notam_download.h"
 #include "notam/notam_source_test_support.h"
 #include "platform/testing/file_dialog_script.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ class NotamSourceMergeTest : public NotamSourceTest {
  protected:
   int Merge(const std::string& path) {
     ReadNextSummary();
-    return MergeNotamSource(&Airspace(), path.c_str());
+    return MergeNotamSource(&Airspace(), path.c_str(), BoxReportSink(), StatusBarProgress());
   }
   static Lines Sorted(Lines lines) {
     std::sort(lines.begin(), lines.end());
@@ -27,7 +29,7 @@ class NotamSourceMergeTest : public NotamSourceTest {
 
 TEST_F(NotamSourceMergeTest, AnEmptyPathAsksForTheBulletinFromTheLastOne) {
   platform::testing::CancelNextFileDialog();
-  EXPECT_EQ(MergeNotamSource(&Airspace(), CString()), 0);
+  EXPECT_EQ(MergeNotamSource(&Airspace(), CString(), BoxReportSink(), StatusBarProgress()), 0);
   ASSERT_EQ(platform::testing::ShownFileDialogs().size(), 1u);
   EXPECT_EQ(platform::testing::ShownFileDialogs().back().title, "Select NOTAM Source File");
   EXPECT_EQ(Setting("NOTAMSource"), "");
@@ -35,7 +37,7 @@ TEST_F(NotamSourceMergeTest, AnEmptyPathAsksForTheBulletinFromTheLastOne) {
   const std::string path = Bulletin(NotamLines({"A0001/16"}));
   platform::testing::ChooseFiles({path});
   ReadNextSummary();
-  EXPECT_EQ(MergeNotamSource(&Airspace(), CString()), 1);
+  EXPECT_EQ(MergeNotamSource(&Airspace(), CString(), BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(Setting("NOTAMSource"), path);
   EXPECT_EQ(NotamNames(), Lines{"A0001/16"});
 
@@ -45,7 +47,7 @@ TEST_F(NotamSourceMergeTest, AnEmptyPathAsksForTheBulletinFromTheLastOne) {
   EXPECT_EQ(platform::testing::ShownFileDialogs().size(), 3u);
   const platform::FileDialogRequest request = platform::testing::ShownFileDialogs().back();
   EXPECT_EQ(std::filesystem::path(request.folder + "/" + request.fileName).lexically_normal(), std::filesystem::path(path));
-  EXPECT_EQ(MergeNotamSource(nullptr, path.c_str()), 0);
+  EXPECT_EQ(MergeNotamSource(nullptr, path.c_str(), BoxReportSink(), StatusBarProgress()), 0);
 }
 
 TEST_F(NotamSourceMergeTest, TheFirstMergeMarksEveryNotamNewAndEndsWithTheSummary) {
@@ -141,10 +143,14 @@ TEST_F(NotamSourceMergeTest, ABulletinWithoutNotamsChangesNothing) {
   ASSERT_EQ(Merge(Bulletin(NotamLines({"A0001/16"}))), 1);
   const Lines status = FileBody("notam status.txt");
   platform::testing::AnswerMessageBoxes({IDOK});
-  EXPECT_EQ(MergeNotamSource(&Airspace(), Bulletin({"<html>Service unavailable</html>"}).c_str()), 0);
+  EXPECT_EQ(MergeNotamSource(&Airspace(), Bulletin({"<html>Service unavailable</html>"}).c_str(), BoxReportSink(),
+                             StatusBarProgress()),
+            0);
   EXPECT_EQ(NotamNames(), Lines{"A0001/16"});
   EXPECT_EQ(FileBody("notam status.txt"), status);
-  EXPECT_EQ(MergeNotamSource(&Airspace(), programFolder.File("missing.txt").c_str()), 0);
+  EXPECT_EQ(
+      MergeNotamSource(&Airspace(), programFolder.File("missing.txt").c_str(), BoxReportSink(), StatusBarProgress()),
+      0);
 }
 
 }  // namespace

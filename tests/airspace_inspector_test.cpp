@@ -35,6 +35,8 @@
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "tests/running_program.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -332,7 +334,8 @@ TEST_F(AirspaceInspector, TheZoneExportReadsBackAsTheSameZone) {
   const CString levels = zone->GetLevelsText();
   const CString title = zone->GetTitle();
   FImportStatus status;
-  ASSERT_EQ(airspace->MergeFile(path.c_str(), FAirspace::kOperationMerge, status), 1);
+  ASSERT_EQ(airspace->MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress()),
+            1);
   EXPECT_EQ(status.GetErrors(), 0) << text;
   FAirspaceEntity* back = Zone("Class Q Test");
   ASSERT_NE(back, nullptr);

@@ -44,6 +44,8 @@
 #include "shell/master_window.h"
 #include "shell/tool_manager.h"
 #include "tests/running_program.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ class NotamBriefing : public running_program::RunningProgram {
       for (const std::string& name : more) out << kQ << "\r\nB) FROM: 16/05/29\r\nBALLOON MEETING " << name << "\r\n";
     }
     status_ = std::make_unique<FImportStatus>(CString(path.c_str()));
-    FNotamMerge merge(path.c_str(), airspace);
+    FNotamMerge merge(path.c_str(), airspace, BoxReportSink(), StatusBarProgress());
     if (merge.Merge(*status_) != 1) return nullptr;
     heading_ = merge.GetHeaderLines();
     Serve();
@@ -618,7 +620,7 @@ TEST_F(NotamBriefing, NotamNoticesThatDeleteNotamsEmptyTheCollectionSoPrintNever
   }
   // The NOTAMs merged again: the earlier ones are freed, and Print reads only the new ones.
   ASSERT_EQ(collectAll(), 2u);
-  FNotamMerge again(programFolder.File("bulletin.txt").c_str(), airspace);
+  FNotamMerge again(programFolder.File("bulletin.txt").c_str(), airspace, BoxReportSink(), StatusBarProgress());
   ASSERT_EQ(again.Merge(*status_), 1);
   Serve();
   EXPECT_TRUE(Collected().empty());
