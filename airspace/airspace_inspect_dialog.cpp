@@ -18,6 +18,7 @@
 #include "replay/replay_document.h"
 #include "shell/frame_settings.h"
 #include "shell/main_frame.h"
+#include "ui/box_report_sink.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int kNotamViewerFrame = 5;
 }  // namespace
 
 // The zone export, written with the XML airspace writer above this folder.
-int ExportZone(FAirspaceEntity* entity);
+int ExportZone(FAirspaceEntity* entity, FReportSink& sink);
 
 namespace {
 
@@ -166,7 +167,7 @@ void FAirspaceInspectDialog::OnExport() {
   // airspace still holds it.
   FDrawingEntity* zone = shown_ ? StillInAirspace(shown_) : nullptr;
   if (!zone) return;
-  ExportZone(FAirspaceEntity::From(zone));
+  ExportZone(FAirspaceEntity::From(zone), BoxReportSink());
 }
 
 BOOL FAirspaceInspectDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -5,7 +5,9 @@
 #include "charts/chart_manager.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/file_type_ids.h"
+#include "ui/box_report_sink.h"
 #include "ui/path_prompts.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/string_ids.h"
 
 void ExportNotams(FAirspace* airspace) {
@@ -16,5 +18,5 @@ void ExportNotams(FAirspace* airspace) {
           .GetPath();
   if (path.IsEmpty()) return;
   manager->WriteChartString("NOTAMExport", path);
-  FOpenAirExport(path, airspace).Export();
+  FOpenAirExport(path, airspace, BoxReportSink(), StatusBarProgress()).Export();
 }

@@ -20,7 +20,6 @@
 #include "drawing/command_list.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/entity_list.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/pointer_list.h"
 #include "foundation/text_file.h"
 #include "foundation/time_stamp.h"
@@ -29,7 +28,9 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "messages/report_sink.h"
 #include "messages/str_build.h"
+#include "messages/work_progress.h"
 #include "waypoints/string_ids.h"
 
 namespace {
@@ -206,12 +207,12 @@ int FOpenAirExport::Export() {
   FPointerList chosen;
   ChooseDrawings(chosen);
   if (chosen.IsEmpty()) {
-    FMessage::FromId(kIdsNoNotamsToExport).ShowWarning();
+    sink_.Warn(kIdsNoNotamsToExport);
     return 1;
   }
   const CString zones = StrPluralFromIds(kIdsNotamWord, kIdsZoneWord);
   int written = 0;
-  SendProgressBegin(kIdsExportingDefinitions, static_cast<LPARAM>(airspace_->GetEntities().GetCount()));
+  progress_.Begin(kIdsExportingDefinitions, static_cast<LPARAM>(airspace_->GetEntities().GetCount()));
   const BOOL whole = WriteWholeTextFile(path_, [&](FTextFile& file) {
     if (!file.WriteLine("* " + FMessage::WithArgument(kIdsExportFromAt, FTimeStamp().GetText()).GetText(), 0) ||
         !file.WriteLine("* " + FMessage::WithTwoArguments(kIdsCountFromSource, zones, NotamSource()).GetText(), 0))
@@ -219,7 +220,7 @@ int FOpenAirExport::Export() {
     for (POSITION pos = chosen.GetHeadPosition(); pos;) {
       auto* drawing = static_cast<FAirspaceEntity*>(chosen.GetNext(pos));
       if (drawing->IsHidden()) continue;
-      SendProgressStep(1);
+      progress_.Step(1);
       const FStringList lines = ZoneLines(drawing);
       if (lines.IsEmpty()) continue;
       if (!file.WriteBlankLine(TRUE)) return FALSE;
@@ -229,9 +230,9 @@ int FOpenAirExport::Export() {
     }
     return TRUE;
   });
-  SendProgressEnd();
+  progress_.End();
   if (!whole) return 0;
   const CString noun = StrLoad(kIdsNotamWord) + " " + (written == 1 ? StrLoad(kIdsZoneWord) : StrPluralFromId(kIdsZoneWord));
-  FMessage::WithTwoArguments(kIdsExportedToFile, Number(written) + " " + noun, path_).ShowInformation();
+  sink_.Inform(kIdsExportedToFile, {Number(written) + " " + noun, path_});
   return 1;
 }

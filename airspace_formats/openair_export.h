@@ -10,10 +10,15 @@ class FAirspaceEntity;
 class FAirspaceLevel;
 class FGridPoint;
 class FPointerList;
+class FReportSink;
+class FWorkProgress;
 
 class FOpenAirExport {
  public:
-  FOpenAirExport(const CString& path, FAirspace* airspace) : path_(path), airspace_(airspace) {}
+  // The writing tells the sink what it wrote (or that there was nothing) and shows its stages
+  // on the progress.
+  FOpenAirExport(const CString& path, FAirspace* airspace, FReportSink& sink, FWorkProgress& progress)
+      : path_(path), airspace_(airspace), sink_(sink), progress_(progress) {}
   // 1 when the file was written or there was nothing to write (W1792); 0 without path or
   // airspace, or when the file could not be written whole (the old file stays).
   int Export();
@@ -31,4 +36,6 @@ class FOpenAirExport {
  private:
   CString path_;
   FAirspace* airspace_;
+  FReportSink& sink_;
+  FWorkProgress& progress_;
 };

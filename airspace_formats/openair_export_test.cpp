@@ -20,18 +20,21 @@
 #include "airspace_formats/notam_export.h"
 #include "airspace_formats/openair_export.h"
 #include "airspace_formats/openair_merge.h"
+#include "airspace_formats/string_ids.h"
 #include "drawing/command_cursor.h"
 #include "drawing/command_list.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/import_status.h"
 #include "foundation/pointer_list.h"
 #include "geo/projection.h"
+#include "messages/test_report_sink.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
+#include "waypoints/string_ids.h"
 
 namespace {
 
@@ -145,7 +148,7 @@ TEST_F(OpenAirExport, TheShownNotamsReadBackAsTheZonesTheyWereMadeFrom) {
     shown.push_back(box.text);
     return IDOK;
   });
-  ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace()).Export(), 1);
+  ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace(), BoxReportSink(), StatusBarProgress()).Export(), 1);
   EXPECT_EQ(shown, std::vector<std::string>{"I0121  3 NOTAM zones exported to file '" + path + "'"});
   const std::vector<std::string> lines = Lines(path);
   ASSERT_GT(lines.size(), 10u);
@@ -205,7 +208,7 @@ TEST_F(OpenAirExport, AFullDiskKeepsTheOldFileAndAnnouncesNoExport) {
   });
   {
     const platform::testing::FileSizeLimit full(400);
-    EXPECT_EQ(FOpenAirExport(path.c_str(), &Airspace()).Export(), 0);
+    EXPECT_EQ(FOpenAirExport(path.c_str(), &Airspace(), BoxReportSink(), StatusBarProgress()).Export(), 0);
   }
   EXPECT_EQ(Lines(path), std::vector<std::string>{"yesterday"});
   ASSERT_FALSE(shown.empty());
@@ -228,7 +231,8 @@ TEST_F(OpenAirExport, EachShownNotamGivesTheDrawingsItChose) {
   notams[2]->SetFlags(notams[2]->GetFlags() & ~FDrawingEntity::kFlagBuilt);
   ASSERT_TRUE(notams[2]->IsHidden());
   FPointerList chosen;
-  FOpenAirExport(programFolder.File("x.txt").c_str(), &Airspace()).ChooseDrawings(chosen);
+  FOpenAirExport(programFolder.File("x.txt").c_str(), &Airspace(), BoxReportSink(), StatusBarProgress())
+      .ChooseDrawings(chosen);
   ASSERT_EQ(chosen.GetCount(), 2);
   EXPECT_EQ(chosen.GetHead(), circle);
   EXPECT_EQ(static_cast<FAirspaceEntity*>(chosen.GetTail())->GetParent(), notams[1]);
@@ -279,7 +283,7 @@ TEST_F(OpenAirExport, EveryLevelKindAndAnyRadiusReadBackWithinAMetre) {
   }
   platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
   const std::string path = programFolder.File("levels.txt");
-  ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace()).Export(), 1);
+  ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace(), BoxReportSink(), StatusBarProgress()).Export(), 1);
   const std::vector<std::string> lines = Lines(path);
   for (const auto& c : cases)
     for (const char* line : {c.baseLine, c.topLine, c.circleLine})
@@ -309,10 +313,41 @@ TEST_F(OpenAirExport, WithNoNotamShownNoFileIsMade) {
     shown.push_back(box.text);
     return IDOK;
   });
-  EXPECT_EQ(FOpenAirExport(path.c_str(), &Airspace()).Export(), 1);
+  EXPECT_EQ(FOpenAirExport(path.c_str(), &Airspace(), BoxReportSink(), StatusBarProgress()).Export(), 1);
   EXPECT_FALSE(std::filesystem::exists(path));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "W1792  Warning - no NOTAMs available for export");
+}
+
+// The writing tells the sink and progress it is handed, and shows nothing itself.
+TEST_F(OpenAirExport, TheWritingReportsToTheSinkAndProgressItIsHanded) {
+  const std::string source = programFolder.File("source.txt");
+  std::ofstream(source, std::ios::binary) << kSource;
+  ASSERT_EQ(Import(source), 1);
+  const std::string path = programFolder.File("notams.txt");
+  std::vector<std::string> shown;
+  platform::testing::AnswerMessageBoxesWith([&](const platform::testing::ShownMessageBox& box) {
+    shown.push_back(box.text);
+    return IDOK;
+  });
+
+  messages_testing::RecordingReportSink none;
+  messages_testing::RecordingProgress unused;
+  EXPECT_EQ(FOpenAirExport(path.c_str(), &Airspace(), none, unused).Export(), 1);
+  EXPECT_EQ(none.ReportIds(), std::vector<UINT>{kIdsNoNotamsToExport});
+  EXPECT_TRUE(unused.calls.empty());
+
+  MakeNotams();
+  messages_testing::RecordingReportSink sink;
+  messages_testing::RecordingProgress progress;
+  ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace(), sink, progress).Export(), 1);
+  ASSERT_EQ(sink.ReportIds(), std::vector<UINT>{kIdsExportedToFile});
+  EXPECT_EQ(sink.reports[0].Severity, FReportSeverity::kInformation);
+  EXPECT_EQ(sink.reports[0].Arguments, (std::vector<CString>{"3 NOTAM zones", path.c_str()}));
+  EXPECT_EQ(progress.calls, (std::vector<std::string>{"begin " + std::to_string(kIdsExportingDefinitions) + " " +
+                                                          std::to_string(Airspace().GetEntities().GetCount()),
+                                                      "step 1", "step 1", "step 1", "end"}));
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(OpenAirExport, TheCommandAsksForThePathAndRemembersIt) {

@@ -63,7 +63,7 @@ std::unique_ptr<FXMLEntity> MakeReader(LONG tagId, const FXMLTagwords* tagwords)
 
 }  // namespace
 
-FWorkProgress& FXMLEntity::ReadingProgress() const {
+FWorkProgress& FXMLEntity::WorkProgress() const {
   static FNoProgress unwatched;
   return progress_ ? *progress_ : unwatched;
 }
@@ -88,7 +88,7 @@ void FXMLEntity::ReadNested(FStreamFile& stream, FImportStatus& status, FDrawing
   FXMLItem tag;
   while (stream.NextTag(tag, status)) {
     tag.ParseTag(status);
-    SendStreamProgress(stream, ReadingProgress());
+    SendStreamProgress(stream, WorkProgress());
     if (!ProcessTag(tag, stream, status, entity)) return;
     tag.Reset();
   }
@@ -123,14 +123,14 @@ LONG FXMLEntity::AcceptNestedTag(FXMLItem& tag, FStreamFile& stream, FImportStat
   if (id != 0)
     status.AddToCount(StrLoad(kIdsTagsCount), 1);
   else
-    tag.SkipElement(stream, status, ReadingProgress());
+    tag.SkipElement(stream, status, WorkProgress());
   return id;
 }
 
 void FXMLEntity::ProcessNested(FXMLItem& tag, FStreamFile& stream, FImportStatus& status, FDrawingEntity* entity) {
   if (!tagwords_) return;
   const LONG id = AcceptNestedTag(tag, stream, status);
-  if (std::unique_ptr<FXMLEntity> reader = Create(id, tagwords_, ReadingProgress())) {
+  if (std::unique_ptr<FXMLEntity> reader = Create(id, tagwords_, WorkProgress())) {
     reader->TakeComments(commentLines_);
     reader->Merge(entity, tag, stream, status);
     return;

@@ -73,8 +73,8 @@ class FXMLEntity : public FItem {
   const CString& GetTagName() const { return tagName_; }
   const FIntegerList& GetAllowed() const { return allowed_; }
   FStringList& GetCommentLines() { return commentLines_; }
-  // The progress Create handed it; a reader made otherwise reads unwatched.
-  FWorkProgress& ReadingProgress() const;
+  // The progress Create handed it; a reader or writer made otherwise works unwatched.
+  FWorkProgress& WorkProgress() const;
   // A circle past half the Earth's circumference was read (reported at its tag): the element's
   // zone is not to be kept.
   BOOL IsRefused() const { return refused_; }

@@ -10,13 +10,13 @@
 #include "drawing/command.h"
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
 #include "foundation/text_file.h"
 #include "foundation/xml_text.h"
 #include "geo/grid_point.h"
 #include "map/map_document.h"
 #include "map/waypoint.h"
+#include "messages/work_progress.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ int FXMLEntity::WriteEndTag(FTextFile& file, FAirspaceEntity* entity) {
   if (!FAirspace::GetChartAirspace() || !entity || !tagwords_) return 0;
   const CString name = tagwords_->GetNameById(static_cast<LONG>(entity->GetEntityKind()));
   if (!file.WriteIndentedLine(StrXmlEndTag(name), entity->GetDepth() * kIndentStep)) return 0;
-  SendProgressStep(1);
+  WorkProgress().Step(1);
   return 1;
 }
 
@@ -265,6 +265,6 @@ int FXMLWaypoint::Write(FTextFile& file, FAirspaceEntity* entity) {
   if (!file.WriteIndentedLine(StrXmlEmptyTag(GetTagwords()->GetNameById(kXmlWaypoint), attributes),
                               entity->GetDepth() * kIndentStep))
     return 0;
-  SendProgressStep(1);
+  WorkProgress().Step(1);
   return 1;
 }

@@ -19,6 +19,7 @@
 #include "foundation/time_stamp.h"
 #include "foundation/whole_text_file.h"
 #include "messages/message.h"
+#include "messages/report_sink.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "ui/path_prompts.h"
@@ -70,10 +71,10 @@ BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity, const F
   return TRUE;
 }
 
-int ExportZone(FAirspaceEntity* entity) {
+int ExportZone(FAirspaceEntity* entity, FReportSink& sink) {
   if (!entity) return 0;
   if (!ZoneOf(entity) || !FAirspace::GetChartAirspace()) {
-    FMessage::WithArgument(kIdsExportNoZone, entity->GetQualifiedName()).ShowWarning();
+    sink.Warn(kIdsExportNoZone, {entity->GetQualifiedName()});
     return 0;
   }
   FChartManager* manager = CurrentChartManager();
@@ -87,6 +88,6 @@ int ExportZone(FAirspaceEntity* entity) {
     return file.WriteLine(kDeclaration, 0) && ExportZoneDrawingCommands(file, entity, projection);
   });
   if (!written) return 0;
-  FMessage::WithTwoArguments(kIdsSavedAsFile, entity->GetQualifiedName(), path).ShowInformation();
+  sink.Inform(kIdsSavedAsFile, {entity->GetQualifiedName(), path});
   return 1;
 }

@@ -7,6 +7,7 @@
 class FAirspaceEntity;
 class FTextFile;
 class FProjection;
+class FReportSink;
 
 // The zone the entity is or belongs to: the header comments ("Zone '%1' exported at '%2'",
 // the limits and type), the zone element, its drawing and, for a segment, its cross-sections.
@@ -15,5 +16,5 @@ class FProjection;
 BOOL ExportZoneDrawingCommands(FTextFile& file, FAirspaceEntity* entity, const FProjection* projection);
 
 // Asks for the path (from the chart's "AirspaceExport", stored again), writes the file and
-// shows I0120. An entity under no zone gets a warning and no file. 1 when written.
-int ExportZone(FAirspaceEntity* entity);
+// tells the sink I0120. An entity under no zone gets a warning and no file. 1 when written.
+int ExportZone(FAirspaceEntity* entity, FReportSink& sink);

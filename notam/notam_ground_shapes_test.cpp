@@ -127,7 +127,7 @@ TEST_F(NotamGroundShapes, CirclesArcsAndRoutesKeepTheirGroundDistanceAtEveryLati
 
   // Written as OpenAir, each circle reads back as the 2 NM the NOTAM gave, at every latitude.
   const std::string path = programFolder.File("notams.txt");
-  ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace()).Export(), 1);
+  ASSERT_EQ(FOpenAirExport(path.c_str(), &Airspace(), BoxReportSink(), StatusBarProgress()).Export(), 1);
   std::ifstream in(path);
   std::vector<std::string> circles;
   for (std::string line; std::getline(in, line);)

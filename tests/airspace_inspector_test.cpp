@@ -319,7 +319,7 @@ TEST_F(AirspaceInspector, TheZoneExportReadsBackAsTheSameZone) {
   const std::string path = (std::filesystem::path(programFolder.Path()) / "zone.xml").string();
   platform::testing::ChooseFiles({path});
   platform::testing::ForgetShownMessageBoxes();
-  EXPECT_EQ(ExportZone(zone), 1);
+  EXPECT_EQ(ExportZone(zone, BoxReportSink()), 1);
   platform::ResetClock();
   const std::string text = Bytes(path);
   const std::string name = zone->GetName().GetString();
@@ -352,7 +352,7 @@ TEST_F(AirspaceInspector, AFailedExportKeepsTheOldFileAndAnEntityUnderNoZoneWrit
   platform::testing::ForgetShownMessageBoxes();
   {
     const platform::testing::FileSizeLimit full(40);
-    EXPECT_EQ(ExportZone(zone), 0);
+    EXPECT_EQ(ExportZone(zone, BoxReportSink()), 0);
   }
   EXPECT_EQ(Bytes(path), "old");
   bool error = false, saved = false;
