@@ -15,11 +15,9 @@
 #include "geo/geometry_constants.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
-#include "map/map_document.h"
 #include "map/waypoint.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "storage/options_document.h"
 #include "tasks/string_ids.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
@@ -71,14 +69,12 @@ void MarkRepeatedLines(FCommandList& commands) {
 
 }  // namespace
 
-FTask::FTask(BOOL buildStart, WORD projectionId)
+FTask::FTask(BOOL buildStart, WORD projectionId, FWaypoints* chartWaypoints, const CString& startLabel)
     : projectionId_(projectionId), outline_(std::make_unique<FDrawingEntity>(0, FGridLine())) {
-  if (!buildStart || (FDwordOption("TASK", "BuildFlags", 1).GetValue() & 1) == 0) return;
-  const ROroDocument* document = GetActiveMapDocument();
-  const FOptionsDocument* chartStrings = GetOptionsDocument();
-  if (!document || !document->GetCurrentChart() || !chartStrings) return;
-  const CString label = chartStrings->ReadChartString("Start", CString());
-  if (!label.IsEmpty()) AppendWaypointByLabel(label);
+  if (!buildStart || !chartWaypoints || startLabel.IsEmpty()) return;
+  if ((FDwordOption("TASK", "BuildFlags", 1).GetValue() & 1) == 0) return;
+  const FWaypoint start = chartWaypoints->FindByLabel(startLabel);
+  if (!start.IsUndefined()) InsertPoint(GetPointCount(), start);
 }
 
 FTask::FTask(const FTask& source) : FTask(FALSE, 1) {

@@ -18,6 +18,7 @@ class FGridPolyline;
 class FTaskControl;
 class FTaskEntry;
 class FWaypoint;
+class FWaypoints;
 
 class FTask : public FObject {
  public:
@@ -26,8 +27,10 @@ class FTask : public FObject {
   static constexpr int kMostPoints = 32767;
 
   // An empty task of the projection (1: the document's own). With buildStart, option
-  // "TASK,BuildFlags,1,1" and a current chart, the chart's "Start" waypoint becomes its start.
-  FTask(BOOL buildStart, WORD projectionId);
+  // "TASK,BuildFlags,1,1" and the chart's waypoint table, the table's waypoint of the chart's
+  // "Start" label becomes its start.
+  FTask(BOOL buildStart, WORD projectionId, FWaypoints* chartWaypoints = nullptr,
+        const CString& startLabel = CString());
   // A copy of every entry (zones cloned), the name, labels and projection id when the source
   // has at least two points; else an empty task of projection 1.
   FTask(const FTask& source);

@@ -221,12 +221,15 @@ TEST_F(TaskFromChart, PointsComeFromTheChartsWaypointsByLabel) {
   EXPECT_EQ(task.GetName(), "Bravo Hill Goal");
   EXPECT_NE(task.GetZone(1), nullptr);
 
-  // A task built with its start takes the chart's "Start".
+  // A task built with its start takes the chart's "Start" from the table it is handed.
   manager.WriteChartString("Start", "BRV");
-  EXPECT_EQ(FTask(TRUE, 1).GetPointLabel(0), "BRV");
-  EXPECT_EQ(FTask(FALSE, 1).GetPointCount(), 0);
+  const auto start = [this] { return manager.ReadChartString("Start", CString()); };
+  FWaypoints* table = document.GetChartWaypoints();
+  EXPECT_EQ(FTask(TRUE, 1, table, start()).GetPointLabel(0), "BRV");
+  EXPECT_EQ(FTask(FALSE, 1, table, start()).GetPointCount(), 0);
+  EXPECT_EQ(FTask(TRUE, 1, nullptr, start()).GetPointCount(), 0);
   manager.WriteChartString("Start", "NONE");
-  EXPECT_EQ(FTask(TRUE, 1).GetPointCount(), 0);
+  EXPECT_EQ(FTask(TRUE, 1, table, start()).GetPointCount(), 0);
 }
 
 TEST_F(TaskFromChart, NameType1NamesTheTaskByItsLabels) {

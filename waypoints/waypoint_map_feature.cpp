@@ -2,6 +2,7 @@
 
 #include "graphics/oro_context.h"
 #include "map/oro_layer.h"
+#include "waypoints/waypoint_document.h"
 
 namespace {
 
@@ -30,13 +31,15 @@ void PWaypointFeature::ScaleFeature(ROroContext* context, const FGridRect& area)
 void PWaypointFeature::Draw(ROroContext* context, const FRect& pixels) {
   // The layer's redraws keep the lines of their marks; one held here could be drawn by the
   // pointer's thread and the redraw's at once.
-  DrawWaypointMark(layer_, context, pixels, mark_, nullptr);
+  DrawWaypointMark(layer_, context, pixels, mark_, nullptr, GetWaypointDocument());
 }
 
 int PWaypointFeature::DrawShading(ROroContext* context, const FRect& pixels) {
   (void)pixels;
-  return DrawWaypointMarkShading(layer_, context, mark_);
+  return DrawWaypointMarkShading(layer_, context, mark_, GetWaypointDocument());
 }
+
+BOOL PWaypointFeature::IsTaskPoint() const { return IsTaskWaypointMark(layer_, mark_, GetWaypointDocument()); }
 
 void PWaypointFeature::DrawSelected(ROroContext* context, const FRect& pixels) {
   if (!context || !layer_ || layer_->IsHidden(-1)) return;

@@ -30,7 +30,7 @@ class PWaypointFeature : public ROroFeature {
   int DrawShading(ROroContext* context, const FRect& pixels) override;
   BOOL MoveToPixel(ROroContext* context, const FPoint& pixel) override;
   // The task layer is shown in the same layer list and the task has this label as a turn point.
-  BOOL IsTaskPoint() const { return IsTaskWaypointMark(layer_, mark_); }
+  BOOL IsTaskPoint() const;
 
  private:
   void TakeGeometry() { SetPixelGeometry(mark_.centre, mark_.extent); }

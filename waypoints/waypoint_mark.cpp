@@ -96,17 +96,16 @@ LONG FWaypointMark::HitDistance(const FPoint& pixel) const {
   return ROroFeature::HitDistanceFor(centre, extent, pixel);
 }
 
-bool IsTaskWaypointMark(const ROroLayer* layer, const FWaypointMark& mark) {
+bool IsTaskWaypointMark(const ROroLayer* layer, const FWaypointMark& mark, const FWaypointDocument* document) {
   if (!layer || layer->IsHidden(kLayerTask) || !layer->FindSiblingLayer(kLayerTask)) return false;
-  const FWaypointDocument* document = GetWaypointDocument();
   return document && document->IsTaskWaypoint(mark.labelText);
 }
 
 void DrawWaypointMark(const ROroLayer* layer, ROroContext* context, const FRect& pixels, const FWaypointMark& mark,
-                      platform::gdi::KeptLine* kept) {
+                      platform::gdi::KeptLine* kept, const FWaypointDocument* document) {
   if (!context || IsMarkLayerHidden(layer)) return;
   const bool highlighted = IsHighlightingContext(context);
-  if (!highlighted && IsTaskWaypointMark(layer, mark)) return;
+  if (!highlighted && IsTaskWaypointMark(layer, mark, document)) return;
   const auto drawLabel = [&] {
     if (!mark.label.IsUndefined() && LabelReaches(mark.label, pixels))
       DrawLabelBox(context, mark.label, mark.labelText, kept);
@@ -125,13 +124,14 @@ void DrawWaypointMark(const ROroLayer* layer, ROroContext* context, const FRect&
   context->PopColours();
 }
 
-int DrawWaypointMarkShading(const ROroLayer* layer, ROroContext* context, const FWaypointMark& mark) {
+int DrawWaypointMarkShading(const ROroLayer* layer, ROroContext* context, const FWaypointMark& mark,
+                            const FWaypointDocument* document) {
   if (!context) return 0;
   if (mark.centre.IsUndefined() || mark.square.IsUndefined() || (context->GetFlags() & kContextNoShading) ||
       IsMarkLayerHidden(layer))
     return 1;
   const bool highlighted = IsHighlightingContext(context);
-  if (!highlighted && IsTaskWaypointMark(layer, mark)) return 1;
+  if (!highlighted && IsTaskWaypointMark(layer, mark, document)) return 1;
   LONG image = 0;
   if (IsKind(mark, context, FWaypointMark::kAirfieldLetters)) {
     image = FWaypointMark::kImageAirfield;

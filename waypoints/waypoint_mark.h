@@ -15,6 +15,7 @@
 #include "platform/core/cstring.h"
 #include "platform/gdi/kept_line.h"
 
+class FWaypointDocument;
 class FWaypoints;
 class PWaypointFeature;
 class ROroContext;
@@ -66,13 +67,16 @@ struct FWaypointMark {
   PWaypointFeature* feature = nullptr;
 };
 
-// The layer's drawing of a mark (nothing while the layer is hidden or missing); the kept line
-// lays the label out once for every redraw.
+// The layer's drawing of a mark (nothing while the layer is hidden or missing, nor for a task
+// point of the document's while not highlighted); the kept line lays the label out once for
+// every redraw.
 void DrawWaypointMark(const ROroLayer* layer, ROroContext* context, const FRect& pixels, const FWaypointMark& mark,
-                      platform::gdi::KeptLine* kept);
+                      platform::gdi::KeptLine* kept, const FWaypointDocument* document);
 // 0 without a context or symbol, else 1.
-int DrawWaypointMarkShading(const ROroLayer* layer, ROroContext* context, const FWaypointMark& mark);
-// The task layer is shown beside the layer and the task has the mark's label as a turn point.
-bool IsTaskWaypointMark(const ROroLayer* layer, const FWaypointMark& mark);
+int DrawWaypointMarkShading(const ROroLayer* layer, ROroContext* context, const FWaypointMark& mark,
+                            const FWaypointDocument* document);
+// The task layer is shown beside the layer and the document's task has the mark's label as a
+// turn point.
+bool IsTaskWaypointMark(const ROroLayer* layer, const FWaypointMark& mark, const FWaypointDocument* document);
 // Whether the text holds any of the letters.
 BOOL HoldsAnyOf(const CString& text, const char* letters);

@@ -113,11 +113,12 @@ bool FWaypointNodeFeature::DrawChildren(ROroContext* context, bool shading, cons
   FRect clip = context->GetPixelRect();
   clip.OffsetBy(FPoint(-origin.x, -origin.y));
   context->PushWindowOrigin(FPoint(-origin.x, -origin.y));
+  const FWaypointDocument* document = GetWaypointDocument();
   for (FWaypointMark& mark : marks_) {
     if (shading) {
-      DrawWaypointMarkShading(layer_, context, mark);
+      DrawWaypointMarkShading(layer_, context, mark, document);
     } else {
-      DrawWaypointMark(layer_, context, clip, mark, &mark.kept);
+      DrawWaypointMark(layer_, context, clip, mark, &mark.kept, document);
     }
   }
   context->PopWindowOrigin();
