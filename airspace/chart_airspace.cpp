@@ -9,6 +9,7 @@
 #include "map/map_document.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 
@@ -31,8 +32,8 @@ void FChartAirspace::QuerySaveChanges() {
 
 int FChartAirspace::LoadAirspace() {
   if (airspace_ && airspace_->HasUnsavedChanges())
-    if (FApplication* app = GetApplication())
-      app->WriteLog(FMessage::WithArgument(kIdsChangesDiscarded, StrLoad(kIdsAirspaceWord)).GetText(), 0, FALSE);
+    if (FRunLog* log = GetRunLog())
+      log->WriteLog(FMessage::WithArgument(kIdsChangesDiscarded, StrLoad(kIdsAirspaceWord)).GetText(), 0, FALSE);
   airspace_.reset();
   std::unique_ptr<FAirspace> airspace(new (std::nothrow) FAirspace(manager_.ReadChartString("AirspaceLayer", CString())));
   if (!airspace) {

@@ -17,6 +17,7 @@
 #include "messages/application.h"
 #include "messages/col_str.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"
 #include "messages/trace_text.h"
@@ -127,7 +128,7 @@ void FTransitResult::Report(FStringList* lines) {
 
 CString FTransitResult::Dump(const CString& detail) {
   const FAirspaceEntity* zone = GetZone();
-  if (FTrace* trace = GetApplication() ? GetApplication()->GetTrace() : nullptr) {
+  if (FTrace* trace = GetRunLog() ? GetRunLog()->GetTrace() : nullptr) {
     CString text = StrTraceText(zone ? zone->GetQualifiedName() : CString());
     StrAppendWord(text, StrDescribeFlightRange(range_));
     trace->Write(text, 0);

@@ -29,6 +29,7 @@
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/report_sink.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/work_progress.h"
 #include "waypoints/string_ids.h"
@@ -112,7 +113,7 @@ FStringList FOpenAirExport::ZoneLines(FAirspaceEntity* zone) {
   FStringList lines;
   const FCommandList* commands = zone ? zone->GetCommandList() : nullptr;
   if (!commands || !HasOutline(commands)) {
-    if (FApplication* app = GetApplication()) app->ReportLogicError("OpnAirShpe:Expt:E001", CString());
+    if (FRunLog* log = GetRunLog()) log->ReportLogicError("OpnAirShpe:Expt:E001", CString());
     return lines;
   }
   BOOL pointsWritten = TRUE;

@@ -7,6 +7,7 @@
 #include "foundation/reporting.h"
 #include "messages/application.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "storage/storage_describers.h"
 #include "tasks/string_ids.h"
 #include "tasks/task_store.h"
@@ -39,8 +40,8 @@ BOOL FWaypointTaskStore::CreateFile() {
     store_.reset();
     return 0;
   }
-  if (FApplication* app = GetApplication())
-    app->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, FTaskStore::GetKindName(), store_->GetFileName()).GetText(),
+  if (FRunLog* log = GetRunLog())
+    log->WriteLog(FMessage::WithTwoArguments(kIdsFileCreated, FTaskStore::GetKindName(), store_->GetFileName()).GetText(),
                   0, FALSE);
   return 1;
 }

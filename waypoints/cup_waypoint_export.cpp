@@ -6,6 +6,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "platform/core/text_format.h"
 #include "waypoints/cup_header.h"
@@ -45,8 +46,8 @@ CString CupElevation(const CWaypointRecord& record) {
 BOOL FWaypointExportCUP::Export() {
   if (path_.IsEmpty() || !table_) return 0;
   FImportStatus status(CString(), FImportStatus::kErrors | FImportStatus::kWarnings);
-  if (FApplication* app = GetApplication())
-    app->WriteLog(FMessage::WithTwoArguments(kIdsExportingFromTo, table_->GetFileName(), path_).GetText(), 0, FALSE);
+  if (FRunLog* log = GetRunLog())
+    log->WriteLog(FMessage::WithTwoArguments(kIdsExportingFromTo, table_->GetFileName(), path_).GetText(), 0, FALSE);
   FStringList header;
   header.AddTail(kCupHeader);
   const BOOL written = WriteRecords(header, [&status](const CWaypointRecord& record, CString& line) {

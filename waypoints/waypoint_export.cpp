@@ -8,6 +8,7 @@
 #include "foundation/units_definitions.h"
 #include "foundation/whole_text_file.h"
 #include "messages/application.h"
+#include "messages/run_tables.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
@@ -36,8 +37,8 @@ BOOL FWaypointExport::WriteRecords(const FStringList& headerLines, const MakeLin
 
 BOOL FCSVWaypointExport::Export() {
   if (path_.IsEmpty() || !table_) return 0;
-  const FApplication* app = GetApplication();
-  const FDictionary* dictionary = app ? app->GetDictionary() : nullptr;
+  const FRunTables* tables = GetRunTables();
+  const FDictionary* dictionary = tables ? tables->GetDictionary() : nullptr;
   const FFieldList* format = dictionary ? dictionary->FindFormat("waypoint record") : nullptr;
   if (!format) return 0;
   FStringList header;

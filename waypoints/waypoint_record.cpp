@@ -7,6 +7,7 @@
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "geo/geo_coordinate.h"
+#include "messages/run_log.h"
 #include "platform/core/text_format.h"
 #include "messages/application.h"
 #include "messages/trace.h"
@@ -150,8 +151,8 @@ FStringMap CWaypointRecord::GetFieldMap() const {
 }
 
 CString CWaypointRecord::Dump(const CString& detail) {
-  FApplication* app = GetApplication();
-  FTrace* trace = app ? app->GetTrace() : nullptr;
+  FRunLog* log = GetRunLog();
+  FTrace* trace = log ? log->GetTrace() : nullptr;
   if (!trace) return detail;
   FStringMap fields = GetFieldMap();
   fields.GetItem().SetName("waypoint record");

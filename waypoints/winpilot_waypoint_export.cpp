@@ -10,6 +10,7 @@
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
+#include "messages/run_tables.h"
 #include "messages/str_units.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
@@ -104,8 +105,8 @@ BOOL FWinpilotWaypointExport::Export() {
   comments.AddTail("* " + FMessage::WithTwoArguments(kIdsCountFromSource, count, table_->GetFileName()).GetText());
 
   CString unitLetter;
-  const FApplication* app = GetApplication();
-  const FDictionary* dictionary = app ? app->GetDictionary() : nullptr;
+  const FRunTables* tables = GetRunTables();
+  const FDictionary* dictionary = tables ? tables->GetDictionary() : nullptr;
   if (const FUnitsDefinition* units = dictionary ? dictionary->FindUnits("Height") : nullptr) {
     CString unitsName = units->GetUnitsName();
     unitLetter = unitsName.MakeUpper().Left(1);
