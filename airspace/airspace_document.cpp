@@ -1,7 +1,7 @@
 #include "airspace/airspace_document.h"
 
 #include "charts/flight_chart_manager.h"
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FAirspaceDocument* GetAirspaceDocument() {
   return ActiveDocumentAs<FAirspaceDocument>();

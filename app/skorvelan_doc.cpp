@@ -31,7 +31,7 @@
 #include "map/dynamic_layers.h"
 #include "map/main_window_redraw.h"
 #include "map/oro_window.h"
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"

@@ -19,7 +19,7 @@
 #include "platform/mfc/dynamic_creation.h"
 #include "replay/replay_document.h"
 #include "shell/shell_document.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 #include "tasks/current_task.h"
 #include "ui/chart_grid.h"
 

@@ -1,6 +1,6 @@
 #include "charts/chart_display.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FChartDisplay* ActiveChartDisplay() {
   return ActiveDocumentAs<FChartDisplay>();

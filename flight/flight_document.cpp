@@ -1,6 +1,6 @@
 #include "flight/flight_document.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FFlightDocument* GetFlightDocument() {
   return ActiveDocumentAs<FFlightDocument>();

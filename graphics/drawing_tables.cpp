@@ -1,6 +1,6 @@
 #include "graphics/drawing_tables.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 const FDrawingTables* ActiveDrawingTables() {
   return ActiveDocumentAs<const FDrawingTables>();

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "foundation/document.h"
+#include "graphics/document.h"
 #include "foundation/dword_option.h"
 #include "foundation/point.h"
 #include "foundation/rect.h"
@@ -15,7 +15,7 @@
 #include "graphics/monochrome.h"
 #include "graphics/silhouette_drawing.h"
 #include "graphics/string_ids.h"
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 #include "messages/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/document.h"
+#include "graphics/document.h"
 #include "foundation/integer_list.h"
 #include "graphics/silhouette_set.h"
 #include "messages/application.h"

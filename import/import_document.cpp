@@ -1,6 +1,6 @@
 #include "import/import_document.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FImportDocument* GetImportDocument() {
   return ActiveDocumentAs<FImportDocument>();

@@ -10,7 +10,7 @@
 #include "foundation/colour.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
-#include "foundation/document.h"
+#include "graphics/document.h"
 #include "foundation/rounded_division.h"
 #include "foundation/string_list.h"
 #include "foundation/string_option.h"

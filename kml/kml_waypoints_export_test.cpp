@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/document.h"
+#include "graphics/document.h"
 #include "kml/kml_test_support.h"
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 #include "messages/private_messages.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"

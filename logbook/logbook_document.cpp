@@ -1,6 +1,6 @@
 #include "logbook/logbook_document.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FLogbookDocument* GetLogbookDocument() {
   return ActiveDocumentAs<FLogbookDocument>();

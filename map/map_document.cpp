@@ -21,7 +21,7 @@
 #include "map/string_ids.h"
 #include "map/text_colours.h"
 #include "map/text_styles.h"
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 #include "messages/application.h"
 #include "messages/plural.h"
 

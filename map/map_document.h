@@ -13,7 +13,7 @@
 
 #include "charts/chart_display.h"
 #include "foundation/definition_set.h"
-#include "foundation/document.h"
+#include "graphics/document.h"
 #include "foundation/integer_list.h"
 #include "foundation/item_list.h"
 #include "foundation/item_set.h"

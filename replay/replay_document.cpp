@@ -1,6 +1,6 @@
 #include "replay/replay_document.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FReplayDocument* GetReplayDocument() {
   return ActiveDocumentAs<FReplayDocument>();

@@ -1,6 +1,6 @@
 #include "shell/shell_document.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FShellDocument* GetShellDocument() {
   return ActiveDocumentAs<FShellDocument>();

@@ -1,6 +1,6 @@
 #include "tasks/current_task.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FTask* GetCurrentTask() {
   const auto* holder = ActiveDocumentAs<const FTaskHolder>();

@@ -15,7 +15,7 @@
 #include "platform/win/virtual_keys.h"
 #include "shell/shell_document.h"
 #include "shell/tool_manager.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 #include "tasks/current_task.h"
 #include "tasks/finishline_dialog.h"
 #include "tasks/new_task_listbox.h"

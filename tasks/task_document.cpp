@@ -1,6 +1,6 @@
 #include "tasks/task_document.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FTaskDocument* GetTaskDocument() {
   return ActiveDocumentAs<FTaskDocument>();

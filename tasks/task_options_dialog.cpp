@@ -3,7 +3,7 @@
 #include "foundation/dword_option.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 #include "tasks/finishline_dialog.h"
 #include "tasks/piezone_dialog.h"
 

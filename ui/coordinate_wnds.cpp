@@ -4,7 +4,7 @@
 #include "foundation/integer_list.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geo_point.h"
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 #include "ui/chart_grid.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FOptionsDocument* GetOptionsDocument() {
   return ActiveDocumentAs<FOptionsDocument>();

@@ -9,7 +9,7 @@
 #include "messages/trace_format.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 #include "ui/map_pages.h"
 
 namespace {

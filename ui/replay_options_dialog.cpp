@@ -6,7 +6,7 @@
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 
 namespace {
 

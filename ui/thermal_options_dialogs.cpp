@@ -6,7 +6,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 
 namespace {
 

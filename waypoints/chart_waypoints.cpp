@@ -12,7 +12,7 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "storage/file_type_list.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 #include "ui/path_prompts.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"

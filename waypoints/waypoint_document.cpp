@@ -1,6 +1,6 @@
 #include "waypoints/waypoint_document.h"
 
-#include "messages/active_document.h"
+#include "graphics/active_document.h"
 
 FWaypointDocument* GetWaypointDocument() {
   return ActiveDocumentAs<FWaypointDocument>();

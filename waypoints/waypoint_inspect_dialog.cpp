@@ -19,7 +19,7 @@
 #include "platform/win/message_pointer.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_messages.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 #include "ui/window_helpers.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_document.h"

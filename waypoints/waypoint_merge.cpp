@@ -34,7 +34,7 @@
 #include "messages/update_hints.h"
 #include "platform/core/text_format.h"
 #include "platform/mfc/win_app.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 #include "storage/string_ids.h"
 #include "ui/selection_dialogs.h"
 #include "ui/string_ids.h"

@@ -20,7 +20,7 @@
 #include "platform/sys/file.h"
 #include "platform/sys/work_files.h"
 #include "storage/blocked_file.h"
-#include "storage/options_document.h"
+#include "ui/options_document.h"
 #include "ui/path_prompts.h"
 #include "waypoints/label_index.h"
 #include "waypoints/string_ids.h"

@@ -1,4 +1,4 @@
-#include "foundation/document.h"
+#include "graphics/document.h"
 
 #include "foundation/colour.h"
 
