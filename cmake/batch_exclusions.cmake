@@ -20,6 +20,7 @@ set_source_files_properties(
   app/skorvelan_doc.cpp
   shell/top_child.cpp
   foundation/ularge.cpp
+  foundation/text_file.cpp
   geo/grid_circle_polygon.cpp
   graphics/text_image.cpp
   graphics/text_image_extent.cpp
