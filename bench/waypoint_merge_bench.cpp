@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bench/bench_waypoint_chart.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
@@ -59,7 +61,7 @@ void Merge(benchmark::State& state, bool cup) {
     state.PauseTiming();
     auto table = std::make_unique<FWaypoints>(folder.File("club" + std::to_string(run++) + ".wpt").c_str());
     table->CreateFile();
-    FWaypointMerge merge(source.c_str());
+    FWaypointMerge merge(source.c_str(), BoxReportSink(), StatusBarProgress());
     state.ResumeTiming();
     merge.Merge(table.get(), settings);
     if (merge.GetInserted() != kLines)

@@ -11,6 +11,8 @@
 
 #include "bench/bench_growth.h"
 #include "bench/bench_waypoint_chart.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
@@ -45,7 +47,7 @@ void BM_WaypointCupMergeWithoutCodesGrowth(benchmark::State& state) {
     WriteCup(source, lines);
     auto table = std::make_unique<FWaypoints>(folder.File("club" + std::to_string(run++) + ".wpt").c_str());
     table->CreateFile();
-    FWaypointMerge merging(source.c_str());
+    FWaypointMerge merging(source.c_str(), BoxReportSink(), StatusBarProgress());
     return SecondsOf([&] {
       merging.Merge(table.get(), FWaypointMergeSettings());
       return merging.GetInserted() + merging.GetReplaced() == lines;

@@ -23,9 +23,9 @@
 BOOL FWaypoints::ExportTo(const CString& path) {
   BOOL written = 0;
   switch (PathGetFileTypeId(path)) {
-    case kFileTypeCsv: written = FCSVWaypointExport(path, this).Export(); break;
-    case kFileTypeWinPilot: written = FWinpilotWaypointExport(path, this).Export(); break;
-    case kFileTypeCup: written = FWaypointExportCUP(path, this).Export(); break;
+    case kFileTypeCsv: written = FCSVWaypointExport(path, this, StatusBarProgress()).Export(); break;
+    case kFileTypeWinPilot: written = FWinpilotWaypointExport(path, this, StatusBarProgress()).Export(); break;
+    case kFileTypeCup: written = FWaypointExportCUP(path, this, StatusBarProgress()).Export(); break;
     case kFileTypeKml: written = FKMLWaypointsExport(path, this, ActiveDocumentAs<const FDocument>(), BoxReportSink(), StatusBarProgress()).WriteDocument(); break;
     default: ReportLogic("Wpts:Expt:E001", CString()); return 0;
   }

@@ -7,6 +7,7 @@
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_export_test_support.h"
 
@@ -52,9 +53,9 @@ TEST_F(WaypointExport, AFailedExportKeepsTheOldFileAndSaysSo) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "W0200  Warning - 'Export' command failed\n\nExport from 'club.wpt' to '" + old +
                           "' did not complete");
-  EXPECT_FALSE(FWaypointExportCUP(Path("missing/out.cup").c_str(), table.get()).Export());
-  EXPECT_FALSE(FWaypointExportCUP(CString(), table.get()).Export());
-  EXPECT_FALSE(FWaypointExportCUP(Path("x.cup").c_str(), nullptr).Export());
+  EXPECT_FALSE(FWaypointExportCUP(Path("missing/out.cup").c_str(), table.get(), StatusBarProgress()).Export());
+  EXPECT_FALSE(FWaypointExportCUP(CString(), table.get(), StatusBarProgress()).Export());
+  EXPECT_FALSE(FWaypointExportCUP(Path("x.cup").c_str(), nullptr, StatusBarProgress()).Export());
   EXPECT_FALSE(std::filesystem::exists(Path("x.cup")));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/win/control_styles.h"
 #include "platform/win/focus.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
 #include "waypoints/waypoint_dialog_test_support.h"
 
 namespace {
@@ -22,7 +23,7 @@ class TemporaryEditDialogTest : public WaypointDialogTest {
  protected:
   void SetUp() override {
     WaypointDialogTest::SetUp();
-    temporary = Table()->GenerateTemporary(Chart()->GeoToGrid(FGeoPoint(52.3, -4.0)));
+    temporary = Table()->GenerateTemporary(Chart()->GeoToGrid(FGeoPoint(52.3, -4.0)), BoxReportSink());
     ASSERT_FALSE(temporary.IsUndefined());
     ASSERT_EQ(temporary.GetLabel(), "W001");
   }

@@ -12,6 +12,7 @@
 #include "platform/win/control_styles.h"
 #include "platform/win/window_messages.h"
 #include "tasks/task.h"
+#include "ui/box_report_sink.h"
 #include "waypoints/waypoint_dialog_test_support.h"
 #include "waypoints/waypoint_map_feature.h"
 
@@ -103,7 +104,7 @@ TEST_F(WaypointInspectDialogTest, ALabelFoundNowhereMakesNoWindowAndATemporarySh
   const auto boxes = ReportedCodes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("WptInspDlg:Cstr:E002"), std::string::npos) << boxes[0];
-  const FWaypoint temporary = Table()->GenerateTemporary(Chart()->GeoToGrid(FGeoPoint(52.3, -4.0)));
+  const FWaypoint temporary = Table()->GenerateTemporary(Chart()->GeoToGrid(FGeoPoint(52.3, -4.0)), BoxReportSink());
   auto made = Feature(temporary);
   ASSERT_NE(OpenOn(made.get()), nullptr);
   EXPECT_EQ(Text(open, Inspect::kNameId), "Waypoint001");

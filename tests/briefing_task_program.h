@@ -10,6 +10,8 @@
 #include "platform/testing/file_dialog_script.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
@@ -35,7 +37,7 @@ class BriefingTaskProgram : public ClockedProgram {
     if (!table) return nullptr;
     const std::string sites = programFolder.File("sites.cup");
     std::ofstream(sites, std::ios::binary) << kBriefingSites;
-    FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
+    FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress()).Merge(table, FWaypointMergeSettings());
     document->UpdateAllViews(nullptr, kHintWaypointsChanged);
     Run(200);
     return document;

@@ -35,6 +35,7 @@
 #include "platform/win/window.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
+#include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 #include "ui/window_helpers.h"
 #include "waypoints/merge_column_window.h"
@@ -103,7 +104,7 @@ TEST_F(PilotWorkflows, WaypointFileExportWritesAFileThatReadsBackAsTheTable) {
   Command(kCmdNewWaypointFile);
   FWaypoints* table = GetSkorvelanDoc()->GetChartWaypoints();
   ASSERT_NE(table, nullptr);
-  FWaypointMerge(WriteFile("sites.cup", kSites).c_str()).Merge(table, FWaypointMergeSettings());
+  FWaypointMerge(WriteFile("sites.cup", kSites).c_str(), BoxReportSink(), StatusBarProgress()).Merge(table, FWaypointMergeSettings());
   const std::vector<Site> sites = Sites(table);
   ASSERT_EQ(sites.size(), 4u);
 
@@ -119,7 +120,7 @@ TEST_F(PilotWorkflows, WaypointFileExportWritesAFileThatReadsBackAsTheTable) {
   // Read back into a table of its own, through the reader a pilot's merge uses.
   FWaypoints readBack(programFolder.File("read_back.wpt").c_str());
   ASSERT_TRUE(readBack.CreateFile());
-  FWaypointMerge(exported.c_str()).Merge(&readBack, FWaypointMergeSettings());
+  FWaypointMerge(exported.c_str(), BoxReportSink(), StatusBarProgress()).Merge(&readBack, FWaypointMergeSettings());
   const std::vector<Site> read = Sites(&readBack);
   ASSERT_EQ(read.size(), sites.size());
   for (size_t i = 0; i < read.size(); ++i) {

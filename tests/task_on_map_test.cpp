@@ -18,6 +18,8 @@
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
@@ -64,7 +66,7 @@ TEST_F(TaskOnMap, ThreeClicksNearWaypointsBuildAThreePointTask) {
   ASSERT_NE(table, nullptr);
   const std::string sites = programFolder.File("sites.cup");
   std::ofstream(sites, std::ios::binary) << kSites;
-  FWaypointMerge(sites.c_str()).Merge(table, FWaypointMergeSettings());
+  FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress()).Merge(table, FWaypointMergeSettings());
   document->UpdateAllViews(nullptr, kHintWaypointsChanged);
   Run(200);
 

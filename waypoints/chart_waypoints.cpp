@@ -13,7 +13,9 @@
 #include "messages/update_hints.h"
 #include "storage/file_type_list.h"
 #include "ui/options_document.h"
+#include "ui/box_report_sink.h"
 #include "ui/path_prompts.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoints.h"
 
@@ -103,5 +105,5 @@ void FChartWaypoints::MergeWaypoints() {
   manager_.WriteChartString("WaypointMerge", path);
   FWaypointMergeSettings settings;
   settings.ask = TRUE;
-  FWaypointMerge(path).Merge(waypoints_.get(), settings);
+  FWaypointMerge(path, BoxReportSink(), StatusBarProgress()).Merge(waypoints_.get(), settings);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
@@ -76,7 +78,7 @@ TEST_F(FreeLabel, TheRepositorysCupFilesGiveTheLabelsTheWalkGives) {
     if (entry.path().extension() != ".cup") continue;
     ++files;
     table = NewTable(entry.path().stem().string() + ".wpt");
-    FWaypointMerge(entry.path().string().c_str()).Merge(table.get(), {});
+    FWaypointMerge(entry.path().string().c_str(), BoxReportSink(), StatusBarProgress()).Merge(table.get(), {});
     std::vector<CString> names;
     FWaypointTableCursor cursor(table.get());
     while (cursor.Next()) names.push_back(cursor.GetWaypointRecord()->GetName());

@@ -14,6 +14,8 @@
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoint_record.h"
@@ -54,7 +56,7 @@ class WaypointReadersFuzz : public WaypointTableTest {
     platform::testing::EndNextDialogUnpainted(IDOK);
     const std::string path = programFolder.File(name);
     platform::testing::WriteBytes(path, bytes);
-    FWaypointMerge merge(path.c_str());
+    FWaypointMerge merge(path.c_str(), BoxReportSink(), StatusBarProgress());
     merge.Merge(table.get(), settings);
     platform::testing::ResetModalScript();
     CheckRecords(*table);
@@ -72,7 +74,7 @@ class WaypointReadersFuzz : public WaypointTableTest {
     {
       const auto table = Written();
       const std::string out = programFolder.File("written.csv");
-      ASSERT_TRUE(FCSVWaypointExport(out.c_str(), table.get()).Export());
+      ASSERT_TRUE(FCSVWaypointExport(out.c_str(), table.get(), StatusBarProgress()).Export());
       seeds.push_back(ReadBytes(out));
     }
     const auto result =
@@ -103,7 +105,7 @@ TEST_F(WaypointReadersFuzz, CupFiles) {
   {
     const auto table = Written();
     const std::string out = programFolder.File("written.cup");
-    ASSERT_TRUE(FWaypointExportCUP(out.c_str(), table.get()).Export());
+    ASSERT_TRUE(FWaypointExportCUP(out.c_str(), table.get(), StatusBarProgress()).Export());
     seeds.push_back(ReadBytes(out));
   }
   const FWaypointMergeSettings settings;

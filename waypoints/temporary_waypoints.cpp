@@ -1,6 +1,6 @@
 // The chart's temporary waypoints: points in use that the waypoint file does not hold, kept in
 // memory until the document closes its contents.
-#include "messages/message.h"
+#include "messages/report_sink.h"
 #include "messages/str_edit.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoints.h"
@@ -22,7 +22,7 @@ BOOL HoldsTemporary(const FWaypointList& list, const CString& name, const CStrin
 
 }  // namespace
 
-FWaypoint FWaypoints::GenerateTemporary(const FGridPoint& point) {
+FWaypoint FWaypoints::GenerateTemporary(const FGridPoint& point, FReportSink& sink) {
   for (int i = 1; i <= kTemporaryNumbers; ++i) {
     const CString name = StrNumberedName("Waypoint000", i);
     const CString label = StrNumberedName("W000", i);
@@ -33,7 +33,7 @@ FWaypoint FWaypoints::GenerateTemporary(const FGridPoint& point) {
     temporary_.AddTail(new FWaypoint(made));
     return made;
   }
-  FMessage::FromId(kIdsNoTemporaryName).ShowWarning();
+  sink.Warn(kIdsNoTemporaryName);
   return FWaypoint();
 }
 

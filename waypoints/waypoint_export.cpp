@@ -1,7 +1,6 @@
 #include "waypoints/waypoint_export.h"
 
 #include "foundation/dictionary.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/record_format.h"
 #include "foundation/string_list.h"
 #include "foundation/text_file.h"
@@ -9,6 +8,7 @@
 #include "foundation/whole_text_file.h"
 #include "messages/application.h"
 #include "messages/run_tables.h"
+#include "messages/work_progress.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
@@ -19,18 +19,18 @@ BOOL FWaypointExport::WriteRecords(const FStringList& headerLines, const MakeLin
   return WriteWholeTextFile(path_, [&](FTextFile& file) -> BOOL {
     for (POSITION at = headerLines.GetHeadPosition(); at;)
       if (!file.WriteLine(headerLines.GetNext(at), 0)) return 0;
-    SendProgressBegin(kIdsExportingWaypoints, table_->CountRecords());
+    progress_.Begin(kIdsExportingWaypoints, table_->CountRecords());
     BOOL written = 1;
     FWaypointTableCursor cursor(table_);
     while (written && cursor.Next()) {
-      SendProgressStep(1);
+      progress_.Step(1);
       // A record that cannot be made fails the export rather than cutting it short unseen.
       const std::unique_ptr<CWaypointRecord> record = cursor.GetWaypointRecord();
       CString line;
       const LineResult made = record ? makeLine(*record, line) : kLineFailed;
       written = made == kLineSkipped || (made == kLineMade && file.WriteLine(line, 0));
     }
-    SendProgressEnd();
+    progress_.End();
     return written;
   });
 }

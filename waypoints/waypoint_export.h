@@ -11,10 +11,13 @@
 class CWaypointRecord;
 class FStringList;
 class FWaypoints;
+class FWorkProgress;
 
 class FWaypointExport : public FObject {
  public:
-  FWaypointExport(const CString& path, FWaypoints* table) : path_(path), table_(table) {}
+  // The records' writing shows on the progress.
+  FWaypointExport(const CString& path, FWaypoints* table, FWorkProgress& progress)
+      : path_(path), table_(table), progress_(progress) {}
   ~FWaypointExport() override = default;
 
   // 1 when the file was written; the base writes nothing.
@@ -30,6 +33,7 @@ class FWaypointExport : public FObject {
 
   CString path_;
   FWaypoints* table_;
+  FWorkProgress& progress_;
 };
 
 // The "waypoint record" format's columns, headed by their upper-cased names.

@@ -9,10 +9,12 @@
 #include "foundation/csv_list.h"
 #include "messages/test_fuzz.h"
 #include "messages/test_log.h"
+#include "messages/test_report_sink.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
 #include "platform/core/clock.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_export_test_support.h"
 
 namespace {
@@ -21,7 +23,7 @@ using messages_testing::FuzzVerdict;
 
 TEST_F(WaypointExport, CsvHeadsTheRecordFormatsColumnsAndQuotesWhereNeeded) {
   InsertThree();
-  ASSERT_TRUE(FCSVWaypointExport(Path("out.csv").c_str(), table.get()).Export());
+  ASSERT_TRUE(FCSVWaypointExport(Path("out.csv").c_str(), table.get(), StatusBarProgress()).Export());
   const std::string bytes = ReadBytes(Path("out.csv"));
   EXPECT_NE(bytes.find("\r\n"), std::string::npos) << "CR LF line ends";
   const auto lines = ReadLines(Path("out.csv"));
@@ -33,10 +35,18 @@ TEST_F(WaypointExport, CsvHeadsTheRecordFormatsColumnsAndQuotesWhereNeeded) {
   EXPECT_EQ(nympsfield.GetAt(3), "aTL") << "the letters only";
 }
 
+TEST_F(WaypointExport, TheRecordsShowOnTheProgressItIsHanded) {
+  InsertThree();
+  messages_testing::RecordingProgress progress;
+  ASSERT_TRUE(FWaypointExportCUP(Path("shown.cup").c_str(), table.get(), progress).Export());
+  const std::vector<std::string> expected = {"begin 9142 3", "step 1", "step 1", "step 1", "end"};
+  EXPECT_EQ(progress.calls, expected);
+}
+
 TEST_F(WaypointExport, CupWritesQuotedTextsPackedCoordinatesAndStylesAndLeavesOutUnlabelledRecords) {
   InsertThree();
   Insert(CWaypointRecord(FWaypoint(FGeoPoint(51, -1), FGridPoint(0, 0), CString(), "Unlabelled")));
-  ASSERT_TRUE(FWaypointExportCUP(Path("out.cup").c_str(), table.get()).Export());
+  ASSERT_TRUE(FWaypointExportCUP(Path("out.cup").c_str(), table.get(), StatusBarProgress()).Export());
   const auto lines = ReadLines(Path("out.cup"));
   ASSERT_EQ(lines.size(), 4u) << "the unlabelled record is left out";
   EXPECT_EQ(lines[0], "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc");
@@ -51,7 +61,7 @@ TEST_F(WaypointExport, CupFeetAreInternationalFeet) {
   CWaypointRecord high = Record("High", "HIGH", 46.0, 7.0);
   high.SetElevation(CString("7620"));
   Insert(high);
-  ASSERT_TRUE(FWaypointExportCUP(Path("high.cup").c_str(), table.get()).Export());
+  ASSERT_TRUE(FWaypointExportCUP(Path("high.cup").c_str(), table.get(), StatusBarProgress()).Export());
   const auto lines = ReadLines(Path("high.cup"));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[1].find(",25000.0ft,"), std::string::npos) << lines[1];
@@ -61,7 +71,7 @@ TEST_F(WaypointExport, WinPilotNumbersFromTheFirstFreeNumberAndKeepsItsTypeLette
   platform::SetFixedTimeZone(120);
   platform::SetFixedClock(messages_testing::kFixedNow);
   InsertThree();
-  ASSERT_TRUE(FWinpilotWaypointExport(Path("out.dat").c_str(), table.get()).Export());
+  ASSERT_TRUE(FWinpilotWaypointExport(Path("out.dat").c_str(), table.get(), StatusBarProgress()).Export());
   const auto lines = ReadLines(Path("out.dat"));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "* Export from Skorvelan at 16:03:22 29/05/2016");
@@ -86,7 +96,7 @@ TEST_F(WaypointExport, WinPilotNumbersAsTypedNeitherSplitTheRecordNorMakeItAComm
     record.SetNumber(c.typed);
     Insert(record);
   }
-  ASSERT_TRUE(FWinpilotWaypointExport(Path("typed.dat").c_str(), table.get()).Export());
+  ASSERT_TRUE(FWinpilotWaypointExport(Path("typed.dat").c_str(), table.get(), StatusBarProgress()).Export());
   const auto lines = ReadLines(Path("typed.dat"));
   ASSERT_EQ(lines.size(), 6u);
   for (size_t i = 0; i < 4; ++i) {
@@ -138,7 +148,7 @@ TEST_F(WaypointExport, ADamagedRecordIsReportedOnceOnLoadAndLeftOutOfTheExport) 
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("E0507"), std::string::npos) << boxes[0].text;
   platform::testing::ForgetShownMessageBoxes();
-  ASSERT_TRUE(FWaypointExportCUP(Path("out.cup").c_str(), table.get()).Export());
+  ASSERT_TRUE(FWaypointExportCUP(Path("out.cup").c_str(), table.get(), StatusBarProgress()).Export());
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   const auto lines = ReadLines(Path("out.cup"));
   ASSERT_EQ(lines.size(), 2u);
@@ -158,7 +168,7 @@ TEST_F(WaypointExport, MutatedTableFilesLoadOnceAndExportQuietly) {
     FWaypoints fuzzed(path.c_str());
     if (!fuzzed.Load()) return FuzzVerdict::kRefused;
     platform::testing::ForgetShownMessageBoxes();
-    FWaypointExportCUP(Path("fuzzed.cup").c_str(), &fuzzed).Export();
+    FWaypointExportCUP(Path("fuzzed.cup").c_str(), &fuzzed, StatusBarProgress()).Export();
     if (!platform::testing::ShownMessageBoxes().empty()) ++noisyExports;
     return FuzzVerdict::kRead;
   }, 400);

@@ -29,6 +29,7 @@
 #include "shell/shell_document.h"
 #include "shell/tool_manager.h"
 #include "storage/storage_describers.h"
+#include "ui/box_report_sink.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/task_builder.h"
 #include "waypoints/waypoint_document.h"
@@ -366,7 +367,7 @@ void FWaypointLayer::GenerateTemporary(ROroContext* context, const FPoint& pixel
   DeleteTransientFeature();
   FWaypoints* table = GetChartWaypoints();
   if (!context || !table) return;
-  const FWaypoint waypoint = table->GenerateTemporary(context->PixelToGrid(pixel));
+  const FWaypoint waypoint = table->GenerateTemporary(context->PixelToGrid(pixel), BoxReportSink());
   if (waypoint.IsUndefined()) {
     MessageBeep(MB_ICONEXCLAMATION);
     return;

@@ -29,6 +29,7 @@
 #include "platform/win/control_messages.h"
 #include "shell/skorvelan_dictionary.h"
 #include "shell/tool_manager.h"
+#include "ui/box_report_sink.h"
 #include "ui/window_helpers.h"
 #include "waypoints/temporary_edit_dialog.h"
 #include "waypoints/waypoint_map_feature.h"
@@ -165,7 +166,7 @@ class WaypointLayer : public StagedFirstChartTest {
 
 TEST_F(WaypointLayer, WaypointsGoToTheirTileNodesOthersToTheChartNodeThenTheTemporaries) {
   UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
-  Table().GenerateTemporary(FGridPoint(450000, 150000));
+  Table().GenerateTemporary(FGridPoint(450000, 150000), BoxReportSink());
   FWaypointLayer layer(nullptr);
   EXPECT_EQ(layer.GetId(), 9349);
   EXPECT_TRUE(layer.GetLayerFlags() & 0x10000000);
@@ -202,7 +203,7 @@ TEST_F(WaypointLayer, WaypointsGoToTheirTileNodesOthersToTheChartNodeThenTheTemp
   // A temporary waypoint made later joins its node; the selection does not keep the old ones.
   ROroFeature* old = layer.GetTemporariesNode()->FeatureAt(0);
   layer.ToggleSelection(old);
-  Table().GenerateTemporary(FGridPoint(460000, 150000));
+  Table().GenerateTemporary(FGridPoint(460000, 150000), BoxReportSink());
   EXPECT_EQ(layer.OnUpdateHint(nullptr, 32, nullptr), 0u);
   EXPECT_EQ(Labels(layer.GetTemporariesNode()), (std::vector<std::string>{"W001", "W002"}));
   EXPECT_EQ(layer.GetSelection().GetCount(), 0);
@@ -229,7 +230,7 @@ TEST_F(WaypointLayer, AWaypointOutsideItsNodeIsNamedInTheReport) {
 // a temporary's feature has the temporary.
 TEST_F(WaypointLayer, AMarksFeatureHasItsWholeWaypointAfterTheTableChanged) {
   UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
-  const FWaypoint temporary = Table().GenerateTemporary(FGridPoint(450000, 150000));
+  const FWaypoint temporary = Table().GenerateTemporary(FGridPoint(450000, 150000), BoxReportSink());
   FWaypointLayer layer(nullptr);
   layer.BuildFeatures();
   for (const char* name : {"Aaron Down", "Abbey Farm"}) {
@@ -473,7 +474,7 @@ TEST_F(WaypointLayer, InspectHighlightsTheWaypointUnderThePointerAndTemporaryMak
 // deleted, the point goes and the selection stays for the rebuild to drop.
 TEST_F(WaypointLayer, EditingATemporaryWaypointRunsTheTemporaryEditDialog) {
   UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
-  Table().GenerateTemporary(FGridPoint(450000, 150000));
+  Table().GenerateTemporary(FGridPoint(450000, 150000), BoxReportSink());
   FWaypointLayer layer(nullptr);
   layer.BuildFeatures();
   ViewAbout(FGridPoint(450000, 165000));
@@ -500,7 +501,7 @@ TEST_F(WaypointLayer, EditingATemporaryWaypointRunsTheTemporaryEditDialog) {
 TEST_F(WaypointLayer, TheCircleCollectsWaypointsOnItsEdgeButNoTemporaries) {
   UseWaypoints({std::begin(kPlaces), std::end(kPlaces)});
   const FGridPoint lasham = GridOf("LAS");
-  Table().GenerateTemporary(FGridPoint(lasham.GetX() + 1000, lasham.GetY()));
+  Table().GenerateTemporary(FGridPoint(lasham.GetX() + 1000, lasham.GetY()), BoxReportSink());
   FWaypointLayer layer(nullptr);
   layer.BuildFeatures();
   const FGridPoint membury = GridOf("MEM");

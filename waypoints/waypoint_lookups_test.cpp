@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "foundation/block_buffer.h"
+#include "messages/test_report_sink.h"
 #include "platform/win/command_ids.h"
+#include "ui/box_report_sink.h"
+#include "waypoints/string_ids.h"
 #include "waypoints/waypoint_record_list.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoint_test_support.h"
@@ -100,7 +103,7 @@ TEST_F(WaypointLookups, TheNearestRecordIsNeverOneWithoutAGridPoint) {
 
 TEST_F(WaypointLookups, TemporaryWaypointsTakeTheFirstFreeGeneratedName) {
   const FGridPoint at = document.GeoToGrid(FGeoPoint(51.5, -1.5));
-  const FWaypoint first = table->GenerateTemporary(at);
+  const FWaypoint first = table->GenerateTemporary(at, BoxReportSink());
   EXPECT_EQ(first.GetName(), "Waypoint001");
   EXPECT_EQ(first.GetLabel(), "W001");
   EXPECT_NEAR(first.GetGeoPoint().GetLatitude(), 51.5, 1e-9);
@@ -109,12 +112,22 @@ TEST_F(WaypointLookups, TemporaryWaypointsTakeTheFirstFreeGeneratedName) {
   Insert(Record("Waypoint0032", "X", 51, -1));  // begins with Waypoint003
   Insert(Record("Other", "W002", 51, -1.1));
   table->RebuildLabelMap();
-  EXPECT_EQ(table->GenerateTemporary(at).GetName(), "Waypoint004") << "2 by label, 3 by name";
+  EXPECT_EQ(table->GenerateTemporary(at, BoxReportSink()).GetName(), "Waypoint004") << "2 by label, 3 by name";
   EXPECT_FALSE(table->IsTemporary(Record("Other", "W002", 51, -1).GetWaypoint()));
 
   UseProjection(77);  // nothing converts
-  EXPECT_TRUE(table->GenerateTemporary(at).IsUndefined());
+  EXPECT_TRUE(table->GenerateTemporary(at, BoxReportSink()).IsUndefined());
   EXPECT_EQ(table->GetTemporaryWaypoints().GetCount(), 2) << "an undefined one is not kept";
+}
+
+TEST_F(WaypointLookups, WhenEveryTemporaryNameIsTakenTheSinkIsWarned) {
+  const FGridPoint at = document.GeoToGrid(FGeoPoint(51.5, -1.5));
+  messages_testing::RecordingReportSink sink;
+  for (int i = 1; i <= 999; ++i) ASSERT_FALSE(table->GenerateTemporary(at, sink).IsUndefined()) << i;
+  EXPECT_TRUE(sink.reports.empty());
+  EXPECT_TRUE(table->GenerateTemporary(at, sink).IsUndefined());
+  EXPECT_EQ(sink.ReportIds(), std::vector<UINT>{kIdsNoTemporaryName});
+  EXPECT_EQ(table->GetTemporaryWaypoints().GetCount(), 999);
 }
 
 TEST_F(WaypointLookups, ReplacingAllRecordsKeepsTheOldTableWhenAnyRecordFails) {

@@ -8,7 +8,6 @@
 #include "foundation/dword_option.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/integer_list.h"
-#include "foundation/main_window_progress.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
@@ -23,7 +22,7 @@
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/plural.h"
-#include "messages/private_messages.h"
+#include "messages/report_sink.h"
 #include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
@@ -32,8 +31,8 @@
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "messages/update_hints.h"
+#include "messages/work_progress.h"
 #include "platform/core/text_format.h"
-#include "platform/mfc/win_app.h"
 #include "ui/options_document.h"
 #include "storage/string_ids.h"
 #include "ui/selection_dialogs.h"
@@ -98,8 +97,8 @@ const CString& FieldAt(const std::vector<CString>& fields, int i) {
 
 FWaypointMergeSettings::FWaypointMergeSettings() { turnPointStyles = FWaypointCUPStyles(); }
 
-FWaypointMerge::FWaypointMerge(const CString& path)
-    : FItem(kRead, path), status_(CString(), 0) {
+FWaypointMerge::FWaypointMerge(const CString& path, FReportSink& sink, FWorkProgress& progress)
+    : FItem(kRead, path), sink_(sink), progress_(progress), status_(CString(), 0) {
   status_.SetName(StrJoin(StrLoad(kIdsWaypointWord), StrLoad(kIdsMergeWord)));
   status_.SetCount(LinesCountName(), 0);
   status_.DeclareCounts(FImportStatus::kInserted | FImportStatus::kReplaced | FImportStatus::kErrors |
@@ -126,7 +125,7 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
     case kFileTypeCsv: SetId(ReadCsv()); break;
     case kFileTypeCup: SetId(ReadCup()); break;
     // A file of another type is the pilot's choice, not the program's fault.
-    default: FMessage::WithArgument(kIdsUnsupportedExtension, PathGetExtension(Name)).ShowWarning(); return;
+    default: sink_.Warn(kIdsUnsupportedExtension, {PathGetExtension(Name)}); return;
   }
   if (FFlagOption("REPORTS,Table,0,waypoints").IsSet() && FFlagOption("REPORTS,Table,0,merge").IsSet())
     table_->WriteTableReport();
@@ -287,7 +286,7 @@ void FWaypointMerge::SplitCupLineInto(std::string_view text, std::vector<CString
 LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int format, const FStringList& parameters,
                               BOOL cup) {
   status_.LogStarted();
-  SendProgressBegin(kIdsMergingWaypoints, static_cast<LPARAM>(file.GetLength()));
+  progress_.Begin(kIdsMergingWaypoints, static_cast<LPARAM>(file.GetLength()));
   const FChart* chart = CurrentChart();
   const CString source = PathGetTitle(Name);
   const FItemList* turnPointStyles = &settings_.turnPointStyles;
@@ -308,7 +307,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
   const int longitudeColumn = columns.Find("LONGITUDE", FALSE);
   // A file of the old layout takes the new columns before the merge begins, not part way.
   if (!table_->UseCurrentLayout()) {
-    SendProgressEnd();
+    progress_.End();
     file.Close();
     return kFatal;
   }
@@ -330,7 +329,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
     if (cup && line_.GetNameRef().CompareNoCase(kRelatedTasks) == 0) break;
     if (cup && IsCupComment(line_.GetNameRef())) continue;
     ++lines;
-    if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_PROGRESS_SET, 0, file.GetNextLineOffset());
+    progress_.Set(file.GetNextLineOffset());
     if (cup)
       SplitCupLineInto(line_.GetNameRef().view(), fields_);
     else
@@ -379,7 +378,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
     status_.SetCount(StrLoad(kIdsInsertedCount), 0);
     status_.SetCount(StrLoad(kIdsReplacedCount), 0);
   }
-  SendProgressEnd();
+  progress_.End();
   status_.SetCount(LinesCountName(), lines);
   file.Close();
   table_->RebuildLabelMap();

@@ -14,8 +14,10 @@
 #include "geo/geo_point.h"
 
 class CWaypointRecord;
+class FReportSink;
 class FTextFile;
 class FWaypoints;
+class FWorkProgress;
 
 // What the set-up and style dialogs settle before a merge runs.
 struct FWaypointMergeSettings {
@@ -45,7 +47,9 @@ class FWaypointMerge : public FItem {
   // SetColumn results.
   enum ColumnResult { kAccepted = 0, kInvalid = 1, kEmptyRequired = 2, kCut = 3 };
 
-  explicit FWaypointMerge(const CString& path);
+  // A file of a type it cannot read is told to the sink; the reading of the lines shows on the
+  // progress.
+  FWaypointMerge(const CString& path, FReportSink& sink, FWorkProgress& progress);
   ~FWaypointMerge() override;
 
   // The whole merge by the path's type (CSV or CUP); nothing for no table.
@@ -94,6 +98,8 @@ class FWaypointMerge : public FItem {
   // The styles the pilot takes as turn points, none when the choice is not confirmed.
   void AskTurnPointStyles();
 
+  FReportSink& sink_;
+  FWorkProgress& progress_;
   FWaypoints* table_ = nullptr;
   FWaypointMergeSettings settings_;
   FImportStatus status_;

@@ -16,7 +16,9 @@
 #include "platform/win/pointer.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_messages.h"
+#include "ui/box_report_sink.h"
 #include "ui/selection_dialogs.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_dialog_test_support.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoint_merge_dialogs.h"
@@ -29,7 +31,7 @@ class WaypointMergeSetup : public WaypointDialogTest {
  protected:
   // The merge as the menu command runs it: the pilot is asked.
   std::unique_ptr<FWaypointMerge> Merge(const std::string& path) {
-    auto merge = std::make_unique<FWaypointMerge>(path.c_str());
+    auto merge = std::make_unique<FWaypointMerge>(path.c_str(), BoxReportSink(), StatusBarProgress());
     FWaypointMergeSettings settings;
     settings.ask = TRUE;
     merge->Merge(Table(), settings);

@@ -7,8 +7,12 @@
 
 #include "foundation/dword_option.h"
 #include "messages/str_build.h"
+#include "messages/test_report_sink.h"
 #include "platform/core/text_format.h"
 #include "platform/testing/fixture_copy.h"
+#include "storage/string_ids.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_export.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoint_test_support.h"
@@ -28,7 +32,7 @@ class WaypointMerge : public WaypointTableTest {
 
   // Merges the file into the table; the merge for its counts and messages.
   std::unique_ptr<FWaypointMerge> Merge(const std::string& path, const FWaypointMergeSettings& settings = {}) {
-    auto merge = std::make_unique<FWaypointMerge>(path.c_str());
+    auto merge = std::make_unique<FWaypointMerge>(path.c_str(), BoxReportSink(), StatusBarProgress());
     merge->Merge(table.get(), settings);
     return merge;
   }
@@ -135,7 +139,7 @@ TEST_F(WaypointMerge, ElevationsAreTakenInTheirUnits) {
                         {"300", "1", 300},              {"", "0", 0},       {" 250 M", "0", 250},
                         {"300yd", "0", -1},             {"high", "0", -1},  {"12.5.1m", "0", -1}};
   for (const Case& c : cases) {
-    FWaypointMerge merge("x.csv");
+    FWaypointMerge merge("x.csv", BoxReportSink(), StatusBarProgress());
     CWaypointRecord record;
     FStringList parameters;
     parameters.SplitAtChars(CString(",") + c.unitIndex, ",", FALSE, FALSE);
@@ -181,6 +185,31 @@ TEST_F(WaypointMerge, TheMergeStopsAtItsLimitsAndOnCancel) {
   cancelled.accepted = FALSE;
   EXPECT_EQ(Merge(path, cancelled)->GetStopCode(), FWaypointMerge::kCancelled);
   EXPECT_EQ(Merge(programFolder.File("missing.cup"))->GetStopCode(), FWaypointMerge::kFatal);
+}
+
+TEST_F(WaypointMerge, ReportsIntoTheSinkAndProgressItIsHanded) {
+  const std::string lines = "A,Alpha,51 11.250 N,001 01.950 W\r\nB,Bravo,51 12.250 N,001 02.950 W\r\n";
+  const std::string path = WriteFile("two.csv", lines);
+  messages_testing::RecordingReportSink sink;
+  messages_testing::RecordingProgress progress;
+  FWaypointMerge merge(path.c_str(), sink, progress);
+  merge.Merge(table.get(), Columns("LABEL,NAME,LATITUDE,LONGITUDE"));
+  EXPECT_EQ(merge.GetInserted(), 2);
+  EXPECT_TRUE(sink.reports.empty());
+  const std::string half = std::to_string(lines.size() / 2);
+  const std::vector<std::string> expected = {"begin 319 " + std::to_string(lines.size()), "set " + half,
+                                             "set " + std::to_string(lines.size()), "end"};
+  EXPECT_EQ(progress.calls, expected);
+
+  // A file of a type the merge cannot read is the pilot's choice: a warning, and nothing read.
+  messages_testing::RecordingProgress untouched;
+  FWaypointMerge other(WriteFile("sites.txt", lines).c_str(), sink, untouched);
+  other.Merge(table.get(), {});
+  ASSERT_EQ(sink.ReportIds(), std::vector<UINT>{kIdsUnsupportedExtension});
+  EXPECT_EQ(sink.reports[0].Severity, FReportSeverity::kWarning);
+  ASSERT_EQ(sink.reports[0].Arguments.size(), 1u);
+  EXPECT_NE(std::string(sink.reports[0].Arguments[0].GetString()).find("txt"), std::string::npos);
+  EXPECT_TRUE(untouched.calls.empty());
 }
 
 TEST_F(WaypointMerge, APointTheChartCannotHoldIsAWarningAndIsLeftOut) {
@@ -370,7 +399,7 @@ TEST_F(WaypointMerge, ACupRoundTripKeepsTheRealSamplesElevationsToADecimetre) {
     const auto before = Records();
     ASSERT_EQ(before.size(), 90u);
     const std::string out = programFolder.File(std::string("round-") + unit + ".cup");
-    ASSERT_TRUE(FWaypointExportCUP(out.c_str(), table.get()).Export());
+    ASSERT_TRUE(FWaypointExportCUP(out.c_str(), table.get(), StatusBarProgress()).Export());
     table = NewTable(std::string("back-") + unit + ".wpt");
     Merge(out);
     const auto after = Records();
@@ -398,7 +427,7 @@ TEST_F(WaypointMerge, ACsvExportMergesBackIntoTheSameTable) {
   parham.SetType("T");
   ASSERT_EQ(table->InsertRecord(parham, 0), FRecordTable::kResultInserted);
   const std::string out = programFolder.File("round.csv");
-  ASSERT_TRUE(FCSVWaypointExport(out.c_str(), table.get()).Export());
+  ASSERT_TRUE(FCSVWaypointExport(out.c_str(), table.get(), StatusBarProgress()).Export());
   const auto before = Records();
 
   table = NewTable("back.wpt");
@@ -424,7 +453,7 @@ TEST_F(WaypointMerge, ACupExportMergesBackWithItsPositionsAndTexts) {
   farm.SetDescription("Strip, \"short\"");
   ASSERT_EQ(table->InsertRecord(farm, 0), FRecordTable::kResultInserted);
   const std::string out = programFolder.File("round.cup");
-  ASSERT_TRUE(FWaypointExportCUP(out.c_str(), table.get()).Export());
+  ASSERT_TRUE(FWaypointExportCUP(out.c_str(), table.get(), StatusBarProgress()).Export());
 
   table = NewTable("back.wpt");
   const auto merge = Merge(out);

@@ -13,6 +13,8 @@
 #include "platform/testing/modal_script.h"
 #include "storage/test_killed_changes.h"
 #include "storage/table_cursor.h"
+#include "ui/box_report_sink.h"
+#include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
 #include "waypoints/waypoint_test_support.h"
 
@@ -96,7 +98,7 @@ TEST_F(WaypointWholeChanges, AMergeKilledAtEveryWriteIsInTheTableWholeOrNotAtAll
     platform::testing::WhenNextModalLoopStarts([]() -> int { std::_Exit(0); });
     FWaypoints table(path_.c_str());
     if (!table.Load()) return false;
-    FWaypointMerge merge(csv.c_str());
+    FWaypointMerge merge(csv.c_str(), BoxReportSink(), StatusBarProgress());
     merge.Merge(&table, Columns());
     return merge.GetInserted() == 20;
   });
@@ -108,7 +110,7 @@ TEST_F(WaypointWholeChanges, AMergeStoppedByItsErrorLimitLeavesTheTableAsItWas) 
   FDwordOption("WAYPOINTS", "ErrorLimit", 50).SetValue(2);
   FWaypoints table(path_.c_str());
   ASSERT_TRUE(table.Load());
-  FWaypointMerge merge(MergeFile(30, 20).c_str());
+  FWaypointMerge merge(MergeFile(30, 20).c_str(), BoxReportSink(), StatusBarProgress());
   merge.Merge(&table, Columns());
   EXPECT_EQ(merge.GetStopCode(), FWaypointMerge::kErrorLimit);
   EXPECT_EQ(merge.GetInserted(), 0);

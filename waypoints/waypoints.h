@@ -12,6 +12,7 @@
 
 class CWaypointRecord;
 class FOptionsDocument;
+class FReportSink;
 class FWaypointLabelIndex;
 class FWaypointRecordList;
 class FWaypoints;
@@ -137,8 +138,8 @@ class FWaypoints : public FRecordTable {
   FWaypointList& GetTemporaryWaypoints() { return temporary_; }
   // A new temporary waypoint at the grid point, named Waypoint001 (label W001) or the first
   // number neither the temporary waypoints nor the table use; undefined (and not kept) when the
-  // point does not convert, or after W1782 when all 999 are taken.
-  FWaypoint GenerateTemporary(const FGridPoint& point);
+  // point does not convert, or after W1782 to the sink when all 999 are taken.
+  FWaypoint GenerateTemporary(const FGridPoint& point, FReportSink& sink);
   // A temporary waypoint has the label.
   BOOL IsTemporary(const FWaypoint& waypoint) const;
   // The task's named points (its waypoints in order) whose names neither the table nor the
