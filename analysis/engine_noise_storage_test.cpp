@@ -15,6 +15,7 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -47,7 +48,7 @@ class EngineNoiseStorageTest : public FlightTest {
 
   // Saved as "Day1.fli", the engine noise written into it.
   static bool SaveWithNoise(CFlight& flight, const std::string& path) {
-    if (!flight.SaveAs(path.c_str(), BoxReportSink())) return false;
+    if (!flight.SaveAs(path.c_str(), GetCurrentTask(), BoxReportSink())) return false;
     FFlightFile file(&flight);
     const bool saved = file.ReadHeader() && flight.GetEngineNoise()->Save(&file);
     file.Close();
@@ -90,7 +91,7 @@ TEST_F(EngineNoiseStorageTest, BothBlocksReadBackAndTheStoredOptionsReplaceThePr
 
 TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) {
   std::unique_ptr<CFlight> flight = Imported();
-  ASSERT_TRUE(flight->SaveAs(Path("Loud.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Loud.fli").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight loud(Path("Loud.fli").c_str());
   ASSERT_TRUE(loud.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(loud.GetEngineNoise(), nullptr);
@@ -99,7 +100,7 @@ TEST_F(EngineNoiseStorageTest, TheFlightFileCarriesTheNoiseOnlyWhenThereIsSome) 
 
   CFlight quiet;
   for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
-  ASSERT_TRUE(quiet.SaveAs(Path("Quiet.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(quiet.SaveAs(Path("Quiet.fli").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight loaded(Path("Quiet.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded.GetEngineNoise(), nullptr);
@@ -119,7 +120,7 @@ TEST_F(EngineNoiseStorageTest, TheSummaryIsReadFromTheFileWithoutTheFlight) {
   // A flight file without engine blocks, and no file at all, give an empty map.
   CFlight quiet;
   for (int fix = 1; fix <= 5; ++fix) ASSERT_TRUE(quiet.AddFix(MakeFix(quiet, 36000 + 4 * fix, 500)).stored);
-  ASSERT_TRUE(quiet.SaveAs(Path("Day2.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(quiet.SaveAs(Path("Day2.fli").c_str(), GetCurrentTask(), BoxReportSink()));
   EXPECT_TRUE(FEngineNoise::ReadFileSummary(Path("Day2.fli").c_str()).IsEmpty());
   EXPECT_TRUE(FEngineNoise::ReadFileSummary(Path("none.fli").c_str()).IsEmpty());
   // Another kind of file is refused.
@@ -134,7 +135,7 @@ TEST_F(EngineNoiseStorageTest, ValuesOutsideZeroTo999AreRefusedAsDamage) {
   } cases[] = {{1000, "EngnNse:ExtFrm:014B"}, {-3, "EngnNse:ExtFrm:014A"}};
   for (const auto& c : cases) {
     std::unique_ptr<CFlight> flight = Imported();
-    ASSERT_TRUE(flight->SaveAs(Path("Day1.fli").c_str(), BoxReportSink()));
+    ASSERT_TRUE(flight->SaveAs(Path("Day1.fli").c_str(), GetCurrentTask(), BoxReportSink()));
     FFlightFile file(flight.get());
     ASSERT_TRUE(file.ReadHeader());
     // Without a flight, nothing bounds the count: the values alone are refused.

@@ -18,6 +18,7 @@
 #include "foundation/test_files.h"
 #include "foundation/value_kinds.h"
 #include "geo/dec_rect.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -218,7 +219,7 @@ TEST_F(FlightTest, TheBlockGoesThroughAFlightFileByteForByte) {
   flight->GetSummary()->SetAdjustableFix(4);
   flight->GetSummary()->SetBounds(FDecRect(FDecPoint(-1.5, 2.25), FDecPoint(3.75, -4.5)), 0);
   const std::string path = programFolder.File("summary.fli");
-  ASSERT_TRUE(flight->SaveAs(path.c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(path.c_str(), GetCurrentTask(), BoxReportSink()));
   const std::string bytes = ReadAll(path);
   const LONG at = Le32(bytes, 42 + FFlightFile::kSummaryLink);
   ASSERT_GT(at, 0);
@@ -269,7 +270,7 @@ TEST_F(FlightTest, TheSlotSaysWhereTheBlockGoes) {
 TEST_F(FlightTest, AStoredRangeOutsideTheFixesIsDamage) {
   auto flight = FlightOf({{0, 0}, {10, 0}, {20, 300}});
   const std::string path = programFolder.File("damaged.fli");
-  ASSERT_TRUE(flight->SaveAs(path.c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(path.c_str(), GetCurrentTask(), BoxReportSink()));
   std::string bytes = ReadAll(path);
   const LONG at = Le32(bytes, 42 + FFlightFile::kSummaryLink);
   const LONG landing = 1000000;

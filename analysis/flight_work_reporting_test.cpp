@@ -15,6 +15,7 @@
 #include "foundation/test_files.h"
 #include "messages/test_report_sink.h"
 #include "messages/trace_format.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -58,7 +59,7 @@ class FlightWorkReporting : public FlightTest {
     CFlight imported;
     fixes_ = AddIgcFixes(imported, fixes, LocalPlane{fixes[0].latitude, fixes[0].longitude});
     imported.AnalyseImport(0, StatusBarProgress());
-    ASSERT_TRUE(imported.SaveAs(path_.c_str(), BoxReportSink()));
+    ASSERT_TRUE(imported.SaveAs(path_.c_str(), GetCurrentTask(), BoxReportSink()));
     platform::testing::ResetHarness();
   }
 

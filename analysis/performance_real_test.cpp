@@ -10,6 +10,7 @@
 
 #include "analysis/performance_test_support.h"
 #include "flight/fix_cursor.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -175,7 +176,7 @@ TEST_F(PerformanceRealTest, AMotorGlidersEngineRunEndsTheTaskWithAnEThatTheFileK
   EXPECT_NE(std::string(line.GetHead()).find(std::to_string(nearest) + "e"), std::string::npos) << line.GetHead();
 
   // Saved and opened again, the flag and the mark stay, and the next analysis splits again.
-  ASSERT_TRUE(flight_->SaveAs(programFolder.File("Motor.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight_->SaveAs(programFolder.File("Motor.fli").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight loaded(programFolder.File("Motor.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(loaded.GetPerformance(), nullptr);

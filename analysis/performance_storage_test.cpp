@@ -7,6 +7,7 @@
 
 #include "analysis/performance_test_support.h"
 #include "flight/flight_file.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -60,7 +61,7 @@ TEST_F(PerformanceStorageTest, TheBlockIsStoredAsLaidOutAndComesBackFromTheReope
   FPerformance* performance = Analysed(0, 1);
   ASSERT_TRUE(performance && performance->IsComplete());
   performance->GetPosition(1)->SetByHand(performance->GetAchievedFix(1));
-  ASSERT_TRUE(flight_->SaveAs(Path("Flown.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight_->SaveAs(Path("Flown.fli").c_str(), GetCurrentTask(), BoxReportSink()));
 
   const LONG at = StoredPosition("Flown.fli");
   ASSERT_GT(at, 0);
@@ -108,20 +109,20 @@ TEST_F(PerformanceStorageTest, ASaveStoresTheNewAnalysisPositionsFewerOrMore) {
   document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
   Fly(CompleteTrack());
   ASSERT_TRUE(Analysed());
-  ASSERT_TRUE(flight_->SaveAs(Path("Again.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight_->SaveAs(Path("Again.fli").c_str(), GetCurrentTask(), BoxReportSink()));
 
   // Three points, analysed anew: fewer positions.
   document_.task = MakeTask(kPlane, {kS, kA, kB});
   ASSERT_TRUE(Analysed(1));
   ASSERT_EQ(flight_->GetPerformance()->GetPositionCount(), 3);
-  ASSERT_TRUE(flight_->Save(BoxReportSink()));
+  ASSERT_TRUE(flight_->Save(GetCurrentTask(), BoxReportSink()));
   const LONG fewer = StoredPosition("Again.fli");
   EXPECT_EQ(FileBytes(Path("Again.fli")).Word(static_cast<size_t>(fewer) + 2), 3);
 
   // Five points: more positions than the block held.
   document_.task = MakeTask(kPlane, {kS, kA, kB, {0, 30000}, kF});
   ASSERT_TRUE(Analysed(1));
-  ASSERT_TRUE(flight_->Save(BoxReportSink()));
+  ASSERT_TRUE(flight_->Save(GetCurrentTask(), BoxReportSink()));
   const LONG more = StoredPosition("Again.fli");
   EXPECT_EQ(FileBytes(Path("Again.fli")).Word(static_cast<size_t>(more) + 2), 5);
   CFlight loaded(Path("Again.fli").c_str());
@@ -134,7 +135,7 @@ TEST_F(PerformanceStorageTest, EntryCountsThatDoNotFitTheTaskOrTheFileAreReporte
   document_.task = MakeTask(kPlane, {kS, kA, kB, kF});
   Fly(CompleteTrack());
   ASSERT_TRUE(Analysed());
-  ASSERT_TRUE(flight_->SaveAs(Path("Odd.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight_->SaveAs(Path("Odd.fli").c_str(), GetCurrentTask(), BoxReportSink()));
   const LONG at = StoredPosition("Odd.fli");
   const auto withCount = [&](int count) {
     std::fstream file(Path("Odd.fli"), std::ios::in | std::ios::out | std::ios::binary);

@@ -24,6 +24,7 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -44,7 +45,7 @@ class TrackAnalysisStorageTest : public FlightTest {
   std::string Path(const std::string& name) const { return programFolder.File(name); }
   // The flight saved under the name, its file open for the analysis's blocks.
   std::unique_ptr<FFlightFile> Saved(const std::string& name) {
-    EXPECT_TRUE(flight->SaveAs(Path(name).c_str(), BoxReportSink()));
+    EXPECT_TRUE(flight->SaveAs(Path(name).c_str(), GetCurrentTask(), BoxReportSink()));
     auto file = std::make_unique<FFlightFile>(flight.get());
     EXPECT_TRUE(file->ReadHeader());
     platform::testing::ForgetShownMessageBoxes();  // the saved-as notice
@@ -235,7 +236,7 @@ TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
   FTrackAnalysis* analysis = flight.GetTrackAnalysis();
   ASSERT_TRUE(analysis && analysis->TestFlags(kTrackAnalysisComplete, FALSE));
   const std::string path = programFolder.File("Real.fli");
-  ASSERT_TRUE(flight.SaveAs(path.c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight.SaveAs(path.c_str(), GetCurrentTask(), BoxReportSink()));
   {
     FFlightFile file(&flight);
     ASSERT_TRUE(file.ReadHeader());

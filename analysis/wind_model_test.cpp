@@ -16,6 +16,7 @@
 #include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "geo/geometry_constants.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 
 namespace {
@@ -37,7 +38,7 @@ class WindModelTest : public FlightTest {
     FlightTest::SetUp();
     flight = std::make_unique<CFlight>();
     for (int fix = 1; fix <= 10; ++fix) ASSERT_TRUE(flight->AddFix(MakeGridFix(*flight, 36000 + fix, fix, 0)).stored);
-    ASSERT_TRUE(flight->SaveAs(programFolder.File("wind.fli").c_str(), BoxReportSink()));
+    ASSERT_TRUE(flight->SaveAs(programFolder.File("wind.fli").c_str(), GetCurrentTask(), BoxReportSink()));
     file = std::make_unique<FFlightFile>(flight.get());
     ASSERT_TRUE(file->ReadHeader());
     format = file->FindFormat("wind estimate");

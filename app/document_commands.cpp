@@ -112,7 +112,7 @@ void FSkorvelanDoc::OnFileSave() {
   if (flight->IsDamaged())
     SaveImportedFlight();
   else
-    flight->Save(BoxReportSink());
+    flight->Save(GetCurrentTask(), BoxReportSink());
 }
 
 void FSkorvelanDoc::OnViewMeasure() {

@@ -41,6 +41,7 @@
 #include "platform/win/window.h"
 #include "shell/main_frame.h"
 #include "shell/skorvelan_dictionary.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "ui/box_report_sink.h"
@@ -209,7 +210,7 @@ TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) 
   ASSERT_GT(winds.size(), 2u);
 
   const std::string saved = programFolder.File("tasked.fli");
-  ASSERT_TRUE(imported->SaveAs(saved.c_str(), BoxReportSink()));
+  ASSERT_TRUE(imported->SaveAs(saved.c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight reopened(saved.c_str());
   ASSERT_TRUE(reopened.LoadFile(BoxReportSink(), StatusBarProgress()));
   ASSERT_NE(reopened.GetTask(), nullptr);
@@ -229,7 +230,7 @@ TEST_F(DocumentFlights, AFlightFileKeepsTheTaskWithItsZonesAndTheTrackAnalysis) 
   document.SetCurrentTask(new FTask(FALSE, task->GetProjectionId()), nullptr);
   imported->SetTrackAnalysis(nullptr);
   const std::string old = programFolder.File("old.fli");
-  ASSERT_TRUE(imported->SaveAs(old.c_str(), BoxReportSink()));
+  ASSERT_TRUE(imported->SaveAs(old.c_str(), GetCurrentTask(), BoxReportSink()));
   {
     CFlight plain(old.c_str());
     ASSERT_TRUE(plain.LoadFile(BoxReportSink(), StatusBarProgress()));
@@ -258,7 +259,7 @@ TEST_F(DocumentFlights, ADamagedFlightOpensReadOnlyAndFileSaveGoesToSaveAs) {
   ASSERT_NE(imported, nullptr);
   const std::string records = FixRecordBytes(*imported);
   const std::string path = programFolder.File("cut.fli");
-  ASSERT_TRUE(imported->SaveAs(path.c_str(), BoxReportSink()));
+  ASSERT_TRUE(imported->SaveAs(path.c_str(), GetCurrentTask(), BoxReportSink()));
   const std::string whole = ReadAll(path);
   // The chain head's position at 8 + 26 + 4; blocks of 10 + 170 x 24 bytes follow one another.
   LONG first = 0;
@@ -348,7 +349,7 @@ TEST_F(DocumentFlights, OpeningLogsAddsToTheRecentFilesAndLeavesOtherFlightsOnFa
   auto made = std::make_unique<CFlight>();
   for (int i = 0; i < 5; ++i) made->AddFix(MakeFix(*made, 36000 + 10 * i));
   made->AnalyseImport(0, StatusBarProgress());
-  ASSERT_TRUE(made->SaveAs(programFolder.File("day.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(made->SaveAs(programFolder.File("day.fli").c_str(), GetCurrentTask(), BoxReportSink()));
   made.reset();
   const CString path = programFolder.File("day.fli").c_str();
 

@@ -213,7 +213,7 @@ void FSkorvelanDoc::QuerySaveContents() {
   if (flight->IsDamaged())
     SaveImportedFlight();
   else
-    flight->Save(BoxReportSink());
+    flight->Save(GetCurrentTask(), BoxReportSink());
 }
 
 void FSkorvelanDoc::CloseContents(CObject* hintObject, BOOL ask) {
@@ -258,7 +258,7 @@ BOOL FSkorvelanDoc::SaveImportedFlight() {
   for (const char c : {'\\', '/', ':', '*', '?', '<', '>', '|'}) name.Remove(c);
   const CString path = FOutputProfilePrompt("Flight", name, kFileTypeFlight, 0).GetPath();
   if (path.IsEmpty()) return FALSE;
-  const int saved = flight->SaveAs(path, BoxReportSink());
+  const int saved = flight->SaveAs(path, GetCurrentTask(), BoxReportSink());
   if (saved) {
     SetPathName(flight->GetFilePath(), TRUE);
     SetFlightTitle();

@@ -15,6 +15,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -49,13 +50,13 @@ struct FlightFileBench {
 void BM_FlightSaveAs(benchmark::State& state) {
   FlightFileBench bench;
   for (auto _ : state)
-    if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str(), BoxReportSink())) state.SkipWithError("save failed");
+    if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str(), GetCurrentTask(), BoxReportSink())) state.SkipWithError("save failed");
   state.SetLabel("36,000 fixes; target under 200 ms");
 }
 
 void BM_FlightLoad(benchmark::State& state) {
   FlightFileBench bench;
-  if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str(), BoxReportSink())) state.SkipWithError("save failed");
+  if (!bench.flight->SaveAs(bench.programFolder.File("long.fli").c_str(), GetCurrentTask(), BoxReportSink())) state.SkipWithError("save failed");
   for (auto _ : state) {
     CFlight loaded(bench.programFolder.File("long.fli").c_str());
     if (!loaded.LoadFile(BoxReportSink(), StatusBarProgress()) || loaded.CountRecords() != kFixes) state.SkipWithError("load failed");
@@ -65,7 +66,7 @@ void BM_FlightLoad(benchmark::State& state) {
 
 void BM_FlightLoadWithEngineNoise(benchmark::State& state) {
   FlightFileBench bench(true);
-  if (!bench.flight->SaveAs(bench.programFolder.File("motor.fli").c_str(), BoxReportSink())) state.SkipWithError("save failed");
+  if (!bench.flight->SaveAs(bench.programFolder.File("motor.fli").c_str(), GetCurrentTask(), BoxReportSink())) state.SkipWithError("save failed");
   for (auto _ : state) {
     CFlight loaded(bench.programFolder.File("motor.fli").c_str());
     if (!loaded.LoadFile(BoxReportSink(), StatusBarProgress()) || loaded.CountRecords() != kFixes || !loaded.GetEngineNoise() ||

@@ -9,6 +9,7 @@
 
 #include "foundation/dword_list.h"
 #include "logbook/logbook.h"
+#include "logbook/logbook_document.h"
 #include "logbook/logbook_merge.h"
 #include "messages/application.h"
 #include "platform/testing/harness.h"
@@ -55,7 +56,7 @@ void BM_CsvMerge(benchmark::State& state) {
     logbook.CreateFile();
     state.ResumeTiming();
     FDWORDList counts;
-    FLogbookMerge(&logbook, csv.c_str(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
+    FLogbookMerge(&logbook, csv.c_str(), GetLogbookDocument(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
     if (counts.GetValueAt(3) != static_cast<DWORD>(rows)) state.SkipWithError("not every row was inserted");
   }
   state.SetLabel("target: 5,000 rows under 5 s");

@@ -21,6 +21,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -82,7 +83,7 @@ void BM_TrackAnalysisSaveAndLoad(benchmark::State& state) {
   double growth = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!flight.SaveAs(path.c_str(), BoxReportSink())) state.SkipWithError("save as failed");
+    if (!flight.SaveAs(path.c_str(), GetCurrentTask(), BoxReportSink())) state.SkipWithError("save as failed");
     const auto before = std::filesystem::file_size(path);
     FTrackAnalysis fresh(FFlightRange(1, kFixes, &flight));
     state.ResumeTiming();

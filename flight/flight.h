@@ -95,8 +95,9 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // reports its message into the sink and returns 1 on success; a failed header leaves the
   // flight unchanged. A flight loaded from a damaged file is read-only: Save refuses (E1713)
   // until SaveAs has written what was intact to a file of its own.
-  int SaveAs(const CString& path, FReportSink& reports);
-  int Save(FReportSink& reports);
+  // The task is the one written with the flight (none without two points or more).
+  int SaveAs(const CString& path, const FTask* task, FReportSink& reports);
+  int Save(const FTask* task, FReportSink& reports);
   bool IsDamaged() const { return damaged_; }
   // Reads the file, then fits the flight to the document (PrepareForDocument); 0 when either
   // fails. Its warnings and steps go into what the caller hands in.

@@ -10,6 +10,7 @@
 #include "foundation/little_endian.h"
 #include "foundation/test_files.h"
 #include "platform/testing/file_bytes.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -22,7 +23,7 @@ class FlightDamagedFileTest : public FlightTest {
     FlightTest::SetUp();
     flight_ = ImportedFlight(400, path_);
     flight_->SetHeaderText("Pilot: A. Wing\r\n");
-    ASSERT_TRUE(flight_->SaveAs(path_.c_str(), BoxReportSink()));
+    ASSERT_TRUE(flight_->SaveAs(path_.c_str(), GetCurrentTask(), BoxReportSink()));
     whole_ = ReadAll(path_);
     fixes_ = FixRecordBytes(*flight_);
     // The chain head's position field, 8 + 26 + 4, then each block's link position at 4.
@@ -88,16 +89,16 @@ TEST_F(FlightDamagedFileTest, ACutOrZeroFilledFixBlockKeepsTheFixesWrittenWholeR
     EXPECT_LE(loaded.GetFlightRange().GetHigh(), d.intact);
 
     platform::testing::ResetHarness();
-    EXPECT_FALSE(loaded.Save(BoxReportSink()));
+    EXPECT_FALSE(loaded.Save(GetCurrentTask(), BoxReportSink()));
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_EQ(BoxTexts()[0].find("E1713  Flight file '" + path_ + "' is damaged and open read-only."), 0u);
     EXPECT_EQ(ReadAll(path_), damaged);  // neither the opening nor the refused save wrote it
 
     // Saved as a new file, the fixes kept are a whole flight that Save writes again.
     const std::string repaired = programFolder.File("repaired.fli");
-    ASSERT_TRUE(loaded.SaveAs(repaired.c_str(), BoxReportSink()));
+    ASSERT_TRUE(loaded.SaveAs(repaired.c_str(), GetCurrentTask(), BoxReportSink()));
     EXPECT_FALSE(loaded.IsDamaged());
-    EXPECT_TRUE(loaded.Save(BoxReportSink()));
+    EXPECT_TRUE(loaded.Save(GetCurrentTask(), BoxReportSink()));
     platform::testing::ResetHarness();
     CFlight again(repaired.c_str());
     ASSERT_TRUE(again.LoadFile(BoxReportSink(), StatusBarProgress()));
@@ -112,7 +113,7 @@ TEST_F(FlightDamagedFileTest, AWholeFileIsNeitherDamagedNorReadOnly) {
   ASSERT_TRUE(whole.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_FALSE(whole.IsDamaged());
   EXPECT_EQ(whole.GetHeaderText(), "Pilot: A. Wing\r\n");
-  EXPECT_TRUE(whole.Save(BoxReportSink()));
+  EXPECT_TRUE(whole.Save(GetCurrentTask(), BoxReportSink()));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ class FlightFileTest : public FlightTest {
 
 TEST_F(FlightFileTest, ANewFileHasItsHeadersAnchorsAndBlocksInPlace) {
   std::unique_ptr<CFlight> flight = Imported(171, Path("Day1.IGC"));
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   const std::string bytes = ReadAll(Path("Day1.fli"));
   ASSERT_GT(bytes.size(), 168u + 2 * 4090);
   EXPECT_EQ(bytes.substr(0, 8), std::string("FI\x01\x00\x02\x00\x03\x00", 8));
@@ -122,21 +122,21 @@ TEST_F(FlightFileTest, ANewFileHasItsHeadersAnchorsAndBlocksInPlace) {
 
 TEST_F(FlightFileTest, SaveAsForcesOnlyTheExtensionAndTellsWhereTheFlightWent) {
   std::unique_ptr<CFlight> flight = Imported(3, Path("Day1.IGC"));
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   EXPECT_EQ(flight->GetPathName(), Path("Day1.fli").c_str());
   ASSERT_EQ(ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(BoxText(0), "I0120  Flight 'Day1.IGC' saved as file '" + Path("Day1.fli") + "'");
   EXPECT_EQ(flight->GetModifiedFlags(), 0u);
   EXPECT_EQ(flight->GetFilePath(), Path("Day1.fli").c_str());
 
-  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), GetCurrentTask(), BoxReportSink()));
   EXPECT_EQ(flight->GetPathName(), Path("abc.fli").c_str());
   EXPECT_FALSE(ReadAll(Path("abc.fli")).empty());
   EXPECT_TRUE(ReadAll(Path("abc.fli.~new")).empty());  // no work file left behind
 
-  ASSERT_TRUE(flight->Save(BoxReportSink()));
+  ASSERT_TRUE(flight->Save(GetCurrentTask(), BoxReportSink()));
   EXPECT_EQ(BoxText(2), "I0122  Changes to flight 'abc.fli' have been saved");
-  EXPECT_FALSE(flight->SaveAs(CString(), BoxReportSink()));
+  EXPECT_FALSE(flight->SaveAs(CString(), GetCurrentTask(), BoxReportSink()));
   EXPECT_TRUE(HasBox("'Fli:SavAs:E001'"));
 }
 
@@ -145,8 +145,8 @@ TEST_F(FlightFileTest, SaveAsForcesOnlyTheExtensionAndTellsWhereTheFlightWent) {
 TEST_F(FlightFileTest, SavingReportsIntoTheSinkItIsHanded) {
   std::unique_ptr<CFlight> flight = Imported(3, Path("Day1.IGC"));
   messages_testing::RecordingReportSink reports;
-  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), reports));
-  ASSERT_TRUE(flight->Save(reports));
+  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), GetCurrentTask(), reports));
+  ASSERT_TRUE(flight->Save(GetCurrentTask(), reports));
   EXPECT_TRUE(ShownMessageBoxes().empty());
   ASSERT_EQ(reports.ReportIds(), (std::vector<UINT>{kIdsSavedAsFile, kIdsChangesSaved}));
   EXPECT_EQ(reports.reports[0].Severity, FReportSeverity::kInformation);
@@ -161,13 +161,13 @@ TEST_F(FlightFileTest, SavingReportsIntoTheSinkItIsHanded) {
 
 TEST_F(FlightFileTest, AFailedSaveAsKeepsTheFlightOnItsOwnFile) {
   std::unique_ptr<CFlight> flight = Imported(400, Path("Day1.IGC"));
-  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), GetCurrentTask(), BoxReportSink()));
   std::filesystem::create_directory(Path("taken.fli"));
   // A folder that does not exist (nothing written), and a target the rename cannot replace
   // (everything written to the work file first).
   for (const std::string& target : {Path("missing/Day1"), Path("taken")}) {
     flight->SetModified(kModifiedTakeOffAltitude);
-    EXPECT_FALSE(flight->SaveAs(target.c_str(), BoxReportSink())) << target;
+    EXPECT_FALSE(flight->SaveAs(target.c_str(), GetCurrentTask(), BoxReportSink())) << target;
     EXPECT_EQ(flight->GetPathName(), Path("abc.fli").c_str()) << target;
     EXPECT_EQ(flight->GetFileName(), "abc.fli") << target;
     EXPECT_EQ(flight->GetModifiedFlags(), static_cast<DWORD>(kModifiedTakeOffAltitude)) << target;
@@ -181,7 +181,7 @@ TEST_F(FlightFileTest, AFailedSaveAsKeepsTheFlightOnItsOwnFile) {
 
   // File > Save then writes the flight's own file, whole.
   flight->SetAltitudeOffset(25);
-  ASSERT_TRUE(flight->Save(BoxReportSink()));
+  ASSERT_TRUE(flight->Save(GetCurrentTask(), BoxReportSink()));
   CFlight loaded(Path("abc.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded.CountRecords(), 400);
@@ -197,7 +197,7 @@ TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
   flight->SetDate(FDate::FromNumbers(29, 5, 2016));
   flight->SetFlightFlags(kFlightGeoValid | kFlightPressureAltitudes);
   flight->SetAltitudeOffset(-12.25);
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
 
   CFlight loaded(Path("Day1.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
@@ -230,7 +230,7 @@ TEST_F(FlightFileTest, AThousandFixesReadBackByteForByte) {
 // place (a mark in its first block is gone), and the header takes the fields the flight owns.
 TEST_F(FlightFileTest, SaveWritesTheWholeFileAndTheHeaderFieldsItOwns) {
   std::unique_ptr<CFlight> flight = Imported(200, Path("Day1.IGC"));
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight loaded(Path("Day1.fli").c_str());
   ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   const std::string before = ReadAll(Path("Day1.fli"));
@@ -241,7 +241,7 @@ TEST_F(FlightFileTest, SaveWritesTheWholeFileAndTheHeaderFieldsItOwns) {
   loaded.SetFlightFlags(kFlightGeoValid | kFlightGridValid);
   loaded.SetAltitudeOffset(3.5);
   loaded.SetTimeShift(-60);
-  ASSERT_TRUE(loaded.Save(BoxReportSink()));
+  ASSERT_TRUE(loaded.Save(GetCurrentTask(), BoxReportSink()));
   const std::string after = ReadAll(Path("Day1.fli"));
   const LONG rewritten = Le32At(after, 8 + 26 + 4);
   EXPECT_EQ(after[static_cast<size_t>(rewritten) + 10 + 22], before[static_cast<size_t>(first) + 10 + 22]);
@@ -280,7 +280,7 @@ TEST_F(FlightFileTest, FilesOfOldWritersGetTheirPositionsFromTheNationalGrid) {
       ASSERT_TRUE(old.AddFix(std::move(fix)).stored);
     }
     old.SetFlightFlags(static_cast<DWORD>(c.flags));
-    ASSERT_TRUE(old.SaveAs(Path("old").c_str(), BoxReportSink()));
+    ASSERT_TRUE(old.SaveAs(Path("old").c_str(), GetCurrentTask(), BoxReportSink()));
     PatchFile(Path("old.fli"), 4, std::string(c.writer, 4));
     CFlight loaded(Path("old.fli").c_str());
     ASSERT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress())) << c.flags;
@@ -315,7 +315,7 @@ TEST_F(FlightFileTest, MissingAuditTrailsAndFormatsStillLoad) {
   EXPECT_EQ(bare.GetAuditAction(), 0u);
   EXPECT_EQ(bare.CountRecords(), 5);
 
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   std::string bytes = ReadAll(Path("Day1.fli"));
   // The stored format of the audit trail is renamed; its block stays.
   const size_t format = bytes.find("file audit trail");
@@ -330,7 +330,7 @@ TEST_F(FlightFileTest, MissingAuditTrailsAndFormatsStillLoad) {
 
 TEST_F(FlightFileTest, AFileWithoutFixesIsRefused) {
   CFlight empty;
-  ASSERT_TRUE(empty.SaveAs(Path("empty.fli").c_str(), BoxReportSink()));
+  ASSERT_TRUE(empty.SaveAs(Path("empty.fli").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight loaded(Path("empty.fli").c_str());
   EXPECT_FALSE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
   EXPECT_TRUE(HasBox("E1711  Flight data error\n\nNo GPS fixes in flight '" + Path("empty.fli") +
@@ -341,7 +341,7 @@ TEST_F(FlightFileTest, FixesOutOfRangeAreCorruptAndLoggedAsAnImportLogsThem) {
   ASSERT_TRUE(app.StartLog(Path("log.txt").c_str()));
   std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
   const std::string records = FixRecordBytes(*flight);
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   const std::string file = messages_testing::ReadBytes(Path("Day1.fli"));
   const auto recordAt = [&](int number) {
     const size_t at = file.find(records.substr(static_cast<size_t>(number - 1) * kFixRecordLength, kFixRecordLength));
@@ -366,7 +366,7 @@ TEST_F(FlightFileTest, FixesOutOfRangeAreCorruptAndLoggedAsAnImportLogsThem) {
 
 TEST_F(FlightFileTest, AFailedHeaderLeavesTheFlightAsItWas) {
   std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   PatchFile(Path("Day1.fli"), 0, "XX");
   CFlight loaded(Path("Day1.fli").c_str());
   loaded.SetAltitudeOffset(9);
@@ -381,7 +381,7 @@ TEST_F(FlightFileTest, AFailedHeaderLeavesTheFlightAsItWas) {
 // An archived flight: opened and shown, its file only read.
 TEST_F(FlightFileTest, AReadOnlyFlightOpensAndStaysAsItWas) {
   std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   std::filesystem::permissions(Path("Day1.fli"), std::filesystem::perms::owner_read);
   const std::string bytes = ReadAll(Path("Day1.fli"));
   CFlight loaded(Path("Day1.fli").c_str());
@@ -397,7 +397,7 @@ TEST_F(FlightFileTest, AReadOnlyFlightOpensAndStaysAsItWas) {
 TEST_F(FlightFileTest, ASaveKilledOrFailingAnywhereLeavesTheOldFlightOrTheNew) {
   std::unique_ptr<CFlight> flight = Imported(400, Path("Day1.IGC"));
   flight->SetHeaderText("old text");
-  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("abc").c_str(), GetCurrentTask(), BoxReportSink()));
   const std::string old = ReadAll(Path("abc.fli"));
   flight->SetHeaderText("new text");
   flight->SetAltitudeOffset(25);
@@ -405,9 +405,9 @@ TEST_F(FlightFileTest, ASaveKilledOrFailingAnywhereLeavesTheOldFlightOrTheNew) {
   const auto state = [&] { return Held(Path("abc.fli")); };
   const std::string before = "old text 0 400", after = "new text 25 401";
   ASSERT_EQ(state(), before);
-  EXPECT_GE(EndAndFailAtEveryCall(Path("abc.fli"), old, [&] { return flight->Save(BoxReportSink()) != 0; }, state, before, after), 5);
+  EXPECT_GE(EndAndFailAtEveryCall(Path("abc.fli"), old, [&] { return flight->Save(GetCurrentTask(), BoxReportSink()) != 0; }, state, before, after), 5);
   EXPECT_TRUE(HasBox("Path: '" + Path("abc.fli") + "'"));
-  ASSERT_TRUE(flight->Save(BoxReportSink()));
+  ASSERT_TRUE(flight->Save(GetCurrentTask(), BoxReportSink()));
   EXPECT_EQ(state(), after);
 }
 
@@ -416,17 +416,17 @@ TEST_F(FlightFileTest, ASaveKilledOrFailingAnywhereLeavesTheOldFlightOrTheNew) {
 TEST_F(FlightFileTest, ASaveAsKilledOrFailingAnywhereLeavesTheOldFileOrTheNew) {
   std::unique_ptr<CFlight> other = Imported(300, Path("Other.IGC"));
   other->SetHeaderText("old text");
-  ASSERT_TRUE(other->SaveAs(Path("abc").c_str(), BoxReportSink()));
+  ASSERT_TRUE(other->SaveAs(Path("abc").c_str(), GetCurrentTask(), BoxReportSink()));
   const std::string old = ReadAll(Path("abc.fli"));
   std::unique_ptr<CFlight> flight = Imported(401, Path("Day1.IGC"));
   flight->SetHeaderText("new text");
   flight->SetAltitudeOffset(25);
-  ASSERT_TRUE(flight->SaveAs(Path("own").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("own").c_str(), GetCurrentTask(), BoxReportSink()));
   const auto state = [&] { return Held(Path("abc.fli")); };
   const std::string before = "old text 0 300", after = "new text 25 401";
   ASSERT_EQ(state(), before);
   const auto saveAs = [&] {
-    const bool saved = flight->SaveAs(Path("abc").c_str(), BoxReportSink()) != 0;
+    const bool saved = flight->SaveAs(Path("abc").c_str(), GetCurrentTask(), BoxReportSink()) != 0;
     if (!saved) {
       EXPECT_EQ(flight->GetPathName(), Path("own.fli").c_str());
     }
@@ -449,7 +449,7 @@ TEST_F(FlightFileTest, AnOpeningsWriteBackKilledAnywhereLeavesTheOldFileOrTheNew
     fix->SetGridPoint(grid->GeoToGrid(FGeoPoint(52.25, -1.5 + i * 1e-4)));
     ASSERT_TRUE(made.AddFix(std::move(fix)).stored);
   }
-  ASSERT_TRUE(made.SaveAs(Path("old").c_str(), BoxReportSink()));
+  ASSERT_TRUE(made.SaveAs(Path("old").c_str(), GetCurrentTask(), BoxReportSink()));
   PatchFile(Path("old.fli"), 4, std::string("\x01\x00\x01\x01", 4));
   const std::string old = ReadAll(Path("old.fli"));
   // Read before it is opened: opening the old file would convert it.
@@ -470,7 +470,7 @@ TEST_F(FlightFileTest, AnOpeningsWriteBackKilledAnywhereLeavesTheOldFileOrTheNew
 
 TEST_F(FlightFileTest, LoadingReportsTheTableWhenAskedTo) {
   std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   std::ofstream(Path("profile.ini"), std::ios::binary)
       << "[REPORTS]\r\nTable = flight,load\r\n[PATHS]\r\nReport = " << Path("report.txt") << "\r\n";
   auto profile = std::make_shared<FProfileMap>();
@@ -486,13 +486,13 @@ TEST_F(FlightFileTest, LoadingReportsTheTableWhenAskedTo) {
 
 TEST_F(FlightFileTest, AFlightFileInUseIsNotOpenedAgain) {
   std::unique_ptr<CFlight> flight = Imported(5, Path("Day1.IGC"));
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   FFile holder(Path("Day1.fli").c_str());
   ASSERT_TRUE(holder.OpenForUpdate());
   platform::testing::ForgetShownMessageBoxes();
   CFlight loaded(Path("Day1.fli").c_str());
   EXPECT_FALSE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
-  EXPECT_FALSE(flight->Save(BoxReportSink()));
+  EXPECT_FALSE(flight->Save(GetCurrentTask(), BoxReportSink()));
   EXPECT_TRUE(HasBox("E0301"));
   holder.Close();
   EXPECT_TRUE(loaded.LoadFile(BoxReportSink(), StatusBarProgress()));
@@ -501,7 +501,7 @@ TEST_F(FlightFileTest, AFlightFileInUseIsNotOpenedAgain) {
 TEST_F(FlightFileTest, DamagedFilesAreReadOrRefusedWithAReport) {
   std::unique_ptr<CFlight> flight = Imported(200, Path("Day1.IGC"));
   flight->SetHeaderText("Pilot: A. Wing\r\n");
-  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(Path("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   const std::vector<std::string> seeds = {ReadAll(Path("Day1.fli"))};
   const auto result = messages_testing::FuzzReader(seeds, [&](const std::string& input) {
     platform::testing::WriteBytes(Path("fuzz.fli"), input);

@@ -8,6 +8,7 @@
 #include "flight/flight_preparation_test_support.h"
 #include "flight/test_flights.h"
 #include "geo/projection.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "ui/box_report_sink.h"
@@ -115,7 +116,7 @@ TEST_F(FlightPreparationTest, AnImportedDeclarationIsAdoptedWithDefaultZonesOnIt
 
 TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   auto flight = Flight(programFolder.File("Day1.IGC").c_str(), 52, -4, 52.5, -3.5);
-  ASSERT_TRUE(flight->SaveAs(programFolder.File("Day1.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(flight->SaveAs(programFolder.File("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight loaded;
   loaded.SetPathName(programFolder.File("Day1.fli").c_str());
   ASSERT_TRUE(loaded.LoadForDocument(BoxReportSink(), StatusBarProgress()));
@@ -125,7 +126,7 @@ TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   // Neither a further flight outside the chart nor a document without a flight list loads.
   document.GetFlightList()->AddFlight(Flight("first.igc", 52, -4, 52.1, -3.9).release());
   auto far = Flight(programFolder.File("Far.IGC").c_str(), -30, 150, -29, 151);
-  ASSERT_TRUE(far->SaveAs(programFolder.File("Far.IGC").c_str(), BoxReportSink()));
+  ASSERT_TRUE(far->SaveAs(programFolder.File("Far.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight refused;
   refused.SetPathName(programFolder.File("Far.fli").c_str());
   EXPECT_FALSE(refused.LoadForDocument(BoxReportSink(), StatusBarProgress()));

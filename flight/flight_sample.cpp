@@ -12,7 +12,6 @@
 #include "foundation/split_lists.h"
 #include "geo/oro_transform.h"
 #include "graphics/stretch_polygon.h"
-#include "map/map_document.h"
 #include "messages/str_build.h"
 #include "messages/work_progress.h"
 
@@ -48,16 +47,14 @@ FPoint Inside(const FPoint& point, const FRect& pixels) {
 
 }  // namespace
 
-FFlightSample::FFlightSample(const FRect& pixels, double metresPerPixel)
+FFlightSample::FFlightSample(const FChart* chart, const FRect& pixels, double metresPerPixel)
     : cornerArc_(FDecPoint(), FDecPoint(), FDecPoint(), kArcAnticlockwise) {
-  Populate(pixels, metresPerPixel);
+  Populate(chart, pixels, metresPerPixel);
 }
 
 FFlightSample::~FFlightSample() = default;
 
-void FFlightSample::Populate(const FRect& pixels, double metresPerPixel) {
-  const ROroDocument* document = GetActiveMapDocument();
-  const FChart* chart = document ? document->GetCurrentChart() : nullptr;
+void FFlightSample::Populate(const FChart* chart, const FRect& pixels, double metresPerPixel) {
   if (!chart) {
     ReportLogic("FliSmpl:Pplte:E001", CString());
     return;

@@ -7,14 +7,17 @@
 #include "geo/grid_arc.h"
 #include "geo/grid_polyline.h"
 
+class FChart;
+
 class FFlightSample : public CFlight {
  public:
-  FFlightSample(const FRect& pixels, double metresPerPixel);
+  // The chart is the one the sample's map shows; the track is laid out on its grid.
+  FFlightSample(const FChart* chart, const FRect& pixels, double metresPerPixel);
   ~FFlightSample() override;
 
-  // The track, its fixes, the import analysis and the header; without a current chart
+  // The track, its fixes, the import analysis and the header; without a chart
   // "FliSmpl:Pplte:E001" and no fixes.
-  void Populate(const FRect& pixels, double metresPerPixel);
+  void Populate(const FChart* chart, const FRect& pixels, double metresPerPixel);
 
   const FGridArc& GetCornerArc() const { return cornerArc_; }
   const FGridPolyline& GetSampleTrack() const { return sampleTrack_; }

@@ -11,12 +11,19 @@
 #include "geo/oro_transform.h"
 #include "graphics/oro_context.h"
 #include "map/colour_pair_lists.h"
+#include "map/map_document.h"
 
 namespace {
 
 constexpr DWORD kSampleContext = 0x40;
 constexpr DWORD kNoLayerEntry = 0x80000000;
 constexpr LPARAM kFlightsChanged = 32;
+
+// The sample is laid out on the chart the main map shows.
+const FChart* CurrentChart() {
+  const ROroDocument* document = GetActiveMapDocument();
+  return document ? document->GetCurrentChart() : nullptr;
+}
 
 }  // namespace
 
@@ -41,7 +48,7 @@ void FFlightSampleLayer::Populate(const ROroTransform* transform, COLORREF colou
   }
   ROroContext context(nullptr, transform, kSampleContext);
   std::unique_ptr<FFlightSample> sample(new (std::nothrow)
-                                            FFlightSample(transform->GetPixelRect(), transform->GetMetresPerPixelX()));
+                                            FFlightSample(CurrentChart(), transform->GetPixelRect(), transform->GetMetresPerPixelX()));
   if (!sample) {
     ReportMemory("FliSmplLyr:Pplte:E002", CString());
     return;

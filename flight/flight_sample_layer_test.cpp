@@ -61,7 +61,7 @@ class FlightSample : public flight_layer_testing::FlightLayerScene {
 
 TEST_F(FlightSample, LegendTrackRoundsItsCornerInsideTheRectangleWithFixesUpToOneOClock) {
   const FRect pixels(0, 0, 70, 140);
-  FFlightSample sample(pixels, kMetresPerPixel);
+  FFlightSample sample(&chart_, pixels, kMetresPerPixel);
   const FGridRect grid(pixels, FDecPoint(0, 0), kMetresPerPixel, 16);
   const FGridPolyline& track = sample.GetSampleTrack();
   const int n = track.GetCount();
@@ -103,12 +103,12 @@ TEST_F(FlightSample, LegendTrackRoundsItsCornerInsideTheRectangleWithFixesUpToOn
 
 TEST_F(FlightSample, WithoutAChartOrAnAreaTheLegendHasNoFixesAndTheSampleDrawsNothing) {
   document_->SetCurrentChart(nullptr);
-  FFlightSample sample(FRect(0, 0, 70, 140), kMetresPerPixel);
+  FFlightSample sample(nullptr, FRect(0, 0, 70, 140), kMetresPerPixel);
   EXPECT_EQ(LastBoxText(), LogicBox("FliSmpl:Pplte:E001"));
   EXPECT_EQ(sample.CountRecords(), 0);
   document_->SetCurrentChart(&chart_);
   for (const auto& [pixels, metres] : {std::pair{FRect(0, 0, 0, 140), 100.0}, std::pair{FRect(0, 0, 70, 140), 0.0}})
-    EXPECT_EQ(FFlightSample(pixels, metres).CountRecords(), 0);
+    EXPECT_EQ(FFlightSample(&chart_, pixels, metres).CountRecords(), 0);
   document_->SetCurrentChart(nullptr);
 
   const ROroTransform transform = Transform(70, 140);

@@ -20,7 +20,6 @@
 #include "messages/work_progress.h"
 #include "storage/field_io.h"
 #include "storage/stored_text.h"
-#include "tasks/current_task.h"
 #include "tasks/task_definition.h"
 
 namespace {
@@ -49,7 +48,7 @@ CString FlightLabel(const CString& name, int capitalise) {
 
 }  // namespace
 
-int CFlight::SaveAs(const CString& path, FReportSink& reports) {
+int CFlight::SaveAs(const CString& path, const FTask* task, FReportSink& reports) {
   if (path.IsEmpty()) {
     ReportLogic("Fli:SavAs:E001", Describe());
     return 0;
@@ -61,7 +60,7 @@ int CFlight::SaveAs(const CString& path, FReportSink& reports) {
   const CString oldName = Name;
   const LONG oldId = GetId();
   SetPathName(target);
-  if (!WriteWholeFile(target, GetCurrentTask())) {
+  if (!WriteWholeFile(target, task)) {
     Folder = oldFolder;
     Name = oldName;
     SetId(oldId);
@@ -72,12 +71,12 @@ int CFlight::SaveAs(const CString& path, FReportSink& reports) {
   return 1;
 }
 
-int CFlight::Save(FReportSink& reports) {
+int CFlight::Save(const FTask* task, FReportSink& reports) {
   if (damaged_) {
     reports.Warn(kIdsDamagedFlightReadOnly, {GetPathName()});
     return 0;
   }
-  if (!WriteWholeFile(GetPathName(), GetCurrentTask())) return 0;
+  if (!WriteWholeFile(GetPathName(), task)) return 0;
   reports.Inform(kIdsChangesSaved, {FlightLabel(GetFileName(), 0)});
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
 #include "geo/projection.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "tasks/task_definition.h"
@@ -30,7 +31,7 @@ class TaskDefinitionTest : public FlightTest {
     FlightTest::SetUp();
     flight_ = std::make_unique<CFlight>();
     for (LONG i = 0; i < 3; ++i) ASSERT_TRUE(flight_->AddFix(MakeFix(*flight_, 36000 + i)).stored);
-    ASSERT_TRUE(flight_->SaveAs(path_.c_str(), BoxReportSink()));
+    ASSERT_TRUE(flight_->SaveAs(path_.c_str(), GetCurrentTask(), BoxReportSink()));
     platform::testing::ForgetShownMessageBoxes();
   }
 

@@ -16,6 +16,7 @@
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_definition.h"
 #include "tasks/task_store.h"
@@ -86,7 +87,7 @@ TEST_F(TaskDefinitionFuzz, TaskDefinitionBlocks) {
   {
     CFlight flight;
     for (LONG i = 0; i < 3; ++i) ASSERT_TRUE(flight.AddFix(MakeFix(flight, 36000 + i)).stored);
-    ASSERT_TRUE(flight.SaveAs(path.c_str(), BoxReportSink()));
+    ASSERT_TRUE(flight.SaveAs(path.c_str(), GetCurrentTask(), BoxReportSink()));
   }
   LONG position = -1;
   {

@@ -75,9 +75,11 @@ CString PathLabelled(const CString& path) { return StrLabelled(StrLoad(kIdsPathL
 
 }  // namespace
 
-FLogbookMerge::FLogbookMerge(FLogbook* target, const CString& sourcePath, FReportSink& reports, FWorkProgress& progress)
+FLogbookMerge::FLogbookMerge(FLogbook* target, const CString& sourcePath, FLogbookDocument* document,
+                             FReportSink& reports, FWorkProgress& progress)
     : FItem(sourcePath),
       target_(target),
+      document_(document),
       reports_(reports),
       progress_(progress),
       fieldMap_(FDefinitionList::FDefinitionListFromText(kFieldMap, 0)) {
@@ -259,10 +261,9 @@ void FLogbookMerge::LinkFlightFile(FLogbookEntry* entry, const CString& value) {
   }
   // A flight file of the program's own is linked as it is.
   if (PathGetFileTypeId(value) == kFileTypeFlight) return;
-  FLogbookDocument* document = GetLogbookDocument();
   CString flightFile;
   const int result =
-      document ? document->ImportLogbookFlight(value, &flightFile) : FLogbookDocument::kLogbookFlightFailed;
+      document_ ? document_->ImportLogbookFlight(value, &flightFile) : FLogbookDocument::kLogbookFlightFailed;
   if (result == FLogbookDocument::kLogbookFlightSaved) {
     entry->SetFlightFile(flightFile);
     return;

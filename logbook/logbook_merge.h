@@ -5,7 +5,8 @@
 // their glider type or make a new one. The merge is one change of the logbook: a fatal failure
 // (a full disk, a summary that cannot be stored) or a program ended part way leaves the logbook
 // as it was, in memory and in its file. Its warnings and questions go to the sink it is given,
-// its progress to the progress given.
+// its progress to the progress given; a linked recorder file is imported by the document given
+// (none: the link fails).
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@ class FFieldList;
 class FReportSink;
 class FWorkProgress;
 class FLogbook;
+class FLogbookDocument;
 class FLogbookEntry;
 class FTextFile;
 class FTypeExperienceSummary;
@@ -30,7 +32,8 @@ class FLogbookMerge : public FItem {
   enum Field { kFlags = 3, kDate = 4, kCount = 5, kDuration = 6, kCrew = 7, kType = 8, kNumber = 9,
                kSite = 11, kLaunch = 12, kDistance = 13, kFlightFile = 16 };
 
-  FLogbookMerge(FLogbook* target, const CString& sourcePath, FReportSink& reports, FWorkProgress& progress);
+  FLogbookMerge(FLogbook* target, const CString& sourcePath, FLogbookDocument* document, FReportSink& reports,
+                FWorkProgress& progress);
   ~FLogbookMerge() override;
   FLogbookMerge(const FLogbookMerge&) = delete;
   FLogbookMerge& operator=(const FLogbookMerge&) = delete;
@@ -68,6 +71,7 @@ class FLogbookMerge : public FItem {
   void Conclude(FRecordTable::ChangeTogether& together);
 
   FLogbook* target_;
+  FLogbookDocument* document_;
   FReportSink& reports_;
   FWorkProgress& progress_;
   const FFieldList* format_ = nullptr;

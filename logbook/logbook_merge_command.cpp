@@ -3,6 +3,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/dword_option.h"
 #include "logbook/logbook.h"
+#include "logbook/logbook_document.h"
 #include "logbook/logbook_merge.h"
 #include "logbook/merge_complete_dialog.h"
 #include "ui/box_report_sink.h"
@@ -11,7 +12,7 @@
 void MergeIntoLogbook(FLogbook* logbook, const CString& sourcePath) {
   FDWORDList counts;
   {
-    FLogbookMerge merge(logbook, sourcePath, BoxReportSink(), StatusBarProgress());
+    FLogbookMerge merge(logbook, sourcePath, GetLogbookDocument(), BoxReportSink(), StatusBarProgress());
     merge.DoMerge(counts);
   }
   if (logbook && FFlagOption("REPORTS,Table,0,logbook").IsSet() && FFlagOption("REPORTS,Table,0,merge").IsSet())

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logbook/logbook_dialog_test_support.h"
+#include "logbook/logbook_document.h"
 #include "logbook/logbook_merge_command.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/merge_complete_dialog.h"
@@ -255,7 +256,7 @@ TEST_F(LogbookMergeTest, TheMergeReportsIntoTheSinkAndProgressItIsHanded) {
   messages_testing::RecordingProgress progress;
   FDWORDList counts;
   // Nobody answers: the question's default, Cancel, ends the merge before any progress.
-  FLogbookMerge(logbook_.get(), hours.c_str(), sink, progress).DoMerge(counts);
+  FLogbookMerge(logbook_.get(), hours.c_str(), GetLogbookDocument(), sink, progress).DoMerge(counts);
   ASSERT_EQ(sink.questions.size(), 1u);
   EXPECT_EQ(sink.questions[0].Id, 10282u);
   EXPECT_EQ(sink.questions[0].Arguments, (std::vector<CString>{"duration", "hours"}));
@@ -267,14 +268,14 @@ TEST_F(LogbookMergeTest, TheMergeReportsIntoTheSinkAndProgressItIsHanded) {
   // OK: one pass over the entries, placed past the first pass's share of twice the length.
   sink.answers = {true};
   FDWORDList again;
-  FLogbookMerge(logbook_.get(), hours.c_str(), sink, progress).DoMerge(again);
+  FLogbookMerge(logbook_.get(), hours.c_str(), GetLogbookDocument(), sink, progress).DoMerge(again);
   EXPECT_EQ(progress.calls, (std::vector<std::string>{"begin 346 220", "set 220", "end"}));
   EXPECT_EQ(again.GetValueAt(3), 1u);
   EXPECT_TRUE(sink.reports.empty());
 
   // A source that is the target is refused with a warning.
   FDWORDList none;
-  FLogbookMerge(logbook_.get(), logbook_->GetPathName(), sink, progress).DoMerge(none);
+  FLogbookMerge(logbook_.get(), logbook_->GetPathName(), GetLogbookDocument(), sink, progress).DoMerge(none);
   EXPECT_EQ(sink.ReportIds(), std::vector<UINT>{9513});
   EXPECT_EQ(sink.reports[0].Severity, FReportSeverity::kWarning);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty()) << "the sink, not a box, heard it all";
