@@ -6,7 +6,6 @@
 #include "foundation/text_file.h"
 #include "foundation/units_definitions.h"
 #include "foundation/whole_text_file.h"
-#include "messages/application.h"
 #include "messages/run_tables.h"
 #include "messages/work_progress.h"
 #include "waypoints/string_ids.h"
