@@ -2,7 +2,6 @@
 
 #include "charts/chart.h"
 #include "drawing/string_ids.h"
-#include "flight/string_ids.h"
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
 #include "foundation/dword_option.h"
