@@ -50,6 +50,9 @@ function(skorvelan_test_binary name)
   skorvelan_path_definitions(${ARGN})
   skorvelan_sources(${name}_tests ${name}_tests ${ARGN})
   target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
+  # Every test binary loads the core, even one that names none of its symbols: the application
+  # object's hooks through the windows stand there while the object itself is in the engine.
+  target_link_options(${name}_tests PRIVATE LINKER:--no-as-needed)
   target_precompile_headers(${name}_tests REUSE_FROM skorvelan_test_main)
   target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIONS})
   # The end-to-end tests take some nine minutes under the sanitizers on a loaded machine, and

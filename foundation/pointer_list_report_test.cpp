@@ -9,6 +9,7 @@
 #include "messages/application.h"
 #include "messages/private_messages.h"
 #include "messages/test_log.h"
+#include "messages/test_run.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/main_window_stand_in.h"
 
@@ -28,27 +29,32 @@ struct Traced : FItem {
 }  // namespace
 
 TEST(ListReport, ReportAndTraceEveryElementWithOptionalSteps) {
-  CWinApp app("Skorvelan");
-  platform::testing::MainWindowStandIn main;
+  FTestRun run;
+  auto steps = [&run] {
+    int count = 0;
+    for (const FTestRun::Progress& progress : run.ProgressSteps())
+      if (progress.step == FProgressStep::kStep && progress.value == 1) ++count;
+    return count;
+  };
   Traced first, second;
   FPointerList list;
   list.Add(&first);
   list.Add(nullptr, TRUE);  // a stored null is stepped over
   list.Add(&second);
   EXPECT_EQ(list.ReportAll(nullptr, FALSE), 0);
-  EXPECT_TRUE(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).empty());
+  EXPECT_EQ(steps(), 0);
   list.ReportAll(nullptr, TRUE);
-  EXPECT_EQ(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).size(), 3u);
+  EXPECT_EQ(steps(), 3);
   EXPECT_EQ(second.reports, 2);
 
-  main.Clear();
   list.TraceAll(40, FALSE, TRUE, 0);
   EXPECT_EQ(first.headings, 1);
   EXPECT_EQ(second.headings, 0);
   EXPECT_EQ(second.lastWidth, 40);
+  EXPECT_EQ(steps(), 3);
   list.TraceAll(40, TRUE, FALSE, 0);
   EXPECT_EQ(first.headings, 1);
-  EXPECT_EQ(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).size(), 3u);
+  EXPECT_EQ(steps(), 6);
 }
 
 TEST(ListReport, ProgressIsShownAboveOneHundredElements) {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "app/string_ids.h"
-#include "foundation/template_statics.h"
+#include "ui/template_statics.h"
 #include "foundation/value_kinds.h"
 #include "graphics/text_extent.h"
 #include "messages/title_case.h"
