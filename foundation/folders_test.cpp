@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "messages/test_run.h"
 #include "foundation/test_files.h"
 #include "platform/sys/paths.h"
 
@@ -25,10 +26,11 @@ TEST(Folders, PathExists) {
 }
 
 TEST(Folders, MakingFolders) {
+  FTestRun run;
   TemporaryFolder folder;
   EXPECT_TRUE(PathMakeFolder(folder.File("Charts").c_str()));
   EXPECT_TRUE(PathMakeFolder(folder.File("Charts").c_str()));
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(run.Boxes().empty());
 
   // Every component keeps its full name, dots and all.
   EXPECT_TRUE(PathMakeFolders(folder.File("Charts/uk.v2/Tiles").c_str()));

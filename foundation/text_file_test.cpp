@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/test_run.h"
 #include "foundation/item.h"
 #include "foundation/string_list.h"
 #include "foundation/string_map.h"
@@ -173,6 +174,7 @@ TEST(TextFile, UnreadTwiceRestartsAtTheFirstLine) {
 }
 
 TEST(TextFile, ASourceReadSharesItsFileWithReadersButNotWithThisProcesssExclusiveOpens) {
+  FTestRun run;
   TemporaryFolder dir;
   std::string path = dir.File("flight.txt");
   WriteBytes(path, "1\r\n2\r\n3\r\n");
@@ -188,11 +190,11 @@ TEST(TextFile, ASourceReadSharesItsFileWithReadersButNotWithThisProcesssExclusiv
   ASSERT_TRUE(first.UnreadLine());
   EXPECT_EQ(ReadAllLines(first), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(ReadAllLines(second), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(run.Boxes().empty());
 
   FTextFile exclusive(path.c_str(), FTextFile::kStandardBufferSize);
   EXPECT_FALSE(exclusive.OpenForReading());
-  EXPECT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(run.Boxes().size(), 1u);
 }
 
 TEST(TextFile, PutBackLineComesFromMemoryNotTheFile) {
@@ -339,6 +341,7 @@ TEST(TextFile, BufferedAppendWritesWholeLinesInPieces) {
 }
 
 TEST(TextFile, OpenAndCreateFailuresAreShown) {
+  FTestRun run;
   TemporaryFolder dir;
   FTextFile missing(dir.File("missing.txt").c_str(), FTextFile::kStandardBufferSize);
   EXPECT_FALSE(missing.OpenForReading());

@@ -84,7 +84,7 @@ TEST(StreamFile, EmptyInputIsRefused) {
   WriteBytes(path, "<a>");
   EXPECT_TRUE(stream.LoadFile());
 
-  platform::testing::ResetHarness();
+  app.ForgetBoxes();
   FStreamFile lines("");
   FStringList none;
   EXPECT_FALSE(lines.LoadLines(&none));
