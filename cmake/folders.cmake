@@ -57,6 +57,9 @@ function(skorvelan_test_binary name)
     endif()
     target_link_libraries(${name}_tests PRIVATE ${library} skorvelan_engine_test_main)
     target_precompile_headers(${name}_tests REUSE_FROM skorvelan_engine_test_main)
+    # Compiled as their test main is (a static library's position-independent code would not
+    # match an executable's), so its precompiled header serves them.
+    set_target_properties(${name}_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   else()
     target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
     # Every windowed test binary loads the core, even one that names none of its symbols: the

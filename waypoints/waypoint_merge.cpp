@@ -61,11 +61,6 @@ const FStringList& KeptNameWords() {
   return words;
 }
 
-const FChart* CurrentChart() {
-  const ROroDocument* document = GetActiveMapDocument();
-  return document ? document->GetCurrentChart() : nullptr;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A CUP line beginning "*" is a comment.
@@ -160,7 +155,7 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
 }
 
 LONG FWaypointMerge::ReadCsv() {
-  if (!CurrentChart()) return kFatal;
+  if (!GetActiveMapChart()) return kFatal;
   if (settings_.ask && !AskCsvSettings()) return kCancelled;
   if (!settings_.accepted) return kCancelled;
   FTextFile file(Name, FTextFile::kStandardBufferSize);
@@ -176,7 +171,7 @@ LONG FWaypointMerge::ReadCsv() {
 }
 
 LONG FWaypointMerge::ReadCup() {
-  if (!CurrentChart()) return kFatal;
+  if (!GetActiveMapChart()) return kFatal;
   if (settings_.ask) AskTurnPointStyles();
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
@@ -286,7 +281,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
                               BOOL cup) {
   status_.LogStarted();
   progress_.Begin(kIdsMergingWaypoints, static_cast<LPARAM>(file.GetLength()));
-  const FChart* chart = CurrentChart();
+  const FChart* chart = GetActiveMapChart();
   const CString source = PathGetTitle(Name);
   const FItemList* turnPointStyles = &settings_.turnPointStyles;
   LONG stop = kRead;
