@@ -10,7 +10,6 @@
 
 namespace {
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 TEST(Folders, PathExists) {

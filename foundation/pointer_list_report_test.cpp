@@ -80,7 +80,7 @@ TEST(ListReport, ProgressIsShownAboveOneHundredElements) {
 }
 
 TEST(ListReport, HeadingCountAndEndInTheReportFile) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   const std::string reportPath = logged.folder.File("report.txt");
   { std::ofstream report(reportPath); }
   Traced a, b;

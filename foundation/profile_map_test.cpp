@@ -14,14 +14,11 @@
 #include "foundation/string_list.h"
 #include "foundation/test_files.h"
 #include "foundation/text_file.h"
-#include "messages/test_boxed_run.h"
 #include "platform/testing/fault_runs.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/harness.h"
-#include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 namespace {
@@ -179,7 +176,7 @@ TEST(ProfileMap, MissingFileIsReportedOnceAndTheFirstChangeCreatesIt) {
 }
 
 TEST(ProfileMap, LoadWithoutPathIsALogicError) {
-  FBoxedTestRun app;
+  FTestRun app;
   FProfileMap map;
   EXPECT_FALSE(map.Load("", TRUE));
   std::vector<std::string> texts = BoxTexts();

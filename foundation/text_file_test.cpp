@@ -14,10 +14,8 @@
 #include "foundation/string_map.h"
 #include "foundation/test_files.h"
 #include "platform/sys/file_operations.h"
-#include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 namespace {

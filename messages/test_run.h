@@ -5,6 +5,8 @@
 // boxes (report boxes among them) and progress steps the run was asked to show are kept, for a
 // test to check, and a test may answer the boxes.
 // LoggedRun adds a started log in a temporary program folder on a fixed clock.
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@ class FTestRun : public FRunLog, public FRunTables {
   struct Box {
     std::string text;
     UINT type = 0;
+    UINT icon = 0;  // MB_ICON... or 0
     UINT helpId = 0;
     int answer = 0;
   };
@@ -72,6 +76,11 @@ class FTestRun : public FRunLog, public FRunTables {
     std::lock_guard<std::mutex> lock(boxesMutex_);
     answers_.insert(answers_.end(), answers.begin(), answers.end());
   }
+  // Every later box not answered above takes what this gives, as it shows.
+  void AnswerBoxesWith(std::function<int(const Box&)> answer) {
+    std::lock_guard<std::mutex> lock(boxesMutex_);
+    answerWith_ = std::move(answer);
+  }
   // The progress display's steps, in order.
   std::vector<Progress> ProgressSteps() const {
     std::lock_guard<std::mutex> lock(boxesMutex_);
@@ -88,14 +97,22 @@ class FTestRun : public FRunLog, public FRunTables {
     AskUser(text, exclamation ? MB_ICONEXCLAMATION | MB_OK : MB_OK, helpId, {});
   }
   int AskUser(const CString& text, UINT type, UINT helpId, std::function<void(int)> answered) override {
-    int answer = SafeBoxAnswer(type);
+    Box box{text.GetString(), type, type & MB_ICONMASK, helpId, SafeBoxAnswer(type)};
+    std::function<int(const Box&)> answerWith;
     {
       std::lock_guard<std::mutex> lock(boxesMutex_);
       if (!answers_.empty()) {
-        answer = answers_.front();
+        box.answer = answers_.front();
         answers_.pop_front();
+      } else {
+        answerWith = answerWith_;
       }
-      boxes_.push_back(Box{text.GetString(), type, helpId, answer});
+    }
+    if (answerWith) box.answer = answerWith(box);  // unlocked: it may read the run
+    const int answer = box.answer;
+    {
+      std::lock_guard<std::mutex> lock(boxesMutex_);
+      boxes_.push_back(std::move(box));
     }
     if (answered) answered(answer);
     return answer;
@@ -110,6 +127,7 @@ class FTestRun : public FRunLog, public FRunTables {
   std::vector<std::string> reportBoxes_;
   std::vector<Box> boxes_;
   std::deque<int> answers_;
+  std::function<int(const Box&)> answerWith_;
   std::vector<Progress> progress_;
 };
 
@@ -160,5 +178,17 @@ class BasicLoggedRun {
 };
 
 using LoggedRun = BasicLoggedRun<FTestRun>;
+
+// The test run installed as the process's: a test that reads boxes without one is wrong.
+inline FTestRun& CurrentTestRun() {
+  auto* run = dynamic_cast<FTestRun*>(GetRunLog());
+  if (run == nullptr) {
+    std::fputs("the test reads the boxes of a test run, but none is installed\n", stderr);
+    std::abort();
+  }
+  return *run;
+}
+
+inline std::vector<FTestRun::Box> RunBoxes() { return CurrentTestRun().Boxes(); }
 
 }  // namespace messages_testing
