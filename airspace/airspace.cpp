@@ -31,7 +31,7 @@
 #include "geo/projection_list.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "ui/path_prompts.h"

@@ -9,7 +9,7 @@
 #include "foundation/file_type_ids.h"
 #include "foundation/main_window_progress.h"
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"

@@ -32,7 +32,7 @@
 #include "map/block_chain_walk.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"

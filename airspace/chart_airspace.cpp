@@ -7,7 +7,7 @@
 #include "charts/string_ids.h"
 #include "foundation/reporting.h"
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
 #include "messages/str_build.h"

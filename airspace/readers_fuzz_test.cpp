@@ -13,7 +13,7 @@
 #include "airspace/test_airspace.h"
 #include "foundation/import_status.h"
 #include "messages/test_fuzz.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"
 

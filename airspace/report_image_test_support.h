@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/core/types.h"
 
 namespace airspace_testing {

@@ -9,7 +9,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/flight_transits.h"
 #include "airspace/transit_test_support.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "geo/oro_transform.h"
 #include "graphics/oro_context.h"
 #include "map/drawing_feature.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/col_str.h"
 #include "messages/message.h"
 #include "messages/run_log.h"

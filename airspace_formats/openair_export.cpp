@@ -25,7 +25,7 @@
 #include "foundation/time_stamp.h"
 #include "foundation/whole_text_file.h"
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/report_sink.h"

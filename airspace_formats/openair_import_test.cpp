@@ -30,7 +30,7 @@
 #include "foundation/import_status.h"
 #include "foundation/text_file.h"
 #include "geo/projection.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "messages/test_report_sink.h"
 #include "platform/testing/file_dialog_script.h"

@@ -12,7 +12,7 @@
 #include "airspace/airspace_test_support.h"
 #include "foundation/import_status.h"
 #include "messages/test_fuzz.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"

@@ -12,7 +12,7 @@
 #include "foundation/import_status.h"
 #include "foundation/test_files.h"
 #include "messages/private_messages.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/stream_file.h"

@@ -11,7 +11,7 @@
 #include "foundation/import_status.h"
 #include "foundation/integer_list.h"
 #include "foundation/test_files.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/temporary_folder.h"
 #include "storage/stream_file.h"
 #include "ui/status_bar_progress.h"

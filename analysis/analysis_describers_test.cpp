@@ -4,7 +4,7 @@
 
 #include "analysis/structure_array.h"
 #include "foundation/test_block_files.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "messages/trace_format.h"
 
 TEST(AnalysisDescribers, StructureArraysShowTheirNameBlockAndRowSize) {

@@ -6,7 +6,7 @@
 #include "flight/flight_fix.h"
 #include "foundation/digit_picture.h"
 #include "foundation/string_map.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "ui/compound_wnd.h"

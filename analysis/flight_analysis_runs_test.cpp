@@ -12,7 +12,7 @@
 #include "foundation/dword_option.h"
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/document.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"

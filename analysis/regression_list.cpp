@@ -7,7 +7,7 @@
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/geometry_constants.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/object_describers.h"
 #include "messages/trace_format.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/test_block_files.h"
 #include "geo/geometry_constants.h"
 #include "gtest/gtest.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 
 namespace {
 

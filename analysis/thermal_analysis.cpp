@@ -22,7 +22,7 @@
 #include "foundation/string_ids.h"
 #include "foundation/string_option.h"
 #include "geo/vector.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/report_sink.h"
 #include "messages/trace_format.h"

@@ -13,7 +13,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/time_of_day.h"
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"

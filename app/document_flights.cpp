@@ -18,7 +18,7 @@
 #include "import/import_dialogs.h"
 #include "import/import_error_list.h"
 #include "map/map_redraw_batch.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"

@@ -27,7 +27,7 @@
 #include "import/import_dialogs.h"
 #include "import/test_imports.h"
 #include "messages/private_messages.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/view.h"

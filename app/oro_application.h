@@ -4,7 +4,7 @@
 // after the library start and read-only afterwards (so any thread may look a projection up
 // without a lock).
 #include "geo/program_projections.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 class FProjection;
 

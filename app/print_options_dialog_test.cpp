@@ -14,7 +14,7 @@
 #include "foundation/test_block_files.h"
 #include "foundation/test_files.h"
 #include "map/dynamic_layers.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/modal_script.h"
 #include "storage/profile_test_support.h"
 #include "storage/test_dialogs.h"

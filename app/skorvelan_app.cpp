@@ -7,7 +7,7 @@
 #include "app/skorvelan_main.h"
 #include "app/skorvelan_subjects.h"
 #include "app/string_ids.h"
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "foundation/dword_option.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/paths.h"

@@ -11,7 +11,7 @@
 #include "app/startup_test_support.h"
 #include "flight/flight.h"
 #include "flight/flight_list.h"
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "foundation/dictionary.h"
 #include "map/master_layers.h"
 #include "map/oro_layer.h"

@@ -21,7 +21,7 @@
 #include "platform/testing/program_folder.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/message_queue.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/modal_script.h"
 
 namespace startup_test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/flight_tool_bar.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/mfc/dialog.h"

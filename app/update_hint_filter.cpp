@@ -1,6 +1,6 @@
 #include "app/update_hint_filter.h"
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/trace.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"

@@ -13,7 +13,7 @@
 #include "drawing/command_list.h"
 #include "drawing/line_commands.h"
 #include "graphics/oro_context.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/headless_application.h"

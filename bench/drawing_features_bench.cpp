@@ -15,7 +15,7 @@
 #include "graphics/region.h"
 #include "map/drawing_feature.h"
 #include "map/oro_layer.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/headless_application.h"

@@ -12,7 +12,7 @@
 #include "foundation/heap.h"
 #include "graphics/di_bitmap.h"
 #include "graphics/graphics_test_support.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/dib.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/trace.h"
 
 namespace {

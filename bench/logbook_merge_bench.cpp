@@ -11,7 +11,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_document.h"
 #include "logbook/logbook_merge.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"

@@ -11,7 +11,7 @@
 #include "foundation/definition_set.h"
 #include "foundation/string_list.h"
 #include "foundation/xml_text.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace {
 

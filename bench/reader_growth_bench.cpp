@@ -12,7 +12,7 @@
 #include "bench/bench_chart_airspace.h"
 #include "bench/bench_growth.h"
 #include "bench/bench_reader_inputs.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "notam/http_script.h"
 #include "storage/stream_file.h"
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 static void BM_BuildSilhouetteSets(benchmark::State& state) {
   FApplication app;

@@ -7,7 +7,7 @@
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
 #include "graphics/text_image.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/headless_application.h"
 
 namespace {

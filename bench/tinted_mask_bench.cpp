@@ -8,7 +8,7 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/graphics_test_support.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace {
 

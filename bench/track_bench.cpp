@@ -13,7 +13,7 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "graphics/track_polyline.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace {
 

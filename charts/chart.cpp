@@ -17,7 +17,7 @@
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "geo/scale_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "foundation/heap.h"
 #include "foundation/reporting.h"
 #include "geo/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "platform/sys/file_operations.h"

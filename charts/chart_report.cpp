@@ -5,7 +5,7 @@
 #include "charts/string_ids.h"
 #include "charts/tile_image.h"
 #include "foundation/digit_picture.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 
 namespace {

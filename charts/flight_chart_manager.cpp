@@ -13,7 +13,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "foundation/string_option.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"

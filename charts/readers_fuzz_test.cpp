@@ -9,7 +9,7 @@
 #include "charts/chart_test_support.h"
 #include "foundation/string_list.h"
 #include "messages/test_fuzz.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 
 namespace {
 

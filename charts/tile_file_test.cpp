@@ -13,7 +13,7 @@
 #include "charts/tile_image.h"
 #include "charts/tile_test_support.h"
 #include "foundation/heap.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 
 namespace {
 

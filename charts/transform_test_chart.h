@@ -26,7 +26,7 @@ class FTestChart : public FChart {
 
 #include "app/oro_application.h"
 #include "geo/oro_transform.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/program_folder.h"
 
 // An application with its log (and trace) in the test's program folder, and the test chart.

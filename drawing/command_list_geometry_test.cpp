@@ -9,7 +9,7 @@
 #include "drawing/command_list.h"
 #include "drawing/test_commands.h"
 #include "geo/dec_polyline.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 
 namespace {
 

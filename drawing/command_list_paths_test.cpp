@@ -14,7 +14,7 @@
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/graphics_path.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/gdiplus/gdiplus_test_support.h"
 
 using foundation_testing::LastBoxText;

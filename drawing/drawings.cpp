@@ -5,7 +5,7 @@
 #include "foundation/import_status.h"
 #include "foundation/paths.h"
 #include "geo/projection.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"

@@ -17,7 +17,7 @@
 #include "foundation/block_header.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/object_describers.h"
 #include "messages/private_messages.h"
 #include "messages/storage_describers.h"

@@ -5,7 +5,7 @@
 #include "drawing/command_record.h"
 #include "drawing/draw_command_names.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
 

@@ -21,7 +21,7 @@
 #include "geo/projection.h"
 #include "tasks/current_task.h"
 #include "messages/test_fuzz.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "messages/test_report_sink.h"
 #include "platform/sys/fault_points.h"
 #include "platform/testing/fault_runs.h"

@@ -20,7 +20,7 @@
 #include "foundation/range_list.h"
 #include "foundation/string_option.h"
 #include "foundation/test_lists.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 using flight_layer_testing::Canvas;
 using flight_layer_testing::FlightFeatures;

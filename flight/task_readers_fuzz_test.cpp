@@ -11,7 +11,7 @@
 #include "flight/test_flights.h"
 #include "geo/projection.h"
 #include "messages/test_fuzz.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/modal_script.h"

@@ -6,7 +6,6 @@
 
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
-#include "messages/test_log.h"
 #include "messages/test_run.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The application's active document seen as one of the interfaces it serves.
 #include "foundation/kept_cast.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/document.h"
 
 // Null without an application, an active document or that interface.

@@ -1,5 +1,5 @@
 // The application's boxes and progress steps, through its windows.
-#include "messages/application.h"
+#include "graphics/application.h"
 
 #include <utility>
 

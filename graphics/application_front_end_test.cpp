@@ -1,5 +1,5 @@
 // The application's boxes and progress steps through the windows.
-#include "messages/application.h"
+#include "graphics/application.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "foundation/main_window_progress.h"
 #include "messages/message_box.h"
 #include "messages/private_messages.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"

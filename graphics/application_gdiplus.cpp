@@ -1,5 +1,5 @@
 // The application's GDI+ start and shutdown, beside the drawing that needs them.
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdiplus/gdiplus.h"
 
 int FApplication::StartGdiPlus() {

@@ -1,5 +1,5 @@
 // The dialog templates' statics the run's tables read, from the windows' compiled-in templates.
-#include "messages/application.h"
+#include "graphics/application.h"
 
 #include "foundation/item_list.h"
 #include "messages/trace_format.h"

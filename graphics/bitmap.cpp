@@ -4,7 +4,7 @@
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_describers.h"
 #include "graphics/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/application.h"
-#include "messages/test_log.h"
+#include "graphics/application.h"
+#include "graphics/test_application.h"
 #include "platform/gdi/bitmap_info.h"
 
 using messages_testing::LoggedApplication;

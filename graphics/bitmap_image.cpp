@@ -12,7 +12,7 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

@@ -1,7 +1,7 @@
 #include "graphics/codec_list.h"
 
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdiplus/gdiplus.h"
 
 FCodecList::FCodecList() {

@@ -8,7 +8,7 @@
 #include "foundation/rounded_division.h"
 #include "graphics/di_bitmap.h"
 #include "graphics/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"

@@ -10,7 +10,7 @@
 #include "graphics/di_bitmap.h"
 #include "graphics/dib_compressions.h"
 #include "graphics/graphics_test_support.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/gdi/dib_test_support.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "graphics/device_contexts.h"
 
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "graphics/bitmap.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/run_log.h"
 
 namespace {

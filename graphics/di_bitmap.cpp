@@ -12,7 +12,7 @@
 #include "graphics/bitmap_header_trace.h"
 #include "graphics/dib_compressions.h"
 #include "graphics/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/labelled_text.h"
 #include "messages/memory_describers.h"
 #include "messages/object_describers.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/rounded_division.h"
 #include "graphics/di_bitmap.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/core/rect_functions.h"

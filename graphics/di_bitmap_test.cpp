@@ -17,7 +17,7 @@
 #include "graphics/colour_table.h"
 #include "graphics/device_contexts.h"
 #include "graphics/graphics_test_support.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/gdi/dib_test_support.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"

@@ -11,7 +11,7 @@
 #include "foundation/ularge_list.h"
 #include "graphics/string_list_measure.h"
 #include "graphics/text_metrics.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

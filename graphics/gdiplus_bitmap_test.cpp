@@ -10,7 +10,7 @@
 #include "foundation/rect.h"
 #include "foundation/test_lists.h"
 #include "graphics/gdiplus_colour.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/testing/modal_script.h"
 

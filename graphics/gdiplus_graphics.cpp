@@ -5,7 +5,7 @@
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/gdiplus_colour.h"
 #include "graphics/oro_context.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

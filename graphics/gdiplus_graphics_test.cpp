@@ -14,7 +14,7 @@
 #include "graphics/gdiplus_matrix.h"
 #include "graphics/graphics_path.h"
 #include "graphics/graphics_test_support.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 
 using foundation_testing::LastBoxText;

@@ -10,7 +10,7 @@
 #include "graphics/gdiplus_pen.h"
 #include "graphics/image_attributes.h"
 #include "graphics/plus_context.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 using foundation_testing::LastBoxText;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/application_palette.h"
-#include "messages/application.h"
+#include "graphics/application_palette.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_fixture.h"
 #include "platform/gdi/recording_dc.h"

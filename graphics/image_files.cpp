@@ -8,7 +8,7 @@
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/image.h"
 #include "graphics/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"

@@ -16,7 +16,7 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/image.h"
 #include "graphics/image_test_support.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/dib.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"

@@ -8,7 +8,7 @@
 
 #include "graphics/gdiplus_bitmap.h"
 #include "graphics/image.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"

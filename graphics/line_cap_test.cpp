@@ -10,7 +10,7 @@
 #include "foundation/test_lists.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/plus_context.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;

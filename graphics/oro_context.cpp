@@ -7,7 +7,7 @@
 #include "graphics/image.h"
 #include "graphics/region.h"
 #include "graphics/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/labelled_text.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"

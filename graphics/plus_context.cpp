@@ -9,7 +9,7 @@
 #include "foundation/pointer_list.h"
 #include "foundation/rounded_division.h"
 #include "foundation/ularge_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"

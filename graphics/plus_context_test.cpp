@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 
 namespace {
 

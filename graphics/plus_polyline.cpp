@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace {
 

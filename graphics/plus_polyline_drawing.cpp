@@ -9,7 +9,7 @@
 #include "graphics/gdiplus_pen.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_polyline.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/trace.h"

@@ -11,7 +11,7 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_polyline.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/temporary_folder.h"
 
 using foundation_testing::LastBoxText;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/modal_script.h"
 
 namespace {

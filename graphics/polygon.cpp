@@ -2,7 +2,7 @@
 
 #include "foundation/colour.h"
 #include "graphics/dc_selection.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/value_describers.h"

@@ -7,7 +7,7 @@
 #include "foundation/string_list.h"
 #include "geo/angle.h"
 #include "graphics/dc_selection.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/labelled_text.h"
 #include "messages/str_build.h"
 #include "messages/string_ids.h"

@@ -8,7 +8,7 @@
 #include "foundation/string_list.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/polygon.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/testing/modal_script.h"

@@ -1,7 +1,7 @@
 #include "graphics/region.h"
 
 #include "graphics/polygon.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/polygon.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/modal_script.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/silhouette_drawing.h"
 #include "graphics/string_ids.h"
 #include "graphics/active_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"

@@ -7,7 +7,7 @@
 #include "graphics/dc_selection.h"
 #include "graphics/polygon.h"
 #include "graphics/rect_drawing.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "graphics/document.h"
 #include "foundation/integer_list.h"
 #include "graphics/silhouette_set.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace graphics_testing {
 

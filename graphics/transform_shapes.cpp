@@ -5,7 +5,7 @@
 #include "geo/grid_arc.h"
 #include "geo/oro_transform.h"
 #include "graphics/plus_polyline.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "import/import_document.h"
 #include "import/string_ids.h"
 #include "map/waypoint.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/work_progress.h"

@@ -6,7 +6,7 @@
 #include "import/flight_import.h"
 #include "import/import_error_list.h"
 #include "import/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"

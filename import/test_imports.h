@@ -12,7 +12,7 @@
 #include "flight/test_flights.h"
 #include "import/igc_import.h"
 #include "import/string_ids.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/window_snapshot.h"
 
 class TestIgcImport : public FIgcImport {

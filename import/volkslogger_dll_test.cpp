@@ -10,7 +10,7 @@
 
 #include "import/declaration.h"
 #include "import/volkslogger_test_support.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/pseudo_terminal.h"
 #include "waypoints/waypoint_record.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/profile_map.h"
 #include "foundation/text_file.h"
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/run_tool.h"
 
 namespace kml_testing {

@@ -15,7 +15,7 @@
 #include "logbook/logbook_entry_dialog.h"
 #include "logbook/logbook_notes_dialog.h"
 #include "logbook/logbook_summary_dialog.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"

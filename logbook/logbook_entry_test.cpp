@@ -11,7 +11,7 @@
 #include "foundation/test_block_files.h"
 #include "foundation/test_clock.h"
 #include "logbook/logbook_field_ids.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 
 namespace {
 

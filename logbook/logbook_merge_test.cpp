@@ -15,7 +15,7 @@
 #include "logbook/logbook_test_support.h"
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/type_experience_summary.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "messages/test_report_sink.h"
 #include "platform/testing/fixture_copy.h"
 #include "shell/skorvelan_dictionary.h"

@@ -9,7 +9,7 @@
 #include "logbook/logbook_test_support.h"
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/type_experience_summary.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/win/control_styles.h"
 #include "ui/ui_test_support.h"
 

@@ -17,7 +17,7 @@
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
 #include "messages/test_fuzz.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/temporary_folder.h"
 #include "shell/skorvelan_dictionary.h"

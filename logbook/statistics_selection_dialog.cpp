@@ -9,7 +9,7 @@
 #include "logbook/logbook_field_ids.h"
 #include "logbook/report_filter.h"
 #include "logbook/report_kinds.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"

@@ -8,7 +8,7 @@
 #include "logbook/logbook_dialog_test_support.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/win/focus.h"
 #include "ui/ui_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace {
 

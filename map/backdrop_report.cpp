@@ -12,7 +12,7 @@
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"

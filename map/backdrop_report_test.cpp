@@ -12,7 +12,7 @@
 #include "map/backdrop_entity.h"
 #include "map/string_ids.h"
 #include "messages/private_messages.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/main_window_stand_in.h"
 #define LAYER_FIXTURE_SCRIPT SKORVELAN_SOURCE_DIR "/map/layer_file_fixtures.py"
 #include "map/test_backdrops.h"

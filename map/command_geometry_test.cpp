@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "map/test_drawing_document.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 
 namespace {
 

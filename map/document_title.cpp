@@ -3,7 +3,7 @@
 // name and the current chart; and the extents the views show.
 #include "charts/chart.h"
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/win_app.h"

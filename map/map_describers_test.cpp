@@ -9,7 +9,7 @@
 #include "map/oro_feature.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/program_folder.h"
 
 namespace {

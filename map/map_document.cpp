@@ -22,7 +22,7 @@
 #include "map/text_colours.h"
 #include "map/text_styles.h"
 #include "graphics/active_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/plural.h"
 
 namespace {

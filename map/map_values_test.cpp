@@ -7,7 +7,7 @@
 #include "map/altitude_range.h"
 #include "map/colour_pair_lists.h"
 #include "map/heading.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "map/symbol_feature.h"
 #include "map/symbols_bitmap.h"
 #include "map/waypoint_feature.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/colour_pair_list.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/gdi/cdc.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/dword_option.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

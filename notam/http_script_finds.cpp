@@ -5,7 +5,7 @@
 #include "foundation/string_ids.h"
 #include "foundation/time_stamp.h"
 #include "foundation/xml_item.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"

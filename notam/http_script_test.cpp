@@ -9,7 +9,7 @@
 
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/loopback_http_server.h"
 #include "platform/testing/modal_script.h"

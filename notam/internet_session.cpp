@@ -1,6 +1,6 @@
 #include "notam/internet_session.h"
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"

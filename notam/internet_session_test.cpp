@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/loopback_http_server.h"
 #include "platform/testing/loopback_tls_server.h"

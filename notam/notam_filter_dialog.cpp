@@ -13,7 +13,7 @@
 #include "foundation/time_of_day.h"
 #include "geo/geo_rect.h"
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/plural.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"

@@ -11,7 +11,7 @@
 #include "foundation/text_file.h"
 #include "geo/grid_point.h"
 #include "map/map_document.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "notam/notam_geo_point.h"
 #include "notam/notam_line.h"
 #include "notam/notam_vocabularies.h"

@@ -18,7 +18,7 @@
 #include "foundation/mutex_lock.h"
 #include "map/oro_layer.h"
 #include "map/oro_window.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "messages/test_report_sink.h"
 #include "notam/notam_entity.h"

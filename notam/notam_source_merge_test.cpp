@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "airspace/airspace_definition_sets.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "notam/notam_download.h"
 #include "notam/notam_source_test_support.h"
 #include "platform/testing/file_dialog_script.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/string_map.h"
 #include "messages/test_fuzz.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "notam/http_request.h"
 #include "notam/http_script.h"
 #include "notam/script_list.h"

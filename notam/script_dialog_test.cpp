@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "notam/http_script.h"
 #include "platform/core/clock.h"
 #include "platform/sys/threads.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/string_map.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "notam/script_list.h"
 #include "notam/script_tokens.h"
 #include "notam/script_words.h"

@@ -10,7 +10,7 @@
 #include "foundation/dword_option.h"
 #include "foundation/integer_range.h"
 #include "foundation/string_map.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/win_app.h"

@@ -8,7 +8,7 @@
 #include "foundation/units_definitions.h"
 #include "graphics/rect_drawing.h"
 #include "graphics/rect_text.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "replay/instrument_look.h"
 #include "ui/paint_dc.h"

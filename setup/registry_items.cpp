@@ -1,6 +1,6 @@
 #include "setup/registry_items.h"
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/trace_format.h"
 #include "platform/sys/registry.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/sys/recent_file_list.h"
 #include "platform/testing/modal_script.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/profile_map.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
 #include "platform/testing/file_bytes.h"

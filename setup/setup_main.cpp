@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

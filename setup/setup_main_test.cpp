@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/framework_ids.h"
 #include "platform/mfc/win_app.h"

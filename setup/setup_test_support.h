@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/modal_script.h"
 #include "setup/setup_main.h"
 

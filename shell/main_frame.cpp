@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "foundation/dword_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/mfc/win_app.h"

@@ -14,7 +14,7 @@
 #include "map/master_bitmap.h"
 #include "map/master_layers.h"
 #include "map/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

@@ -8,7 +8,7 @@
 
 #include "foundation/value_kinds.h"
 #include "graphics/text_extent.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/modal_script.h"

@@ -5,7 +5,7 @@
 #include "foundation/folders.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
 #include "storage/storage_describers.h"

@@ -19,7 +19,7 @@
 #include "import/import_dialogs.h"
 #include "import/volkslogger_test_support.h"
 #include "messages/private_messages.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/file_dialog_script.h"

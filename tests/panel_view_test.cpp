@@ -21,7 +21,7 @@
 #include "foundation/index_range.h"
 #include "foundation/profile_map.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/core/clock.h"
 #include "platform/win/clipboard.h"
 #include "replay/instrument_clam_window.h"

@@ -18,7 +18,7 @@
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "foundation/profile_map.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/update_hints.h"
 #include "platform/core/clock.h"
 #include "platform/testing/message_pump.h"

@@ -13,7 +13,7 @@
 #include "analysis/thermal_result.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "tests/running_program.h"
 
 namespace fs = std::filesystem;

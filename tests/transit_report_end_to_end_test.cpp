@@ -13,7 +13,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "flight/flight.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/file_dialog_script.h"
 #include "tests/running_program.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "messages/private_messages.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"

@@ -15,7 +15,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/rect_drawing.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/gdi_object_classes.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

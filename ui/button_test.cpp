@@ -14,7 +14,7 @@
 #include "graphics/bitmap_image.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/rect_drawing.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"

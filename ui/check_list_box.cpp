@@ -4,7 +4,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/win/control_messages.h"
 #include "ui/list_box.h"
 #include "ui/window.h"

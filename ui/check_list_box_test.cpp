@@ -8,7 +8,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/win/control_messages.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "foundation/rounded_division.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"

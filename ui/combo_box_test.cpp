@@ -10,8 +10,8 @@
 
 #include "foundation/item_list.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
-#include "messages/test_log.h"
+#include "graphics/application.h"
+#include "graphics/test_application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/win/control_messages.h"

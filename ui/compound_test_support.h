@@ -45,7 +45,7 @@ inline void PressKey(HWND window, WPARAM key) {
 
 #include "foundation/dictionary.h"
 #include "foundation/profile_map.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/harness.h"

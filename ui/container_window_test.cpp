@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/message_pump.h"
 #include "platform/win/control_messages.h"
 #include "ui/clam_window.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/date.h"
 #include "foundation/time_of_day.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/win/date_time_picker.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/item_list.h"
 #include "foundation/time_of_day.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/window_snapshot.h"

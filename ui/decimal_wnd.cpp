@@ -9,7 +9,7 @@
 #include "foundation/p_decimal.h"
 #include "foundation/reporting.h"
 #include "foundation/units_definitions.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "foundation/decimal.h"
 #include "foundation/digit_picture.h"
 #include "foundation/integer_list.h"
 #include "foundation/p_decimal.h"
 #include "graphics/text_extent.h"
 #include "graphics/text_fit.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/object_describers.h"
 #include "messages/private_messages.h"

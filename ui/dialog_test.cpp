@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/integer_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/main_window_stand_in.h"

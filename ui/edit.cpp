@@ -8,7 +8,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
 #include "graphics/text_extent.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "platform/core/text_format.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

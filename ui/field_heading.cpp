@@ -11,7 +11,7 @@
 #include "foundation/units_definitions.h"
 #include "graphics/text_extent.h"
 #include "graphics/text_fit.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "platform/gdi/cdc.h"
 #include "ui/column_heading.h"

@@ -11,7 +11,7 @@
 #include "foundation/entity.h"
 #include "foundation/units_definitions.h"
 #include "graphics/text_extent.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/core/embedded_resources.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "platform/mfc/frame_wnd.h"

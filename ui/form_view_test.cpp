@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/mdi_frame_wnd.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "foundation/object.h"
 #include "foundation/rect.h"
 #include "graphics/rect_drawing.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"

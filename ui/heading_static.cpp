@@ -1,6 +1,6 @@
 #include "ui/heading_static.h"
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "ui/column_heading.h"
 #include "ui/form_view.h"

@@ -10,7 +10,7 @@
 
 #include "foundation/definition_set.h"
 #include "graphics/text_extent.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"

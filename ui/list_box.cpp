@@ -7,7 +7,7 @@
 #include "foundation/string_list.h"
 #include "graphics/rect_text.h"
 #include "graphics/text_extent.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"

@@ -12,7 +12,7 @@
 #include "foundation/rect.h"
 #include "foundation/string_map.h"
 #include "graphics/rect_drawing.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/message_pump.h"

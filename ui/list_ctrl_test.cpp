@@ -10,7 +10,7 @@
 
 #include "foundation/point.h"
 #include "foundation/string_map.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "ui/ui_test_support.h"

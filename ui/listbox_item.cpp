@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/entity.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/system_metrics.h"

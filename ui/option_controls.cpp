@@ -7,7 +7,7 @@
 #include "foundation/reporting.h"
 #include "foundation/string_option.h"
 #include "foundation/units_definitions.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "ui/dialog.h"

@@ -15,7 +15,7 @@
 #include "foundation/item_list.h"
 #include "foundation/profile_map.h"
 #include "foundation/test_block_files.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/modal_script.h"

@@ -13,7 +13,7 @@
 #include "foundation/pointer_list.h"
 #include "foundation/string_map.h"
 #include "graphics/rect_drawing.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/colour_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/message_pump.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "foundation/integer_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/core/clock.h"
 #include "platform/gdi/object_table.h"

@@ -5,7 +5,7 @@
 #include "foundation/profile_map.h"
 #include "foundation/reporting.h"
 #include "foundation/string_option.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/trace_format.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"

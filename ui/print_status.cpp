@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 
 FPrintStatus::FPrintStatus(const RECT& body)
     : SIZE{0, 0}, pageSize_{body.right - body.left, std::abs(body.bottom - body.top)} {}

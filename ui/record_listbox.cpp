@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/owner_draw.h"

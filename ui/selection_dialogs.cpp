@@ -1,7 +1,7 @@
 #include "ui/selection_dialogs.h"
 
 #include "foundation/point.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"

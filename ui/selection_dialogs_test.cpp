@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"

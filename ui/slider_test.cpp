@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/input_state.h"

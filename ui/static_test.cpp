@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/colour_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

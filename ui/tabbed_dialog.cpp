@@ -2,7 +2,7 @@
 
 #include "foundation/item_list.h"
 #include "foundation/rect.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "messages/trace_format.h"
 #include "platform/win/command_ids.h"

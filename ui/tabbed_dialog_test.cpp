@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/message_pump.h"

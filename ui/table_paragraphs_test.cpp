@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "ui/dialog_test_support.h"
 #include "ui/print_status.h"
 #include "ui/text_document.h"

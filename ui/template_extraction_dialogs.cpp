@@ -2,7 +2,7 @@
 
 #include "foundation/record_format.h"
 #include "foundation/string_ids.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/plural.h"
 #include "messages/trace_format.h"
 #include "platform/win/command_ids.h"

@@ -8,7 +8,7 @@
 
 #include "foundation/record_format.h"
 #include "foundation/template_statics.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "ui/ui_test_support.h"

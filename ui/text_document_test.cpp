@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/entity.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/font.h"
 #include "ui/paragraph.h"
 #include "ui/print_status.h"

@@ -1,11 +1,11 @@
 #include "ui/text_window.h"
 
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "foundation/colour_list.h"
 #include "foundation/rect.h"
 #include "graphics/rect_drawing.h"
 #include "graphics/rect_text.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/painting.h"
 #include "ui/paint_dc.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/integer_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/trace_format.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"

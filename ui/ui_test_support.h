@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/mfc/dialog.h"

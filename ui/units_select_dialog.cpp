@@ -1,6 +1,6 @@
 #include "ui/units_select_dialog.h"
 
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/mfc/document.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"

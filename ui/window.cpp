@@ -2,7 +2,7 @@
 
 #include "foundation/reporting.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/object_describers.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"

@@ -9,7 +9,7 @@
 
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "platform/testing/recording_window.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/window.h"

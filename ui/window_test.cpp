@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_list.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/private_messages.h"
 #include "platform/testing/message_pump.h"
 #include "platform/win/focus.h"

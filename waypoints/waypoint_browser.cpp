@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "map/map_document.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/private_messages.h"

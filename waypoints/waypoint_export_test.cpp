@@ -8,7 +8,7 @@
 
 #include "foundation/csv_list.h"
 #include "messages/test_fuzz.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "messages/test_report_sink.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/file_dialog_script.h"

@@ -22,7 +22,7 @@
 #include "graphics/text_extent.h"
 #include "map/master_layers.h"
 #include "map/staged_first_chart_test_support.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/command_ids.h"

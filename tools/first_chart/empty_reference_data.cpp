@@ -8,7 +8,7 @@
 #include "drawing/layer_file.h"
 #include "foundation/folders.h"
 #include "foundation/paths.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "tasks/waypoint_task_store.h"
 #include "waypoints/waypoints.h"

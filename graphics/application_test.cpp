@@ -1,4 +1,4 @@
-#include "messages/application.h"
+#include "graphics/application.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "foundation/reporting.h"
 #include "messages/private_messages.h"
 #include "messages/run_tables.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/mfc/document.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/main_window_stand_in.h"

@@ -2,7 +2,7 @@
 // For tests: an application with its log in a temporary program folder, and the log read
 // back as bytes or as lines (messages/test_run.h; the same without an application); the
 // application started without a log.
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/test_run.h"
 #include "platform/testing/harness.h"
 

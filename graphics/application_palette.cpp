@@ -1,4 +1,4 @@
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 
 #include <memory>
 #include <new>
@@ -6,7 +6,7 @@
 #include "foundation/block_buffer.h"
 #include "foundation/control_vector.h"
 #include "foundation/paths.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/trace_format.h"
 #include "platform/sys/paths.h"
 

@@ -1,6 +1,6 @@
-#include "messages/application.h"
+#include "graphics/application.h"
 
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "foundation/control_vector.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_definitions.h"

@@ -2,7 +2,7 @@
 #include "foundation/dword_option.h"
 #include "foundation/file_definitions.h"
 #include "foundation/timing_stamp.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/string_ids.h"
 #include "messages/system_info.h"
 #include "messages/trace.h"

@@ -3,7 +3,7 @@
 
 #include "foundation/paths.h"
 #include "foundation/profile_map.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/string_ids.h"
 #include "platform/sys/paths.h"

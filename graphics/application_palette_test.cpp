@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/application_palette.h"
+#include "graphics/application_palette.h"
 #include "foundation/block_buffer.h"
 #include "foundation/test_files.h"
-#include "messages/application.h"
+#include "graphics/application.h"
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"

@@ -1,4 +1,5 @@
-// The units table, the choice of a unit in the profile, and decimals shown in units.
+// The units table, the choice of a unit in the profile, and decimals shown in units: the table
+// is read from the windows' dialog templates, through the application object.
 #include "foundation/units_definitions.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 #include "foundation/small_values.h"
 #include "foundation/template_statics.h"
 #include "foundation/test_block_files.h"
-#include "messages/test_log.h"
+#include "graphics/test_application.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
