@@ -10,6 +10,7 @@
 #include "foundation/test_block_files.h"
 #include "gtest/gtest.h"
 #include "graphics/test_application.h"
+#include "platform/testing/modal_script.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include "map/dynamic_layers.h"
 #include "graphics/test_application.h"
 #include "platform/testing/modal_script.h"
-#include "storage/profile_test_support.h"
 #include "storage/test_dialogs.h"
 #include "ui/print_options_dialog.h"
+#include "ui/profile_dialog_test_support.h"
 
 using platform::testing::WhenNextDialogStarts;
 
 namespace {
 
-class PrintOptions : public storage_testing::ProfileFileTest<StartedApplication> {};
+class PrintOptions : public ui_testing::ProfileFileTest<StartedApplication> {};
 
 TEST_F(PrintOptions, SaveThePagesAndTheDynamicFlag) {
   WhenNextDialogStarts([](HWND dialog) {

@@ -63,8 +63,7 @@ function(skorvelan_test_binary name)
   else()
     target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
     # Every windowed test binary loads the core, even one that names none of its symbols: the
-    # application object's hooks through the windows stand there while the object itself is in
-    # the engine.
+    # engine's shared library still takes the drawing entity's members from it.
     target_link_options(${name}_tests PRIVATE LINKER:--no-as-needed)
     target_precompile_headers(${name}_tests REUSE_FROM skorvelan_test_main)
   endif()

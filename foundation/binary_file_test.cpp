@@ -8,7 +8,7 @@
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
 #include "messages/test_run.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST(BinaryFile, FormatVersionsAreCheckedAgainstTheType) {
       {kFileTypeMapTile, "ZK", 1, 2, 3, 0, 1, "W0100"},
   };
   for (const auto& c : cases) {
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     const std::string path = WriteBytes(folder, "f.bin", Header(c.signature, c.version, c.major, c.minor, c.revision));
     FBinaryFile file(path.c_str(), c.type);
@@ -218,7 +218,7 @@ TEST_F(ChainTest, LinksOutsideTheFileAndUnreadableDescriptorsAreCorrupt) {
       {Le32({72, 10}), "BinFile:FndBlck1:E001"},  // too short for a descriptor
   };
   for (const auto& c : cases) {
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     file->Close();
     PatchFile(path, 8 + 8 * 3, c.link);
@@ -356,7 +356,7 @@ TEST_F(ChainTest, ReloadStopsAtACorruptChain) {
   };
   const std::string original = ReadAll(path);
   for (const auto& c : cases) {
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     WriteBytes(folder, "chains.lyr", original);
     PatchFile(path, c.at, c.bytes);

@@ -9,7 +9,7 @@
 #include "foundation/test_lists.h"
 #include "messages/test_run.h"
 #include "platform/sys/system_info.h"
-#include "platform/testing/worker_thread.h"
+#include "platform/sys/threads.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;
@@ -298,7 +298,8 @@ TEST_F(Heap, SafeFromTwoThreads) {
     }
     for (FHeapElement* held : mine) heap.Free(held);
   };
-  platform::testing::WorkerThread drawing([&] { work(0xD0); });
+  platform::WorkerThread drawing;
+  drawing.Start([&] { work(0xD0); });
   work(0x55);
   drawing.Join();
   EXPECT_EQ(faults, 0);

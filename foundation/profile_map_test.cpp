@@ -16,7 +16,7 @@
 #include "foundation/text_file.h"
 #include "platform/testing/fault_runs.h"
 #include "platform/testing/file_size_limit.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 #include "platform/testing/temporary_folder.h"
 
 using platform::testing::TemporaryFolder;

@@ -10,7 +10,6 @@
 #include "foundation/integer_list.h"
 #include "foundation/string_list.h"
 #include "messages/test_run.h"
-#include "platform/testing/modal_script.h"
 
 namespace foundation_testing {
 
@@ -70,15 +69,10 @@ inline void LoadBytes(FBuffer& buffer, const std::string& bytes) {
   if (!bytes.empty()) std::memcpy(buffer.GetData(), bytes.data(), bytes.size());
 }
 
-// The last box's text, or "" when none was shown (kept by the test's run, else shown by the
-// windows).
+// The last box's text the test showed (messages_testing::TestBoxes), or "" when none was.
 inline std::string LastBoxText() {
-  if (const auto* run = dynamic_cast<const FTestRun*>(GetRunLog())) {
-    const auto texts = run->BoxTexts();
-    return texts.empty() ? std::string() : texts.back();
-  }
-  const auto boxes = platform::testing::ShownMessageBoxes();
-  return boxes.empty() ? std::string() : boxes.back().text;
+  const std::vector<std::string> texts = messages_testing::TestBoxes().shown();
+  return texts.empty() ? std::string() : texts.back();
 }
 
 inline std::string LogicBox(const std::string& site) { return "E0501  Logic error detected at: '" + site + "'"; }

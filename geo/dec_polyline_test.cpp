@@ -11,7 +11,7 @@
 #include "foundation/rounded_division.h"
 #include "foundation/test_block_files.h"
 #include "messages/test_run.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 
 namespace {
 
@@ -299,7 +299,7 @@ TEST(DecPolyline, ARunFromAnUndefinedPointIsCorruptData) {
   // A step that lands on an undefined point.
   const std::string step = Le32({2, 2, -2147483646, 0}) + std::string("\xFF\xFF\x00\x00", 4);
   for (const std::string& bytes : {first, step}) {
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     started.app.ClearLastErrorSite();
     auto in = std::make_unique<FBuffer>(static_cast<int>(bytes.size()));

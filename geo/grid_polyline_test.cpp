@@ -10,7 +10,7 @@
 #include "foundation/value_kinds.h"
 #include "geo/grid_box.h"
 #include "messages/test_run.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST(GridPolylineRecord, CorruptFieldsAreReported) {
        "GridPoly:ExtrFrm:E002", 24},
   };
   for (const Case& c : cases) {
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     started.app.ClearLastErrorSite();
     auto in = Reading(c.bytes);
@@ -142,7 +142,7 @@ TEST(GridPolylineRecord, CorruptFieldsAreReported) {
     ASSERT_EQ(texts.size(), 1u) << c.site;
     EXPECT_NE(texts[0].find(c.site), std::string::npos) << texts[0];
   }
-  platform::testing::ResetHarness();
+  platform::testing::ResetBaseHarness();
   messages_testing::CurrentTestRun().ForgetBoxes();
   FGridPolyline polyline;
   FBuffer buffer(64);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "messages/test_run.h"
-#include "platform/win/command_ids.h"
+#include "platform/core/box_styles.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 // For the fuzz tests of the readers: the fuzz driver with the run's last error site cleared
-// before each input, so that every refusal shows its own report. The boxes read are those the
-// test's run keeps (FTestRun), else those the windows showed (the program's application object).
+// before each input, so that every refusal shows its own report, over the test's boxes (TestBoxes).
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,12 +29,7 @@ inline platform::testing::FuzzResult FuzzReader(const std::vector<std::string>& 
   settings.beforeEach = [] {
     if (FRunLog* runLog = GetRunLog()) runLog->ClearLastErrorSite();
   };
-  auto* run = dynamic_cast<FTestRun*>(GetRunLog());
-  if (run == nullptr) return platform::testing::RunFuzz(seeds, read, settings);
-  platform::testing::FuzzBoxes boxes;
-  boxes.forget = [run] { run->ForgetBoxes(); };
-  boxes.shown = [run] { return run->BoxTexts(); };
-  return platform::testing::RunFuzzWith(seeds, read, settings, boxes);
+  return platform::testing::RunFuzzWith(seeds, read, settings, TestBoxes());
 }
 
 }  // namespace messages_testing

@@ -22,7 +22,9 @@
 #include "messages/run_log.h"
 #include "messages/run_tables.h"
 #include "platform/core/clock.h"
+#include "platform/testing/fuzz_driver.h"
 #include "platform/testing/program_folder.h"
+#include "platform/testing/shown_boxes.h"
 
 class FTestRun : public FRunLog, public FRunTables {
  public:
@@ -190,5 +192,13 @@ inline FTestRun& CurrentTestRun() {
 }
 
 inline std::vector<FTestRun::Box> RunBoxes() { return CurrentTestRun().Boxes(); }
+
+// The boxes a test shows: those its run keeps (FTestRun), else those the windowed harness saw (a
+// test with the program's application object).
+inline platform::testing::FuzzBoxes TestBoxes() {
+  auto* run = dynamic_cast<FTestRun*>(GetRunLog());
+  if (run == nullptr) return platform::testing::ShownBoxes();
+  return {[run] { run->ForgetBoxes(); }, [run] { return run->BoxTexts(); }};
+}
 
 }  // namespace messages_testing

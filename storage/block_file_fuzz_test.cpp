@@ -11,7 +11,7 @@
 #include "messages/test_fuzz.h"
 #include "messages/test_run.h"
 #include "platform/testing/file_bytes.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 #include "storage/stored_text.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
         for (int i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>(word >> (8 * i));
       }
     }
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     started.app.ClearLastErrorSite();
     platform::testing::WriteBytes(path, bytes);
@@ -172,7 +172,7 @@ TEST(BlockFileFuzz, AFileOfOnlyItsHeaderIsRefusedOnceAndNotWritten) {
   StartedRun started;
   TemporaryFolder folder;
   const std::string header = MakeSound(started, folder).substr(0, 8);
-  platform::testing::ResetHarness();
+  platform::testing::ResetBaseHarness();
   messages_testing::CurrentTestRun().ForgetBoxes();
   const std::string path = WriteBytes(folder, "header.lyr", header);
   AnchoredFile file(path, kFileTypeMapLayer);
@@ -202,7 +202,7 @@ TEST(BlockFileFuzz, StoredFormatsTheBufferCannotUseAreRefusedOnReload) {
       ASSERT_TRUE(format->WriteToFile(&file, file.GetAnchor(1)));
       file.Close();
     }
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     started.app.ClearLastErrorSite();
     AnchoredFile file(path, kFileTypeMapLayer);

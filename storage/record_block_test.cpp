@@ -10,7 +10,7 @@
 
 #include "storage/test_record_tables.h"
 #include "messages/test_run.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(RecordBlockTest, AnchorsAreWrittenAtTheEndWithTheFormatsAndOutOfRangeIsALog
     EXPECT_EQ(file.GetAnchorTablePosition(), 42);
     EXPECT_EQ(file.GetAnchor(0), 42);
     EXPECT_EQ(file.GetAnchor(7), 42 + 56);
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     EXPECT_EQ(file.GetAnchor(8), file.GetAnchor(0));
     ASSERT_FALSE(BoxTexts().empty());
@@ -215,7 +215,7 @@ TEST(RecordBlockTest, DistributeRefusesWhatCannotBeSplit) {
   for (const Case& c : cases) {
     while (one.GetCount() < c.records) one.AppendRecord(&record);
     if (c.newBlock == &two && c.records == 3) two.AppendRecord(&record);
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     EXPECT_FALSE(one.DistributeRecords(c.newBlock, FALSE));
     EXPECT_EQ(one.GetCount(), c.records);

@@ -12,7 +12,7 @@
 #include "messages/test_run.h"
 #include "platform/sys/file.h"
 #include "platform/testing/file_size_limit.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 #include "storage/test_killed_changes.h"
 #include "storage/record_journal.h"
 #include "storage/test_record_tables.h"
@@ -119,7 +119,7 @@ TEST(RecordJournalTest, DiskRefusingTheSecondBlockWriteLeavesFileAndTableAsTheyW
   // The last record moves to the front: the first block, low in the file, takes it and is
   // written; the last block, beyond the limit, would give it away, and its old bytes no longer
   // fit the journal. The file refuses between the two block writes.
-  platform::testing::ResetHarness();
+  platform::testing::ResetBaseHarness();
   messages_testing::CurrentTestRun().ForgetBoxes();
   {
     FileSizeLimit full(12000);
@@ -160,7 +160,7 @@ TEST(RecordJournalTest, SecondWriterIsRefusedUntilItReadsTheFileAgain) {
 
   TestRecord inserted(kDates, 11, "K00011");
   ASSERT_TRUE(first.AddRecord(&inserted, 0));
-  platform::testing::ResetHarness();
+  platform::testing::ResetBaseHarness();
   messages_testing::CurrentTestRun().ForgetBoxes();
   EXPECT_FALSE(second.DeleteRecord(3));
   ASSERT_EQ(BoxTexts().size(), 1u);
@@ -182,7 +182,7 @@ TEST(RecordJournalTest, SecondWriterIsRefusedUntilItReadsTheFileAgain) {
   ASSERT_TRUE(held.Open(FRecordJournal::PathFor(read.GetPathName()),
                         platform::CFile::typeBinary | platform::CFile::shareExclusive | platform::CFile::modeReadWrite |
                             platform::CFile::modeCreate));
-  platform::testing::ResetHarness();
+  platform::testing::ResetBaseHarness();
   messages_testing::CurrentTestRun().ForgetBoxes();
   EXPECT_FALSE(read.DeleteRecord(1));
   ASSERT_EQ(BoxTexts().size(), 1u);

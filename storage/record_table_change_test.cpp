@@ -9,7 +9,7 @@
 #include "foundation/test_files.h"
 #include "messages/test_run.h"
 #include "platform/testing/file_size_limit.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 #include "storage/test_record_tables.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST(RecordTableChangeTest, ChangeThatNeedsANewBlockOnAFullDiskLeavesFileAndTabl
       return table.GoToRecord(c.moveFrom) && table.UpdateRecord(&record) != 0;
     };
 
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     {
       FileSizeLimit full(before.size() + static_cast<std::uint64_t>(c.room));

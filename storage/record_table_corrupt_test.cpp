@@ -7,7 +7,7 @@
 
 #include "storage/test_record_tables.h"
 #include "messages/test_run.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(RecordTableCorruptTest, BadHeadersCountsAndLinksAreRefused) {
     TemporaryFolder folder;
     const std::string path = MakeFixTable(folder);
     PatchFile(path, c.at, c.bytes);
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     TestTable table(kFixes, folder.Path());
     EXPECT_FALSE(table.LoadFromFile()) << c.what;
@@ -73,7 +73,7 @@ TEST(RecordTableCorruptTest, GeneratedDamageIsReadOrRefusedWithoutACrash) {
     }
     if (round % 10 == 9) bytes.resize(random() % bytes.size());
     WriteBytes(folder, "table.fli", bytes);
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     TestTable table(kFixes, folder.Path());
     table.LoadFromFile();

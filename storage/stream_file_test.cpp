@@ -10,7 +10,7 @@
 #include "foundation/test_files.h"
 #include "foundation/xml_item.h"
 #include "messages/test_run.h"
-#include "platform/testing/harness.h"
+#include "platform/testing/base_harness.h"
 #include "platform/testing/temporary_folder.h"
 
 using platform::testing::TemporaryFolder;
@@ -69,7 +69,7 @@ TEST(StreamFile, LoadsFilesWithoutLineEndsAndFindsLinesOfPositions) {
 
 TEST(StreamFile, EmptyInputIsRefused) {
   FTestRun app;
-  platform::testing::ResetHarness();
+  platform::testing::ResetBaseHarness();
   messages_testing::CurrentTestRun().ForgetBoxes();
   TemporaryFolder dir;
   const std::string path = WriteBytes(dir, "empty.xml", "");
@@ -95,7 +95,7 @@ TEST(StreamFile, EmptyInputIsRefused) {
 
 TEST(StreamFile, ANulByteIsTextAndLosesNothing) {
   FTestRun app;
-  platform::testing::ResetHarness();
+  platform::testing::ResetBaseHarness();
   messages_testing::CurrentTestRun().ForgetBoxes();
   TemporaryFolder dir;
   FStreamFile stream(WriteBytes(dir, "nul.htm", std::string("<a>\0<b>x\0y<c>", 13)).c_str());

@@ -12,8 +12,8 @@
 #include "messages/trace_format.h"
 
 #include "platform/testing/file_size_limit.h"
-#include "platform/testing/harness.h"
-#include "platform/win/command_ids.h"
+#include "platform/testing/base_harness.h"
+#include "platform/core/box_styles.h"
 #include "storage/stored_text.h"
 #include "storage/test_record_tables.h"
 
@@ -377,7 +377,7 @@ TEST(TableCursorTest, RenameWhoseInsertFailsKeepsTheRecord) {
   };
   for (const Failure& f : {Failure{0x10000, false, "E0501  Logic error detected at: 'ChnHdr:WrtTxt:E001'"},
                            Failure{10, true, "E0312  Error writing to file."}}) {
-    platform::testing::ResetHarness();
+    platform::testing::ResetBaseHarness();
     messages_testing::CurrentTestRun().ForgetBoxes();
     ASSERT_TRUE(table.GoToRecord(2));
     NotedRecord renamed('R', "Ridge", f.noteLength);
@@ -504,7 +504,7 @@ TEST(TableCursorTest, RefusedReplaceLeavesTableAndFileAsTheyWere) {
   }
   const std::string before = ReadAll(table.GetPathName().GetString());
   ASSERT_TRUE(table.GoToRecord(1));
-  platform::testing::ResetHarness();
+  platform::testing::ResetBaseHarness();
   messages_testing::CurrentTestRun().ForgetBoxes();
   messages_testing::CurrentTestRun().AnswerBoxes({IDNO});
   TestRecord again(kNames, 5, "Lake");

@@ -21,18 +21,18 @@
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "storage/profile_test_support.h"
 #include "storage/test_dialogs.h"
 #include "ui/compound_test_support.h"
 #include "ui/import_option_dialogs.h"
 #include "ui/option_controls.h"
+#include "ui/profile_dialog_test_support.h"
 #include "ui/units_select_dialog.h"
 
 using platform::testing::WhenNextDialogStarts;
 
 namespace {
 
-class OptionDialogs : public storage_testing::ProfileFileTest<StartedApplication> {};
+class OptionDialogs : public ui_testing::ProfileFileTest<StartedApplication> {};
 
 // A dialog of a template written in the test, whose initialisation runs the test's binding.
 class Host : public FDialog {

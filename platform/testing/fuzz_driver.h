@@ -60,7 +60,8 @@ struct FuzzBoxes {
 FuzzResult RunFuzzWith(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
                        const FuzzSettings& settings, const FuzzBoxes& boxes);
 
-// The run over the message boxes the windows showed (fuzz_shown_boxes.cpp).
+// The message boxes the windows showed, and the run over them (fuzz_shown_boxes.cpp).
+FuzzBoxes WindowMessageBoxes();
 FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
                    const FuzzSettings& settings = {});
 

@@ -17,8 +17,7 @@ void EndNextDialogUnpainted(int code) {
   WhenNextDialogInitialises([code](HWND) { return code; });
 }
 
-FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
-                   const FuzzSettings& settings) {
+FuzzBoxes WindowMessageBoxes() {
   FuzzBoxes boxes;
   boxes.forget = [] { ForgetShownMessageBoxes(); };
   boxes.shown = [] {
@@ -26,7 +25,12 @@ FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<Fu
     for (const ShownMessageBox& box : ShownMessageBoxes()) texts.push_back(box.text);
     return texts;
   };
-  return RunFuzzWith(seeds, read, settings, boxes);
+  return boxes;
+}
+
+FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
+                   const FuzzSettings& settings) {
+  return RunFuzzWith(seeds, read, settings, WindowMessageBoxes());
 }
 
 }  // namespace platform::testing

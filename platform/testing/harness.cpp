@@ -6,8 +6,10 @@
 #include "platform/testing/base_harness.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/file_dialog_script.h"
-#include "platform/testing/print_dialog_script.h"
+#include "platform/testing/fuzz_driver.h"
 #include "platform/testing/modal_script.h"
+#include "platform/testing/print_dialog_script.h"
+#include "platform/testing/shown_boxes.h"
 #include "platform/win/application_state.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/keyboard.h"
@@ -28,6 +30,7 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
 void InstallHarness() {
   RegisterStandardControls();
   InstallModalScript();
+  InstallShownBoxes(WindowMessageBoxes());
   InstallFileDialogScript();
   InstallPrintDialogScript();
   InstallBeepRecord();
