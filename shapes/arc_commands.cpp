@@ -1,11 +1,10 @@
-#include "drawing/arc_commands.h"
+#include "shapes/arc_commands.h"
 
 #include <new>
 
-#include "drawing/command_record.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/reporting.h"
-#include "messages/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"

@@ -1,9 +1,9 @@
-#include "drawing/poly_commands.h"
+#include "shapes/poly_commands.h"
 
 #include <new>
 
-#include "drawing/command_record.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
