@@ -52,10 +52,7 @@ FProjection* CurrentProjection() {
 
 }  // namespace
 
-const FChart* FAirspace::CurrentChart() {
-  const ROroDocument* document = GetActiveMapDocument();
-  return document ? document->GetCurrentChart() : nullptr;
-}
+const FChart* FAirspace::CurrentChart() { return GetActiveMapChart(); }
 
 CString FAirspace::CurrentChartName() {
   const FChart* chart = CurrentChart();

@@ -9,7 +9,6 @@
 #include "airspace/airspace_reading.h"
 #include "airspace/layer_import_completed_dialog.h"
 #include "airspace/string_ids.h"
-#include "app/string_ids.h"
 #include "charts/chart_manager.h"
 #include "drawing/drawing_entity.h"
 #include "flight/flight_document.h"

@@ -32,7 +32,6 @@
 #include "geo/ground_arc.h"
 #include "geo/projection.h"
 #include "geo/string_ids.h"
-#include "kml/string_ids.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"

@@ -47,6 +47,7 @@ inline constexpr UINT kIdsUnknownAirspacePoint = 38105;  // "Unknown or invalid 
 inline constexpr UINT kIdsZoneExportedAt = 9157;  // "Zone '%1' exported at '%2'"
 inline constexpr UINT kIdsOriginalCrossSections = 9158;  // "Original cross-sections of '%1'"
 inline constexpr UINT kIdsDrawingCommandsWord = 9160;  // "drawing commands"
+inline constexpr UINT kIdsGliderWord = 9279;           // "glider"
 inline constexpr UINT kIdsExportNoZone = 38029;  // "Warning - '%1' belongs to no zone, so nothing was exported"
 inline constexpr UINT kIdsNotamWord = 300;              // "NOTAM"
 inline constexpr UINT kIdsNoNotamsToExport = 38106;     // "W1792  Warning - no NOTAMs available for export"

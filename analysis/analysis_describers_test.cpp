@@ -4,6 +4,7 @@
 
 #include "analysis/structure_array.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_log.h"
 #include "messages/trace_format.h"
 
 TEST(AnalysisDescribers, StructureArraysShowTheirNameBlockAndRowSize) {

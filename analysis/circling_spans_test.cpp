@@ -9,6 +9,7 @@
 #include "analysis/wind_estimate.h"
 #include "foundation/test_block_files.h"
 #include "gtest/gtest.h"
+#include "messages/test_log.h"
 
 namespace {
 

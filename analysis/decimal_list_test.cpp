@@ -7,6 +7,7 @@
 #include "foundation/integer_list.h"
 #include "foundation/test_block_files.h"
 #include "gtest/gtest.h"
+#include "messages/test_log.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "foundation/test_block_files.h"
 #include "geo/grid_polyline.h"
 #include "gtest/gtest.h"
+#include "messages/test_log.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 

@@ -9,7 +9,6 @@
 #include "foundation/import_status.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
-#include "import/string_ids.h"
 #include "map/string_ids.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
@@ -17,6 +16,7 @@
 #include "messages/str_build.h"
 #include "storage/string_ids.h"
 #include "tasks/current_task.h"
+#include "tasks/string_ids.h"
 #include "tasks/task.h"
 #include "ui/string_ids.h"
 

@@ -9,6 +9,7 @@
 #include "foundation/test_block_files.h"
 #include "geo/geometry_constants.h"
 #include "gtest/gtest.h"
+#include "messages/test_log.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The string-table ids this folder and those above it load, each named once.
 #include "platform/core/types.h"
+#include "waypoints/string_ids.h"
 
 inline constexpr UINT kIdsEndOfEngineReport = 379;  // "End of Engine Analysis Report"
 inline constexpr UINT kIdsEngineAnalysisTitle = 404;  // "Engine Analysis -"
@@ -19,6 +20,7 @@ inline constexpr UINT kIdsDecimal = 9367;  // "decimal"
 inline constexpr UINT kIdsAnalysisNoun = 9282;  // "analysis"
 inline constexpr UINT kIdsCalculationNoun = 9380;  // "calculation"
 inline constexpr UINT kIdsTourNoun = 9381;  // "tour"
+inline constexpr UINT kIdsIgcHeaderDate = 9952;  // "date"
 inline constexpr UINT kIdsCalculatingAsi = 305;  // "Calculating ASI readings"
 inline constexpr UINT kIdsWindAnalysisTitle = 408;  // "Wind Analysis -"
 inline constexpr UINT kIdsWindCalculationTitle = 409;  // "Wind Calculation -"
@@ -49,7 +51,6 @@ inline constexpr UINT kIdsHeightTab = 9305;  // "height"
 inline constexpr UINT kIdsRecordTab = 10245;  // "record"
 inline constexpr UINT kIdsEngineTab = 10246;  // "engine"
 inline constexpr UINT kIdsAltimeterAssumed = 33000;  // "(a)"
-inline constexpr UINT kIdsInspectWord = 33001;  // "inspect"
 inline constexpr UINT kIdsNoneDetected = 33050;  // "none" (no take-off found in the fixes)
 inline constexpr UINT kIdsThermalAnalysisTitle = 413;  // "Thermal Analysis -"
 inline constexpr UINT kIdsEndOfThermalReport = 414;  // "End of Thermal Analysis Report"

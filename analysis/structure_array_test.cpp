@@ -17,6 +17,7 @@
 #include "geo/grid_circle.h"
 #include "geo/grid_polyline.h"
 #include "gtest/gtest.h"
+#include "messages/test_log.h"
 
 namespace {
 

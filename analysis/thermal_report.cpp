@@ -18,7 +18,6 @@
 #include "foundation/string_list.h"
 #include "foundation/time_of_day.h"
 #include "geo/vector.h"
-#include "import/string_ids.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
@@ -27,6 +26,7 @@
 #include "messages/trace_text.h"
 #include "messages/work_progress.h"
 #include "storage/string_ids.h"
+#include "tasks/string_ids.h"
 
 namespace {
 

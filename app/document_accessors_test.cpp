@@ -10,6 +10,7 @@
 #include "foundation/colour.h"
 #include "foundation/test_block_files.h"
 #include "geo/geo_point.h"
+#include "messages/test_log.h"
 #include "messages/trace.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "tasks/task.h"

@@ -10,6 +10,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/test_block_files.h"
 #include "messages/private_messages.h"
+#include "messages/test_log.h"
 #include "platform/mfc/string_ids.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"

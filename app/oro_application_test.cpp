@@ -39,26 +39,4 @@ TEST_F(ProjectionList, WithoutADefinitionsFileThreeBuiltInProjections) {
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
 }
 
-TEST_F(ProjectionList, TransverseMercatorLinesOfTheFileJoinBeforeTheNationalGrid) {
-  WriteDefinitions("Project.csv",
-                   "Name,Id,Letter,Lat,Lon,E,N,F,Bounds\r\n"
-                   "\r\n"
-                   "Transverse Mercator,5,d,0.0,9.0,500000.0,0.0,0.9996,(85.0,-20.0,-85.0,40.0)\r\n"
-                   "transverse mercator,6,e,0.0,9.0,500000.0,0.0,0.9996,(85.0,-20.0,-85.0,40.0)\r\n"
-                   "Lambert,7,f,0.0,9.0,500000.0,0.0,0.9996,(85.0,-20.0,-85.0,40.0)\r\n"
-                   "Transverse Mercator,3,g,0.0,9.0,500000.0,0.0,0.9996,(85.0,-20.0,-85.0,40.0)\r\n"
-                   "Transverse Mercator,0,h,0.0,9.0,500000.0,0.0,0.9996,(85.0,-20.0,-85.0,40.0)\n");
-  ASSERT_TRUE(app.BuildProjections());
-  EXPECT_EQ(Ids(), (std::vector<int>{2, 3, 5, 3, 0, 0}));
-  EXPECT_EQ(app.FindProjection(5)->GetLetter(), "d");
-  EXPECT_EQ(app.FindProjection(3)->GetLetter(), "c");  // the built-in one comes first
-  EXPECT_EQ(app.FindProjection(0)->GetLetter(), "h");  // found in place of the national grid
-}
-
-TEST_F(ProjectionList, AFileOfOnlyItsHeadingAddsNothing) {
-  WriteDefinitions("project.csv", "Transverse Mercator,5,d,0.0,9.0,500000.0,0.0,0.9996,(85.0,-20.0,-85.0,40.0)\r\n");
-  ASSERT_TRUE(app.BuildProjections());
-  EXPECT_EQ(Ids(), (std::vector<int>{2, 3, 0}));
-}
-
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/test_block_files.h"
 #include "foundation/test_files.h"
 #include "map/dynamic_layers.h"
+#include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "storage/profile_test_support.h"
 #include "storage/test_dialogs.h"
@@ -23,7 +24,7 @@ using platform::testing::WhenNextDialogStarts;
 
 namespace {
 
-class PrintOptions : public storage_testing::ProfileFileTest {};
+class PrintOptions : public storage_testing::ProfileFileTest<StartedApplication> {};
 
 TEST_F(PrintOptions, SaveThePagesAndTheDynamicFlag) {
   WhenNextDialogStarts([](HWND dialog) {

@@ -1,11 +1,12 @@
 #pragma once
 // The string-table ids this folder loads, each named once.
+#include "airspace/string_ids.h"
 #include "analysis/string_ids.h"
+#include "import/string_ids.h"
+#include "logbook/string_ids.h"
 #include "platform/core/types.h"
 
-inline constexpr UINT kIdsMonthWord = 9123;  // "month"
 inline constexpr UINT kIdsActiveLayerBox = 368;  // "\nActive Map Layer" (the box's control id too)
-inline constexpr UINT kIdsPositionPane = 9210;   // "W180°59.999'  N90°59.999'" (the pane's id too)
 inline constexpr UINT kIdsApplicationTitle = 57344;         // "Skorvelan"
 inline constexpr UINT kIdsAlreadyRunning = 355;              // "W1000  Skorvelan is already running."
 inline constexpr UINT kIdsInitialisationIncomplete = 9162;   // "E0002  Initialisation incomplete\n..."
@@ -32,11 +33,9 @@ inline constexpr UINT kIdsPromptReplay = 333;           // "Use Pause to suspend
 inline constexpr UINT kIdsPromptAirspaceFeatures = 334; // "Use the mouse to select airspace features"
 inline constexpr UINT kCmdBarograph = 32879;                 // Window > Barograph
 inline constexpr UINT kCmdPanel = 32880;                     // Window > Panel
-inline constexpr UINT kIdsSelectFlightToOpen = 275;         // "Select Flight to Open"
 inline constexpr UINT kIdsContinueWithNextFlight = 277;      // "Q1210  Do you want to continue to import with the next flight ..."
 inline constexpr UINT kIdsImportingFlightFrom = 309;         // "I0110  Importing flight from file: '%1'"
 inline constexpr UINT kIdsImportCompleted = 310;             // "I0111  Flight import completed ok"
-inline constexpr UINT kIdsSelectFileToImport = 352;          // "Select File to Import"
 inline constexpr UINT kIdsImportPending = 390;               // "Q1721  Do you want to import the %1 pending flights ..."
 inline constexpr UINT kIdsOpeningFlight = 442;               // "L0120  Opening flight file: '%1'"
 inline constexpr UINT kIdsFlightOpened = 443;                // "L0121  Flight opened OK"
@@ -128,10 +127,7 @@ inline constexpr UINT kIdsWasWord = 9234;                    // "was"
 inline constexpr UINT kIdsWereWord = 9235;                   // "were"
 inline constexpr UINT kIdsClassRegistered = 30001;           // "I0001  Window '%1' class registered as '%2'"
 inline constexpr UINT kIdsResourceError = 30200;             // "E0200  Windows resource error - ..."
-inline constexpr UINT kIdsCommandCancelled = 30210;          // "I0210  %1 command cancelled"
 inline constexpr UINT kIdsApplicationNotFound = 30661;       // "E0661  External application error - application '%1' not found"
-inline constexpr UINT kIdsNoSerialPorts = 30891;             // "E0891  Connection error - there are no serial ports"
-inline constexpr UINT kIdsFlightsTransferred = 30720;        // "Q1720 %1 transfered into your flight folder.\n\n..."
 inline constexpr UINT kIdsNoFlightsTransferred = 30721;      // "I1721  No flights were transfered"
 inline constexpr UINT kCmdFlightPositionTool = 32843;        // View > Flight Position
 inline constexpr UINT kCmdTemporaryWaypointTool = 32881;     // Waypoint > Temporary
@@ -157,6 +153,5 @@ inline constexpr UINT kCmdTraceFlags = 32862;                // Ctrl+Alt+Shift+Z
 // The KML export of a flight.
 inline constexpr UINT kIdsCommandFailedWarning = 10108;  // "W0200  Warning - '%1' command failed\n\n%2"
 inline constexpr UINT kIdsExportIncomplete = 10281;      // "Export from '%1' to '%2' did not complete"
-inline constexpr UINT kIdsOpenExportedKml = 10239;       // "Q0121  %1 exported to file '%2'\n\nDo you want to open the file with %1?"
 inline constexpr UINT kIdsExportedKml = 10203;           // "I0121  %1 exported to file '%2'"
 inline constexpr UINT kIdsExportCommand = 30002;         // "Export"

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "messages/test_log.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/program_folder.h"

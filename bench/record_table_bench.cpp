@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "messages/test_log.h"
 #include "platform/testing/program_folder.h"
 #include "storage/test_record_tables.h"
 

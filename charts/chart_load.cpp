@@ -10,7 +10,7 @@
 #include "charts/string_ids.h"
 #include "foundation/heap.h"
 #include "foundation/reporting.h"
-#include "map/string_ids.h"
+#include "geo/string_ids.h"
 #include "messages/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"

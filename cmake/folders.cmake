@@ -49,8 +49,21 @@ function(skorvelan_test_binary name)
   add_executable(${name}_tests)
   skorvelan_path_definitions(${ARGN})
   skorvelan_sources(${name}_tests ${name}_tests ${ARGN})
-  target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
-  target_precompile_headers(${name}_tests REUSE_FROM skorvelan_test_main)
+  if(name IN_LIST SKORVELAN_WINDOW_FREE_TESTS)
+    if(name MATCHES "^platform_")
+      set(library skorvelan_base)
+    else()
+      set(library skorvelan_engine)
+    endif()
+    target_link_libraries(${name}_tests PRIVATE ${library} skorvelan_engine_test_main)
+    target_precompile_headers(${name}_tests REUSE_FROM skorvelan_engine_test_main)
+    # Compiled as their test main is (a static library's position-independent code would not
+    # match an executable's), so its precompiled header serves them.
+    set_target_properties(${name}_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  else()
+    target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
+    target_precompile_headers(${name}_tests REUSE_FROM skorvelan_test_main)
+  endif()
   target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIONS})
   # The end-to-end tests take some nine minutes under the sanitizers on a loaded machine, and
   # under ThreadSanitizer the map's tests, which draw through its drawing thread, some seventeen:

@@ -9,6 +9,7 @@
 #include "drawing/command_list.h"
 #include "drawing/test_commands.h"
 #include "geo/dec_polyline.h"
+#include "messages/test_log.h"
 
 namespace {
 

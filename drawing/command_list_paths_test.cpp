@@ -14,6 +14,7 @@
 #include "graphics/gdiplus_graphics.h"
 #include "graphics/gdiplus_pen.h"
 #include "graphics/graphics_path.h"
+#include "messages/test_log.h"
 #include "platform/gdiplus/gdiplus_test_support.h"
 
 using foundation_testing::LastBoxText;

@@ -9,6 +9,7 @@
 #include "drawing/command_cursor.h"
 #include "drawing/test_commands.h"
 #include "foundation/dword_list.h"
+#include "messages/test_log.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "foundation/binary_file.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 
 namespace {

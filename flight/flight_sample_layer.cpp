@@ -19,12 +19,6 @@ constexpr DWORD kSampleContext = 0x40;
 constexpr DWORD kNoLayerEntry = 0x80000000;
 constexpr LPARAM kFlightsChanged = 32;
 
-// The sample is laid out on the chart the main map shows.
-const FChart* CurrentChart() {
-  const ROroDocument* document = GetActiveMapDocument();
-  return document ? document->GetCurrentChart() : nullptr;
-}
-
 }  // namespace
 
 FFlightSampleLayer::FFlightSampleLayer(const ROroTransform* transform, COLORREF colour) : FFlightLayer(nullptr, 0) {
@@ -48,7 +42,7 @@ void FFlightSampleLayer::Populate(const ROroTransform* transform, COLORREF colou
   }
   ROroContext context(nullptr, transform, kSampleContext);
   std::unique_ptr<FFlightSample> sample(new (std::nothrow)
-                                            FFlightSample(CurrentChart(), transform->GetPixelRect(), transform->GetMetresPerPixelX()));
+                                            FFlightSample(GetActiveMapChart(), transform->GetPixelRect(), transform->GetMetresPerPixelX()));
   if (!sample) {
     ReportMemory("FliSmplLyr:Pplte:E002", CString());
     return;

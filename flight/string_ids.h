@@ -1,6 +1,7 @@
 #pragma once
 // The string-table ids this folder and those above it load, each named once.
 #include "platform/core/types.h"
+#include "waypoints/string_ids.h"
 
 inline constexpr UINT kIdsFlightChangedQuestion = 260;  // "Q1710  The following data for flight '%1' has changed:..."
 inline constexpr UINT kIdsChangedTaskDefinition = 261;  // "- task definition\n"
@@ -11,7 +12,6 @@ inline constexpr UINT kIdsChangedEngineAnalysis = 416;  // "- engine start analy
 inline constexpr UINT kIdsFlightGraphic = 422;  // "flight graphic"
 inline constexpr UINT kIdsChangedTakeOffAltitude = 440;  // "- take-off altitude setting\n"
 inline constexpr UINT kIdsChangedFlightDataRecord = 441;  // "- flight data record\n"
-inline constexpr UINT kIdsHeaderSource = 9222;  // "source"
 inline constexpr UINT kIdsHeaderPilot = 9954;  // "pilot"
 inline constexpr UINT kIdsHeaderGliderType = 9955;  // "glider type"
 inline constexpr UINT kIdsHeaderGliderNumber = 9956;  // "glider number"
@@ -32,4 +32,3 @@ inline constexpr UINT kIdsDamagedFlightReadOnly = 31713;  // "E1713  Flight file
 // Shared with the importers, which report their records' ranges with them.
 inline constexpr UINT kIdsTime = 9984;  // "time"
 inline constexpr UINT kIdsOutsideRange = 10030;  // "%1 outside the supported range"
-inline constexpr UINT kIdsCoordinates = 10094;  // "coordinates"

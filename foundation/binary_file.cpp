@@ -13,13 +13,13 @@
 #include "foundation/pointer_list.h"
 #include "foundation/record_format.h"
 #include "foundation/reporting.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "messages/message.h"
 #include "messages/run_tables.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/version_text.h"
-#include "storage/string_ids.h"
 
 namespace {
 

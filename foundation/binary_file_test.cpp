@@ -7,6 +7,7 @@
 #include "foundation/record_format.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
+#include "platform/testing/harness.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string Header(const char* signature, WORD version, WORD major, BYTE minor, 
 }
 
 TEST(BinaryFile, ANewFileCarriesItsTypeAndTheWritersLevel) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string path = folder.File("new.fli");
   FBinaryFile file(path.c_str(), kFileTypeFlight);
@@ -48,7 +49,7 @@ TEST(BinaryFile, WithoutAFileTypeTableTheHeaderIsZero) {
 }
 
 TEST(BinaryFile, AFileOfAnotherTypeIsRefusedAndClosed) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string path = WriteBytes(folder, "flight.wpt", Header("FI", 1, 2, 3, 0));
   FBinaryFile file(path.c_str(), kFileTypeWaypoint);
@@ -60,7 +61,7 @@ TEST(BinaryFile, AFileOfAnotherTypeIsRefusedAndClosed) {
 }
 
 TEST(BinaryFile, FormatVersionsAreCheckedAgainstTheType) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const struct {
     int type;
@@ -101,7 +102,7 @@ TEST(BinaryFile, FormatVersionsAreCheckedAgainstTheType) {
 }
 
 TEST(BinaryFile, VersionWarningsNameTheWriterAndThisProgram) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string path = WriteBytes(folder, "new.lyr", Header("LY", 5, 1, 2, 3));
   FBinaryFile file(path.c_str(), kFileTypeMapLayer);
@@ -113,7 +114,7 @@ TEST(BinaryFile, VersionWarningsNameTheWriterAndThisProgram) {
 }
 
 TEST(BinaryFile, OtherTypesOpenWithoutAHeaderCheck) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   for (int type : {12, 23, 999}) {
     const std::string path = WriteBytes(folder, "any.bin", "whatever, at least eight bytes");
@@ -130,7 +131,7 @@ TEST(BinaryFile, OtherTypesOpenWithoutAHeaderCheck) {
 }
 
 TEST(BinaryFile, DescriptorsLongerThanSixtyFourBytesAreCut) {
-  StartedApplication started;
+  StartedRun started;
   EXPECT_EQ(FBlockDescriptor(1, CString('n', 55)).GetName().GetLength(), 55);
   EXPECT_TRUE(ShownMessageBoxes().empty());
   const FBlockDescriptor cut(1, CString('n', 56));
@@ -156,7 +157,7 @@ class ChainTest : public ::testing::Test {
     ASSERT_TRUE(file->OpenCheckedForUpdate());
   }
 
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   std::string path;
   std::unique_ptr<AnchoredFile> file;

@@ -14,7 +14,7 @@ using platform::testing::TemporaryFolder;
 std::string BoxText(int i) { return ShownMessageBoxes().at(static_cast<std::size_t>(i)).text; }
 
 TEST(BlockBufferFile, ReadsFillTheWholeDataAreaAndRememberWhere) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string path = WriteBytes(folder, "data.bin", "0123456789abcdef");
   FFile file(path.c_str());
@@ -46,7 +46,7 @@ TEST(BlockBufferFile, ReadsFillTheWholeDataAreaAndRememberWhere) {
 }
 
 TEST(BlockBufferFile, WritesAtTheEndTrimmedToWhatWasWritten) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string path = folder.File("out.bin");
   FFile file(path.c_str());
@@ -92,7 +92,7 @@ class ReplaceTest : public ::testing::Test {
     ASSERT_TRUE(anchor.ReadAt(file.get(), 8));
   }
 
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   std::string path;
   std::unique_ptr<FFile> file;
@@ -155,7 +155,7 @@ TEST_F(ReplaceTest, LoadingABlockChecksItsLinkFirst) {
 }
 
 TEST(BlockBufferFile, LoadBlockStepsOverLinkAndDescriptor) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   AnchoredFile file(folder.File("f.lyr"), kFileTypeMapLayer);
   ASSERT_TRUE(file.CreateWithAnchors());

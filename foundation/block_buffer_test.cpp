@@ -238,7 +238,7 @@ TEST(BlockBuffer, SkipPassesStoredListsAndRefusesBadCounts) {
 }
 
 TEST(BlockBuffer, KindsWithoutAnEmptyFormAreLogicErrors) {
-  StartedApplication started;
+  StartedRun started;
   FBuffer buffer(64);
   EXPECT_FALSE(buffer.IncludeEmpty(kKindFixedBytes));
   EXPECT_FALSE(buffer.Skip(kKindValue32));
@@ -262,7 +262,7 @@ FFieldItem StoredField(const char* text) {
 }
 
 TEST(BlockBuffer, EmptyFieldLengths) {
-  StartedApplication started;
+  StartedRun started;
   const struct {
     const char* text;
     int length;

@@ -9,7 +9,7 @@
 #include "foundation/test_block_files.h"
 
 TEST(Container, PathNameKeepsItsCaseAndTakesTheTypeOfItsExtension) {
-  StartedApplication started;
+  StartedRun started;
   FContainer task(0, "", nullptr);
   EXPECT_EQ(task.GetPathName(), "");  // no folder: no file
   EXPECT_EQ(task.SetPathName("/Data/Flights/Task.WPT"), "");

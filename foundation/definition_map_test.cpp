@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "messages/application.h"
+#include "messages/test_boxed_run.h"
 #include "platform/core/clock.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/modal_script.h"
@@ -50,7 +50,7 @@ class DefinitionMap : public ::testing::Test {
 
   CString PathOf(const char* name) const { return CString(folder.File(name).c_str()); }
 
-  FApplication app;
+  FBoxedTestRun app;
   platform::testing::TemporaryFolder folder;
 };
 

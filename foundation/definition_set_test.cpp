@@ -12,9 +12,8 @@
 #include "foundation/nested_csv_list.h"
 #include "foundation/string_list.h"
 #include "foundation/test_lists.h"
-#include "messages/application.h"
 #include "messages/object_describers.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;
@@ -44,7 +43,7 @@ std::vector<std::pair<std::string, LONG>> ColumnsOf(const FDefinitionSet& set) {
 
 class DefinitionSet : public ::testing::Test {
  protected:
-  FApplication app;
+  FBoxedTestRun app;
 };
 
 TEST_F(DefinitionSet, FieldLookups) {
@@ -199,7 +198,7 @@ TEST_F(DefinitionSet, StoredHeaderIsWellFormedAndReadsBack) {
 namespace {
 
 TEST(DefinitionSetReport, TableInTheReportFile) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   const std::string reportPath = logged.folder.File("report.txt");
   { std::ofstream report(reportPath); }
   FDefinitionSet set(0, "");

@@ -11,7 +11,7 @@
 #include "foundation/file_type_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "messages/trace_format.h"
 
 namespace {
@@ -41,7 +41,7 @@ FStringList List(std::initializer_list<const char*> texts) {
 }
 
 TEST(Dictionary, ANewDictionaryHoldsTheNineBaseFormatsInOrder) {
-  StartedApplication started;
+  StartedRun started;
   const FDictionary dictionary;
   EXPECT_EQ(Names(*dictionary.GetFormats()),
             (std::vector<std::string>{"backdrop entity", "backdrop tables block", "dibitmap", "geopoint", "gridpoint",
@@ -68,7 +68,7 @@ TEST(Dictionary, ANewDictionaryHoldsTheNineBaseFormatsInOrder) {
 }
 
 TEST(Dictionary, ListsFormatsBeforeTheFormatsNestedInThem) {
-  StartedApplication started;
+  StartedRun started;
   FDictionary dictionary;
   std::unique_ptr<FFormatList> listed(dictionary.ListFormats(List({"waypoint", "geopoint"})));
   EXPECT_EQ(Names(*listed), (std::vector<std::string>{"waypoint", "geopoint", "gridpoint"}));
@@ -96,7 +96,7 @@ TEST(Dictionary, ListsFormatsBeforeTheFormatsNestedInThem) {
 
 // The formats a file needs go into its descriptor blocks and come back equal.
 TEST(Dictionary, StoredFormatsReloadEqual) {
-  StartedApplication started;
+  StartedRun started;
   started.app.SetDictionary(std::make_unique<FDictionary>());
   const FDictionary& dictionary = *started.app.GetDictionary();
   TemporaryFolder folder;
@@ -140,7 +140,7 @@ TEST(Dictionary, StoredFormatsReloadEqual) {
 }
 
 TEST(Dictionary, ReportsItsFormats) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   const std::string report = logged.folder.File("report.txt");
   std::ofstream{report};
   FDictionary dictionary;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
@@ -22,7 +22,7 @@ class LibraryTest : public ::testing::Test {
     auto boxes = platform::testing::ShownMessageBoxes();
     return boxes.empty() ? std::string() : boxes.back().text;
   }
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/mutex_lock.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 
 TEST(Event, InitialStatesAndConsumption) {
@@ -42,7 +42,7 @@ TEST(EventList, WaitAnyGivesTheLowestSetIndexAndConsumesOnlyThat) {
   list.Add(&third);
   EXPECT_EQ(list.GetCount(), 3);
 
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   EXPECT_EQ(list.WaitAny(0), -1);
   EXPECT_EQ(logged.app->GetSystemErrors(), 0);  // a time-out is no error
 
@@ -108,7 +108,7 @@ TEST(Mutex, AnEnabledMutexIsHeldUntilTheLockGoes) {
     release.Wait(static_cast<DWORD>(-1));
   });
   locked.Wait(static_cast<DWORD>(-1));
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   {
     FMutexLock busy(&mutex);
     EXPECT_FALSE(busy.Lock(0));

@@ -2,10 +2,10 @@
 
 #include "foundation/paths.h"
 #include "foundation/range_list.h"
+#include "foundation/string_ids.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
 #include "platform/sys/paths.h"
-#include "storage/string_ids.h"
 
 using platform::CFile;
 using platform::CFileException;

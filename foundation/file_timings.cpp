@@ -4,7 +4,6 @@
 #include "foundation/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/run_log.h"
-#include "storage/string_ids.h"
 
 namespace {
 

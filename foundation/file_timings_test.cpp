@@ -9,9 +9,7 @@
 #include "foundation/profile_map.h"
 #include "foundation/range_list.h"
 #include "foundation/test_files.h"
-#include "messages/application.h"
-#include "messages/test_log.h"
-#include "platform/testing/harness.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/program_folder.h"
 
 namespace {
@@ -25,8 +23,7 @@ int Count(const std::string& text, const std::string& part) {
 class FileTimings : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(app_.OnInit(folder_.File("log.txt").c_str()));
-    platform::testing::ResetHarness();
+    ASSERT_TRUE(app_.StartLog(folder_.File("log.txt").c_str()));
     std::ofstream(folder_.File("report.txt"));
     WriteBytes(folder_.File("data.bin"), "0123456789");
   }
@@ -39,7 +36,7 @@ class FileTimings : public ::testing::Test {
   std::string Report() const { return messages_testing::ReadBytes(folder_.File("report.txt")); }
 
   platform::testing::TemporaryProgramFolder folder_;
-  FApplication app_;
+  FBoxedTestRun app_;
 };
 
 }  // namespace

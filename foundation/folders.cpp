@@ -1,11 +1,11 @@
 #include "foundation/folders.h"
 
+#include "foundation/string_ids.h"
 #include "messages/message.h"
 #include "messages/trace_format.h"
 #include "platform/sys/file_operations.h"
 #include "platform/sys/folder_search.h"
 #include "platform/sys/paths.h"
-#include "storage/string_ids.h"
 
 bool PathExists(const CString& path) {
   if (path.IsEmpty()) return false;

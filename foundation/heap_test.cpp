@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/test_lists.h"
-#include "messages/application.h"
+#include "messages/test_boxed_run.h"
 #include "platform/sys/system_info.h"
 #include "platform/testing/worker_thread.h"
 
@@ -55,7 +55,7 @@ class Heap : public ::testing::Test {
     platform::SetVersionForTests(nullptr);
   }
 
-  FApplication app;
+  FBoxedTestRun app;
 };
 
 TEST_F(Heap, AttachedBuffersAreWholePagesZeroFilled) {
@@ -303,15 +303,6 @@ TEST_F(Heap, SafeFromTwoThreads) {
   drawing.Join();
   EXPECT_EQ(faults, 0);
   EXPECT_EQ(heap.GetUsedCount() - heap.GetFreeCount(), 0);
-}
-
-TEST_F(Heap, ApplicationHeapIsGrowableAndNamedForTheProgram) {
-  EXPECT_EQ(app.GetHeap(), nullptr);
-  EXPECT_EQ(app.CreateHeap(), 1);
-  ASSERT_NE(app.GetHeap(), nullptr);
-  EXPECT_TRUE(app.GetHeap()->HasHeap());
-  EXPECT_EQ(app.GetHeap()->GetFixedMark(), 0u);
-  EXPECT_EQ(app.GetHeap()->GetName(), app.GetAppName());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/dword_option.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/reporting.h"
+#include "foundation/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
@@ -15,7 +16,6 @@
 #include "messages/title_case.h"
 #include "messages/trace.h"
 #include "messages/trace_text.h"
-#include "storage/string_ids.h"
 
 namespace {
 

@@ -10,8 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/binary_file.h"
-#include "messages/application.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/core/clock.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
@@ -142,7 +141,7 @@ TEST(ImportStatus, AssignCopiesAllButTheStartAndTheReport) {
 }
 
 TEST(ImportStatus, LeavingMoreOftenThanEnteringIsALogicError) {
-  FApplication app;
+  FBoxedTestRun app;
   FImportStatus status;
   status.BumpRecursion(TRUE);
   status.BumpRecursion(FALSE);
@@ -158,7 +157,7 @@ TEST(ImportStatus, LeavingMoreOftenThanEnteringIsALogicError) {
 
 namespace {
 
-using messages_testing::LoggedApplication;
+using messages_testing::BoxedLoggedRun;
 
 // 2016-05-29 23:59:50 UTC; the logged application's zone is UTC.
 constexpr std::int64_t kTenBeforeMidnight = 1464566390000;
@@ -166,7 +165,7 @@ constexpr std::int64_t kTenBeforeMidnight = 1464566390000;
 }  // namespace
 
 TEST(ImportStatusLog, CommandLinesAndCountsAcrossMidnight) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   platform::SetFixedClock(kTenBeforeMidnight);
   FImportStatus status("/data/turnpoints.cup", FImportStatus::kInserted | FImportStatus::kErrors);
   status.SetName("merge");
@@ -185,7 +184,7 @@ TEST(ImportStatusLog, CommandLinesAndCountsAcrossMidnight) {
 }
 
 TEST(ImportStatusLog, TheDetailTracesTheFileAndItsCounts) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FImportStatus status(CString(), FImportStatus::kInserted | FImportStatus::kErrors);
   status.SetFile(FBinaryFile("/data/Turnpoints.wpt", 10));
   EXPECT_EQ(status.GetFile().str(), "/data/Turnpoints.wpt");
@@ -202,7 +201,7 @@ TEST(ImportStatusLog, TheDetailTracesTheFileAndItsCounts) {
 }
 
 TEST(ImportStatusReport, LinesAreLaidOutByKindWithProgress) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   const std::string reportPath = logged.folder.File("report.txt");
   std::ofstream(reportPath, std::ios::binary);
   std::unique_ptr<CWinApp> shell;

@@ -15,8 +15,7 @@
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
 #include "foundation/test_lists.h"
-#include "messages/application.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;
@@ -185,7 +184,7 @@ TEST(ItemList, FlagsAndConditions) {
 }
 
 TEST(ItemSet, IndexesByIdAndName) {
-  FApplication app;
+  FBoxedTestRun app;
   FItemSet set(1, "layers", 99);
   EXPECT_EQ(set.Add(7, ""), nullptr);
   EXPECT_EQ(LastBoxText(), LogicBox("ItmSet:Add:E001"));
@@ -227,7 +226,7 @@ TEST(ItemSet, IndexesByIdAndName) {
 }
 
 TEST(ItemSet, DumpTracesTheIndexesAndTheItems) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   FItemSet set(1, "layers", 0x10);
   set.Add(5, "a");
   set.Add(6, "a");
@@ -241,7 +240,7 @@ TEST(ItemSet, DumpTracesTheIndexesAndTheItems) {
 
 TEST(ItemList, WritesItselfAsOneBlock) {
   platform::testing::TemporaryProgramFolder folder;
-  StartedApplication started;
+  StartedRun started;
   AnchoredFile file(folder.File("items.lyr"), kFileTypeMapLayer);
   ASSERT_TRUE(file.CreateWithAnchors());
   const LONG anchor = file.GetAnchor(2);

@@ -95,7 +95,7 @@ TEST(Paths, FileTypesOfExtensions) {
   EXPECT_EQ(PathGetFileTypeId("/a/notes.txt"), 999);  // no file-type table yet
   EXPECT_EQ(PathAddTypeExtension("flight", 7), "flight");
   {
-    StartedApplication started;
+    StartedRun started;
     EXPECT_EQ(PathGetFileTypeId("/a/NOTES.TXT"), 23);
     EXPECT_EQ(PathGetFileTypeId("/a/v1.fli/notes"), 0);
     EXPECT_EQ(PathGetFileTypeId("/a/flight.xyz"), 0);

@@ -59,7 +59,7 @@ class ListBlocks : public ::testing::Test {
     return link;
   }
 
-  StartedApplication started;
+  StartedRun started;
   platform::testing::TemporaryFolder folder;
   std::string path;
   std::unique_ptr<AnchoredFile> file;

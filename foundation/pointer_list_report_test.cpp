@@ -6,9 +6,8 @@
 
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
 #include "messages/private_messages.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/mfc/win_app.h"
 #include "platform/testing/main_window_stand_in.h"
 
@@ -52,8 +51,9 @@ TEST(ListReport, ReportAndTraceEveryElementWithOptionalSteps) {
 }
 
 TEST(ListReport, ProgressIsShownAboveOneHundredElements) {
-  FApplication app("Skorvelan");
-  platform::testing::MainWindowStandIn main;
+  FBoxedTestRun run;
+  CWinApp program("Skorvelan");
+  platform::testing::MainWindowStandIn main(&program);
   for (int count : {100, 101}) {
     std::vector<Traced> elements(static_cast<std::size_t>(count));
     FPointerList list;
@@ -80,7 +80,7 @@ TEST(ListReport, ProgressIsShownAboveOneHundredElements) {
 }
 
 TEST(ListReport, HeadingCountAndEndInTheReportFile) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   const std::string reportPath = logged.folder.File("report.txt");
   { std::ofstream report(reportPath); }
   Traced a, b;

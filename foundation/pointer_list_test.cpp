@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/application.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
@@ -230,7 +230,7 @@ TEST_F(PointerList, OwningListsDeleteTheirElements) {
 }
 
 TEST_F(PointerList, CopiesBetweenOwningListsAreRefusedAndReported) {
-  FApplication app;
+  FBoxedTestRun app;
   Counted::alive = 0;
   FObjectList first, second;
   first.GetItem().SetName("first");

@@ -9,6 +9,7 @@
 #include "foundation/replacement.h"
 #include "foundation/reporting.h"
 #include "foundation/setting_numbers.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/text_file.h"
 #include "messages/message.h"
@@ -20,7 +21,6 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/replacing_file.h"
 #include "platform/sys/work_files.h"
-#include "storage/string_ids.h"
 
 namespace {
 

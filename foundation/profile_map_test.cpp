@@ -13,7 +13,7 @@
 #include "foundation/string_list.h"
 #include "foundation/test_files.h"
 #include "foundation/text_file.h"
-#include "messages/application.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/fault_runs.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/harness.h"
@@ -177,7 +177,7 @@ TEST(ProfileMap, MissingFileIsReportedOnceAndTheFirstChangeCreatesIt) {
 }
 
 TEST(ProfileMap, LoadWithoutPathIsALogicError) {
-  FApplication app;
+  FBoxedTestRun app;
   FProfileMap map;
   EXPECT_FALSE(map.Load("", TRUE));
   std::vector<std::string> texts = BoxTexts();

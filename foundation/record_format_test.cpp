@@ -96,7 +96,7 @@ TEST(FieldItem, NumericKinds) {
 }
 
 TEST(FieldList, ReadsFieldsUntilLessThanAnEmptyFieldRemains) {
-  StartedApplication started;
+  StartedRun started;
   FFieldList format("geopoint");
   auto buffer = BufferOf(std::string(11, '\0'));
   EXPECT_TRUE(format.ExtractItemFrom(buffer.get()));

@@ -1,11 +1,11 @@
 #include "foundation/replacement.h"
 
 #include "foundation/file.h"
+#include "foundation/string_ids.h"
 #include "messages/message.h"
 #include "platform/sys/file.h"
 #include "platform/sys/file_exception.h"
 #include "platform/sys/work_files.h"
-#include "storage/string_ids.h"
 
 FReplacement::FReplacement(const CString& target)
     : target_(target), final_(platform::FinalTarget(target)), work_(platform::NewWorkFileName(final_)) {

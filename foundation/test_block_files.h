@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the block-file tests: an application with its file-type table, a block file with
+// Helpers of the block-file tests: the run with its file-type table, a block file with
 // eight anchors after its header (as the blocked files keep them), and blocks written into
 // chains by the files' own protocol.
 #include <memory>
@@ -9,19 +9,16 @@
 #include "foundation/block_buffer.h"
 #include "foundation/block_descriptor.h"
 #include "foundation/container.h"
+#include "foundation/file_definitions.h"
 #include "foundation/test_files.h"
-#include "messages/application.h"
-#include "platform/testing/harness.h"
+#include "messages/test_boxed_run.h"
 
-// The library started without a log, so that the file-type table exists; the boxes of the
-// start-up are forgotten.
-class StartedApplication {
+// The run's tables as the library's start leaves them without a log: the file-type table
+// exists. No application.
+class StartedRun {
  public:
-  StartedApplication() {
-    app.OnInit("");
-    platform::testing::ResetHarness();
-  }
-  FApplication app;
+  StartedRun() { app.SetFileDefinitions(std::make_unique<FFileDefinitions>()); }
+  FBoxedTestRun app;
 };
 
 class AnchoredFile : public FBinaryFile {

@@ -3,7 +3,7 @@
 // hours east, as the examples of dates with two-digit years assume.
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 #include "platform/core/clock.h"
 
 class ClockIn2016 : public ::testing::Test {

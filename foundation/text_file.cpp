@@ -1,3 +1,4 @@
+#include "foundation/string_ids.h"
 #include "foundation/text_file.h"
 
 #include <new>
@@ -15,7 +16,6 @@
 #include "messages/run_log.h"
 #include "messages/trace_format.h"
 #include "platform/sys/line_end.h"
-#include "storage/string_ids.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/test_boxed_run.h"
 #include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
@@ -169,7 +170,7 @@ TEST(Time, ArithmeticOverMidnight) {
 }
 
 TEST(Time, DumpTracesStateSecondsAndTheClockText) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   FTime time = At(47109);
   EXPECT_EQ(time.Dump("detail"), "detail");
   const std::string line = logged.LogLines().back();

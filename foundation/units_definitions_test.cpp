@@ -15,6 +15,7 @@
 #include "foundation/small_values.h"
 #include "foundation/template_statics.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 
 namespace {

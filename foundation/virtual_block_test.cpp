@@ -8,7 +8,7 @@
 
 #include "foundation/block_buffer.h"
 #include "foundation/test_lists.h"
-#include "messages/application.h"
+#include "messages/test_boxed_run.h"
 
 using foundation_testing::CorruptBox;
 using foundation_testing::LastBoxText;
@@ -21,7 +21,7 @@ namespace {
 class VirtualBlock : public ::testing::Test {
  protected:
   std::size_t Boxes() const { return platform::testing::ShownMessageBoxes().size(); }
-  FApplication app;
+  FBoxedTestRun app;
 };
 
 TEST_F(VirtualBlock, SizeLimits) {

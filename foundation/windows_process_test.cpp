@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
@@ -21,7 +21,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // A program of the folder that writes its arguments, one a line, to args.txt.
-std::string WriteArgumentsProgram(const messages_testing::LoggedApplication& logged) {
+std::string WriteArgumentsProgram(const messages_testing::BoxedLoggedRun& logged) {
   std::string path = logged.folder.File("show args.sh");
   std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << logged.folder.File("args.txt") << "\"\nexit 3\n";
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
@@ -31,7 +31,7 @@ std::string WriteArgumentsProgram(const messages_testing::LoggedApplication& log
 }  // namespace
 
 TEST(WindowsProcess, AMissingProgramFailsToLaunchQuietlyButCompleteShowsE0660) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   const std::string path = logged.folder.File("no-such-uploader");
   FWindowsProcess process(path.c_str());
   EXPECT_EQ(process.GetName(), CString(path.c_str()));
@@ -46,7 +46,7 @@ TEST(WindowsProcess, AMissingProgramFailsToLaunchQuietlyButCompleteShowsE0660) {
 }
 
 TEST(WindowsProcess, CompleteWaitsForTheProgramAndReapsIt) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   FWindowsProcess process(WriteArgumentsProgram(logged).c_str());
   ASSERT_TRUE(process.Complete("\"show args\" \"My Flight.kml\" second"));
   EXPECT_EQ(ReadFile(logged.folder.File("args.txt")), "My Flight.kml\nsecond\n");  // written before the return
@@ -57,7 +57,7 @@ TEST(WindowsProcess, CompleteWaitsForTheProgramAndReapsIt) {
 }
 
 TEST(WindowsProcess, ALongCommandLineIsPassedWhole) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   FWindowsProcess process(WriteArgumentsProgram(logged).c_str());
   const std::string longPath = "/home/pilot/" + std::string(300, 'k') + ".kml";
   const std::string line = "viewer \"" + longPath + "\" end";
@@ -67,7 +67,7 @@ TEST(WindowsProcess, ALongCommandLineIsPassedWhole) {
 }
 
 TEST(WindowsProcess, ALaunchedProgramNobodyWaitsForIsReapedWhenItEnds) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   DWORD first = 0;
   DWORD second = 0;
   {

@@ -1,3 +1,4 @@
+#include "foundation/string_ids.h"
 #include "foundation/xml_item.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "messages/str_search.h"
 #include "messages/trace.h"
 #include "messages/trace_text.h"
-#include "storage/string_ids.h"
 
 namespace {
 

@@ -39,7 +39,7 @@ TEST(DecCircle, ThroughAChordOnTheNearPointsSide) {
 }
 
 TEST(DecArc, SweepsByClassAndDirection) {
-  StartedApplication started;
+  StartedRun started;
   const FDecArc clockwise(FDecPoint(0, 0), FDecPoint(0, 1), FDecPoint(1, 0), 1);
   EXPECT_NEAR(clockwise.GetCentre().GetX(), 0, 1e-12);
   EXPECT_NEAR(clockwise.GetRadius(), 1, 1e-12);

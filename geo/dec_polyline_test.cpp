@@ -10,6 +10,7 @@
 #include "foundation/block_buffer.h"
 #include "foundation/rounded_division.h"
 #include "foundation/test_block_files.h"
+#include "platform/testing/harness.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ TEST(DecPolyline, ReadingStoredRunsChecksTheirCounts) {
 }
 
 TEST(DecPolyline, ARunFromAnUndefinedPointIsCorruptData) {
-  StartedApplication started;
+  StartedRun started;
   // Total 2, a run of 2 from x = -2147483647 (undefined), one step (1, 1).
   const std::string first = Le32({2, 2, static_cast<LONG>(0x80000001u), 0}) + std::string("\x01\x00\x01\x00", 4);
   // A step that lands on an undefined point.

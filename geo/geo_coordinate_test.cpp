@@ -127,7 +127,7 @@ TEST(GeoCoordinate, FormatsAndCarries) {
 }
 
 TEST(GeoCoordinate, AxisLetters) {
-  StartedApplication started;
+  StartedRun started;
   EXPECT_EQ(FGeoCoordinate('E', 1).GetNegativeLetter(), 'W');
   EXPECT_EQ(FGeoCoordinate('N', 1).GetNegativeLetter(), 'S');
   EXPECT_TRUE(BoxTexts().empty());
@@ -151,7 +151,7 @@ TEST(GeoPoint, TextForms) {
 }
 
 TEST(GeoFormats, SelectableFormatsAndDatums) {
-  StartedApplication started;
+  StartedRun started;
   const FGeoFormats formats;
   EXPECT_EQ(formats.GetDefinition(29), "dd mm.mmm N|S ddd mm.mmm E|W,[dec mins - spaced]");
   EXPECT_EQ(formats.GetDefinitionKey(81), "N|Sddmm.mmm E|Wdddmm.mmm");

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "app/oro_application.h"
 #include "geo/geo_point.h"
 #include "geo/mercator_bounds.h"
+#include "geo/program_projections.h"
 #include "platform/testing/program_folder.h"
 
 namespace {
 
 class GeoPointProjections : public platform::testing::ProgramFolderTest {
  protected:
-  ROroApplication app{"Skorvelan"};
+  // The program's list once built; none before.
+  bool BuildProjections() {
+    if (!projections.Build(programFolder.Path().c_str())) return false;
+    projections.InstallAsProgramList();
+    return true;
+  }
+  FProgramProjections projections;
 };
 
 TEST_F(GeoPointProjections, WithoutTheListNothingIsInsideAndNothingConverts) {
@@ -23,7 +29,7 @@ TEST_F(GeoPointProjections, WithoutTheListNothingIsInsideAndNothingConverts) {
 }
 
 TEST_F(GeoPointProjections, MercatorBoundsIncludeTheirEdges) {
-  ASSERT_TRUE(app.BuildProjections());
+  ASSERT_TRUE(BuildProjections());
   struct Case {
     FGeoPoint point;
     bool inside;
@@ -40,7 +46,7 @@ TEST_F(GeoPointProjections, MercatorBoundsIncludeTheirEdges) {
 }
 
 TEST_F(GeoPointProjections, OnlyOSGB36PointsAreConverted) {
-  ASSERT_TRUE(app.BuildProjections());
+  ASSERT_TRUE(BuildProjections());
   FGeoPoint wgs84(51.5, -0.1, "Home");
   wgs84.ConvertFromDatum(100);
   EXPECT_EQ(wgs84.GetLatitude(), 51.5);

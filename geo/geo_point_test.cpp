@@ -102,7 +102,7 @@ TEST(GeoPoint, WithinArcSecondIsStrict) {
 }
 
 TEST(GeoPoint, KmlCoordinates) {
-  StartedApplication started;
+  StartedRun started;
   struct Case {
     FGeoPoint point;
     LONG altitude;
@@ -120,7 +120,7 @@ TEST(GeoPoint, KmlCoordinates) {
 }
 
 TEST(GeoPoint, RecordFieldsFollowTheDictionaryFormat) {
-  StartedApplication started;
+  StartedRun started;
   started.app.SetDictionary(std::make_unique<FDictionary>());
   const FGeoPoint point(52.5, -1.25, "kept out");
   FBuffer out(16);
@@ -153,7 +153,7 @@ TEST(GeoPoint, RecordFieldsFollowTheDictionaryFormat) {
 }
 
 TEST(GeoPoint, RecordFieldsNeedADictionary) {
-  StartedApplication started;
+  StartedRun started;
   started.app.SetDictionary(nullptr);
   FBuffer buffer(16);
   FGeoPoint point(1, 2);

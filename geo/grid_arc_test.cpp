@@ -9,7 +9,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool ContainsByAngles(const FGridArc& arc, const FDecPoint& point) {
 }
 
 TEST(GridArc, ContainsDirectionAtEndsAcrossTheWestAndForFullCircles) {
-  StartedApplication started;
+  StartedRun started;
   const FGridCircle circle(FGridPoint(1000.5, -2000.25), 300);
   auto at = [&](double degrees, double scale = 1) {
     const double a = degrees * kPi / 180;
@@ -94,7 +94,7 @@ struct SteppedArc : FGridArc {
 };
 
 TEST(GridArc, ShortArcsGiveTheirEndsAsTheStepsWould) {
-  StartedApplication started;
+  StartedRun started;
   const FGridCircle circle(FGridPoint(500.5, -300.25), 1000);
   auto at = [&](double radians) {
     return FGridPoint(500.5 + 1000 * std::cos(radians), -300.25 + 1000 * std::sin(radians));
@@ -118,7 +118,7 @@ TEST(GridArc, ShortArcsGiveTheirEndsAsTheStepsWould) {
 }
 
 TEST(GridArc, SweepDirectionAndSteps) {
-  StartedApplication started;
+  StartedRun started;
   const FGridCircle origin(FGridPoint(0, 0), 10);
   const FGridArc quarter(Line(0, 10, 10, 0), origin, kArcClockwise);
   EXPECT_EQ(quarter.GetSweepClass(), 179);
@@ -161,7 +161,7 @@ TEST(GridArc, SweepDirectionAndSteps) {
 
 
 TEST(GridArc, DegreesForTheDrawingLayerRunClockwise) {
-  StartedApplication started;
+  StartedRun started;
   const FGridCircle origin(FGridPoint(0, 0), 10);
   const FGridArc clockwise(Line(0, 10, 10, 0), origin, kArcClockwise);
   const FGridArc anticlockwise(Line(0, 10, 10, 0), origin, kArcAnticlockwise);
@@ -214,7 +214,7 @@ TEST(GridArc, RisingEndsByQuadrantAndStraightAboveOrBelow) {
 }
 
 TEST(GridArc, DetailWritesTheCircleAndTheArcLines) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   FGridArc quarter(Line(0, 10, 10, 0), FGridCircle(FGridPoint(0, 0), 10), kArcClockwise);
   EXPECT_EQ(quarter.AddDetail("detail"), "detail");
   const auto lines = logged.LogLines();
@@ -227,7 +227,7 @@ TEST(GridArc, DetailWritesTheCircleAndTheArcLines) {
 }
 
 TEST(GridArc, Midpoints) {
-  StartedApplication started;
+  StartedRun started;
   ExpectPoint(Arc(0, 0, 100, Line(100, 0, -100, 0), kArcAnticlockwise).GetMidpoint(), 0, 100);
   ExpectPoint(Arc(0, 0, 100, Line(100, 0, -100, 0), kArcClockwise).GetMidpoint(), 0, -100);
   ExpectPoint(Arc(0, 0, 100, Line(100, 0, 0, 100), kArcAnticlockwise).GetMidpoint(), 70.710678, 70.710678, 1e-5);
@@ -315,7 +315,7 @@ TEST(GridArc, Overlap) {
 }
 
 TEST(GridArc, PointsAlongTheArc) {
-  StartedApplication started;
+  StartedRun started;
   const FGridArc quarter = Arc(0, 0, 10000, Line(10000, 0, 0, 10000), kArcAnticlockwise);
   const struct {
     double step;
@@ -367,7 +367,7 @@ TEST(GridArc, PointsAlongTheArc) {
 // Real files round an arc's end to whole seconds, so it lies a few metres off the circle: the
 // chords stop at the end's bearing, inside or outside the circle, and a chord joins the end.
 TEST(GridArc, ChordsEndAtTheEndsBearingWhereverTheEndLies) {
-  StartedApplication started;
+  StartedRun started;
   const struct {
     double endDistance;
     LONG direction;

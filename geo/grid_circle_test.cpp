@@ -9,7 +9,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(GridCircle, OffsetsBoundsAndCopies) {
   EXPECT_TRUE(SameRect(quarter.GetBoundsNoMargin(), circle.GetBounds()));
   EXPECT_FALSE(SameRect(quarter.GetBounds(), circle.GetBounds()));
 
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   FGridCircle copy = circle.GetCopy();
   EXPECT_EQ(copy.AddDetail("circle detail"), "circle detail");
   const auto lines = logged.LogLines();
@@ -130,7 +130,7 @@ TEST(GridCircle, LineAndCircleCrossings) {
 }
 
 TEST(GridCircle, Flattening) {
-  StartedApplication started;
+  StartedRun started;
   FGridPolyline ring;
   ring.AddPoint(FGridPoint(1, 1), FALSE);
   const FGridCircle small(FGridPoint(0, 0), 0.1);
@@ -164,7 +164,7 @@ TEST(GridCircle, Flattening) {
 }
 
 TEST(GridCircle, StepsRoundTheCircle) {
-  StartedApplication started;
+  StartedRun started;
   const FGridCircle c(FGridPoint(0, 0), 100);
   const struct {
     double step;

@@ -86,7 +86,7 @@ TEST(GridPoint, ConstructionFromTextAndCopies) {
 }
 
 TEST(GridPoint, Texts) {
-  StartedApplication started;
+  StartedRun started;
   EXPECT_EQ(FGridPoint(512.5, 198).Format(), "E:512.50 N:198.00");
   EXPECT_EQ(FGridPoint(-3.256, 0).Format(), "E:-3.26 N:0.00");
   EXPECT_EQ(FGridPoint(kUndefinedDecCoordinate, 1).Format(), "E:null N:1.00");
@@ -116,7 +116,7 @@ class GridPointRecord : public ::testing::Test {
     swapped->Append(FFieldItem(3, "east", kKindDouble, 0));
     dictionary->AddFormat(swapped);
   }
-  StartedApplication started;
+  StartedRun started;
 };
 
 TEST_F(GridPointRecord, RoundTripsInTheFormatsOrder) {
@@ -171,7 +171,7 @@ TEST_F(GridPointRecord, FailuresAreLogicErrors) {
 }
 
 TEST(GridPointRecordWithoutDictionary, GivesZeroSilently) {
-  StartedApplication started;
+  StartedRun started;
   FBuffer buffer(64);
   EXPECT_EQ(FGridPoint(1, 2).Assign(&buffer, "gridpoint"), 0);
   EXPECT_EQ(buffer.GetPosition(), 0);

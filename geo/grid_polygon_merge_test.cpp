@@ -57,7 +57,7 @@ TEST(GridSharedStretch, LinesAlongEdges) {
 }
 
 TEST(GridPolygonMerge, NeighboursJoinAlongTheirBorder) {
-  StartedApplication started;
+  StartedRun started;
   const struct {
     Pts other;
     int status;

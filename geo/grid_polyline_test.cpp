@@ -9,7 +9,8 @@
 #include "foundation/test_block_files.h"
 #include "foundation/value_kinds.h"
 #include "geo/grid_box.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
+#include "platform/testing/harness.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(GridPolyline, SegmentsPartsAndBounds) {
 }
 
 TEST(GridPolylineRecord, RoundTripsAndChecksItsLength) {
-  StartedApplication started;
+  StartedRun started;
   FGridPolyline empty;
   EXPECT_EQ(empty.GetBufferLength(kKindGridPolyline), 8);
   FBuffer out(64);
@@ -112,7 +113,7 @@ TEST(GridPolylineRecord, RoundTripsAndChecksItsLength) {
 }
 
 TEST(GridPolylineRecord, CorruptFieldsAreReported) {
-  StartedApplication started;
+  StartedRun started;
   struct Case {
     std::string bytes;
     const char* site;
@@ -160,7 +161,7 @@ TEST(GridPolylineRecord, CorruptFieldsAreReported) {
 }
 
 TEST(GridPolylineTrace, FirstAndLastEightPoints) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   FGridPolyline twenty("track");
   for (int i = 0; i < 20; ++i) twenty.AddPoint(FGridPoint(i, 0), FALSE);
   EXPECT_EQ(twenty.AddDetail("detail"), "detail");
@@ -172,7 +173,7 @@ TEST(GridPolylineTrace, FirstAndLastEightPoints) {
 }
 
 TEST(GridPolylineTrace, PointsToTheLog) {
-  messages_testing::LoggedApplication second;
+  messages_testing::BoxedLoggedRun second;
   EXPECT_EQ(Polyline({{1, 2}, {3, 4}}).LogPoints("points"), "2 points");
   const auto logLines = second.LogLines();
   ASSERT_EQ(logLines.size(), 3u);
@@ -214,7 +215,7 @@ TEST(GridPolylineOperations, RangesSplitsAndSnaps) {
 }
 
 TEST(GridPolylineOperations, Blends) {
-  StartedApplication started;
+  StartedRun started;
   const FGridPolyline zeros = Polyline({{0, 0}, {0, 0}, {0, 0}});
   const FGridPolyline tens = Polyline({{10, 10}, {10, 10}, {10, 10}});
   EXPECT_EQ(Points(zeros.GetMerged(tens)), (Pts{{0, 0}, {5, 5}, {10, 10}}));
@@ -228,7 +229,7 @@ TEST(GridPolylineOperations, Blends) {
 }
 
 TEST(GridPolylineOperations, LinesStepIntoPoints) {
-  StartedApplication started;
+  StartedRun started;
   FGridPolyline polyline;
   FGridLine(FGridPoint(0, 0), FGridPoint(10, 0)).ExtendPolyline(polyline, 2, FALSE);
   EXPECT_EQ(Points(polyline), (Pts{{0, 0}, {5, 0}, {10, 0}}));

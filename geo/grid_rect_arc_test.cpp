@@ -107,7 +107,7 @@ TEST(GridRectBoundary, LongRectanglesAreWalkedSideBySide) {
 }
 
 TEST(GridRectArc, CrossingsInOrderAlongTheArc) {
-  StartedApplication started;
+  StartedRun started;
   // Dipping into the square through the top edge only.
   ExpectPoints(kSquare.IntersectArc(Arc(5000, 14000, 5000, 10000, 14000, 0, 14000, kArcClockwise)),
                {{10000, 14000}, {8000, 10000}, {2000, 10000}, {0, 14000}});

@@ -31,7 +31,7 @@ FGridPolyline Track() {
 
 class GeoReadersFuzz : public ::testing::Test {
  protected:
-  StartedApplication started;
+  StartedRun started;
 };
 
 TEST_F(GeoReadersFuzz, PackedPolylines) {

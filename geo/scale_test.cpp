@@ -42,7 +42,7 @@ TEST(Scale, PixelSizes) {
 }
 
 TEST(ScaleList, InsertsInAscendingOrderWithoutRepeats) {
-  StartedApplication started;
+  StartedRun started;
   FScaleList list("16,8,5,4,3,2,1");
   EXPECT_EQ(list.GetItem().GetName(), "map scales");
   ASSERT_EQ(list.GetCount(), 7);
@@ -97,7 +97,7 @@ TEST(ScaleList, FindsIndexesAndWalks) {
 }
 
 TEST(ScaleList, ZoomsThroughTheListAndBeyond) {
-  StartedApplication started;
+  StartedRun started;
   const FScaleList list("8,16,32,64,128,256,512,1024,2048");
   struct Case {
     double from;

@@ -80,7 +80,7 @@ std::unique_ptr<FFieldList> Format(std::initializer_list<FFieldItem> fields) {
 }
 
 TEST(VectorRecord, RoundTripsAndSkipsUnknownFields) {
-  StartedApplication started;
+  StartedRun started;
   std::unique_ptr<FFieldList> standard(FVector::NewRecordFormat());
   FVector v(12.5, 1.25);
   FBuffer buffer(64);
@@ -104,7 +104,7 @@ TEST(VectorRecord, RoundTripsAndSkipsUnknownFields) {
 }
 
 TEST(VectorRecord, StoredAngleIsNotNormalised) {
-  StartedApplication started;
+  StartedRun started;
   std::unique_ptr<FFieldList> standard(FVector::NewRecordFormat());
   auto in = Doubles({3.0, 4.0});
   FVector read;
@@ -113,7 +113,7 @@ TEST(VectorRecord, StoredAngleIsNotNormalised) {
 }
 
 TEST(VectorRecord, FailuresAreLogicErrors) {
-  StartedApplication started;
+  StartedRun started;
   FVector v(1, 1);
   FBuffer buffer(64);
   EXPECT_EQ(v.GetBufferLength(&buffer, nullptr), 0);

@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "app/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/paths.h"

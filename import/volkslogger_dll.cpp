@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/string_ids.h"
 #include "foundation/date.h"
 #include "foundation/time_of_day.h"
 #include "import/string_ids.h"

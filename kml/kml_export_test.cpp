@@ -13,6 +13,7 @@
 #include "foundation/test_files.h"
 #include "kml/kml_test_support.h"
 #include "messages/private_messages.h"
+#include "messages/test_log.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"

@@ -5,7 +5,6 @@
 #include "analysis/performance.h"
 #include "analysis/string_ids.h"
 #include "analysis/track_analysis.h"
-#include "app/string_ids.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"

@@ -1,9 +1,9 @@
 #include "kml/kml_viewer.h"
 
-#include "app/string_ids.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/folders.h"
 #include "foundation/windows_process.h"
+#include "kml/string_ids.h"
 #include "messages/message.h"
 #include "storage/registry_item.h"
 

@@ -13,6 +13,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
+#include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "ui/status_bar_progress.h"

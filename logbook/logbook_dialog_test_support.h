@@ -13,6 +13,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_time_window.h"
+#include "messages/test_log.h"
 #include "platform/testing/beep_record.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"

@@ -5,7 +5,6 @@
 
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
-#include "app/string_ids.h"
 #include "charts/string_ids.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"

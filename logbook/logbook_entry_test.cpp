@@ -11,6 +11,7 @@
 #include "foundation/test_block_files.h"
 #include "foundation/test_clock.h"
 #include "logbook/logbook_field_ids.h"
+#include "messages/test_log.h"
 
 namespace {
 

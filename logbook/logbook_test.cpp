@@ -18,6 +18,7 @@
 #include "logbook/logbook_test_support.h"
 #include "logbook/type_experience_summary.h"
 #include "messages/private_messages.h"
+#include "messages/test_log.h"
 #include "messages/test_report_sink.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/temporary_folder.h"

@@ -16,6 +16,7 @@
 #include "logbook/logbook_document.h"
 #include "logbook/logbook_merge.h"
 #include "logbook/logbook_test_support.h"
+#include "messages/test_log.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/temporary_folder.h"
 #include "shell/skorvelan_dictionary.h"

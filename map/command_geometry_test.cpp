@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "map/test_drawing_document.h"
+#include "messages/test_log.h"
 
 namespace {
 

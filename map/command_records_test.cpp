@@ -8,6 +8,7 @@
 #include "drawing/command_record.h"
 #include "graphics/alpha_image.h"
 #include "map/test_drawing_document.h"
+#include "messages/test_log.h"
 #include "platform/testing/run_tool.h"
 #include "platform/testing/temporary_folder.h"
 

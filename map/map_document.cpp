@@ -300,3 +300,8 @@ void ROroDocument::BuildSymbolShapes() {
 }
 
 ROroDocument* GetActiveMapDocument() { return ActiveDocumentAs<ROroDocument>(); }
+
+const FChart* GetActiveMapChart() {
+  const ROroDocument* document = GetActiveMapDocument();
+  return document ? document->GetCurrentChart() : nullptr;
+}

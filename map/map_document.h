@@ -252,3 +252,5 @@ class ROroDocument : public FDocument, public FDrawingTables, public FChartDispl
 
 // The map document the application shows; null when there is none.
 ROroDocument* GetActiveMapDocument();
+// That document's current chart; null without either.
+const FChart* GetActiveMapChart();

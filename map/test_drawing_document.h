@@ -4,6 +4,7 @@
 #include "drawing/test_commands.h"
 #include "foundation/test_block_files.h"
 #include "map/map_document.h"
+#include "messages/test_log.h"
 
 // A map document with its fixed tables (command names, scales, label heights) but without the
 // backdrop vocabulary, text styles, font lists and map shapes: the drawing code reads none of

@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "foundation/heap.h"
+#include "foundation/reporting.h"
 #include "messages/private_messages.h"
+#include "messages/run_tables.h"
 #include "messages/test_log.h"
 #include "platform/mfc/document.h"
 #include "platform/sys/threads.h"
@@ -46,6 +49,50 @@ TEST(Application, TheApplicationReachedIsTheFirstMadeAndNoneOnceItIsGone) {
   CWinApp plain("Plain");
   EXPECT_EQ(AfxGetApp(), &plain);
   EXPECT_EQ(GetApplication(), nullptr);
+}
+
+FRunLog* AsLog(FApplication* app) { return app; }
+FRunTables* AsTables(FApplication* app) { return app; }
+
+TEST(Application, TheProcessApplicationCarriesTheRunsLogAndTablesWhileItLives) {
+  {
+    // An application made after a plain one is not the process's: it installs nothing.
+    CWinApp plain("Plain");
+    FApplication later("Later");
+    EXPECT_EQ(GetRunLog(), nullptr);
+    EXPECT_EQ(GetRunTables(), nullptr);
+    EXPECT_FALSE(later.IsInstalled());
+  }
+  auto first = std::make_unique<FApplication>("First");
+  EXPECT_EQ(GetRunLog(), AsLog(first.get()));
+  EXPECT_EQ(GetRunTables(), AsTables(first.get()));
+  EXPECT_EQ(GetRunTables()->GetAppName(), "First");
+  {
+    FApplication second("Second");
+    EXPECT_EQ(GetRunLog(), AsLog(first.get()));
+    EXPECT_EQ(GetRunTables(), AsTables(first.get()));
+  }
+  FRunLog* seen = nullptr;
+  platform::WorkerThread worker;
+  worker.Start([&] { seen = GetRunLog(); });
+  worker.Join();
+  EXPECT_EQ(seen, AsLog(first.get()));
+  first.reset();
+  EXPECT_EQ(GetRunLog(), nullptr);
+  EXPECT_EQ(GetRunTables(), nullptr);
+  // Without a log the reporters are silent and nothing breaks.
+  ReportLogic("Without:Log:E001", "detail");
+  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
+
+TEST(Application, ItsHeapIsGrowableAndNamedForTheProgram) {
+  FApplication app;
+  EXPECT_EQ(app.GetHeap(), nullptr);
+  EXPECT_EQ(app.CreateHeap(), 1);
+  ASSERT_NE(app.GetHeap(), nullptr);
+  EXPECT_TRUE(app.GetHeap()->HasHeap());
+  EXPECT_EQ(app.GetHeap()->GetFixedMark(), 0u);
+  EXPECT_EQ(app.GetHeap()->GetName(), app.GetAppName());
 }
 
 TEST(Application, TheActiveDocumentFallsBackToTheRecordedOne) {

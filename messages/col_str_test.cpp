@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 
 TEST(ColStr, CentredColumns) {
@@ -41,7 +41,7 @@ TEST(ColStr, AlignedAndTruncatedColumns) {
 }
 
 TEST(ColStr, WidthsAbove1024AreLogicErrors) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   struct {
     CString result;
     const char* site;

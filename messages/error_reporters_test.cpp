@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/application.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/modal_script.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-using messages_testing::LoggedApplication;
+using messages_testing::BoxedLoggedRun;
 using platform::testing::ShownMessageBoxes;
 
 int CountLines(const std::vector<std::string>& lines, const std::string& line) {
@@ -22,7 +21,7 @@ int CountLines(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 TEST(ErrorReporters, ARepeatedSiteIsShownAndLoggedOnce) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   logged.app->ReportLogicError("X:Y:E001", "");
   logged.app->ReportLogicError("X:Y:E001", "");
   const std::string entry = "/--/  14:03:22 E0501  Logic error detected at: 'X:Y:E001'";
@@ -45,7 +44,7 @@ TEST(ErrorReporters, ARepeatedSiteIsShownAndLoggedOnce) {
 }
 
 TEST(ErrorReporters, TheLastSiteIsSharedByAllReportersAndCanBeForgotten) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   logged.app->ReportLogicError("X:Y:E001", "");
   logged.app->ReportMemoryError("X:Y:E001", "");
   EXPECT_EQ(ShownMessageBoxes().size(), 1u);
@@ -58,8 +57,8 @@ TEST(ErrorReporters, TheLastSiteIsSharedByAllReportersAndCanBeForgotten) {
 }
 
 TEST(ErrorReporters, EachReporterHasItsMessageAndCount) {
-  LoggedApplication logged;
-  FApplication& app = *logged.app;
+  BoxedLoggedRun logged;
+  FBoxedTestRun& app = *logged.app;
   app.ReportLogicError("S:A:E001", "");
   app.ReportDefinitionError("S:B:E001", "");
   app.ReportSystemError("S:C:E001", "");
@@ -85,7 +84,7 @@ TEST(ErrorReporters, EachReporterHasItsMessageAndCount) {
 }
 
 TEST(ErrorReporters, ADetailIsLoggedAfterTheReportButNeverShown) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   logged.app->ReportSystemError("X:Y:E001", "[12] <a b>");
   logged.app->ReportSystemError("X:Y:E002", "");
   const std::vector<std::string> expected = {
@@ -101,7 +100,7 @@ TEST(ErrorReporters, ADetailIsLoggedAfterTheReportButNeverShown) {
 }
 
 TEST(ErrorReporters, TheThresholdHoldsFromTheTwentiethReportAfterAReset) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   logged.app->ReportLogicError("Before:Reset:E001", "");
   logged.app->ResetErrorCount();
   for (int i = 1; i <= 20; ++i) {
@@ -115,7 +114,7 @@ TEST(ErrorReporters, TheThresholdHoldsFromTheTwentiethReportAfterAReset) {
 }
 
 TEST(ErrorReporters, AReportOnAWorkerIsLoggedAtOnceAndShownOnTheUserInterfaceThread) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   platform::WorkerThread worker;
   worker.Start([&] { logged.app->ReportLogicError("Mtx:Lock:E001", "held"); });
   worker.Join();
@@ -134,7 +133,7 @@ TEST(ErrorReporters, AReportOnAWorkerIsLoggedAtOnceAndShownOnTheUserInterfaceThr
 }
 
 TEST(ErrorReporters, ThreadsReportingAtOnceAreEachCountedOnce) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   constexpr int kThreads = 4;
   constexpr int kReports = 50;
   std::vector<std::unique_ptr<platform::WorkerThread>> workers;

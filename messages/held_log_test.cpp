@@ -4,17 +4,16 @@
 
 #include <string>
 
-#include "messages/application.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 
 namespace {
 
-using messages_testing::LoggedApplication;
+using messages_testing::BoxedLoggedRun;
 
 TEST(HeldLog, LinesKeepTheirOrderAndReachTheFileWhenTheLastHoldEnds) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   {
     const FHeldLog outer;
     logged.app->WriteLog("one", 0, 0);
@@ -34,7 +33,7 @@ TEST(HeldLog, LinesKeepTheirOrderAndReachTheFileWhenTheLastHoldEnds) {
 }
 
 TEST(HeldLog, AnErrorReportedWhileHeldIsOnDiskWhenItsBoxShows) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   std::string logAtBox;
   platform::testing::AnswerMessageBoxesWith([&](const platform::testing::ShownMessageBox&) {
     logAtBox = logged.LogBytes();

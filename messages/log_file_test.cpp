@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/item.h"
-#include "messages/application.h"
+#include "messages/test_boxed_run.h"
 #include "messages/test_log.h"
 #include "messages/trace.h"
 #include "platform/mfc/user_exception.h"
@@ -18,13 +18,14 @@
 
 namespace {
 
+using messages_testing::BoxedLoggedRun;
 using messages_testing::LoggedApplication;
 using messages_testing::ReadBytes;
 using platform::testing::AnswerMessageBoxes;
 using platform::testing::ShownMessageBoxes;
 
 TEST(LogFile, LinesAreSeparatedByLineBreaksAndTheFileNeverEndsWithOne) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   logged.app->WriteLog("x", 3, 0);
   logged.app->WriteLog("\nblank before", 0, 0);
   logged.app->WriteLog("two\nlines", 1, 0);
@@ -35,11 +36,11 @@ TEST(LogFile, CreatingEmptiesAnExistingLog) {
   platform::testing::TemporaryFolder folder;
   const std::string path = folder.File("log.txt");
   {
-    FApplication app;
+    FBoxedTestRun app;
     ASSERT_TRUE(app.StartLog(path.c_str()));
     app.WriteLog("first run", 0, 0);
   }
-  FApplication app;
+  FBoxedTestRun app;
   ASSERT_TRUE(app.StartLog(path.c_str()));
   EXPECT_EQ(ReadBytes(path), "");
   app.WriteLog("second run", 0, 0);
@@ -49,7 +50,7 @@ TEST(LogFile, CreatingEmptiesAnExistingLog) {
 TEST(LogFile, ALogThatCannotBeCreatedIsShownAndFails) {
   platform::testing::TemporaryFolder folder;
   const std::string path = folder.File("missing/log.txt");
-  FApplication app;
+  FBoxedTestRun app;
   EXPECT_FALSE(app.StartLog(path.c_str()));
   auto boxes = ShownMessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
@@ -58,7 +59,7 @@ TEST(LogFile, ALogThatCannotBeCreatedIsShownAndFails) {
 }
 
 TEST(LogFile, WithoutAPathNothingIsWritten) {
-  FApplication app;
+  FBoxedTestRun app;
   EXPECT_TRUE(app.StartLog(""));
   EXPECT_FALSE(app.WriteLog("x", 0, 0));
   app.ReportLogicError("A:B:E001", "detail");
@@ -66,7 +67,7 @@ TEST(LogFile, WithoutAPathNothingIsWritten) {
 }
 
 TEST(LogFile, ADeletedLogIsShownOnceAndNeverCreatedAgain) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   ASSERT_EQ(std::remove(logged.LogPath().c_str()), 0);
   logged.app->WriteLog("lost", 0, 0);
   logged.app->WriteLog("lost too", 0, 0);
@@ -103,20 +104,20 @@ TEST(LogFile, TraceLinesCollapseTheirRepeats) {
       {{"", "A"}, "\r\n--  repeated 1 times  --\r\nA"},
   };
   for (const CollapseCase& c : cases) {
-    LoggedApplication logged;
+    BoxedLoggedRun logged;
     for (const std::string& line : c.lines) logged.app->GetTrace()->Write(line.c_str(), 0);
     EXPECT_EQ(logged.LogBytes(), "start" + c.expected) << c.lines.size() << " lines";
   }
 }
 
 TEST(LogFile, SpooledLinesKeepTheirEmptyLinesAndCollapse) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   logged.app->WriteTraceLines({{"A", 2}, {"A", 0}, {"B", 1}}, 1);
   EXPECT_EQ(logged.LogBytes(), "start\r\n\r\n\r\nA\r\n--  repeated 1 times  --\r\n\r\nB");
 }
 
 TEST(LogFile, APendingRepeatCountIsWrittenAtExit) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   for (int i = 0; i < 3; ++i) logged.app->GetTrace()->Write("A", 0);
   const std::string path = logged.LogPath();
   logged.app.reset();
@@ -124,7 +125,7 @@ TEST(LogFile, APendingRepeatCountIsWrittenAtExit) {
 }
 
 // Fills the log past the trace limit with plain log lines, which are never checked.
-void FillLog(FApplication& app) {
+void FillLog(FRunLog& app) {
   const std::string line(999, 'x');
   for (int i = 0; i < 130; ++i) app.WriteLog(line.c_str(), 0, 0);
 }
@@ -194,7 +195,7 @@ TEST(LogFile, AtTheLimitOnAWorkerTheQuestionGoesToTheUserInterfaceThread) {
 }
 
 TEST(LogFile, LineErrorsAndWarningsQuoteTheLine) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   logged.app->LogLineError(std::string(90, 'a').c_str(), 12, "bad field");
   logged.app->LogLineWarning("short", 3, "odd");
   const FItem line(7, "from an item");
@@ -210,7 +211,7 @@ TEST(LogFile, LineErrorsAndWarningsQuoteTheLine) {
 }
 
 TEST(LogFile, ManyThreadsWriteWholeLines) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   constexpr int kThreads = 4;
   constexpr int kLines = 200;
   std::vector<std::unique_ptr<platform::WorkerThread>> workers;

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_list.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/message_box.h"
 
 namespace {
 
-using messages_testing::LoggedApplication;
+using messages_testing::BoxedLoggedRun;
 using platform::testing::AnswerMessageBoxes;
 using platform::testing::ShownMessageBoxes;
 
@@ -48,7 +48,7 @@ TEST(MessagePlaceholders, TenValuesKeepTheFirstAndTheTenthApart) {
 }
 
 TEST(Message, ArgumentListJoinsValuesByTheThirtyPlaceholders) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   EXPECT_EQ(FMessage::WithArgumentList(9272, {"a", "b", "c"}, 0).Text, "a b c");
   EXPECT_EQ(FMessage::WithArgumentList(9272, {}, 1).Text, "%1");  // no blank in front of it
   FStringList list;
@@ -60,7 +60,7 @@ TEST(Message, ArgumentListJoinsValuesByTheThirtyPlaceholders) {
 }
 
 TEST(Message, ConstructionFormsFillTheirPlaceholders) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   EXPECT_EQ(FMessage::WithArgument(10117, "X:Y:E001").Text, "E0501  Logic error detected at: 'X:Y:E001'");
   EXPECT_EQ(FMessage::WithArgument(10117, "X:Y:E001").Id, 10117u);
   EXPECT_EQ(FMessage::WithNumber(10173, 100).Text, "--  repeated 100 times  --");
@@ -75,7 +75,7 @@ TEST(Message, ConstructionFormsFillTheirPlaceholders) {
 }
 
 TEST(Message, AnIdWithoutTextLogsTheIdAndGivesAnEmptyText) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FMessage message = FMessage::WithArgument(1, "x");
   EXPECT_EQ(message.Text, "");
   EXPECT_EQ(message.Id, 1u);
@@ -87,7 +87,7 @@ TEST(Message, AnIdWithoutTextLogsTheIdAndGivesAnEmptyText) {
 }
 
 TEST(Message, ShowOperationsLogTheirStyleThenShowTheBox) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   const FMessage message(CString("I0100  Done"), 4242);
   message.ShowWarning(FMessage::kTimed);
   message.ShowWarning(FMessage::kError);
@@ -111,7 +111,7 @@ TEST(Message, ShowOperationsLogTheirStyleThenShowTheBox) {
 }
 
 TEST(Message, InformationWithoutLoggingShowsTheBoxOnly) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   const std::string before = logged.LogBytes();
   FMessage(CString("I0001  x"), 7).ShowInformation(FMessage::kNotLogged, 2);
   EXPECT_EQ(logged.LogBytes(), before);
@@ -119,7 +119,7 @@ TEST(Message, InformationWithoutLoggingShowsTheBoxOnly) {
 }
 
 TEST(Message, QuestionsLogTheirAnswerAfterTheBox) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   const FMessage question(CString("Q0001  Go on?"), 11);
   AnswerMessageBoxes({IDNO, IDYES, IDCANCEL, IDOK});
   EXPECT_FALSE(question.AskYesNo(1));

@@ -2,17 +2,18 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
+#include "foundation/profile_map.h"
 #include "foundation/string_list.h"
-#include "messages/application.h"
 #include "messages/private_messages.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/main_window_stand_in.h"
 
 namespace {
 
-using messages_testing::LoggedApplication;
+using messages_testing::BoxedLoggedRun;
 using messages_testing::ReadBytes;
 
 FStringList List(std::initializer_list<const char*> texts) {
@@ -28,7 +29,7 @@ class ReportFiles : public ::testing::Test {
   std::string ReportPath() const { return logged.folder.File("report.txt"); }
   std::string Report() const { return ReadBytes(ReportPath()); }
 
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
 };
 
 TEST_F(ReportFiles, PathsLieBesideTheLog) {
@@ -39,7 +40,9 @@ TEST_F(ReportFiles, PathsLieBesideTheLog) {
 TEST_F(ReportFiles, TheProfileMayNameOtherPaths) {
   const std::string weekly = logged.folder.File("weekly.txt");
   std::ofstream(logged.folder.File("profile.ini")) << "[PATHS]\nReport = " << weekly << "\n";
-  logged.app->LoadProfile(0);
+  auto profile = std::make_shared<FProfileMap>();
+  ASSERT_TRUE(profile->Load(logged.folder.File("profile.ini").c_str(), FALSE));
+  logged.app->SetProfile(profile);
   EXPECT_EQ(logged.app->GetReportPath(), weekly.c_str());
   EXPECT_EQ(logged.app->GetCapturePath(), logged.folder.File("capture.txt").c_str());
   std::ofstream(weekly).flush();
@@ -48,7 +51,7 @@ TEST_F(ReportFiles, TheProfileMayNameOtherPaths) {
 }
 
 TEST_F(ReportFiles, WithoutAReportFileNothingIsWritten) {
-  FApplication& app = *logged.app;
+  FBoxedTestRun& app = *logged.app;
   const FStringList parts = List({"a"});
   app.WriteReportLine("x");
   app.WriteReportLines(&parts, 0);
@@ -62,7 +65,7 @@ TEST_F(ReportFiles, WithoutAReportFileNothingIsWritten) {
 
 TEST_F(ReportFiles, RulesAreExactlyTheirWidth) {
   CreateReport();
-  FApplication& app = *logged.app;
+  FBoxedTestRun& app = *logged.app;
   app.WriteReportRule("", 5);
   app.WriteReportRule("-=", 7);
   app.WriteReportRule("////ab////", 12);
@@ -87,7 +90,7 @@ TEST_F(ReportFiles, ABlockWidensToItsLongestLine) {
 
 TEST_F(ReportFiles, AFrameMarkStandsAsARuleOfItsOwn) {
   const FStringList parts = List({"a", "////", "b", "c"});
-  const FStringList lines = FApplication::GroupReportText(&parts);
+  const FStringList lines = FRunLog::GroupReportText(&parts);
   ASSERT_EQ(lines.GetCount(), 3);
   POSITION pos = lines.GetHeadPosition();
   EXPECT_EQ(lines.GetNext(pos), "//// a ////");
@@ -102,7 +105,7 @@ TEST_F(ReportFiles, AFrameMarkStandsAsARuleOfItsOwn) {
 TEST_F(ReportFiles, AGroupKeepsAtMostThirtyParts) {
   FStringList parts;
   for (int i = 1; i <= 32; ++i) parts.Append(CString(std::to_string(i)));
-  const FStringList lines = FApplication::GroupReportText(&parts);
+  const FStringList lines = FRunLog::GroupReportText(&parts);
   ASSERT_EQ(lines.GetCount(), 1);
   std::string expected = "////";
   for (int i = 1; i <= 30; ++i) expected += " " + std::to_string(i);
@@ -111,7 +114,9 @@ TEST_F(ReportFiles, AGroupKeepsAtMostThirtyParts) {
 
 TEST_F(ReportFiles, LinesMayShowProgress) {
   CreateReport();
-  platform::testing::MainWindowStandIn main(logged.app.get());
+  // The progress goes to the program's main window.
+  CWinApp program("Skorvelan");
+  platform::testing::MainWindowStandIn main(&program);
   const FStringList lines = List({"one", "two", "three"});
   logged.app->WriteReportLines(&lines, 1);
   logged.app->WriteReportLinesIfAny(nullptr, 1);

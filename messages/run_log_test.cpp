@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "foundation/reporting.h"
-#include "messages/application.h"
 #include "messages/run_tables.h"
-#include "messages/test_log.h"
-#include "platform/sys/threads.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 
@@ -19,40 +17,6 @@ namespace {
 using messages_testing::kFixedNow;
 using messages_testing::ReadBytes;
 using messages_testing::SplitLines;
-
-FRunLog* AsLog(FApplication* app) { return app; }
-FRunTables* AsTables(FApplication* app) { return app; }
-
-TEST(RunLog, TheProcessApplicationCarriesTheLogAndTablesWhileItLives) {
-  {
-    // An application made after a plain one is not the process's: it installs nothing.
-    CWinApp plain("Plain");
-    FApplication later("Later");
-    EXPECT_EQ(GetRunLog(), nullptr);
-    EXPECT_EQ(GetRunTables(), nullptr);
-    EXPECT_FALSE(later.IsInstalled());
-  }
-  auto first = std::make_unique<FApplication>("First");
-  EXPECT_EQ(GetRunLog(), AsLog(first.get()));
-  EXPECT_EQ(GetRunTables(), AsTables(first.get()));
-  EXPECT_EQ(GetRunTables()->GetAppName(), "First");
-  {
-    FApplication second("Second");
-    EXPECT_EQ(GetRunLog(), AsLog(first.get()));
-    EXPECT_EQ(GetRunTables(), AsTables(first.get()));
-  }
-  FRunLog* seen = nullptr;
-  platform::WorkerThread worker;
-  worker.Start([&] { seen = GetRunLog(); });
-  worker.Join();
-  EXPECT_EQ(seen, AsLog(first.get()));
-  first.reset();
-  EXPECT_EQ(GetRunLog(), nullptr);
-  EXPECT_EQ(GetRunTables(), nullptr);
-  // Without a log the reporters are silent and nothing breaks.
-  ReportLogic("Without:Log:E001", "detail");
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
-}
 
 // A log with no window behind it: what it would show is recorded.
 class RecordingRunLog : public FRunLog {

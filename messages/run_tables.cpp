@@ -20,3 +20,7 @@ FRunTables::~FRunTables() { installedTables.Remove(this); }
 void FRunTables::Install() { installedTables.Install(this); }
 
 void FRunTables::SetDictionary(std::unique_ptr<FDictionary> dictionary) { Dictionary = std::move(dictionary); }
+
+void FRunTables::SetFileDefinitions(std::unique_ptr<FFileDefinitions> definitions) {
+  FileDefinitions = std::move(definitions);
+}

@@ -27,6 +27,8 @@ class FRunTables {
 
   CString GetAppName() const { return Name; }
   FFileDefinitions* GetFileDefinitions() const { return FileDefinitions.get(); }
+  // The library's start makes the table; a run without that start (a test's) is handed one.
+  void SetFileDefinitions(std::unique_ptr<FFileDefinitions> definitions);
   // The record-format dictionary, which the application shell builds and hands over; none
   // before.
   FDictionary* GetDictionary() const { return Dictionary.get(); }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 
 TEST(StrExtract, DelimitedTexts) {
@@ -25,7 +25,7 @@ TEST(StrExtract, DelimitedTexts) {
   EXPECT_EQ(StrFindSubstring("(a", '(', ')', 0, open, close), "");
   EXPECT_EQ(close, -1);
 
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   open = close = 9;
   EXPECT_EQ(StrFindSubstring("'a'", '\'', '\'', 0, open, close), "");
   EXPECT_EQ(open, 9);  // not set

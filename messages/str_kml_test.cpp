@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 
 TEST(StrKml, ControlsAndBareAmpersandsAreReplaced) {
@@ -28,7 +28,7 @@ TEST(StrKml, EscapedDataAndAccentedLettersPass) {
 }
 
 TEST(StrKml, ANulEndsTheTextWithALogicError) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   EXPECT_EQ(StrGetKmlString(CString(std::string("ab\x01\0cd", 6)), ' '), "ab ");
   ASSERT_EQ(platform::testing::ShownMessageBoxes().size(), 1u);
   EXPECT_NE(platform::testing::ShownMessageBoxes()[0].text.find("Str:GetKMLStr:E001"), std::string::npos);

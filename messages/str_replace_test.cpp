@@ -7,7 +7,7 @@
 #include "foundation/definition_list.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(StrReplace, ParallelLists) {
   FStringList none;
   EXPECT_EQ(StrReplace(text, &search, &none, true), "1 and 2");
 
-  messages_testing::LoggedApplication logged;
+  messages_testing::BoxedLoggedRun logged;
   text = "x and y";
   FStringList shortList = List({"1"});
   EXPECT_EQ(StrReplace(text, &search, &shortList, true), "1 and y");  // what was done stays

@@ -10,13 +10,13 @@
 #include "foundation/item_list.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_map.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/modal_script.h"
 
 namespace {
 
-using messages_testing::LoggedApplication;
+using messages_testing::BoxedLoggedRun;
 using platform::testing::ShownMessageBoxes;
 
 std::string Banner(const std::string& words) {
@@ -25,7 +25,7 @@ std::string Banner(const std::string& words) {
 }
 
 TEST(Trace, LinesFromOtherThreadsAreTagged) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   trace.Write("x", 0);
   trace.Write("y", 1);
@@ -40,7 +40,7 @@ TEST(Trace, LinesFromOtherThreadsAreTagged) {
 }
 
 TEST(Trace, SwitchesTakeBitsOnAndOffWithinTheTable) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   ASSERT_EQ(trace.GetSize(), 128);
   trace.SetSwitch((0x0005u << 16) | 127, 1);
@@ -57,7 +57,7 @@ TEST(Trace, SwitchesTakeBitsOnAndOffWithinTheTable) {
 }
 
 TEST(Trace, ASpoolPastItsLimitIsWrittenOutAndSpoolingEnds) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   trace.SetSpooling(1, 3);
   EXPECT_TRUE(trace.IsSpooling());
@@ -86,7 +86,7 @@ TEST(Trace, ASpoolPastItsLimitIsWrittenOutAndSpoolingEnds) {
 }
 
 TEST(Trace, SpooledLinesAreWrittenAtExit) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   logged.app->GetTrace()->SetSpooling(1, 100);
   logged.app->GetTrace()->Write("held", 0);
   logged.app->GetTrace()->Write("held", 0);
@@ -104,7 +104,7 @@ TEST(Trace, SpooledLinesAreWrittenAtExit) {
 }
 
 TEST(Trace, ADisabledTraceWritesAndSpoolsNothing) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   trace.SetSpooling(1, 100);
   trace.Disable();
@@ -117,7 +117,7 @@ TEST(Trace, ADisabledTraceWritesAndSpoolsNothing) {
 }
 
 TEST(Trace, SpoolingFromManyThreadsKeepsEveryLine) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   constexpr int kThreads = 4;
   constexpr int kLines = 100;
@@ -145,7 +145,7 @@ TEST(Trace, SpoolingFromManyThreadsKeepsEveryLine) {
 }
 
 TEST(Trace, CodesAreKeptForTheShell) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   trace.AddCode(0x10031);
   EXPECT_TRUE(trace.IncludesCode(0x31));
@@ -153,7 +153,7 @@ TEST(Trace, CodesAreKeptForTheShell) {
 }
 
 TEST(Trace, ListsAreDumpedLineByLine) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   FItemList items;
   items.AddItem(300, "Start", FALSE);
@@ -188,7 +188,7 @@ TEST(Trace, ListsAreDumpedLineByLine) {
 }
 
 TEST(Trace, ABytesLineShowsHexGroupsAndCharacters) {
-  LoggedApplication logged;
+  BoxedLoggedRun logged;
   const BYTE bytes[] = {0x41, 0x00, 0xFF};
   EXPECT_EQ(logged.app->GetTrace()->TraceBytesLine(bytes, 3), 3);
   const std::string expected = "14:03:22:045 4100  FF    " + std::string(36, ' ') + "  'A_~'";

@@ -2,8 +2,8 @@
 // FFlightStatusBar: the main frame's status bar, with the message pane and the position pane
 // (9210), which shows the geographic point under the pointer over the map. The position panes
 // are enabled while the document's title kind is not 0.
-#include "app/string_ids.h"
 #include "shell/status_bar.h"
+#include "shell/string_ids.h"
 
 class FGeoPoint;
 

@@ -3,6 +3,7 @@
 
 #include "foundation/test_block_files.h"
 #include "messages/private_messages.h"
+#include "messages/test_log.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 #include "shell/main_frame.h"

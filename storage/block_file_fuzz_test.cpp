@@ -10,6 +10,7 @@
 #include "foundation/test_block_files.h"
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
+#include "platform/testing/harness.h"
 #include "storage/stored_text.h"
 
 namespace {
@@ -21,7 +22,7 @@ const LONG kKinds[] = {101, 102};
 const char* const kNames[] = {"track", "labels", "zones", "missing"};
 
 // A file of three formats in the chain of anchor 1 and blocks in the chains of anchors 2 and 3.
-std::string MakeSound(StartedApplication&, TemporaryFolder& folder) {
+std::string MakeSound(StartedRun&, TemporaryFolder& folder) {
   const std::string path = folder.File("sound.lyr");
   AnchoredFile file(path, kFileTypeMapLayer);
   EXPECT_TRUE(file.CreateWithAnchors());
@@ -105,7 +106,7 @@ bool ReadEverything(AnchoredFile& file) {
 }
 
 TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string sound = MakeSound(started, folder);
   ASSERT_GT(sound.size(), 300u);
@@ -150,7 +151,7 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
 }
 
 TEST(BlockFileFuzz, TheDriversInputsAreReadOrRefusedWithACodedReport) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string sound = MakeSound(started, folder);
   const std::string path = folder.File("fuzzed.lyr");
@@ -167,7 +168,7 @@ TEST(BlockFileFuzz, TheDriversInputsAreReadOrRefusedWithACodedReport) {
 }
 
 TEST(BlockFileFuzz, AFileOfOnlyItsHeaderIsRefusedOnceAndNotWritten) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string header = MakeSound(started, folder).substr(0, 8);
   platform::testing::ResetHarness();
@@ -184,7 +185,7 @@ TEST(BlockFileFuzz, AFileOfOnlyItsHeaderIsRefusedOnceAndNotWritten) {
 // A format whose field the buffer cannot measure, or whose structure names a format the file
 // lacks, is refused once when the formats are reloaded, never once for every record.
 TEST(BlockFileFuzz, StoredFormatsTheBufferCannotUseAreRefusedOnReload) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   FFieldList unknownKind("track");
   unknownKind.Append(FFieldItem(3, "x", kKindDouble, 0));

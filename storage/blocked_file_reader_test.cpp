@@ -23,7 +23,7 @@ std::string Tags(LONG first, LONG last) {
 }
 
 TEST(BlockedFileReaderTest, FlightWithFormatsAndASplitBlock) {
-  StartedApplication started;
+  StartedRun started;
   started.app.SetDictionary(FormattedFixes::MakeDictionary());
   TemporaryFolder folder;
   FormattedFixes table(folder.Path());
@@ -45,7 +45,7 @@ TEST(BlockedFileReaderTest, FlightWithFormatsAndASplitBlock) {
 }
 
 TEST(BlockedFileReaderTest, WaypointsWithUniqueKeysAfterADeletion) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   table.SetLayoutVersion(3);

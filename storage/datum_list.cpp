@@ -1,7 +1,7 @@
 #include "storage/datum_list.h"
 
 #include "foundation/csv_list.h"
-#include "geo/string_ids.h"
+#include "storage/string_ids.h"
 
 FDatumList::FDatumList() {
   const FCSVList names = FCSVList::FromId(kIdsDatumNames);

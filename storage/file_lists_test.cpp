@@ -20,7 +20,7 @@ std::vector<std::string> Entries(const FStringList& list) {
 }
 
 TEST(FileLists, NamesOfATypeInByteOrder) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   for (const char* name : {"b.fli", "A.fli", "c.FLI", "notes.txt", "noext"}) WriteBytes(folder, name, "x");
   std::filesystem::create_directory(folder.File("dir.fli"));
@@ -42,7 +42,7 @@ TEST(FileLists, NamesOfATypeInByteOrder) {
 }
 
 TEST(FileLists, PathsChangedAfterATime) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string old = WriteBytes(folder, "old.ewt", "x");
   WriteBytes(folder, "new.ewt", "x");

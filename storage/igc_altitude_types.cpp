@@ -1,7 +1,7 @@
 #include "storage/igc_altitude_types.h"
 
-#include "import/string_ids.h"
 #include "messages/str_build.h"
+#include "storage/string_ids.h"
 
 FIgcAltitudeTypes::FIgcAltitudeTypes() {
   AddItem(kPressure, StrLoad(kIdsPressureAltitude), FALSE);

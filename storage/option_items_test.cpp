@@ -11,7 +11,7 @@
 #include "foundation/dword_option.h"
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
-#include "messages/application.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 
@@ -39,7 +39,7 @@ class Options : public ::testing::Test {
   }
 
   platform::testing::TemporaryFolder dir_;
-  FApplication app_;
+  FBoxedTestRun app_;
 };
 
 }  // namespace

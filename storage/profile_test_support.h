@@ -1,5 +1,5 @@
 #pragma once
-// For tests: a profile of the test's own text, loaded as the application's.
+// For tests: a profile of the test's own text, loaded as the run's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,8 +7,7 @@
 
 #include "foundation/dictionary.h"
 #include "foundation/profile_map.h"
-#include "foundation/test_block_files.h"
-#include "messages/application.h"
+#include "messages/run_tables.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
@@ -16,16 +15,18 @@
 
 namespace storage_testing {
 
-// The file at the path holds exactly the text and is the application's profile.
-inline void UseProfileText(FApplication& app, const std::string& path, const std::string& text) {
+// The file at the path holds exactly the text and is the tables' profile.
+inline void UseProfileText(FRunTables& tables, const std::string& path, const std::string& text) {
   platform::testing::WriteBytes(path, text);
   auto profile = std::make_shared<FProfileMap>();
   ASSERT_TRUE(profile->Load(path.c_str(), FALSE));
-  app.SetProfile(profile);
+  tables.SetProfile(profile);
 }
 
-// A test over a profile file of its own, the started application's, with a dictionary; error
-// boxes are answered apart from the dialogs' scripts.
+// A test over a profile file of its own, the started run's (StartedRun, or the application a
+// dialog's test needs), with a dictionary; error boxes are answered apart from the dialogs'
+// scripts.
+template <class Started>
 class ProfileFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,7 +34,7 @@ class ProfileFileTest : public ::testing::Test {
     platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox&) { return IDOK; });
     UseProfile("");
   }
-  // The text (when there is one) becomes the profile file, loaded as the application's.
+  // The text (when there is one) becomes the profile file, loaded as the run's.
   void UseProfile(const std::string& text) {
     if (!text.empty()) platform::testing::WriteBytes(Path(), text);
     auto profile = std::make_shared<FProfileMap>();
@@ -46,7 +47,7 @@ class ProfileFileTest : public ::testing::Test {
     return profile->HasKey(section, key) ? profile->GetString(section, key, CString()).str() : "<absent>";
   }
 
-  StartedApplication started_;
+  Started started_;
   platform::testing::TemporaryFolder dir_;
 };
 

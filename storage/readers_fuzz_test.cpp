@@ -22,7 +22,7 @@ using platform::testing::TemporaryFolder;
 
 class ReadersFuzz : public ::testing::Test {
  protected:
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   std::string Put(const std::string& name, const std::string& bytes) {
     platform::testing::WriteBytes(folder.File(name), bytes);

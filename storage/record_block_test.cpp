@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "storage/test_record_tables.h"
+#include "platform/testing/harness.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ LONG Le32At(const std::string& bytes, size_t at) {
 }
 
 TEST(RecordBlockTest, BlockShapesFollowTheFileTypesBlockSizes) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   struct Case {
     const TableShape* shape;
@@ -41,7 +42,7 @@ TEST(RecordBlockTest, BlockShapesFollowTheFileTypesBlockSizes) {
 }
 
 TEST(RecordBlockTest, NewFileStoresTheHeaderAfterThePreamble) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   table.SetLayoutVersion(3);
@@ -63,7 +64,7 @@ TEST(RecordBlockTest, NewFileStoresTheHeaderAfterThePreamble) {
 }
 
 TEST(RecordBlockTest, AnchorsAreWrittenAtTheEndWithTheFormatsAndOutOfRangeIsALogicError) {
-  StartedApplication started;
+  StartedRun started;
   started.app.SetDictionary(FormattedFixes::MakeDictionary());
   TemporaryFolder folder;
   FormattedFixes table(folder.Path());
@@ -111,7 +112,7 @@ TEST(RecordBlockTest, BlockShapesMustFitALink) {
 }
 
 TEST(RecordBlockTest, LogbookBlocksBeyondTheNominalSizeLoad) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kDates, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
@@ -129,7 +130,7 @@ TEST(RecordBlockTest, LogbookBlocksBeyondTheNominalSizeLoad) {
 }
 
 TEST(RecordBlockTest, LastBlockGivesAwayOnlyItsLastRecord) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
@@ -153,7 +154,7 @@ TEST(RecordBlockTest, LastBlockGivesAwayOnlyItsLastRecord) {
 }
 
 TEST(RecordBlockTest, FullBlockThatIsNotLastSplitsIntoHalves) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
@@ -196,7 +197,7 @@ TEST(RecordBlockTest, FullBlockThatIsNotLastSplitsIntoHalves) {
 }
 
 TEST(RecordBlockTest, DistributeRefusesWhatCannotBeSplit) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   TestBlock one(&table, kFixes, nullptr, -1);
@@ -221,7 +222,7 @@ TEST(RecordBlockTest, DistributeRefusesWhatCannotBeSplit) {
 }
 
 TEST(RecordBlockTest, FindKeyTellsLaterBlocksFromAbsentKeys) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   TestBlock block(&table, kNames, nullptr, -1);
@@ -245,7 +246,7 @@ TEST(RecordBlockTest, FindKeyTellsLaterBlocksFromAbsentKeys) {
 }
 
 TEST(RecordBlockTest, EqualKeysReplaceWhenUniqueAndFollowWhenNot) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable names(kNames, folder.Path());
   TestTable dates(kDates, folder.Path());
@@ -271,7 +272,7 @@ TEST(RecordBlockTest, EqualKeysReplaceWhenUniqueAndFollowWhenNot) {
 }
 
 TEST(RecordBlockTest, FailedStoreClosesTheGapItOpened) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   TestBlock block(&table, kNames, nullptr, -1);
@@ -292,7 +293,7 @@ TEST(RecordBlockTest, FailedStoreClosesTheGapItOpened) {
 }
 
 TEST(RecordBlockTest, AppendedSuccessorRelinksItsPredecessorInTheFile) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   ASSERT_TRUE(table.CreateFilled(170));
@@ -320,7 +321,7 @@ TEST(RecordBlockTest, AppendedSuccessorRelinksItsPredecessorInTheFile) {
 // it (equal keys replace in a table of unique keys, follow in one of duplicates), the cursor
 // stands on it by its number, and the file read back holds the same order.
 TEST(RecordBlockTest, ScatteredInsertsAcrossManyBlocksKeepKeyOrderAndNumbers) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   for (const TableShape* shape : {&kNames, &kDates}) {
     const bool unique = shape == &kNames;

@@ -11,6 +11,7 @@
 #include "foundation/test_files.h"
 #include "platform/sys/file.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/harness.h"
 #include "storage/test_killed_changes.h"
 #include "storage/record_journal.h"
 #include "storage/test_record_tables.h"
@@ -64,7 +65,7 @@ void ExpectWholeAtEveryKill(const TableShape& shape, const TemporaryFolder& fold
 }
 
 TEST(RecordJournalTest, MoveAcrossBlocksKilledAtEveryWriteLeavesTheOldTableOrTheNew) {
-  StartedApplication started;
+  StartedRun started;
   for (const TableShape* shape : {&kNames, &kDates}) {
     SCOPED_TRACE(shape->extension);
     TemporaryFolder folder;
@@ -83,7 +84,7 @@ TEST(RecordJournalTest, MoveAcrossBlocksKilledAtEveryWriteLeavesTheOldTableOrThe
 }
 
 TEST(RecordJournalTest, ChangesTogetherKilledAtEveryWriteAreAllInTheFileOrNone) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kDates, folder.Path());
   Fill(table, kDates, 100);
@@ -105,7 +106,7 @@ TEST(RecordJournalTest, ChangesTogetherKilledAtEveryWriteAreAllInTheFileOrNone) 
 }
 
 TEST(RecordJournalTest, DiskRefusingTheSecondBlockWriteLeavesFileAndTableAsTheyWere) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   const LONG n = 2 * table.GetSlots() + 10;
@@ -146,7 +147,7 @@ TEST(RecordJournalTest, DiskRefusingTheSecondBlockWriteLeavesFileAndTableAsTheyW
 }
 
 TEST(RecordJournalTest, SecondWriterIsRefusedUntilItReadsTheFileAgain) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable first(kDates, folder.Path());
   Fill(first, kDates, 10);

@@ -19,7 +19,7 @@ bool AllZero(const BYTE* bytes, size_t count) {
 }
 
 TEST(RecordSlabsTest, ATableReservingAfterADeletedOneGetsItsSlabCleared) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   FRecordSlabs::FreeKept();
   LONG slots = 0;

@@ -8,6 +8,7 @@
 
 #include "foundation/test_files.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/harness.h"
 #include "storage/test_record_tables.h"
 
 namespace {
@@ -18,7 +19,7 @@ using platform::testing::TemporaryFolder;
 std::string KeyOf(const TableShape& shape, LONG n) { return shape.keyOffset < 0 ? std::string() : Key("K", n); }
 
 TEST(RecordTableChangeTest, ChangeThatNeedsANewBlockOnAFullDiskLeavesFileAndTableAsTheyWere) {
-  StartedApplication started;
+  StartedRun started;
   // Records are added in key order, so every block but the last is full.
   struct Case {
     const char* what;
@@ -97,7 +98,7 @@ TEST(RecordTableChangeTest, ChangeThatNeedsANewBlockOnAFullDiskLeavesFileAndTabl
 }
 
 TEST(RecordTableChangeTest, WriteOfLoadedRecordsOnAFullDiskKeepsThemAndTheirBlocksToWriteAgain) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());

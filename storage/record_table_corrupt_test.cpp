@@ -6,6 +6,7 @@
 #include <random>
 
 #include "storage/test_record_tables.h"
+#include "platform/testing/harness.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string MakeFixTable(const TemporaryFolder& folder) {
 }
 
 TEST(RecordTableCorruptTest, BadHeadersCountsAndLinksAreRefused) {
-  StartedApplication started;
+  StartedRun started;
   struct Case {
     const char* what;
     long at;
@@ -54,7 +55,7 @@ TEST(RecordTableCorruptTest, BadHeadersCountsAndLinksAreRefused) {
 }
 
 TEST(RecordTableCorruptTest, GeneratedDamageIsReadOrRefusedWithoutACrash) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   const std::string sound = ReadAll(MakeFixTable(folder));
   std::mt19937 random(1507);

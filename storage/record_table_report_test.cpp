@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 #include "foundation/file_definitions.h"
-#include "messages/test_log.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/program_folder.h"
 #include "storage/test_record_tables.h"
 
@@ -17,10 +18,9 @@ using messages_testing::SplitLines;
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(RecordTableReportTest, HeaderCountsAndEveryRecordDumped) {
-  platform::testing::TemporaryProgramFolder folder;
-  FApplication app;
-  ASSERT_TRUE(app.OnInit(folder.File("log.txt").c_str()));
-  platform::testing::ResetHarness();
+  messages_testing::BoxedLoggedRun logged;
+  logged.app->SetFileDefinitions(std::make_unique<FFileDefinitions>());
+  const platform::testing::TemporaryProgramFolder& folder = logged.folder;
   {
     TestTable table(kNames, folder.Path());
     ASSERT_TRUE(table.CreateNewFile());

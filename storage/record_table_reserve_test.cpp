@@ -21,7 +21,7 @@ LONG TagAt(const FRecordBlock& block, int i) {
 }
 
 TEST(RecordTableReserveTest, AppendsFillTheReservedBlocksAndTheRestIsReleased) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   const LONG slots = table.GetSlots();
@@ -62,7 +62,7 @@ TEST(RecordTableReserveTest, AppendsFillTheReservedBlocksAndTheRestIsReleased) {
 }
 
 TEST(RecordTableReserveTest, RecordsWrittenIntoSlotsFillTheBlocksAsRecordObjectsDo) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   // Keyed by date, so that each block's high key must follow its last record.
   TestTable objects(kDates, folder.Path(), "objects");

@@ -63,7 +63,7 @@ TEST_F(RegistryItems, TheProgramOfAnOpenCommand) {
   for (const auto& c : cases) EXPECT_EQ(FRegistryAssocItem::ProgramOfCommand(c.command), c.program) << c.command;
 
   // Without a registered class nothing opens the type.
-  StartedApplication started;
+  StartedRun started;
   platform::HKEY key = 0;
   ASSERT_EQ(platform::RegCreateKeyA(platform::HKEY_CLASSES_ROOT, ".kml\\x", &key), 0);
   platform::RegCloseKey(key);

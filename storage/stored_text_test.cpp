@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/binary_file.h"
-#include "messages/application.h"
+#include "messages/test_boxed_run.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 
@@ -40,7 +40,7 @@ class StoredText : public ::testing::Test {
     return texts;
   }
 
-  FApplication app_;
+  FBoxedTestRun app_;
   platform::testing::TemporaryFolder dir_;
   std::unique_ptr<FBinaryFile> file_;
 };

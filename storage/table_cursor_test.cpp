@@ -11,6 +11,7 @@
 #include "messages/trace_format.h"
 
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/harness.h"
 #include "platform/win/command_ids.h"
 #include "storage/stored_text.h"
 #include "storage/test_record_tables.h"
@@ -41,7 +42,7 @@ struct GappedTable {
 };
 
 TEST(TableCursorTest, RecordNumbersAreOneBased) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   for (LONG tag = 1; tag <= 400; ++tag) {
@@ -84,7 +85,7 @@ TEST(TableCursorTest, ARecordsIdColumnIsItsRecordNumber) {
 }
 
 TEST(TableCursorTest, UnpositionedCursorStartsAtEitherEndAndRunsOffBoth) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   CTableCursor empty(&table, 0);
@@ -116,7 +117,7 @@ TEST(TableCursorTest, UnpositionedCursorStartsAtEitherEndAndRunsOffBoth) {
 }
 
 TEST(TableCursorTest, WalksPassOverBlocksWithoutRecords) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   GappedTable gapped(folder.Path());
   TestTable& table = gapped.table;
@@ -140,7 +141,7 @@ TEST(TableCursorTest, WalksPassOverBlocksWithoutRecords) {
 // A cursor placed on a record lands where as many steps from the start land: same record, block,
 // slot and number, and the same failure off either end, for every number around the table.
 TEST(TableCursorTest, PlacingOnARecordMatchesSteppingToIt) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable empty(kFixes, folder.Path());
   TestTable several(kFixes, folder.Path());
@@ -194,7 +195,7 @@ void ExpectPlacedInKeyOrder(TestTable& table, const std::map<std::string, LONG>&
 // Records are placed by number from the blocks' counts: the counts must follow every change
 // of the blocks made after a lookup.
 TEST(TableCursorTest, PlacingFollowsInsertsRemovalsAndSplits) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
@@ -254,7 +255,7 @@ TEST(TableCursorTest, PlacingFollowsInsertsRemovalsAndSplits) {
 }
 
 TEST(TableCursorTest, WriteRemovesEmptyBlocksExceptTheLast) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   GappedTable gapped(folder.Path());
   TestTable& table = gapped.table;
@@ -285,7 +286,7 @@ TEST(TableCursorTest, WriteRemovesEmptyBlocksExceptTheLast) {
 }
 
 TEST(TableCursorTest, FindKeyByWholeKeyAndByLeadingCharacters) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
@@ -320,7 +321,7 @@ TEST(TableCursorTest, FindKeyByWholeKeyAndByLeadingCharacters) {
 }
 
 TEST(TableCursorTest, UpdateReplacesInPlaceOrMovesToTheNewKey) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
@@ -359,7 +360,7 @@ class NotedRecord : public TestRecord {
 };
 
 TEST(TableCursorTest, RenameWhoseInsertFailsKeepsTheRecord) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
@@ -418,7 +419,7 @@ TEST(TableCursorTest, RenameWhoseInsertFailsKeepsTheRecord) {
 }
 
 TEST(TableCursorTest, SearchesRegardlessOfCaseLookInEveryBlock) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());
@@ -448,7 +449,7 @@ TEST(TableCursorTest, SearchesRegardlessOfCaseLookInEveryBlock) {
 }
 
 TEST(TableCursorTest, UpdatedFixesKeepTheirPlace) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kFixes, folder.Path());
   ASSERT_TRUE(table.CreateFilled(5));
@@ -464,7 +465,7 @@ TEST(TableCursorTest, UpdatedFixesKeepTheirPlace) {
 }
 
 TEST(TableCursorTest, AnEmptyBlockReadFromAFileHidesNoRecords) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   ASSERT_TRUE(TestTable(kFixes, folder.Path()).CreateFilled(510));
   // The middle of three full blocks loses its records, as a failed write can leave it.
@@ -491,7 +492,7 @@ TEST(TableCursorTest, AnEmptyBlockReadFromAFileHidesNoRecords) {
 }
 
 TEST(TableCursorTest, RefusedReplaceLeavesTableAndFileAsTheyWere) {
-  StartedApplication started;
+  StartedRun started;
   TemporaryFolder folder;
   TestTable table(kNames, folder.Path());
   ASSERT_TRUE(table.CreateNewFile());

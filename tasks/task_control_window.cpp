@@ -3,8 +3,6 @@
 #include <new>
 
 #include "foundation/reporting.h"
-#include "import/string_ids.h"
-#include "kml/string_ids.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"

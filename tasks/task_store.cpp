@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/paths.h"
-#include "import/string_ids.h"
 #include "map/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"

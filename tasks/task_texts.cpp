@@ -6,7 +6,6 @@
 #include "foundation/percent.h"
 #include "foundation/string_map.h"
 #include "geo/geo_coordinate.h"
-#include "import/string_ids.h"
 #include "map/heading.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "messages/test_log.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/scroll_codes.h"

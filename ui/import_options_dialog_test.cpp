@@ -11,6 +11,7 @@
 #include "foundation/profile_map.h"
 #include "foundation/test_block_files.h"
 #include "foundation/test_files.h"
+#include "messages/test_log.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"

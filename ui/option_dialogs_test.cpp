@@ -15,6 +15,7 @@
 #include "foundation/item_list.h"
 #include "foundation/profile_map.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_log.h"
 #include "platform/mfc/document.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/modal_script.h"
@@ -31,7 +32,7 @@ using platform::testing::WhenNextDialogStarts;
 
 namespace {
 
-class OptionDialogs : public storage_testing::ProfileFileTest {};
+class OptionDialogs : public storage_testing::ProfileFileTest<StartedApplication> {};
 
 // A dialog of a template written in the test, whose initialisation runs the test's binding.
 class Host : public FDialog {

@@ -12,6 +12,7 @@
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_log.h"
 #include "platform/testing/file_dialog_script.h"
 #include "storage/string_ids.h"
 #include "ui/folder_prompt.h"

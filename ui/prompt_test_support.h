@@ -10,6 +10,7 @@
 
 #include "foundation/profile_map.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_log.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/win/command_ids.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "messages/private_messages.h"
+#include "messages/test_log.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/temporary_folder.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/entity.h"
+#include "messages/test_log.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/testing/message_pump.h"

@@ -1,9 +1,6 @@
 #include "waypoints/waypoint_briefing_document.h"
 
-#include "flight/string_ids.h"
 #include "foundation/string_ids.h"
-#include "import/string_ids.h"
-#include "kml/string_ids.h"
 #include "map/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/title_case.h"

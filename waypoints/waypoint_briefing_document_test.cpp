@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/test_block_files.h"
+#include "messages/test_log.h"
 #include "platform/testing/pdf_reading.h"
 #include "platform/testing/print_dialog_script.h"
 #include "ui/maxima_paragraph.h"

@@ -5,7 +5,6 @@
 #include <new>
 #include <string>
 
-#include "analysis/string_ids.h"
 #include "foundation/csv_list.h"
 #include "foundation/reporting.h"
 #include "map/map_document.h"

@@ -2,7 +2,6 @@
 
 #include "charts/chart.h"
 #include "drawing/string_ids.h"
-#include "flight/string_ids.h"
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
 #include "foundation/dword_option.h"
@@ -60,11 +59,6 @@ constexpr char kKeptNameWords[] = "AF,A/F,DZ,N,NE,E,SE,S,SW,W,NW,HB";
 const FStringList& KeptNameWords() {
   static const FStringList words = FStringList::SplitAtChar(kKeptNameWords, ',', FALSE);
   return words;
-}
-
-const FChart* CurrentChart() {
-  const ROroDocument* document = GetActiveMapDocument();
-  return document ? document->GetCurrentChart() : nullptr;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -161,7 +155,7 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
 }
 
 LONG FWaypointMerge::ReadCsv() {
-  if (!CurrentChart()) return kFatal;
+  if (!GetActiveMapChart()) return kFatal;
   if (settings_.ask && !AskCsvSettings()) return kCancelled;
   if (!settings_.accepted) return kCancelled;
   FTextFile file(Name, FTextFile::kStandardBufferSize);
@@ -177,7 +171,7 @@ LONG FWaypointMerge::ReadCsv() {
 }
 
 LONG FWaypointMerge::ReadCup() {
-  if (!CurrentChart()) return kFatal;
+  if (!GetActiveMapChart()) return kFatal;
   if (settings_.ask) AskTurnPointStyles();
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
@@ -287,7 +281,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
                               BOOL cup) {
   status_.LogStarted();
   progress_.Begin(kIdsMergingWaypoints, static_cast<LPARAM>(file.GetLength()));
-  const FChart* chart = CurrentChart();
+  const FChart* chart = GetActiveMapChart();
   const CString source = PathGetTitle(Name);
   const FItemList* turnPointStyles = &settings_.turnPointStyles;
   LONG stop = kRead;

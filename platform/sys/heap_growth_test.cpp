@@ -73,9 +73,9 @@ TEST(HeapGrowth, TheStepIsOpenToHugePagesWhereTheSystemMakesThemOnRequest) {
     GTEST_SKIP() << "no huge pages here";
   EXPECT_TRUE(platform::testing::RunsInNewProcess([] {
     platform::GrowHeapInLargeSteps();
-    void* block = std::malloc(std::size_t{4} << 20);
-    const std::string mapping = MappingOf(reinterpret_cast<std::uintptr_t>(block) + (std::size_t{2} << 20));
-    std::free(block);
+    // Deep in the step made ahead: where the first block lands depends on what the heap held free
+    // before, which the step begins after.
+    const std::string mapping = MappingOf(HeapEnd() - (std::size_t{4} << 20));
     const std::size_t field = mapping.find("THPeligible:");
     return field != std::string::npos && std::atoi(mapping.c_str() + field + 12) == 1;
   }));

@@ -7,8 +7,6 @@
 #include <cstring>
 
 #include "platform/core/work_count.h"
-#include "platform/testing/modal_script.h"
-#include "platform/win/message_box.h"
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
                                                          void (*freeHook)(const volatile void*)) __attribute__((weak));
@@ -122,15 +120,6 @@ void Mutate(std::mt19937& random, std::string& bytes, const std::vector<std::str
 
 bool FuzzStepsCounted() { return Installed(); }
 
-void EndNextDialogUnpainted(int code) {
-  AnswerMessageBoxesWith([](const ShownMessageBox& box) {
-    MessageBoxRequest request;
-    request.type = box.type;
-    return request.DefaultAnswer();
-  });
-  WhenNextDialogInitialises([code](HWND) { return code; });
-}
-
 bool IsCodedMessage(const std::string& text) {
   if (text.size() < 5 || std::strchr("EWQI", text[0]) == nullptr || text[0] == '\0') return false;
   for (int i = 1; i < 5; ++i) {
@@ -146,8 +135,8 @@ std::string MakeFuzzInput(std::mt19937& random, const std::vector<std::string>& 
   return bytes;
 }
 
-FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
-                   const FuzzSettings& settings) {
+FuzzResult RunFuzzWith(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
+                       const FuzzSettings& settings, const FuzzBoxes& boxes) {
   Installed();
   std::mt19937 random(settings.seed);
   FuzzResult result;
@@ -155,7 +144,7 @@ FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<Fu
     const std::string input = static_cast<std::size_t>(index) < seeds.size()
                                   ? seeds[static_cast<std::size_t>(index)]
                                   : MakeFuzzInput(random, seeds, settings.maxLength);
-    ForgetShownMessageBoxes();
+    boxes.forget();
     if (settings.beforeEach) settings.beforeEach();
     const long long budget = settings.baseSteps + settings.stepsPerByte * static_cast<long long>(input.size());
     steps = 0;
@@ -171,7 +160,7 @@ FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<Fu
     } else {
       ++result.refused;
       bool coded = false;
-      for (const ShownMessageBox& box : ShownMessageBoxes()) coded = coded || IsCodedMessage(box.text);
+      for (const std::string& text : boxes.shown()) coded = coded || IsCodedMessage(text);
       if (!coded) result.failures.push_back({index, input, "refused without a coded message"});
     }
     if (taken > budget) {

@@ -50,12 +50,23 @@ struct FuzzResult {
 // The index-th input of a run: the seeds are used whole first, then mutated.
 std::string MakeFuzzInput(std::mt19937& random, const std::vector<std::string>& seeds, std::size_t maxLength);
 
+// Where a run finds the boxes an input made the reader show.
+struct FuzzBoxes {
+  std::function<void()> forget;
+  std::function<std::vector<std::string>()> shown;
+};
+
+// The run over the boxes handed in: the window-free harness's.
+FuzzResult RunFuzzWith(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
+                       const FuzzSettings& settings, const FuzzBoxes& boxes);
+
+// The run over the message boxes the windows showed (fuzz_shown_boxes.cpp).
 FuzzResult RunFuzz(const std::vector<std::string>& seeds, const std::function<FuzzVerdict(const std::string&)>& read,
                    const FuzzSettings& settings = {});
 
 // For a reader whose work ends in a summary dialog: the next dialog ends with code as it opens,
 // unpainted (the reading is what is fuzzed, not the dialog's drawing), while boxes keep their
-// default answers. ResetModalScript ends both.
+// default answers. ResetModalScript ends both. Windows only (fuzz_shown_boxes.cpp).
 void EndNextDialogUnpainted(int code);
 
 // Whether allocations are counted in this build (a sanitizer runtime is present); list walks

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <cstdio>
 #include <mutex>
 
@@ -60,23 +61,32 @@ int ShowOnGuiThread(const MessageBoxRequest& request) {
     return loop.EndedByQuit() ? request.CloseAnswer() : answer;
   }
 
-  QMessageBox box(QtIcon(request.Icon()), QString::fromStdString(request.caption),
-                  QString::fromStdString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  for (int answer : request.Answers()) box.addButton(QtButton(answer));
-  box.setDefaultButton(QtButton(request.DefaultAnswer()));
-  if (QAbstractButton* escape = box.button(QtButton(request.CloseAnswer()))) box.setEscapeButton(escape);
-  QObject::connect(&box, &QDialog::finished, [&] {
-    QAbstractButton* clicked = box.clickedButton();
+  // The box's owner may go while the box is open (a window closing under it takes its children
+  // along): the box lives on the heap, watched, and its loss ends the loop as a close would.
+  auto* box = new QMessageBox(QtIcon(request.Icon()), QString::fromStdString(request.caption),
+                              QString::fromStdString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
+  const QPointer<QMessageBox> alive(box);
+  box->setTextFormat(Qt::PlainText);
+  box->setWindowModality(Qt::ApplicationModal);
+  for (int answer : request.Answers()) box->addButton(QtButton(answer));
+  box->setDefaultButton(QtButton(request.DefaultAnswer()));
+  if (QAbstractButton* escape = box->button(QtButton(request.CloseAnswer()))) box->setEscapeButton(escape);
+  QObject::connect(box, &QDialog::finished, [box, &request, &loop] {
+    QAbstractButton* clicked = box->clickedButton();
     int answer = request.CloseAnswer();
     for (int candidate : request.Answers()) {
-      if (clicked && clicked == box.button(QtButton(candidate))) answer = candidate;
+      if (clicked && clicked == box->button(QtButton(candidate))) answer = candidate;
     }
     loop.End(answer);
   });
-  box.open();
+  const QMetaObject::Connection lost =
+      QObject::connect(box, &QObject::destroyed, [&request, &loop] { loop.End(request.CloseAnswer()); });
+  box->open();
   int answer = loop.Run();
+  if (alive) {
+    QObject::disconnect(lost);
+    delete box;
+  }
   return loop.EndedByQuit() ? request.CloseAnswer() : answer;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,22 @@ TEST(MessageBox, RealBoxRunsANestedLoop) {
   EXPECT_EQ(MessageBox(nullptr, "<b>Plain</b> text", "Skorvelan", MB_YESNO | MB_ICONQUESTION), IDNO);
   EXPECT_TRUE(timerRan);
   EXPECT_EQ(seenText, "<b>Plain</b> text");
+}
+
+TEST(MessageBox, ABoxWhoseOwnerGoesWhileItIsOpenEndsAsClosed) {
+  struct WithoutHarness {
+    WithoutHarness() { platform::SetModalLoopStartHook(nullptr); }
+    ~WithoutHarness() { platform::testing::InstallModalScript(); }
+  } without;
+
+  auto* owner = new QWidget;
+  owner->show();
+  owner->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), owner);
+  // The owner is deleted from the box's own loop, and takes the box with it.
+  QTimer::singleShot(0, owner, [owner] { owner->deleteLater(); });
+  EXPECT_EQ(MessageBox(nullptr, "Text", "Skorvelan", MB_OKCANCEL), IDCANCEL);
 }
 
 TEST(MessageBox, BeepsAreRecordedInOrder) {
