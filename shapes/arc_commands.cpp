@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "shapes/command_record.h"
-#include "shapes/draw_command_names.h"
 #include "foundation/reporting.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "drawing/string_ids.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/string_ids.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "geo/gridpoint_list.h"
 #include "shapes/arc_commands.h"
 #include "shapes/command_cursor.h"
 #include "shapes/command_list.h"
@@ -11,7 +12,6 @@
 #include "shapes/drawing_entity.h"
 #include "shapes/line_commands.h"
 #include "shapes/merge_footprint.h"
-#include "geo/gridpoint_list.h"
 
 namespace {
 

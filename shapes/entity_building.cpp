@@ -3,6 +3,10 @@
 #include <memory>
 #include <new>
 
+#include "foundation/reporting.h"
+#include "geo/grid_line.h"
+#include "geo/grid_polyline.h"
+#include "messages/object_describers.h"
 #include "shapes/arc_commands.h"
 #include "shapes/command_cursor.h"
 #include "shapes/draw_command_names.h"
@@ -11,10 +15,6 @@
 #include "shapes/line_commands.h"
 #include "shapes/poly_commands.h"
 #include "shapes/shape_commands.h"
-#include "foundation/reporting.h"
-#include "geo/grid_line.h"
-#include "geo/grid_polyline.h"
-#include "messages/object_describers.h"
 
 namespace {
 

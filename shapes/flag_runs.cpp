@@ -4,13 +4,13 @@
 #include <new>
 #include <vector>
 
+#include "foundation/flag_words.h"
+#include "foundation/reporting.h"
+#include "messages/object_describers.h"
 #include "shapes/command.h"
 #include "shapes/command_cursor.h"
 #include "shapes/drawing_describers.h"
 #include "shapes/drawing_entity.h"
-#include "foundation/flag_words.h"
-#include "foundation/reporting.h"
-#include "messages/object_describers.h"
 
 FDrawingEntity* FDrawingEntity::NewRun() const {
   return new (std::nothrow) FDrawingEntity(0, nullptr, nullptr, CString(), CString());

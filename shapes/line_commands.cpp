@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "shapes/command_record.h"
-#include "shapes/draw_command_names.h"
 #include "foundation/reporting.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 
 FLinetoCommand::FLinetoCommand(const FGridPoint& end, DWORD flags) : FCommand(kDrawLineto, flags), end_(end) {}
 

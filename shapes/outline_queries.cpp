@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "shapes/command.h"
-#include "shapes/command_cursor.h"
-#include "shapes/draw_command_names.h"
-#include "shapes/drawing_entity.h"
 #include "foundation/digit_picture.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_polyline.h"
 #include "geo/gridpoint_list.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
 
 namespace {
 

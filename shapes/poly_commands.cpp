@@ -2,14 +2,14 @@
 
 #include <new>
 
-#include "shapes/command_record.h"
-#include "shapes/draw_command_names.h"
 #include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 
 static_assert(FPolygonCommand::kType == kDrawPolygon && FPolylineCommand::kType == kDrawPolyline);
 

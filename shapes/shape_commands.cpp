@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "shapes/command_record.h"
-#include "shapes/draw_command_names.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 
 FCircleCommand::FCircleCommand(const FGridPoint& centre, double radius)
     : FCommand(kDrawCircle, 0), circle_(centre, radius) {}
