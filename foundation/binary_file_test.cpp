@@ -7,11 +7,11 @@
 #include "foundation/record_format.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_run.h"
 #include "platform/testing/harness.h"
 
 namespace {
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 std::string Header(const char* signature, WORD version, WORD major, BYTE minor, BYTE revision) {
@@ -34,7 +34,7 @@ TEST(BinaryFile, ANewFileCarriesItsTypeAndTheWritersLevel) {
   ASSERT_TRUE(file.CreateWithHeader());
   file.Close();
   EXPECT_EQ(ReadAll(path), std::string("\x46\x49\x01\x00\x02\x00\x03\x00", 8));
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 }
 
 TEST(BinaryFile, WithoutAFileTypeTableTheHeaderIsZero) {
@@ -57,7 +57,7 @@ TEST(BinaryFile, AFileOfAnotherTypeIsRefusedAndClosed) {
   EXPECT_FALSE(file.IsOpen());
   ASSERT_EQ(BoxTexts(),
             std::vector<std::string>{"E0722  Reference data error - file '" + path + "'\nis not a 'Waypoint'"});
-  EXPECT_EQ(ShownMessageBoxes()[0].helpId, 23722u);
+  EXPECT_EQ(messages_testing::RunBoxes()[0].helpId, 23722u);
 }
 
 TEST(BinaryFile, FormatVersionsAreCheckedAgainstTheType) {
@@ -86,6 +86,7 @@ TEST(BinaryFile, FormatVersionsAreCheckedAgainstTheType) {
   };
   for (const auto& c : cases) {
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     const std::string path = WriteBytes(folder, "f.bin", Header(c.signature, c.version, c.major, c.minor, c.revision));
     FBinaryFile file(path.c_str(), c.type);
     const BOOL opened = file.OpenChecked();
@@ -93,10 +94,10 @@ TEST(BinaryFile, FormatVersionsAreCheckedAgainstTheType) {
     EXPECT_EQ(opened, c.box == nullptr) << c.type << " " << c.version;
     EXPECT_EQ(file.IsOpen(), opened);
     if (c.box) {
-      ASSERT_EQ(ShownMessageBoxes().size(), 1u);
-      EXPECT_EQ(ShownMessageBoxes()[0].text.substr(0, 5), c.box);
+      ASSERT_EQ(messages_testing::RunBoxes().size(), 1u);
+      EXPECT_EQ(messages_testing::RunBoxes()[0].text.substr(0, 5), c.box);
     } else {
-      EXPECT_TRUE(ShownMessageBoxes().empty());
+      EXPECT_TRUE(messages_testing::RunBoxes().empty());
     }
   }
 }
@@ -122,7 +123,7 @@ TEST(BinaryFile, OtherTypesOpenWithoutAHeaderCheck) {
     EXPECT_TRUE(file.OpenChecked()) << type;
     EXPECT_EQ(file.GetStoredSignature(), "wh");
   }
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
   // Too short to hold a header at all.
   const std::string path = WriteBytes(folder, "short.bin", "abc");
   FBinaryFile file(path.c_str(), 23);
@@ -133,11 +134,11 @@ TEST(BinaryFile, OtherTypesOpenWithoutAHeaderCheck) {
 TEST(BinaryFile, DescriptorsLongerThanSixtyFourBytesAreCut) {
   StartedRun started;
   EXPECT_EQ(FBlockDescriptor(1, CString('n', 55)).GetName().GetLength(), 55);
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
   const FBlockDescriptor cut(1, CString('n', 56));
   EXPECT_EQ(cut.GetName().GetLength(), 52);
   EXPECT_EQ(cut.GetItemBufferLength(), 64);
-  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  ASSERT_EQ(messages_testing::RunBoxes().size(), 1u);
   EXPECT_NE(BoxTexts()[0].find("'BlkDsctr:Cstr:E001'"), std::string::npos);
   // A cut never splits a character (text is UTF-8): "é" is two bytes.
   const FBlockDescriptor accented(1, CString('n', 52) + "één");
@@ -183,7 +184,7 @@ TEST_F(ChainTest, FindBlockWalksToTheBlockOfTheDescriptor) {
   EXPECT_TRUE(missing.PointsNowhere());
   const FBlockHeader32 last = file->FindBlockAt(3, FBlockDescriptor(102, "a"));
   EXPECT_EQ(missing.GetStoragePosition(), last.GetTarget());
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 
   // A block that grows moves to the end; the chain still finds every block.
   ASSERT_TRUE(PutBlock(*file, 3, 101, "a", std::string(100, 'x')));
@@ -199,7 +200,7 @@ TEST_F(ChainTest, AChainThatLoopsBackIsReportedWithItsSite) {
   // The last block links back to the first.
   ASSERT_TRUE(FBlockHeader32(first.GetTarget(), first.GetLength()).WriteAt(file.get(), second.GetTarget()));
   const FBlockHeader32 result = file->FindBlockAt(3, FBlockDescriptor(101, "none"));
-  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  ASSERT_EQ(messages_testing::RunBoxes().size(), 1u);
   EXPECT_EQ(BoxTexts()[0], "E0507  Corrupt data error detected at: 'BinFile:FndBlck1:E002C " + path + "'");
   EXPECT_FALSE(file->IsOpen());
   EXPECT_FALSE(result.PointsNowhere());
@@ -218,12 +219,13 @@ TEST_F(ChainTest, LinksOutsideTheFileAndUnreadableDescriptorsAreCorrupt) {
   };
   for (const auto& c : cases) {
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     file->Close();
     PatchFile(path, 8 + 8 * 3, c.link);
     PatchFile(path, 72, Le32({-1, 0, 1, 400, 0}));  // a block whose name is longer than it
     Reopen();
     file->FindBlockAt(3, FBlockDescriptor(101, "a"));
-    ASSERT_EQ(ShownMessageBoxes().size(), 1u) << c.site;
+    ASSERT_EQ(messages_testing::RunBoxes().size(), 1u) << c.site;
     EXPECT_NE(BoxTexts()[0].find(std::string("'") + c.site + " "), std::string::npos) << BoxTexts()[0];
   }
 }
@@ -263,7 +265,7 @@ TEST_F(ChainTest, FormatsStoredLaterAreFoundFirst) {
   // A buffer of the file measures empty records by the file's own formats.
   FBuffer buffer(0, file.get());
   EXPECT_EQ(buffer.GetEmptyRecordLength(point), 16);
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 }
 
 // A container whose records follow the named formats.
@@ -315,7 +317,7 @@ TEST_F(ChainTest, TheOwnersFormatsAreStoredFromTheDictionary) {
   for (int i = 0; i < 4; ++i) names.push_back(file->GetFormats().GetAtOrNull(i)->GetDisplayName().GetString());
   EXPECT_EQ(names, (std::vector<std::string>{"spot", "place", "spot", "place"}));
   EXPECT_EQ(file->FindFormat("spot")->GetFieldCount(), 3);
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 
   Records unknown({"place", "nothing"});
   file->owner = &unknown;
@@ -330,7 +332,7 @@ TEST_F(ChainTest, AStoredFormatThatNestsItselfIsCorrupt) {
   ASSERT_TRUE(file->ReloadFormats());
   FBuffer buffer(0, file.get());
   EXPECT_EQ(buffer.GetEmptyRecordLength(file->FindFormat("loop")), 0);
-  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  ASSERT_EQ(messages_testing::RunBoxes().size(), 1u);
   EXPECT_NE(BoxTexts()[0].find("'FBuf:GetEmtyLen2:E002 "), std::string::npos) << BoxTexts()[0];
 }
 
@@ -355,12 +357,13 @@ TEST_F(ChainTest, ReloadStopsAtACorruptChain) {
   const std::string original = ReadAll(path);
   for (const auto& c : cases) {
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     WriteBytes(folder, "chains.lyr", original);
     PatchFile(path, c.at, c.bytes);
     Reopen();
     const BOOL reloaded = file->ReloadFormats();
     EXPECT_EQ(reloaded, std::string(c.site) == "FldLst:Extr:E001") << c.site;
-    ASSERT_EQ(ShownMessageBoxes().size(), 1u) << c.site;
+    ASSERT_EQ(messages_testing::RunBoxes().size(), 1u) << c.site;
     EXPECT_NE(BoxTexts()[0].find(std::string("'") + c.site + " "), std::string::npos) << BoxTexts()[0];
     EXPECT_FALSE(file->IsOpen());
   }

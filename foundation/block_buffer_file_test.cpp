@@ -5,13 +5,13 @@
 #include "foundation/file.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_run.h"
 
 namespace {
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
-std::string BoxText(int i) { return ShownMessageBoxes().at(static_cast<std::size_t>(i)).text; }
+std::string BoxText(int i) { return messages_testing::RunBoxes().at(static_cast<std::size_t>(i)).text; }
 
 TEST(BlockBufferFile, ReadsFillTheWholeDataAreaAndRememberWhere) {
   StartedRun started;
@@ -28,7 +28,7 @@ TEST(BlockBufferFile, ReadsFillTheWholeDataAreaAndRememberWhere) {
   EXPECT_EQ(buffer.GetFileOffset(), 10);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer.GetData()), 4), "abcd");
   EXPECT_FALSE(buffer.ReadFromFile());  // 2 bytes left: a short read
-  EXPECT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(messages_testing::RunBoxes().size(), 1u);
 
   // A link read from a buffer knows where in the file it lies.
   FBuffer linked(8, &file);
@@ -145,10 +145,10 @@ TEST_F(ReplaceTest, LoadingABlockChecksItsLinkFirst) {
   EXPECT_EQ(block.GetFileOffset(), 16);
 
   EXPECT_FALSE(block.LoadBlock(FBlockHeader32(16, 0), FALSE));
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
   // Past the end of the file: corrupt data, and nothing allocated for it.
   EXPECT_FALSE(block.LoadBlock(FBlockHeader32(40, 0x7FFFFFF0), FALSE));
-  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+  ASSERT_EQ(messages_testing::RunBoxes().size(), 1u);
   EXPECT_NE(BoxText(0).find("E0507"), std::string::npos);
   EXPECT_NE(BoxText(0).find("'FBuf:LoadBlck:E001"), std::string::npos);
   EXPECT_FALSE(file->IsOpen());

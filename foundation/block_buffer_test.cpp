@@ -8,6 +8,7 @@
 
 #include "foundation/record_format.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ TEST(BlockBuffer, EmptyFieldLengths) {
     total += c.length;
   }
   EXPECT_EQ(buffer.GetEmptyRecordLength(&format), total);
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 
   const FFieldItem unknown = StoredField("a,770");
   EXPECT_EQ(buffer.GetEmptyFieldLength(&unknown), 0);

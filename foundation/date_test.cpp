@@ -11,10 +11,9 @@
 #include "foundation/date_picture.h"
 #include "foundation/test_clock.h"
 #include "messages/str_build.h"
-#include "messages/test_log.h"
+#include "messages/test_run.h"
 #include "platform/core/clock.h"
 #include "platform/core/time_value.h"
-#include "platform/testing/modal_script.h"
 #include "foundation/string_ids.h"
 
 namespace {
@@ -257,10 +256,10 @@ TEST_F(Date, CopiesValidateAgain) {
 }
 
 TEST_F(Date, InvalidDateShowsItsMessageWhenAsked) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   FDate date;
   EXPECT_EQ(date.SetFromParts("31", "4", "2016", TRUE), 9961u);
-  const auto boxes = platform::testing::ShownMessageBoxes();
+  const auto boxes = logged.app->Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Day is outside the valid range.");
   EXPECT_EQ(logged.LogLines().back(), "Day is outside the valid range.");

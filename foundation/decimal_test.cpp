@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/entity.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 
 TEST(Decimal, FormatsByTheGivenOrItsOwnPicture) {
   EXPECT_EQ(FDecimal(300, 0, "", "").GetString(kIntegerPicture), "300");
@@ -22,7 +22,7 @@ TEST(Decimal, FormatsByTheGivenOrItsOwnPicture) {
 }
 
 TEST(Decimal, AForeignPictureCharacterIsALogicError) {
-  FBoxedTestRun app;
+  FTestRun app;
   EXPECT_EQ(FDecimal(0.5, 0, "", "").GetString("9x.09"), "0.5");
   EXPECT_EQ(app.GetLogicErrors(), 1);
 }
@@ -50,7 +50,7 @@ TEST(Decimal, IntegersRangesAndShorts) {
 }
 
 TEST(Decimal, PictureFaultsAreReportedWithTheirSites) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   EXPECT_EQ(FDecimal(1.5, 0, "", "").GetString("990.0x"), "1.50");
   EXPECT_EQ(FDecimal(5, 0, "", "").GetString("9x90"), "005");
   const std::string log = logged.LogBytes();

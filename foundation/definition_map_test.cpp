@@ -7,10 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/core/clock.h"
 #include "platform/testing/file_size_limit.h"
-#include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
@@ -50,7 +49,7 @@ class DefinitionMap : public ::testing::Test {
 
   CString PathOf(const char* name) const { return CString(folder.File(name).c_str()); }
 
-  FBoxedTestRun app;
+  FTestRun app;
   platform::testing::TemporaryFolder folder;
 };
 
@@ -126,7 +125,7 @@ TEST_F(DefinitionMap, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_FALSE(map.Save(path, TRUE));
   }
   EXPECT_EQ(Contents(path), before);
-  EXPECT_FALSE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_FALSE(messages_testing::RunBoxes().empty());
   EXPECT_EQ(WorkFilesBeside(path), 0);
 
   // With room again the save goes through.
@@ -147,9 +146,9 @@ TEST_F(DefinitionMap, ALineTooLongToReadBackIsRefusedAndTheOldFileStays) {
   FDefinitionMap wide;
   wide.AddDefinition(CString("k," + std::string(8190, 'v')), FALSE);
   for (FDefinitionMap* map : {&titled, &wide}) {
-    platform::testing::ForgetShownMessageBoxes();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     EXPECT_FALSE(map->Save(path, TRUE));
-    const auto boxes = platform::testing::ShownMessageBoxes();
+    const auto boxes = messages_testing::RunBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.rfind("E0312", 0), 0u) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("longer than the 8191 read back as one line"), std::string::npos) << boxes[0].text;

@@ -13,7 +13,7 @@
 #include "foundation/string_list.h"
 #include "foundation/test_lists.h"
 #include "messages/object_describers.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;
@@ -21,7 +21,7 @@ using foundation_testing::Values;
 
 namespace {
 
-std::size_t BoxCount() { return platform::testing::ShownMessageBoxes().size(); }
+std::size_t BoxCount() { return messages_testing::RunBoxes().size(); }
 
 // A block buffer holding the strings as a stored string list, positioned at its start.
 void StoreTable(FBuffer& buffer, const std::vector<CString>& strings) {
@@ -43,7 +43,7 @@ std::vector<std::pair<std::string, LONG>> ColumnsOf(const FDefinitionSet& set) {
 
 class DefinitionSet : public ::testing::Test {
  protected:
-  FBoxedTestRun app;
+  FTestRun app;
 };
 
 TEST_F(DefinitionSet, FieldLookups) {
@@ -198,7 +198,7 @@ TEST_F(DefinitionSet, StoredHeaderIsWellFormedAndReadsBack) {
 namespace {
 
 TEST(DefinitionSetReport, TableInTheReportFile) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   const std::string reportPath = logged.folder.File("report.txt");
   { std::ofstream report(reportPath); }
   FDefinitionSet set(0, "");

@@ -11,7 +11,7 @@
 #include "foundation/file_type_ids.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "messages/trace_format.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST(Dictionary, ANewDictionaryHoldsTheNineBaseFormatsInOrder) {
   EXPECT_EQ(dictionary.FindFormat("Geopoint"), nullptr);
   EXPECT_EQ(dictionary.GetColumnHeading(3).str(), "");
   EXPECT_NE(dictionary.GetUnitsDefinitions(), nullptr);
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 }
 
 TEST(Dictionary, ListsFormatsBeforeTheFormatsNestedInThem) {
@@ -73,7 +73,7 @@ TEST(Dictionary, ListsFormatsBeforeTheFormatsNestedInThem) {
   std::unique_ptr<FFormatList> listed(dictionary.ListFormats(List({"waypoint", "geopoint"})));
   EXPECT_EQ(Names(*listed), (std::vector<std::string>{"waypoint", "geopoint", "gridpoint"}));
   EXPECT_FALSE(listed->GetOwnsElements());
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 
   listed.reset(dictionary.ListFormats(List({"vector", "nothing", "gridpoint"})));
   EXPECT_EQ(Names(*listed), (std::vector<std::string>{"vector", "gridpoint"}));
@@ -136,11 +136,11 @@ TEST(Dictionary, StoredFormatsReloadEqual) {
       EXPECT_EQ(a.GetCurrentDetail().str(), b.GetCurrentDetail().str());
     }
   }
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 }
 
 TEST(Dictionary, ReportsItsFormats) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   const std::string report = logged.folder.File("report.txt");
   std::ofstream{report};
   FDictionary dictionary;

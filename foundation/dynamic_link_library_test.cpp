@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -18,11 +17,11 @@ class LibraryTest : public ::testing::Test {
     std::filesystem::copy_file(std::string(SKORVELAN_TEST_LIBRARY_FOLDER) + "/libskvtest.so",
                                logged.folder.File("libskvtest.so"));
   }
-  static std::string LastBox() {
-    auto boxes = platform::testing::ShownMessageBoxes();
+  std::string LastBox() const {
+    auto boxes = logged.app->Boxes();
     return boxes.empty() ? std::string() : boxes.back().text;
   }
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
 };
 
 }  // namespace
@@ -32,7 +31,7 @@ TEST_F(LibraryTest, CallingBeforeLoadingShowsE0620) {
   EXPECT_EQ(library.CallFunction("SkvAnswer"), -12345);
   EXPECT_EQ(LastBox(), "E0620  DLL error - call to function 'SkvAnswer' in DLL 'SkvTest.dll'\n\n"
                        "The DLL has not been loaded");
-  EXPECT_EQ(platform::testing::ShownMessageBoxes().back().helpId, 21620u);
+  EXPECT_EQ(logged.app->Boxes().back().helpId, 21620u);
   EXPECT_FALSE(library.Free());  // never loaded
 }
 
@@ -41,7 +40,7 @@ TEST_F(LibraryTest, ADllNameFindsTheSharedObjectAndCallsByName) {
   ASSERT_TRUE(library.Load());
   EXPECT_EQ(library.CallFunction("SkvAnswer"), 4242);
   EXPECT_EQ(library.CallFunction("SkvNegative"), -7);
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(logged.app->Boxes().empty());
 
   EXPECT_EQ(library.GetFunction("NoSuchFunction"), nullptr);
   EXPECT_EQ(LastBox(), "E0610  DLL error - function 'NoSuchFunction' not found in DLL 'SkvTest.dll'\n\nCommand aborted");
@@ -59,5 +58,5 @@ TEST_F(LibraryTest, AMissingLibraryDoesNotLoad) {
   FDynamicLinkLibrary library("NoSuchLibrary.dll");
   EXPECT_FALSE(library.Load());
   EXPECT_FALSE(library.IsLoaded());
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());  // the caller says what failed
+  EXPECT_TRUE(logged.app->Boxes().empty());  // the caller says what failed
 }

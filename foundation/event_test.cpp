@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/mutex_lock.h"
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 
 TEST(Event, InitialStatesAndConsumption) {
   FManualEvent manual;
@@ -42,7 +41,7 @@ TEST(EventList, WaitAnyGivesTheLowestSetIndexAndConsumesOnlyThat) {
   list.Add(&third);
   EXPECT_EQ(list.GetCount(), 3);
 
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   EXPECT_EQ(list.WaitAny(0), -1);
   EXPECT_EQ(logged.app->GetSystemErrors(), 0);  // a time-out is no error
 
@@ -54,7 +53,7 @@ TEST(EventList, WaitAnyGivesTheLowestSetIndexAndConsumesOnlyThat) {
   second.Set();
   EXPECT_EQ(list.WaitAny(0), 1);
   EXPECT_EQ(list.WaitAny(0), 2);
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(logged.app->Boxes().empty());
 }
 
 TEST(EventList, TheDrawingThreadWaitsForEverUntilAsked) {
@@ -108,13 +107,13 @@ TEST(Mutex, AnEnabledMutexIsHeldUntilTheLockGoes) {
     release.Wait(static_cast<DWORD>(-1));
   });
   locked.Wait(static_cast<DWORD>(-1));
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   {
     FMutexLock busy(&mutex);
     EXPECT_FALSE(busy.Lock(0));
     EXPECT_EQ(logged.app->GetSystemErrors(), 1);
-    ASSERT_EQ(platform::testing::ShownMessageBoxes().size(), 1u);
-    EXPECT_NE(platform::testing::ShownMessageBoxes()[0].text.find("MtxLock:Lock:E001"), std::string::npos);
+    ASSERT_EQ(logged.app->Boxes().size(), 1u);
+    EXPECT_NE(logged.app->Boxes()[0].text.find("MtxLock:Lock:E001"), std::string::npos);
   }
   release.Set();
   holder.join();

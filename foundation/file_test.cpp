@@ -6,19 +6,18 @@
 #include <filesystem>
 
 #include "foundation/test_files.h"
-#include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
-#include "platform/win/message_box.h"
+#include "messages/message_box.h"
 
 namespace {
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 TEST(File, OpeningWithoutAPathShowsOnlyWhenThereIsADescription) {
+  FTestRun run;
   FFile nameless;
   EXPECT_FALSE(nameless.OpenForReading());
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(run.Boxes().empty());
 
   FFile described(CString(), "Waypoint");
   EXPECT_FALSE(described.Create());
@@ -26,16 +25,17 @@ TEST(File, OpeningWithoutAPathShowsOnlyWhenThereIsADescription) {
 }
 
 TEST(File, OpenFailuresNameThePathAndTheCause) {
+  FTestRun run;
   TemporaryFolder folder;
   const std::string missing = folder.File("Missing.FLI");
   FFile file(missing.c_str());
   EXPECT_FALSE(file.OpenForReading());
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(file.GetPath(), missing.c_str());  // case kept
-  ASSERT_EQ(ShownMessageBoxes().size(), 1u);
-  const auto box = ShownMessageBoxes()[0];
+  ASSERT_EQ(run.Boxes().size(), 1u);
+  const auto box = run.Boxes()[0];
   EXPECT_EQ(box.text, "E0301 Unable to open file.\nPath: '" + missing + "'\nCause: 'The file was not found'");
-  EXPECT_EQ(box.icon, MB_ICONEXCLAMATION);
+  EXPECT_EQ(box.type, MB_ICONEXCLAMATION | MB_OK);
   EXPECT_EQ(box.helpId, 23301u);
 
   // A second opener of a file held exclusively is refused.
@@ -50,6 +50,7 @@ TEST(File, OpenFailuresNameThePathAndTheCause) {
 }
 
 TEST(File, ReadsAreStrict) {
+  FTestRun run;
   TemporaryFolder folder;
   const std::string path = WriteBytes(folder, "six.bin", "0123456789ABCDEF");
   FFile file(path.c_str());
@@ -65,19 +66,20 @@ TEST(File, ReadsAreStrict) {
 }
 
 TEST(File, SeeksStayWithinTheFile) {
+  FTestRun run;
   TemporaryFolder folder;
   const std::string path = WriteBytes(folder, "sixteen.bin", "0123456789ABCDEF");
   FFile file(path.c_str());
   EXPECT_EQ(file.GetPosition(), -1);  // closed: nothing shown
   ASSERT_TRUE(file.OpenForReading());
   EXPECT_EQ(file.Seek(-1), -1);
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(run.Boxes().empty());
   EXPECT_EQ(file.Seek(16), 16);
   EXPECT_EQ(file.Seek(17), -1);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                            "E0331  File processing error - attempted seek outside file.\nPath: '" + path + "'"});
   EXPECT_EQ(file.ReadInt32At(20), 0);
-  EXPECT_EQ(ShownMessageBoxes().size(), 2u);
+  EXPECT_EQ(run.Boxes().size(), 2u);
   EXPECT_EQ(file.SeekToEnd(), 16);
   EXPECT_EQ(file.SeekToBegin(), 0);
   EXPECT_EQ(file.GetPosition(), 0);
@@ -87,6 +89,7 @@ TEST(File, SeeksStayWithinTheFile) {
 // writes extend it, and a file cut short by another writer still tells a read outside it from
 // a short one.
 TEST(File, PositionedReadsFollowTheFilesLength) {
+  FTestRun run;
   TemporaryFolder folder;
   const std::string path = WriteBytes(folder, "grow.bin", "0123456789ABCDEF");
   FFile file(path.c_str());
@@ -115,6 +118,7 @@ TEST(File, PositionedReadsFollowTheFilesLength) {
 }
 
 TEST(File, WritesRefuseNothingToWrite) {
+  FTestRun run;
   TemporaryFolder folder;
   const std::string path = folder.File("out.bin");
   FFile file(path.c_str());
@@ -134,6 +138,7 @@ TEST(File, WritesRefuseNothingToWrite) {
 
 // Positions are stored as signed 32-bit numbers: a file must not grow past them.
 TEST(File, AnAppendPastTwoGigabytesIsRefused) {
+  FTestRun run;
   TemporaryFolder folder;
   const std::string path = folder.File("large.bin");
   std::filesystem::resize_file(WriteBytes(folder, "large.bin", ""), 0x7FFFFFF0);  // sparse
@@ -149,6 +154,7 @@ TEST(File, AnAppendPastTwoGigabytesIsRefused) {
 }
 
 TEST(File, CauseTexts) {
+  FTestRun run;
   EXPECT_EQ(FFile::GetCauseText(0), "No error occurred");
   EXPECT_EQ(FFile::GetCauseText(11), "Shared region is locked");
   EXPECT_EQ(FFile::GetCauseText(14), "The end of file was reached");
@@ -157,6 +163,7 @@ TEST(File, CauseTexts) {
 }
 
 TEST(File, RenameReplacesTheTargetUnlessItIsReadOnly) {
+  FTestRun run;
   TemporaryFolder folder;
   const std::string source = WriteBytes(folder, "profile.in0", "new");
   const std::string target = WriteBytes(folder, "profile.ini", "old");
@@ -166,7 +173,7 @@ TEST(File, RenameReplacesTheTargetUnlessItIsReadOnly) {
   EXPECT_FALSE(RenameFile(source.c_str(), target.c_str()));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"E0351  Rename error - unable to rename '" + source + "' to '" +
                                                  target + "'.\n\nCheck for an existing read-only file of that name."});
-  EXPECT_EQ(ShownMessageBoxes()[0].helpId, 10185u);
+  EXPECT_EQ(run.Boxes()[0].helpId, 10185u);
   EXPECT_EQ(ReadAll(source), "new");
   EXPECT_EQ(ReadAll(target), "old");
 
@@ -176,10 +183,11 @@ TEST(File, RenameReplacesTheTargetUnlessItIsReadOnly) {
   const std::string moved = folder.File("moved.ini");
   EXPECT_TRUE(RenameFile(target.c_str(), moved.c_str()));
   EXPECT_EQ(ReadAll(moved), "new");
-  EXPECT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(run.Boxes().size(), 1u);
 }
 
 TEST(File, TimesOfTheFileAtThePath) {
+  FTestRun run;
   TemporaryFolder folder;
   const std::string path = WriteBytes(folder, "t.txt", "x");
   FFile file(path.c_str());

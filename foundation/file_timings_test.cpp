@@ -9,7 +9,7 @@
 #include "foundation/profile_map.h"
 #include "foundation/range_list.h"
 #include "foundation/test_files.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/testing/program_folder.h"
 
 namespace {
@@ -36,7 +36,7 @@ class FileTimings : public ::testing::Test {
   std::string Report() const { return messages_testing::ReadBytes(folder_.File("report.txt")); }
 
   platform::testing::TemporaryProgramFolder folder_;
-  FBoxedTestRun app_;
+  FTestRun app_;
 };
 
 }  // namespace

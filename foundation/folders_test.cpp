@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "messages/test_run.h"
 #include "foundation/test_files.h"
 #include "platform/sys/paths.h"
 
 namespace {
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 TEST(Folders, PathExists) {
@@ -25,10 +25,11 @@ TEST(Folders, PathExists) {
 }
 
 TEST(Folders, MakingFolders) {
+  FTestRun run;
   TemporaryFolder folder;
   EXPECT_TRUE(PathMakeFolder(folder.File("Charts").c_str()));
   EXPECT_TRUE(PathMakeFolder(folder.File("Charts").c_str()));
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(run.Boxes().empty());
 
   // Every component keeps its full name, dots and all.
   EXPECT_TRUE(PathMakeFolders(folder.File("Charts/uk.v2/Tiles").c_str()));

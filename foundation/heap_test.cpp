@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/test_lists.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/sys/system_info.h"
 #include "platform/testing/worker_thread.h"
 
@@ -21,12 +21,12 @@ std::string MemoryBox(const std::string& site) { return "E0506  Memory error det
 // The texts of the boxes shown since the first 'from'.
 std::vector<std::string> BoxTexts(std::size_t from = 0) {
   std::vector<std::string> texts;
-  const auto boxes = platform::testing::ShownMessageBoxes();
+  const auto boxes = messages_testing::RunBoxes();
   for (std::size_t i = from; i < boxes.size(); ++i) texts.push_back(boxes[i].text);
   return texts;
 }
 
-std::size_t BoxCount() { return platform::testing::ShownMessageBoxes().size(); }
+std::size_t BoxCount() { return messages_testing::RunBoxes().size(); }
 
 bool AllZero(const void* buffer, DWORD size) {
   const auto* bytes = static_cast<const BYTE*>(buffer);
@@ -55,7 +55,7 @@ class Heap : public ::testing::Test {
     platform::SetVersionForTests(nullptr);
   }
 
-  FBoxedTestRun app;
+  FTestRun app;
 };
 
 TEST_F(Heap, AttachedBuffersAreWholePagesZeroFilled) {

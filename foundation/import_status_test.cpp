@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,11 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/binary_file.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/core/clock.h"
-#include "platform/testing/main_window_stand_in.h"
-#include "platform/testing/message_pump.h"
-#include "platform/testing/modal_script.h"
 
 namespace {
 
@@ -141,14 +137,14 @@ TEST(ImportStatus, AssignCopiesAllButTheStartAndTheReport) {
 }
 
 TEST(ImportStatus, LeavingMoreOftenThanEnteringIsALogicError) {
-  FBoxedTestRun app;
+  FTestRun app;
   FImportStatus status;
   status.BumpRecursion(TRUE);
   status.BumpRecursion(FALSE);
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
   status.BumpRecursion(FALSE);
   EXPECT_EQ(status.GetDepth(), -1);
-  auto boxes = platform::testing::ShownMessageBoxes();
+  auto boxes = messages_testing::RunBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("ImpSts:BumpRcsn:E001"), std::string::npos);
   status.BumpRecursion(FALSE);
@@ -157,7 +153,7 @@ TEST(ImportStatus, LeavingMoreOftenThanEnteringIsALogicError) {
 
 namespace {
 
-using messages_testing::BoxedLoggedRun;
+using messages_testing::LoggedRun;
 
 // 2016-05-29 23:59:50 UTC; the logged application's zone is UTC.
 constexpr std::int64_t kTenBeforeMidnight = 1464566390000;
@@ -165,7 +161,7 @@ constexpr std::int64_t kTenBeforeMidnight = 1464566390000;
 }  // namespace
 
 TEST(ImportStatusLog, CommandLinesAndCountsAcrossMidnight) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   platform::SetFixedClock(kTenBeforeMidnight);
   FImportStatus status("/data/turnpoints.cup", FImportStatus::kInserted | FImportStatus::kErrors);
   status.SetName("merge");
@@ -184,7 +180,7 @@ TEST(ImportStatusLog, CommandLinesAndCountsAcrossMidnight) {
 }
 
 TEST(ImportStatusLog, TheDetailTracesTheFileAndItsCounts) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FImportStatus status(CString(), FImportStatus::kInserted | FImportStatus::kErrors);
   status.SetFile(FBinaryFile("/data/Turnpoints.wpt", 10));
   EXPECT_EQ(status.GetFile().str(), "/data/Turnpoints.wpt");
@@ -201,12 +197,9 @@ TEST(ImportStatusLog, TheDetailTracesTheFileAndItsCounts) {
 }
 
 TEST(ImportStatusReport, LinesAreLaidOutByKindWithProgress) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   const std::string reportPath = logged.folder.File("report.txt");
   std::ofstream(reportPath, std::ios::binary);
-  std::unique_ptr<CWinApp> shell;
-  if (!AfxGetApp()) shell = std::make_unique<CWinApp>("Skorvelan");
-  platform::testing::MainWindowStandIn main;
 
   FImportStatus status;
   const std::pair<LONG, const char*> lines[] = {{3, "plain one"},  {4, "boxed"},     {5, "block start"},
@@ -214,7 +207,6 @@ TEST(ImportStatusReport, LinesAreLaidOutByKindWithProgress) {
                                                 {9, "Closing"},    {10, ""}};
   for (const auto& line : lines) status.AddReportLine(line.first, line.second);
   EXPECT_EQ(status.WriteReport(20), 32);
-  platform::testing::ProcessPendingMessages();
 
   const std::string slashes(32, '/');
   EXPECT_EQ(messages_testing::ReadBytes(reportPath),
@@ -224,18 +216,16 @@ TEST(ImportStatusReport, LinesAreLaidOutByKindWithProgress) {
             slashes + "\r\n//// Closing                ////\r\n" + slashes + "\r\n" +
             std::string(32, '-') + "\r\n");
 
-  std::vector<platform::testing::RecordedMessage> progress = main.Messages(0x8000, 0xBFFF);
+  const std::vector<FTestRun::Progress> progress = logged.app->ProgressSteps();
   ASSERT_EQ(progress.size(), 10u);
-  EXPECT_EQ(progress[0].message, 0x8045u);
-  EXPECT_EQ(progress[0].wParam, 10276u);
-  EXPECT_EQ(progress[0].lParam, 8);
+  EXPECT_EQ(progress[0].step, FProgressStep::kBegin);
+  EXPECT_EQ(progress[0].captionId, 10276u);
+  EXPECT_EQ(progress[0].value, 8);
   for (int i = 1; i <= 8; ++i) {
-    EXPECT_EQ(progress[i].message, 0x801Eu);
-    EXPECT_EQ(progress[i].lParam, 1);
-    EXPECT_FALSE(progress[i].posted);
+    EXPECT_EQ(progress[i].step, FProgressStep::kStep);
+    EXPECT_EQ(progress[i].value, 1);
   }
-  EXPECT_EQ(progress[9].message, 0x8046u);
-  EXPECT_TRUE(progress[9].posted);
+  EXPECT_EQ(progress[9].step, FProgressStep::kPostedEnd);
 
   // Plain lines alone are written as they are, without any rule.
   std::ofstream(reportPath, std::ios::binary | std::ios::trunc);

@@ -15,7 +15,7 @@
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
 #include "foundation/test_lists.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 
 using foundation_testing::LastBoxText;
 using foundation_testing::LogicBox;
@@ -184,7 +184,7 @@ TEST(ItemList, FlagsAndConditions) {
 }
 
 TEST(ItemSet, IndexesByIdAndName) {
-  FBoxedTestRun app;
+  FTestRun app;
   FItemSet set(1, "layers", 99);
   EXPECT_EQ(set.Add(7, ""), nullptr);
   EXPECT_EQ(LastBoxText(), LogicBox("ItmSet:Add:E001"));
@@ -226,7 +226,7 @@ TEST(ItemSet, IndexesByIdAndName) {
 }
 
 TEST(ItemSet, DumpTracesTheIndexesAndTheItems) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   FItemSet set(1, "layers", 0x10);
   set.Add(5, "a");
   set.Add(6, "a");

@@ -1,6 +1,7 @@
 #pragma once
 // Boxes of string-table texts. The help id of a box is the given one, or the string id when
-// that is 0. Each returns 0: callers do not use the answer. Shown by ui/message_boxes.cpp.
+// that is 0. Each returns 0: callers do not use the answer. Shown as messages/message_box.h
+// shows a box, so nothing is shown without a log that shows boxes.
 #include <vector>
 
 #include "platform/core/cstring.h"

@@ -8,6 +8,7 @@
 #include "foundation/pointer_list.h"
 #include "foundation/record_format.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(ListBlocks, AListWrittenAndReloadedIsEqual) {
   RecordList none;
   EXPECT_EQ(Reload(none, FItem(5, "WAYPOINTS")), 1);
   EXPECT_TRUE(none.IsEmpty());
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 
   // The chain runs from the newest block to the oldest.
   ASSERT_EQ(Write(written, waypoints), 1);

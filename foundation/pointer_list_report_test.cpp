@@ -6,10 +6,8 @@
 
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
-#include "messages/private_messages.h"
-#include "messages/test_boxed_run.h"
-#include "platform/mfc/win_app.h"
-#include "platform/testing/main_window_stand_in.h"
+#include "messages/test_log.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -27,60 +25,62 @@ struct Traced : FItem {
 }  // namespace
 
 TEST(ListReport, ReportAndTraceEveryElementWithOptionalSteps) {
-  CWinApp app("Skorvelan");
-  platform::testing::MainWindowStandIn main;
+  FTestRun run;
+  auto steps = [&run] {
+    int count = 0;
+    for (const FTestRun::Progress& progress : run.ProgressSteps())
+      if (progress.step == FProgressStep::kStep && progress.value == 1) ++count;
+    return count;
+  };
   Traced first, second;
   FPointerList list;
   list.Add(&first);
   list.Add(nullptr, TRUE);  // a stored null is stepped over
   list.Add(&second);
   EXPECT_EQ(list.ReportAll(nullptr, FALSE), 0);
-  EXPECT_TRUE(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).empty());
+  EXPECT_EQ(steps(), 0);
   list.ReportAll(nullptr, TRUE);
-  EXPECT_EQ(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).size(), 3u);
+  EXPECT_EQ(steps(), 3);
   EXPECT_EQ(second.reports, 2);
 
-  main.Clear();
   list.TraceAll(40, FALSE, TRUE, 0);
   EXPECT_EQ(first.headings, 1);
   EXPECT_EQ(second.headings, 0);
   EXPECT_EQ(second.lastWidth, 40);
+  EXPECT_EQ(steps(), 3);
   list.TraceAll(40, TRUE, FALSE, 0);
   EXPECT_EQ(first.headings, 1);
-  EXPECT_EQ(main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP).size(), 3u);
+  EXPECT_EQ(steps(), 6);
 }
 
 TEST(ListReport, ProgressIsShownAboveOneHundredElements) {
-  FBoxedTestRun run;
-  CWinApp program("Skorvelan");
-  platform::testing::MainWindowStandIn main(&program);
   for (int count : {100, 101}) {
+    FTestRun run;
     std::vector<Traced> elements(static_cast<std::size_t>(count));
     FPointerList list;
     for (Traced& e : elements) list.Add(&e);
-    main.Clear();
     list.WriteReport(9928, 0, nullptr);
     for (const Traced& e : elements) EXPECT_EQ(e.traces, 1);
     EXPECT_EQ(elements[0].headings, 1);
-    std::vector<platform::testing::RecordedMessage> sent = main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_END);
+    const std::vector<FTestRun::Progress> steps = run.ProgressSteps();
     if (count == 100) {
-      EXPECT_TRUE(sent.empty());
+      EXPECT_TRUE(steps.empty());
       continue;
     }
-    ASSERT_EQ(sent.size(), 103u);
-    EXPECT_EQ(sent.front().message, WM_PROGRESS_BEGIN);
-    EXPECT_EQ(sent.front().wParam, 9928u);
-    EXPECT_EQ(sent.front().lParam, 101);
+    ASSERT_EQ(steps.size(), 103u);
+    EXPECT_EQ(steps.front().step, FProgressStep::kBegin);
+    EXPECT_EQ(steps.front().captionId, 9928u);
+    EXPECT_EQ(steps.front().value, 101);
     for (std::size_t i = 1; i <= 101; ++i) {
-      EXPECT_EQ(sent[i].message, WM_PROGRESS_STEP);
-      EXPECT_EQ(sent[i].lParam, 1);
+      EXPECT_EQ(steps[i].step, FProgressStep::kStep);
+      EXPECT_EQ(steps[i].value, 1);
     }
-    EXPECT_EQ(sent.back().message, WM_PROGRESS_END);
+    EXPECT_EQ(steps.back().step, FProgressStep::kEnd);
   }
 }
 
 TEST(ListReport, HeadingCountAndEndInTheReportFile) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   const std::string reportPath = logged.folder.File("report.txt");
   { std::ofstream report(reportPath); }
   Traced a, b;

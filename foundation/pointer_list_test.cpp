@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ std::vector<LONG> Ids(const FPointerList& list) {
 // Boxes shown so far, by their text.
 std::vector<std::string> BoxTexts() {
   std::vector<std::string> texts;
-  for (const auto& box : platform::testing::ShownMessageBoxes()) texts.push_back(box.text);
+  for (const auto& box : messages_testing::RunBoxes()) texts.push_back(box.text);
   return texts;
 }
 
@@ -230,7 +229,7 @@ TEST_F(PointerList, OwningListsDeleteTheirElements) {
 }
 
 TEST_F(PointerList, CopiesBetweenOwningListsAreRefusedAndReported) {
-  FBoxedTestRun app;
+  FTestRun app;
   Counted::alive = 0;
   FObjectList first, second;
   first.GetItem().SetName("first");

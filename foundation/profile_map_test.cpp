@@ -10,17 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/test_run.h"
 #include "foundation/string_list.h"
 #include "foundation/test_files.h"
 #include "foundation/text_file.h"
-#include "messages/test_boxed_run.h"
 #include "platform/testing/fault_runs.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/harness.h"
-#include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 namespace {
@@ -164,6 +162,7 @@ TEST(ProfileMap, DwordValuesTruncateAndKeepTheLow32Bits) {
 }
 
 TEST(ProfileMap, MissingFileIsReportedOnceAndTheFirstChangeCreatesIt) {
+  FTestRun run;
   TemporaryFolder dir;
   std::string path = dir.File("profile.ini");
   FProfileMap map;
@@ -173,11 +172,11 @@ TEST(ProfileMap, MissingFileIsReportedOnceAndTheFirstChangeCreatesIt) {
   EXPECT_EQ(map.GetDword("IMPORT", "ErrorLimit", 50), 50u);
   ASSERT_TRUE(map.WriteDword("IMPORT", "ErrorLimit", 75));
   EXPECT_EQ(ReadAll(path), "[IMPORT]\r\nErrorLimit = 75\r\n  \r\n");
-  EXPECT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(run.Boxes().size(), 1u);
 }
 
 TEST(ProfileMap, LoadWithoutPathIsALogicError) {
-  FBoxedTestRun app;
+  FTestRun app;
   FProfileMap map;
   EXPECT_FALSE(map.Load("", TRUE));
   std::vector<std::string> texts = BoxTexts();
@@ -187,6 +186,7 @@ TEST(ProfileMap, LoadWithoutPathIsALogicError) {
 }
 
 TEST(ProfileMap, ReadOnlyProfileRefusesTheChangeWhichStaysInForce) {
+  FTestRun run;
   TemporaryFolder dir;
   std::string path = dir.File("profile.ini");
   const std::string old = "[IMPORT]\r\nErrorLimit = 50\r\n  \r\n";
@@ -206,6 +206,7 @@ TEST(ProfileMap, ReadOnlyProfileRefusesTheChangeWhichStaysInForce) {
 // A disk that fills while the profile is written: the old file stays whole, the failure is
 // shown, and the change is kept for the next write that succeeds.
 TEST(ProfileMap, WriteFailingPartWayLeavesTheOldFileWhole) {
+  FTestRun run;
   OneKeyProfile profile;
   ASSERT_TRUE(profile.loaded);
   const TemporaryFolder& dir = profile.dir;
@@ -242,6 +243,7 @@ TEST(ProfileMap, ByteOrderMarkBeforeTheFirstHeaderIsPassedOver) {
 
 // A setting that would read back as other keys, or in pieces, is refused and nothing changes.
 TEST(ProfileMap, SettingsThatWouldNotReadBackAreRefused) {
+  FTestRun run;
   OneKeyProfile profile;
   ASSERT_TRUE(profile.loaded);
   const std::string& path = profile.path;
@@ -254,7 +256,7 @@ TEST(ProfileMap, SettingsThatWouldNotReadBackAreRefused) {
   };
   for (const Case& c : {Case{"A", "key", "one\ntwo = 2"}, Case{"A", "key", "one\rtwo"}, Case{"A", "k\ney", "x"},
                         Case{"B\n[C]", "key", "x"}, Case{"A", "a=b", "x"}, Case{"A", "key", longest + "v"}}) {
-    platform::testing::ResetHarness();
+    run.ForgetBoxes();
     EXPECT_FALSE(map.WriteString(c.section, c.key, c.value.c_str())) << c.value.size();
     ASSERT_EQ(BoxTexts().size(), 1u);
     const std::string expected = "E0702  Profile error - the setting '" + std::string(c.section) + "," + c.key + "' was not written to '" + path + "'";
@@ -292,6 +294,7 @@ TEST(ProfileMap, SectionsAreOwnedAndReplaced) {
 // A profile that exists but cannot be read (here: held open exclusively) is never replaced by
 // the empty map, which would lose every setting in it.
 TEST(ProfileMap, AFileThatCouldNotBeReadIsNeverOverwritten) {
+  FTestRun run;
   TemporaryFolder dir;
   std::string path = dir.File("profile.ini");
   const std::string old = "[PATHS]\r\nFlight = /data/flights\r\n  \r\n";

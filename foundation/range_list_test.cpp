@@ -10,7 +10,7 @@
 #include "foundation/block_buffer.h"
 #include "foundation/colour_pair_list.h"
 #include "foundation/test_lists.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 
 using foundation_testing::CorruptBox;
 using foundation_testing::LastBoxText;
@@ -75,7 +75,7 @@ TEST(PairList, BuildingCopyingAndReading) {
 
 // Count, then low and high of each pair; the count of an empty list alone.
 TEST(PairList, StoredFormAndItsErrors) {
-  FBoxedTestRun app;
+  FTestRun app;
   const FULargeList list = ListOf<FULargeList>({{1, -1}, {2, 3}, {4, 5}});
   FBuffer buffer(list.GetStorageLength());
   EXPECT_EQ(list.GetStorageLength(), 28);
@@ -136,7 +136,7 @@ TEST(IntegerRangeList, SubtractLongestAndReport) {
   EXPECT_EQ(Words(cursor.GetCurrentRange()), std::make_pair(2, 9));
 
   // The report's body: one line per range, its trace text without the brackets.
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   const std::string report = logged.folder.File("report.txt");
   std::ofstream{report};
   body.WriteReport(0, 40, nullptr);

@@ -39,7 +39,7 @@ platform::testing::FuzzResult FuzzStoredForm(const std::string& seed, const std:
 
 class ReadersFuzz : public ::testing::Test {
  protected:
-  FBoxedTestRun app;
+  FTestRun app;
 };
 
 TEST_F(ReadersFuzz, StoredStringLists) {

@@ -11,6 +11,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_run.h"
 #include "messages/trace_format.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST(FieldList, ReadsFieldsUntilLessThanAnEmptyFieldRemains) {
   ASSERT_EQ(format.GetFieldCount(), 3);
   EXPECT_EQ(format.GetField(1)->GetDisplayName().str(), "longitude");
   EXPECT_EQ(format.GetField(2)->GetKind(), 0);
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 
   // A text longer than the bytes left is corrupt; the fields before it stay.
   FFieldList broken("broken");

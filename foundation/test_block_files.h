@@ -11,14 +11,14 @@
 #include "foundation/container.h"
 #include "foundation/file_definitions.h"
 #include "foundation/test_files.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 
 // The run's tables as the library's start leaves them without a log: the file-type table
 // exists. No application.
 class StartedRun {
  public:
   StartedRun() { app.SetFileDefinitions(std::make_unique<FFileDefinitions>()); }
-  FBoxedTestRun app;
+  FTestRun app;
 };
 
 class AnchoredFile : public FBinaryFile {

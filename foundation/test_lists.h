@@ -9,6 +9,7 @@
 #include "foundation/dword_list.h"
 #include "foundation/integer_list.h"
 #include "foundation/string_list.h"
+#include "messages/test_run.h"
 #include "platform/testing/modal_script.h"
 
 namespace foundation_testing {
@@ -69,8 +70,13 @@ inline void LoadBytes(FBuffer& buffer, const std::string& bytes) {
   if (!bytes.empty()) std::memcpy(buffer.GetData(), bytes.data(), bytes.size());
 }
 
-// The last box's text, or "" when none was shown.
+// The last box's text, or "" when none was shown (kept by the test's run, else shown by the
+// windows).
 inline std::string LastBoxText() {
+  if (const auto* run = dynamic_cast<const FTestRun*>(GetRunLog())) {
+    const auto texts = run->BoxTexts();
+    return texts.empty() ? std::string() : texts.back();
+  }
   const auto boxes = platform::testing::ShownMessageBoxes();
   return boxes.empty() ? std::string() : boxes.back().text;
 }

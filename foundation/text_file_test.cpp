@@ -8,15 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/test_run.h"
 #include "foundation/item.h"
 #include "foundation/string_list.h"
 #include "foundation/string_map.h"
 #include "foundation/test_files.h"
 #include "platform/sys/file_operations.h"
-#include "platform/testing/modal_script.h"
 #include "platform/testing/temporary_folder.h"
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 namespace {
@@ -173,6 +172,7 @@ TEST(TextFile, UnreadTwiceRestartsAtTheFirstLine) {
 }
 
 TEST(TextFile, ASourceReadSharesItsFileWithReadersButNotWithThisProcesssExclusiveOpens) {
+  FTestRun run;
   TemporaryFolder dir;
   std::string path = dir.File("flight.txt");
   WriteBytes(path, "1\r\n2\r\n3\r\n");
@@ -188,11 +188,11 @@ TEST(TextFile, ASourceReadSharesItsFileWithReadersButNotWithThisProcesssExclusiv
   ASSERT_TRUE(first.UnreadLine());
   EXPECT_EQ(ReadAllLines(first), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(ReadAllLines(second), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(run.Boxes().empty());
 
   FTextFile exclusive(path.c_str(), FTextFile::kStandardBufferSize);
   EXPECT_FALSE(exclusive.OpenForReading());
-  EXPECT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(run.Boxes().size(), 1u);
 }
 
 TEST(TextFile, PutBackLineComesFromMemoryNotTheFile) {
@@ -339,6 +339,7 @@ TEST(TextFile, BufferedAppendWritesWholeLinesInPieces) {
 }
 
 TEST(TextFile, OpenAndCreateFailuresAreShown) {
+  FTestRun run;
   TemporaryFolder dir;
   FTextFile missing(dir.File("missing.txt").c_str(), FTextFile::kStandardBufferSize);
   EXPECT_FALSE(missing.OpenForReading());

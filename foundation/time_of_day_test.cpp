@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_boxed_run.h"
-#include "messages/test_log.h"
-#include "platform/testing/modal_script.h"
-#include "platform/win/message_box.h"
+#include "messages/test_run.h"
+#include "messages/message_box.h"
 
 namespace {
 
@@ -107,13 +105,13 @@ TEST(Time, SetHMSAndTexts) {
 }
 
 TEST(Time, InvalidTimeShowsItsMessageWhenAsked) {
-  messages_testing::LoggedApplication logged;
+  messages_testing::LoggedRun logged;
   FTime time;
   EXPECT_EQ(time.SetHMS(12, 60, 0, TRUE), 0);
-  const auto boxes = platform::testing::ShownMessageBoxes();
+  const auto boxes = logged.app->Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "E0420  Data error - invalid time-of-day");
-  EXPECT_EQ(boxes[0].icon, MB_ICONEXCLAMATION);
+  EXPECT_EQ(boxes[0].type, MB_ICONEXCLAMATION | MB_OK);
   EXPECT_EQ(boxes[0].helpId, 10066u);
   const auto lines = logged.LogLines();
   ASSERT_GE(lines.size(), 3u);
@@ -170,7 +168,7 @@ TEST(Time, ArithmeticOverMidnight) {
 }
 
 TEST(Time, DumpTracesStateSecondsAndTheClockText) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   FTime time = At(47109);
   EXPECT_EQ(time.Dump("detail"), "detail");
   const std::string line = logged.LogLines().back();

@@ -5,7 +5,7 @@
 
 #include "foundation/clock_text.h"
 #include "foundation/test_clock.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/core/clock.h"
 
 namespace {

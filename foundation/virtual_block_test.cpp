@@ -8,7 +8,7 @@
 
 #include "foundation/block_buffer.h"
 #include "foundation/test_lists.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 
 using foundation_testing::CorruptBox;
 using foundation_testing::LastBoxText;
@@ -20,8 +20,8 @@ namespace {
 
 class VirtualBlock : public ::testing::Test {
  protected:
-  std::size_t Boxes() const { return platform::testing::ShownMessageBoxes().size(); }
-  FBoxedTestRun app;
+  std::size_t Boxes() const { return messages_testing::RunBoxes().size(); }
+  FTestRun app;
 };
 
 TEST_F(VirtualBlock, SizeLimits) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/test_run.h"
 #include "foundation/test_files.h"
 #include "foundation/text_file.h"
 #include "platform/sys/fault_points.h"
@@ -45,6 +46,7 @@ TEST(WholeTextFile, AWriterThatGoesOnAfterAFailedLineKeepsTheOldFile) {
 // target takes the new text; killed writers' work files beside it (another file's too) and the
 // older "~new" go with the next export; a rename that fails names the export and the system's cause.
 TEST(WholeTextFile, ALinkStaysStaleWorkFilesGoAndAFailedRenameNamesTheExport) {
+  FTestRun run;
   platform::testing::TemporaryFolder dir;
   std::filesystem::create_directory(dir.File("kept"));
   const std::string real = dir.File("kept/club.cup");

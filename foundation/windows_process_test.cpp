@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // A program of the folder that writes its arguments, one a line, to args.txt.
-std::string WriteArgumentsProgram(const messages_testing::BoxedLoggedRun& logged) {
+std::string WriteArgumentsProgram(const messages_testing::LoggedRun& logged) {
   std::string path = logged.folder.File("show args.sh");
   std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << logged.folder.File("args.txt") << "\"\nexit 3\n";
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
@@ -31,33 +30,33 @@ std::string WriteArgumentsProgram(const messages_testing::BoxedLoggedRun& logged
 }  // namespace
 
 TEST(WindowsProcess, AMissingProgramFailsToLaunchQuietlyButCompleteShowsE0660) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   const std::string path = logged.folder.File("no-such-uploader");
   FWindowsProcess process(path.c_str());
   EXPECT_EQ(process.GetName(), CString(path.c_str()));
   EXPECT_FALSE(process.Launch("no-such-uploader"));
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(logged.app->Boxes().empty());
 
   EXPECT_FALSE(process.Complete("no-such-uploader"));
-  auto boxes = platform::testing::ShownMessageBoxes();
+  auto boxes = logged.app->Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "E0660  Windows process error - unable to launch process for: '" + path + "'\nCommand aborted");
   EXPECT_EQ(logged.app->GetSystemErrors(), 0);
 }
 
 TEST(WindowsProcess, CompleteWaitsForTheProgramAndReapsIt) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   FWindowsProcess process(WriteArgumentsProgram(logged).c_str());
   ASSERT_TRUE(process.Complete("\"show args\" \"My Flight.kml\" second"));
   EXPECT_EQ(ReadFile(logged.folder.File("args.txt")), "My Flight.kml\nsecond\n");  // written before the return
   EXPECT_EQ(process.GetExitCode(), 3u);
   // Reaped: not even a zombie of it is left.
   EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(process.GetProcessId())));
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(logged.app->Boxes().empty());
 }
 
 TEST(WindowsProcess, ALongCommandLineIsPassedWhole) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   FWindowsProcess process(WriteArgumentsProgram(logged).c_str());
   const std::string longPath = "/home/pilot/" + std::string(300, 'k') + ".kml";
   const std::string line = "viewer \"" + longPath + "\" end";
@@ -67,7 +66,7 @@ TEST(WindowsProcess, ALongCommandLineIsPassedWhole) {
 }
 
 TEST(WindowsProcess, ALaunchedProgramNobodyWaitsForIsReapedWhenItEnds) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   DWORD first = 0;
   DWORD second = 0;
   {
@@ -83,5 +82,5 @@ TEST(WindowsProcess, ALaunchedProgramNobodyWaitsForIsReapedWhenItEnds) {
     const std::string proc = "/proc/" + std::to_string(pid);
     while (std::filesystem::exists(proc)) std::this_thread::yield();
   }
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(logged.app->Boxes().empty());
 }

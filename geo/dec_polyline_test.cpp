@@ -10,6 +10,7 @@
 #include "foundation/block_buffer.h"
 #include "foundation/rounded_division.h"
 #include "foundation/test_block_files.h"
+#include "messages/test_run.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -299,6 +300,7 @@ TEST(DecPolyline, ARunFromAnUndefinedPointIsCorruptData) {
   const std::string step = Le32({2, 2, -2147483646, 0}) + std::string("\xFF\xFF\x00\x00", 4);
   for (const std::string& bytes : {first, step}) {
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     started.app.ClearLastErrorSite();
     auto in = std::make_unique<FBuffer>(static_cast<int>(bytes.size()));
     std::memcpy(in->GetData(), bytes.data(), bytes.size());

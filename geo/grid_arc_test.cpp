@@ -9,7 +9,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -214,7 +214,7 @@ TEST(GridArc, RisingEndsByQuadrantAndStraightAboveOrBelow) {
 }
 
 TEST(GridArc, DetailWritesTheCircleAndTheArcLines) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   FGridArc quarter(Line(0, 10, 10, 0), FGridCircle(FGridPoint(0, 0), 10), kArcClockwise);
   EXPECT_EQ(quarter.AddDetail("detail"), "detail");
   const auto lines = logged.LogLines();

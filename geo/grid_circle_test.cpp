@@ -9,7 +9,7 @@
 #include "geo/grid_polyline.h"
 #include "geo/grid_test_shapes.h"
 #include "geo/gridpoint_list.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(GridCircle, OffsetsBoundsAndCopies) {
   EXPECT_TRUE(SameRect(quarter.GetBoundsNoMargin(), circle.GetBounds()));
   EXPECT_FALSE(SameRect(quarter.GetBounds(), circle.GetBounds()));
 
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   FGridCircle copy = circle.GetCopy();
   EXPECT_EQ(copy.AddDetail("circle detail"), "circle detail");
   const auto lines = logged.LogLines();

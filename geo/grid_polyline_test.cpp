@@ -9,7 +9,7 @@
 #include "foundation/test_block_files.h"
 #include "foundation/value_kinds.h"
 #include "geo/grid_box.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -132,6 +132,7 @@ TEST(GridPolylineRecord, CorruptFieldsAreReported) {
   };
   for (const Case& c : cases) {
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     started.app.ClearLastErrorSite();
     auto in = Reading(c.bytes);
     FGridPolyline polyline;
@@ -142,6 +143,7 @@ TEST(GridPolylineRecord, CorruptFieldsAreReported) {
     EXPECT_NE(texts[0].find(c.site), std::string::npos) << texts[0];
   }
   platform::testing::ResetHarness();
+  messages_testing::CurrentTestRun().ForgetBoxes();
   FGridPolyline polyline;
   FBuffer buffer(64);
   EXPECT_EQ(polyline.GetBufferLength(9), 0);
@@ -161,7 +163,7 @@ TEST(GridPolylineRecord, CorruptFieldsAreReported) {
 }
 
 TEST(GridPolylineTrace, FirstAndLastEightPoints) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   FGridPolyline twenty("track");
   for (int i = 0; i < 20; ++i) twenty.AddPoint(FGridPoint(i, 0), FALSE);
   EXPECT_EQ(twenty.AddDetail("detail"), "detail");
@@ -173,7 +175,7 @@ TEST(GridPolylineTrace, FirstAndLastEightPoints) {
 }
 
 TEST(GridPolylineTrace, PointsToTheLog) {
-  messages_testing::BoxedLoggedRun second;
+  messages_testing::LoggedRun second;
   EXPECT_EQ(Polyline({{1, 2}, {3, 4}}).LogPoints("points"), "2 points");
   const auto logLines = second.LogLines();
   ASSERT_EQ(logLines.size(), 3u);

@@ -12,6 +12,7 @@
 #include "geo/geo_coordinate.h"
 #include "geo/grid_polyline.h"
 #include "messages/test_fuzz.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(GeoReadersFuzz, PackedPolylines) {
     const int done = read.ReadPacked(&buffer);
     for (int i = 0; i < read.GetCount(); ++i) EXPECT_TRUE(read.GetAt(i).IsDefined());
     // A short read is the caller's to report; an undefined point is reported here.
-    return done || platform::testing::ShownMessageBoxes().empty() ? FuzzVerdict::kRead : FuzzVerdict::kRefused;
+    return done || messages_testing::RunBoxes().empty() ? FuzzVerdict::kRead : FuzzVerdict::kRefused;
   });
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
 }

@@ -86,7 +86,7 @@ BOOL FApplication::PreTranslateMessage(MSG* msg) {
 }
 
 void FApplication::ShowReportBox(const CString& text, bool exclamation, UINT helpId) {
-  ShowBox(text, exclamation ? MB_ICONEXCLAMATION | MB_OK : MB_OK, helpId);
+  AskUser(text, exclamation ? MB_ICONEXCLAMATION | MB_OK : MB_OK, helpId, {});
 }
 
 bool FApplication::AskToGoOnTracing() { return FMessage::FromId(kIdsTraceLimit).AskYesNo(1); }

@@ -8,6 +8,7 @@
 // Safe from any thread: the error reporters, the log writers and the trace. A box asked off
 // the user-interface thread is posted to it; nothing here throws on another thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "messages/run_log.h"
@@ -82,12 +83,18 @@ class FApplication : public CWinApp, public FRunLog, public FRunTables {
   // a good load.
   int LoadProfile(int announce);
 
+  // The statics of the windows' compiled-in dialog templates (graphics/application_templates.cpp).
+  int ReadTemplateStatics(int templateId, FItemList* extract) const override;
+
  protected:
   // The run log's boxes, question, abandon and progress end, through the windows.
   void ShowReportBox(const CString& text, bool exclamation, UINT helpId) override;
   bool AskToGoOnTracing() override;
   void AbandonOperation() override;
   void EndProgressDisplay() override;
+  // Boxes and progress steps through the windows (graphics/application_front_end.cpp).
+  int AskUser(const CString& text, UINT type, UINT helpId, std::function<void(int)> answered) override;
+  void ShowProgress(FProgressStep step, UINT captionId, LPARAM value) override;
 
  private:
   std::unique_ptr<FControlVector> ControlVector;

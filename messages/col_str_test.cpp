@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 
 TEST(ColStr, CentredColumns) {
   EXPECT_EQ(ColStrMakeString("AB", 5, '*'), "**AB*");
@@ -41,7 +40,7 @@ TEST(ColStr, AlignedAndTruncatedColumns) {
 }
 
 TEST(ColStr, WidthsAbove1024AreLogicErrors) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   struct {
     CString result;
     const char* site;
@@ -50,7 +49,7 @@ TEST(ColStr, WidthsAbove1024AreLogicErrors) {
       {ColStrMakeAlignedString("AB", 2000, 0x4), "ColStr:MkeAlgnStr:E001"},
       {ColStrMakeTruncatedString("AB", 1025), "ColStr:MkeTrncStr:E001"},
   };
-  const auto boxes = platform::testing::ShownMessageBoxes();
+  const auto boxes = logged.app->Boxes();
   ASSERT_EQ(boxes.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(cases[i].result, "");

@@ -5,23 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/sys/threads.h"
-#include "platform/testing/message_pump.h"
-#include "platform/testing/modal_script.h"
-#include "platform/win/message_box.h"
+#include "messages/message_box.h"
 
 namespace {
 
-using messages_testing::BoxedLoggedRun;
-using platform::testing::ShownMessageBoxes;
+using messages_testing::LoggedRun;
 
 int CountLines(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
 TEST(ErrorReporters, ARepeatedSiteIsShownAndLoggedOnce) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   logged.app->ReportLogicError("X:Y:E001", "");
   logged.app->ReportLogicError("X:Y:E001", "");
   const std::string entry = "/--/  14:03:22 E0501  Logic error detected at: 'X:Y:E001'";
@@ -29,36 +26,36 @@ TEST(ErrorReporters, ARepeatedSiteIsShownAndLoggedOnce) {
   EXPECT_EQ(logged.app->GetLogicErrors(), 1);
   EXPECT_EQ(logged.app->GetErrorCount(), 1);
 
-  auto boxes = ShownMessageBoxes();
+  auto boxes = messages_testing::RunBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "E0501  Logic error detected at: 'X:Y:E001'");
   EXPECT_EQ(boxes[0].icon, MB_ICONEXCLAMATION);
-  EXPECT_EQ(boxes[0].buttons, MB_OK);
+  EXPECT_EQ(boxes[0].type, MB_ICONEXCLAMATION | MB_OK);
   EXPECT_EQ(boxes[0].helpId, 10117u);
 
   // Only the last site is remembered.
   logged.app->ReportLogicError("X:Y:E002", "");
   logged.app->ReportLogicError("X:Y:E001", "");
-  EXPECT_EQ(ShownMessageBoxes().size(), 3u);
+  EXPECT_EQ(messages_testing::RunBoxes().size(), 3u);
   EXPECT_EQ(CountLines(logged.LogLines(), entry), 2);
 }
 
 TEST(ErrorReporters, TheLastSiteIsSharedByAllReportersAndCanBeForgotten) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   logged.app->ReportLogicError("X:Y:E001", "");
   logged.app->ReportMemoryError("X:Y:E001", "");
-  EXPECT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(messages_testing::RunBoxes().size(), 1u);
   EXPECT_EQ(logged.app->GetMemoryErrors(), 0);
 
   logged.app->ClearLastErrorSite();
   logged.app->ReportMemoryError("X:Y:E001", "");
-  EXPECT_EQ(ShownMessageBoxes().size(), 2u);
+  EXPECT_EQ(messages_testing::RunBoxes().size(), 2u);
   EXPECT_EQ(logged.app->GetMemoryErrors(), 1);
 }
 
 TEST(ErrorReporters, EachReporterHasItsMessageAndCount) {
-  BoxedLoggedRun logged;
-  FBoxedTestRun& app = *logged.app;
+  LoggedRun logged;
+  FTestRun& app = *logged.app;
   app.ReportLogicError("S:A:E001", "");
   app.ReportDefinitionError("S:B:E001", "");
   app.ReportSystemError("S:C:E001", "");
@@ -71,7 +68,7 @@ TEST(ErrorReporters, EachReporterHasItsMessageAndCount) {
       {"E0506  Memory error detected at: 'S:D:E001'", 10100},
       {"E0507  Corrupt data error detected at: 'S:E:E001'", 10114},
   };
-  auto boxes = ShownMessageBoxes();
+  auto boxes = messages_testing::RunBoxes();
   ASSERT_EQ(boxes.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(boxes[i].text, expected[i].first);
@@ -84,7 +81,7 @@ TEST(ErrorReporters, EachReporterHasItsMessageAndCount) {
 }
 
 TEST(ErrorReporters, ADetailIsLoggedAfterTheReportButNeverShown) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   logged.app->ReportSystemError("X:Y:E001", "[12] <a b>");
   logged.app->ReportSystemError("X:Y:E002", "");
   const std::vector<std::string> expected = {
@@ -96,11 +93,11 @@ TEST(ErrorReporters, ADetailIsLoggedAfterTheReportButNeverShown) {
       "/--/  14:03:22 E0505  System error detected at: 'X:Y:E002'",
   };
   EXPECT_EQ(logged.LogLines(), expected);
-  EXPECT_EQ(ShownMessageBoxes()[0].text, "E0505  System error detected at: 'X:Y:E001'");
+  EXPECT_EQ(messages_testing::RunBoxes()[0].text, "E0505  System error detected at: 'X:Y:E001'");
 }
 
 TEST(ErrorReporters, TheThresholdHoldsFromTheTwentiethReportAfterAReset) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   logged.app->ReportLogicError("Before:Reset:E001", "");
   logged.app->ResetErrorCount();
   for (int i = 1; i <= 20; ++i) {
@@ -113,27 +110,22 @@ TEST(ErrorReporters, TheThresholdHoldsFromTheTwentiethReportAfterAReset) {
   EXPECT_FALSE(logged.app->TooManyErrors());
 }
 
-TEST(ErrorReporters, AReportOnAWorkerIsLoggedAtOnceAndShownOnTheUserInterfaceThread) {
-  BoxedLoggedRun logged;
+// The box of a report on a worker is the run's to show (the program's application object posts
+// it to the user-interface thread); the log has the report at once.
+TEST(ErrorReporters, AReportOnAWorkerIsLoggedAtOnceAndItsBoxAskedOfTheRun) {
+  LoggedRun logged;
   platform::WorkerThread worker;
   worker.Start([&] { logged.app->ReportLogicError("Mtx:Lock:E001", "held"); });
   worker.Join();
-  // The worker did not wait for the user.
-  EXPECT_TRUE(ShownMessageBoxes().empty());
   auto lines = logged.LogLines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2], "/--/  14:03:22 E0501  Logic error detected at: 'Mtx:Lock:E001'");
   EXPECT_EQ(lines[3], "/--/  14:03:22 E0502  Error detail: held");
-
-  platform::testing::ProcessPendingMessages();
-  auto boxes = ShownMessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "E0501  Logic error detected at: 'Mtx:Lock:E001'");
-  EXPECT_TRUE(boxes[0].shownOnUserInterfaceThread);
+  EXPECT_EQ(logged.app->BoxTexts(), std::vector<std::string>{"E0501  Logic error detected at: 'Mtx:Lock:E001'"});
 }
 
 TEST(ErrorReporters, ThreadsReportingAtOnceAreEachCountedOnce) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   constexpr int kThreads = 4;
   constexpr int kReports = 50;
   std::vector<std::unique_ptr<platform::WorkerThread>> workers;
@@ -146,9 +138,8 @@ TEST(ErrorReporters, ThreadsReportingAtOnceAreEachCountedOnce) {
     });
   }
   for (auto& w : workers) w->Join();
-  platform::testing::ProcessPendingMessages();
   EXPECT_EQ(logged.app->GetMemoryErrors(), kThreads * kReports);
-  EXPECT_EQ(ShownMessageBoxes().size(), static_cast<std::size_t>(kThreads * kReports));
+  EXPECT_EQ(messages_testing::RunBoxes().size(), static_cast<std::size_t>(kThreads * kReports));
   int entries = 0;
   for (const std::string& line : logged.LogLines()) entries += line.find("E0506") != std::string::npos;
   EXPECT_EQ(entries, kThreads * kReports);

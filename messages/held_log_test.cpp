@@ -4,16 +4,15 @@
 
 #include <string>
 
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 #include "platform/win/command_ids.h"
 
 namespace {
 
-using messages_testing::BoxedLoggedRun;
+using messages_testing::LoggedRun;
 
 TEST(HeldLog, LinesKeepTheirOrderAndReachTheFileWhenTheLastHoldEnds) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   {
     const FHeldLog outer;
     logged.app->WriteLog("one", 0, 0);
@@ -33,9 +32,9 @@ TEST(HeldLog, LinesKeepTheirOrderAndReachTheFileWhenTheLastHoldEnds) {
 }
 
 TEST(HeldLog, AnErrorReportedWhileHeldIsOnDiskWhenItsBoxShows) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   std::string logAtBox;
-  platform::testing::AnswerMessageBoxesWith([&](const platform::testing::ShownMessageBox&) {
+  logged.app->AnswerBoxesWith([&](const FTestRun::Box&) {
     logAtBox = logged.LogBytes();
     return IDOK;
   });

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/item.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "messages/test_log.h"
 #include "messages/trace.h"
 #include "platform/mfc/user_exception.h"
@@ -18,14 +18,14 @@
 
 namespace {
 
-using messages_testing::BoxedLoggedRun;
+using messages_testing::LoggedRun;
 using messages_testing::LoggedApplication;
 using messages_testing::ReadBytes;
 using platform::testing::AnswerMessageBoxes;
 using platform::testing::ShownMessageBoxes;
 
 TEST(LogFile, LinesAreSeparatedByLineBreaksAndTheFileNeverEndsWithOne) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   logged.app->WriteLog("x", 3, 0);
   logged.app->WriteLog("\nblank before", 0, 0);
   logged.app->WriteLog("two\nlines", 1, 0);
@@ -36,11 +36,11 @@ TEST(LogFile, CreatingEmptiesAnExistingLog) {
   platform::testing::TemporaryFolder folder;
   const std::string path = folder.File("log.txt");
   {
-    FBoxedTestRun app;
+    FTestRun app;
     ASSERT_TRUE(app.StartLog(path.c_str()));
     app.WriteLog("first run", 0, 0);
   }
-  FBoxedTestRun app;
+  FTestRun app;
   ASSERT_TRUE(app.StartLog(path.c_str()));
   EXPECT_EQ(ReadBytes(path), "");
   app.WriteLog("second run", 0, 0);
@@ -50,29 +50,29 @@ TEST(LogFile, CreatingEmptiesAnExistingLog) {
 TEST(LogFile, ALogThatCannotBeCreatedIsShownAndFails) {
   platform::testing::TemporaryFolder folder;
   const std::string path = folder.File("missing/log.txt");
-  FBoxedTestRun app;
+  FTestRun app;
   EXPECT_FALSE(app.StartLog(path.c_str()));
-  auto boxes = ShownMessageBoxes();
+  auto boxes = messages_testing::RunBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "E0020 File error - unable to create file '" + path + "' for writing log");
   EXPECT_EQ(boxes[0].helpId, 0u);
 }
 
 TEST(LogFile, WithoutAPathNothingIsWritten) {
-  FBoxedTestRun app;
+  FTestRun app;
   EXPECT_TRUE(app.StartLog(""));
   EXPECT_FALSE(app.WriteLog("x", 0, 0));
   app.ReportLogicError("A:B:E001", "detail");
-  EXPECT_EQ(ShownMessageBoxes().size(), 1u);  // the report is still shown
+  EXPECT_EQ(messages_testing::RunBoxes().size(), 1u);  // the report is still shown
 }
 
 TEST(LogFile, ADeletedLogIsShownOnceAndNeverCreatedAgain) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   ASSERT_EQ(std::remove(logged.LogPath().c_str()), 0);
   logged.app->WriteLog("lost", 0, 0);
   logged.app->WriteLog("lost too", 0, 0);
   logged.app->GetTrace()->Write("trace lost", 0);
-  auto boxes = ShownMessageBoxes();
+  auto boxes = messages_testing::RunBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "E0021  Unable to open log file '" + logged.LogPath() + "' for writing 'lost'");
   EXPECT_EQ(ReadBytes(logged.LogPath()), "");
@@ -104,20 +104,20 @@ TEST(LogFile, TraceLinesCollapseTheirRepeats) {
       {{"", "A"}, "\r\n--  repeated 1 times  --\r\nA"},
   };
   for (const CollapseCase& c : cases) {
-    BoxedLoggedRun logged;
+    LoggedRun logged;
     for (const std::string& line : c.lines) logged.app->GetTrace()->Write(line.c_str(), 0);
     EXPECT_EQ(logged.LogBytes(), "start" + c.expected) << c.lines.size() << " lines";
   }
 }
 
 TEST(LogFile, SpooledLinesKeepTheirEmptyLinesAndCollapse) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   logged.app->WriteTraceLines({{"A", 2}, {"A", 0}, {"B", 1}}, 1);
   EXPECT_EQ(logged.LogBytes(), "start\r\n\r\n\r\nA\r\n--  repeated 1 times  --\r\n\r\nB");
 }
 
 TEST(LogFile, APendingRepeatCountIsWrittenAtExit) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   for (int i = 0; i < 3; ++i) logged.app->GetTrace()->Write("A", 0);
   const std::string path = logged.LogPath();
   logged.app.reset();
@@ -195,7 +195,7 @@ TEST(LogFile, AtTheLimitOnAWorkerTheQuestionGoesToTheUserInterfaceThread) {
 }
 
 TEST(LogFile, LineErrorsAndWarningsQuoteTheLine) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   logged.app->LogLineError(std::string(90, 'a').c_str(), 12, "bad field");
   logged.app->LogLineWarning("short", 3, "odd");
   const FItem line(7, "from an item");
@@ -207,11 +207,11 @@ TEST(LogFile, LineErrorsAndWarningsQuoteTheLine) {
       "",      "Error (line 7) - e ",          "'from an item'",
       "",      "Warning (line 7) - w",         "'from an item'"};
   EXPECT_EQ(logged.LogLines(), expected);
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 }
 
 TEST(LogFile, ManyThreadsWriteWholeLines) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   constexpr int kThreads = 4;
   constexpr int kLines = 200;
   std::vector<std::unique_ptr<platform::WorkerThread>> workers;

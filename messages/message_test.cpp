@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_list.h"
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
-#include "platform/win/command_ids.h"
-#include "platform/win/message_box.h"
+#include "messages/message_box.h"
+#include "messages/test_run.h"
 
 namespace {
 
-using messages_testing::BoxedLoggedRun;
-using platform::testing::AnswerMessageBoxes;
-using platform::testing::ShownMessageBoxes;
+using messages_testing::LoggedRun;
 
 struct FillCase {
   const char* text;
@@ -48,7 +44,7 @@ TEST(MessagePlaceholders, TenValuesKeepTheFirstAndTheTenthApart) {
 }
 
 TEST(Message, ArgumentListJoinsValuesByTheThirtyPlaceholders) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   EXPECT_EQ(FMessage::WithArgumentList(9272, {"a", "b", "c"}, 0).Text, "a b c");
   EXPECT_EQ(FMessage::WithArgumentList(9272, {}, 1).Text, "%1");  // no blank in front of it
   FStringList list;
@@ -60,7 +56,7 @@ TEST(Message, ArgumentListJoinsValuesByTheThirtyPlaceholders) {
 }
 
 TEST(Message, ConstructionFormsFillTheirPlaceholders) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   EXPECT_EQ(FMessage::WithArgument(10117, "X:Y:E001").Text, "E0501  Logic error detected at: 'X:Y:E001'");
   EXPECT_EQ(FMessage::WithArgument(10117, "X:Y:E001").Id, 10117u);
   EXPECT_EQ(FMessage::WithNumber(10173, 100).Text, "--  repeated 100 times  --");
@@ -75,7 +71,7 @@ TEST(Message, ConstructionFormsFillTheirPlaceholders) {
 }
 
 TEST(Message, AnIdWithoutTextLogsTheIdAndGivesAnEmptyText) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FMessage message = FMessage::WithArgument(1, "x");
   EXPECT_EQ(message.Text, "");
   EXPECT_EQ(message.Id, 1u);
@@ -87,7 +83,7 @@ TEST(Message, AnIdWithoutTextLogsTheIdAndGivesAnEmptyText) {
 }
 
 TEST(Message, ShowOperationsLogTheirStyleThenShowTheBox) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   const FMessage message(CString("I0100  Done"), 4242);
   message.ShowWarning(FMessage::kTimed);
   message.ShowWarning(FMessage::kError);
@@ -99,29 +95,28 @@ TEST(Message, ShowOperationsLogTheirStyleThenShowTheBox) {
                                              "////  14:03:22 I0100  Done"};
   EXPECT_EQ(logged.LogLines(), expected);
 
-  auto boxes = ShownMessageBoxes();
+  auto boxes = logged.app->Boxes();
   ASSERT_EQ(boxes.size(), 4u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(boxes[i].text, "I0100  Done");
-    EXPECT_EQ(boxes[i].icon, MB_ICONEXCLAMATION);
-    EXPECT_EQ(boxes[i].buttons, MB_OK);
+    EXPECT_EQ(boxes[i].type, MB_ICONEXCLAMATION | MB_OK);
     EXPECT_EQ(boxes[i].helpId, 4242u);
   }
-  EXPECT_EQ(boxes[3].icon, MB_ICONINFORMATION);
+  EXPECT_EQ(boxes[3].type, MB_ICONINFORMATION | MB_OK);
 }
 
 TEST(Message, InformationWithoutLoggingShowsTheBoxOnly) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   const std::string before = logged.LogBytes();
   FMessage(CString("I0001  x"), 7).ShowInformation(FMessage::kNotLogged, 2);
   EXPECT_EQ(logged.LogBytes(), before);
-  EXPECT_EQ(ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(logged.app->Boxes().size(), 1u);
 }
 
 TEST(Message, QuestionsLogTheirAnswerAfterTheBox) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   const FMessage question(CString("Q0001  Go on?"), 11);
-  AnswerMessageBoxes({IDNO, IDYES, IDCANCEL, IDOK});
+  logged.app->AnswerBoxes({IDNO, IDYES, IDCANCEL, IDOK});
   EXPECT_FALSE(question.AskYesNo(1));
   EXPECT_TRUE(question.AskYesNo(1));
   EXPECT_FALSE(question.AskOkCancel(1));
@@ -131,13 +126,25 @@ TEST(Message, QuestionsLogTheirAnswerAfterTheBox) {
                                              "", "!!!!  Q0001  Go on?-\"CANCEL\""};
   EXPECT_EQ(logged.LogLines(), expected);
 
-  auto boxes = ShownMessageBoxes();
+  auto boxes = logged.app->Boxes();
   ASSERT_EQ(boxes.size(), 4u);
-  EXPECT_EQ(boxes[0].icon, MB_ICONQUESTION);
-  EXPECT_EQ(boxes[0].buttons, MB_YESNO);
-  EXPECT_EQ(boxes[2].icon, MB_ICONEXCLAMATION);
-  EXPECT_EQ(boxes[2].buttons, MB_OKCANCEL);
+  EXPECT_EQ(boxes[0].type, MB_ICONQUESTION | MB_YESNO);
+  EXPECT_EQ(boxes[2].type, MB_ICONEXCLAMATION | MB_OKCANCEL);
   EXPECT_EQ(boxes[2].helpId, 11u);
+}
+
+// Nobody answers a run without windows: the safe answer is taken, and it is logged as a
+// user's would be.
+TEST(Message, UnansweredQuestionsTakeTheSafeAnswer) {
+  LoggedRun logged;
+  const FMessage question(CString("Q0002  Replace?"), 12);
+  EXPECT_FALSE(question.AskYesNo(1));
+  EXPECT_FALSE(question.AskOkCancel(1));
+  EXPECT_EQ(logged.LogLines().back(), "!!!!  Q0002  Replace?-\"CANCEL\"");
+  const auto boxes = logged.app->Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].answer, IDNO);
+  EXPECT_EQ(boxes[1].answer, IDCANCEL);
 }
 
 }  // namespace

@@ -7,13 +7,11 @@
 
 #include "foundation/profile_map.h"
 #include "foundation/string_list.h"
-#include "messages/private_messages.h"
-#include "messages/test_boxed_run.h"
-#include "platform/testing/main_window_stand_in.h"
+#include "messages/test_run.h"
 
 namespace {
 
-using messages_testing::BoxedLoggedRun;
+using messages_testing::LoggedRun;
 using messages_testing::ReadBytes;
 
 FStringList List(std::initializer_list<const char*> texts) {
@@ -29,7 +27,7 @@ class ReportFiles : public ::testing::Test {
   std::string ReportPath() const { return logged.folder.File("report.txt"); }
   std::string Report() const { return ReadBytes(ReportPath()); }
 
-  BoxedLoggedRun logged;
+  LoggedRun logged;
 };
 
 TEST_F(ReportFiles, PathsLieBesideTheLog) {
@@ -51,7 +49,7 @@ TEST_F(ReportFiles, TheProfileMayNameOtherPaths) {
 }
 
 TEST_F(ReportFiles, WithoutAReportFileNothingIsWritten) {
-  FBoxedTestRun& app = *logged.app;
+  FTestRun& app = *logged.app;
   const FStringList parts = List({"a"});
   app.WriteReportLine("x");
   app.WriteReportLines(&parts, 0);
@@ -65,7 +63,7 @@ TEST_F(ReportFiles, WithoutAReportFileNothingIsWritten) {
 
 TEST_F(ReportFiles, RulesAreExactlyTheirWidth) {
   CreateReport();
-  FBoxedTestRun& app = *logged.app;
+  FTestRun& app = *logged.app;
   app.WriteReportRule("", 5);
   app.WriteReportRule("-=", 7);
   app.WriteReportRule("////ab////", 12);
@@ -114,17 +112,16 @@ TEST_F(ReportFiles, AGroupKeepsAtMostThirtyParts) {
 
 TEST_F(ReportFiles, LinesMayShowProgress) {
   CreateReport();
-  // The progress goes to the program's main window.
-  CWinApp program("Skorvelan");
-  platform::testing::MainWindowStandIn main(&program);
   const FStringList lines = List({"one", "two", "three"});
   logged.app->WriteReportLines(&lines, 1);
   logged.app->WriteReportLinesIfAny(nullptr, 1);
   EXPECT_EQ(Report(), "one\r\ntwo\r\nthree\r\n");
-  auto steps = main.Messages(WM_PROGRESS_STEP, WM_PROGRESS_STEP);
+  const auto steps = logged.app->ProgressSteps();
   ASSERT_EQ(steps.size(), 3u);
-  EXPECT_EQ(steps[0].lParam, 1);
-  EXPECT_FALSE(steps[0].posted);
+  for (const FTestRun::Progress& step : steps) {
+    EXPECT_EQ(step.step, FProgressStep::kStep);
+    EXPECT_EQ(step.value, 1);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "messages/run_log.h"
 
+#include "messages/message_box.h"
 #include "messages/process_slot.h"
 #include "messages/trace.h"
 #include "platform/sys/mutex.h"
@@ -27,6 +28,10 @@ FRunLog::~FRunLog() { installedLog.Remove(this); }
 void FRunLog::Install() { installedLog.Install(this); }
 
 bool FRunLog::IsInstalled() const { return GetRunLog() == this; }
+
+int FRunLog::AskUser(const CString& /*text*/, UINT type, UINT /*helpId*/, std::function<void(int)> /*answered*/) {
+  return SafeBoxAnswer(type);
+}
 
 void FRunLog::FlushLogAtExit() {
   // Spooled lines and a repeat count that no later line revealed would otherwise be lost.

@@ -28,6 +28,10 @@ class FItem;
 class FStringList;
 class FTrace;
 
+// A step of the main window's progress display (foundation/main_window_progress.h): kEnd is
+// sent, kPostedEnd posted.
+enum class FProgressStep { kBegin, kStep, kSet, kEnd, kPostedEnd };
+
 class FRunLog {
  public:
   FRunLog();
@@ -133,6 +137,12 @@ class FRunLog {
   // limit, whose No abandons the user-interface thread's current operation.
   void ShowHeldBackBoxes();
 
+  // A box of messages/message_box.h and a step of the progress display, through the hooks below.
+  int AskInBox(const CString& text, UINT type, UINT helpId, std::function<void(int)> answered) {
+    return AskUser(text, type, helpId, std::move(answered));
+  }
+  void SignalProgress(FProgressStep step, UINT captionId, LPARAM value) { ShowProgress(step, captionId, value); }
+
   FTrace* GetTrace() const { return Trace.get(); }
   DWORD GetMainThreadId() const { return MainThreadId; }
 
@@ -155,6 +165,11 @@ class FRunLog {
   virtual void AbandonOperation() {}
   // The failed operation's progress display ends (from any thread).
   virtual void EndProgressDisplay() {}
+  // A box (messages/message_box.h): its answer, answered(answer) once the user has answered.
+  // Not shown: the safe answer (SafeBoxAnswer), answered not run.
+  virtual int AskUser(const CString& text, UINT type, UINT helpId, std::function<void(int)> answered);
+  // The progress display: a caption's string id and steps to begin, steps or a position after.
+  virtual void ShowProgress(FProgressStep /*step*/, UINT /*captionId*/, LPARAM /*value*/) {}
 
   // Writes out what the run still holds back (the trace spool, a pending repeat notice);
   // the owner calls it while the log can still be written.

@@ -8,8 +8,7 @@
 
 #include "foundation/reporting.h"
 #include "messages/run_tables.h"
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 #include "platform/testing/program_folder.h"
 
 namespace {
@@ -71,8 +70,6 @@ TEST(RunLog, AnInstalledLogWithoutWindowsTakesTheLibrarysReports) {
     EXPECT_EQ(runLog.progressEnds, 1);
     EXPECT_EQ(runLog.GetLogicErrors(), 1);
     EXPECT_EQ(runLog.GetCorruptDataErrors(), 1);
-    // Nothing went to the program's boxes.
-    EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   }
   EXPECT_EQ(GetRunLog(), nullptr);
   platform::ResetClock();

@@ -1,9 +1,10 @@
 #pragma once
 // FRunTables: what the run's library code reads of the program, handed over once at start-up:
-// the program's name, the profile, the record-format dictionary, the file-type table and the
-// heaps' divisor. Like the log it knows no window; the program's application object is built
-// on it and installs it, reached from any thread through GetRunTables(). Without one every
-// reader takes its default (no profile, no dictionary, no table, divisor 1).
+// the program's name, the profile, the record-format dictionary, the file-type table, the heaps'
+// divisor and the dialog templates' statics. Like the log it knows no window; the program's
+// application object is built on it and installs it, reached from any thread through
+// GetRunTables(). Without one every reader takes its default (no profile, no dictionary, no
+// table, divisor 1, no statics).
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,7 @@
 
 class FDictionary;
 class FFileDefinitions;
+class FItemList;
 class FProfileMap;
 
 class FRunTables {
@@ -39,6 +41,9 @@ class FRunTables {
   // Fixed heaps get the physical memory's share divided by this (1 unless changed).
   DWORD GetHeapDivisor() const { return heapDivisor_; }
   void SetHeapDivisor(DWORD divisor) { heapDivisor_ = divisor; }
+  // The statics of a compiled-in dialog template (foundation/template_statics.h), which the
+  // program's application object reads from its windows' templates; without them none (0).
+  virtual int ReadTemplateStatics(int /*templateId*/, FItemList* /*extract*/) const { return 0; }
 
  protected:
   std::unique_ptr<FFileDefinitions> FileDefinitions;

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 
 TEST(StrExtract, DelimitedTexts) {
   int open = 0;
@@ -25,12 +24,12 @@ TEST(StrExtract, DelimitedTexts) {
   EXPECT_EQ(StrFindSubstring("(a", '(', ')', 0, open, close), "");
   EXPECT_EQ(close, -1);
 
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   open = close = 9;
   EXPECT_EQ(StrFindSubstring("'a'", '\'', '\'', 0, open, close), "");
   EXPECT_EQ(open, 9);  // not set
-  ASSERT_EQ(platform::testing::ShownMessageBoxes().size(), 1u);
-  EXPECT_NE(platform::testing::ShownMessageBoxes()[0].text.find("Str:FndSub1:E001"), std::string::npos);
+  ASSERT_EQ(logged.app->Boxes().size(), 1u);
+  EXPECT_NE(logged.app->Boxes()[0].text.find("Str:FndSub1:E001"), std::string::npos);
 }
 
 TEST(StrExtract, BracketedGroups) {

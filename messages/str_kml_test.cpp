@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 
 TEST(StrKml, ControlsAndBareAmpersandsAreReplaced) {
   EXPECT_EQ(StrGetKmlString("a\x01\x02" "b\x1F", ' '), "a  b ");
@@ -28,8 +27,8 @@ TEST(StrKml, EscapedDataAndAccentedLettersPass) {
 }
 
 TEST(StrKml, ANulEndsTheTextWithALogicError) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   EXPECT_EQ(StrGetKmlString(CString(std::string("ab\x01\0cd", 6)), ' '), "ab ");
-  ASSERT_EQ(platform::testing::ShownMessageBoxes().size(), 1u);
-  EXPECT_NE(platform::testing::ShownMessageBoxes()[0].text.find("Str:GetKMLStr:E001"), std::string::npos);
+  ASSERT_EQ(logged.app->Boxes().size(), 1u);
+  EXPECT_NE(logged.app->Boxes()[0].text.find("Str:GetKMLStr:E001"), std::string::npos);
 }

@@ -7,8 +7,7 @@
 #include "foundation/definition_list.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_list.h"
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ TEST(StrReplace, ParallelLists) {
   FStringList none;
   EXPECT_EQ(StrReplace(text, &search, &none, true), "1 and 2");
 
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   text = "x and y";
   FStringList shortList = List({"1"});
   EXPECT_EQ(StrReplace(text, &search, &shortList, true), "1 and y");  // what was done stays
@@ -62,7 +61,7 @@ TEST(StrReplace, ParallelLists) {
   FStringList emptySearch = List({"x", "", "y"});
   text = "x and y";
   EXPECT_EQ(StrReplace(text, &emptySearch, &longList, true), "1 and y");
-  const auto boxes = platform::testing::ShownMessageBoxes();
+  const auto boxes = logged.app->Boxes();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_NE(boxes[0].text.find("Str:Rep2:E002A"), std::string::npos);
   EXPECT_NE(boxes[1].text.find("Str:Rep2:E002B"), std::string::npos);

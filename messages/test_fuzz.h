@@ -1,11 +1,13 @@
 #pragma once
-// For the fuzz tests of the readers: the fuzz driver with the application's last error site
-// cleared before each input, so that every refusal shows its own report.
+// For the fuzz tests of the readers: the fuzz driver with the run's last error site cleared
+// before each input, so that every refusal shows its own report. The boxes read are those the
+// test's run keeps (FTestRun), else those the windows showed (the program's application object).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "messages/run_log.h"
+#include "messages/test_run.h"
 #include "platform/testing/fuzz_driver.h"
 
 namespace messages_testing {
@@ -28,7 +30,12 @@ inline platform::testing::FuzzResult FuzzReader(const std::vector<std::string>& 
   settings.beforeEach = [] {
     if (FRunLog* runLog = GetRunLog()) runLog->ClearLastErrorSite();
   };
-  return platform::testing::RunFuzz(seeds, read, settings);
+  auto* run = dynamic_cast<FTestRun*>(GetRunLog());
+  if (run == nullptr) return platform::testing::RunFuzz(seeds, read, settings);
+  platform::testing::FuzzBoxes boxes;
+  boxes.forget = [run] { run->ForgetBoxes(); };
+  boxes.shown = [run] { return run->BoxTexts(); };
+  return platform::testing::RunFuzzWith(seeds, read, settings, boxes);
 }
 
 }  // namespace messages_testing

@@ -10,14 +10,12 @@
 #include "foundation/item_list.h"
 #include "foundation/pointer_list.h"
 #include "foundation/string_map.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/sys/threads.h"
-#include "platform/testing/modal_script.h"
 
 namespace {
 
-using messages_testing::BoxedLoggedRun;
-using platform::testing::ShownMessageBoxes;
+using messages_testing::LoggedRun;
 
 std::string Banner(const std::string& words) {
   std::string line = "//// " + words + " ";
@@ -25,7 +23,7 @@ std::string Banner(const std::string& words) {
 }
 
 TEST(Trace, LinesFromOtherThreadsAreTagged) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   trace.Write("x", 0);
   trace.Write("y", 1);
@@ -40,7 +38,7 @@ TEST(Trace, LinesFromOtherThreadsAreTagged) {
 }
 
 TEST(Trace, SwitchesTakeBitsOnAndOffWithinTheTable) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   ASSERT_EQ(trace.GetSize(), 128);
   trace.SetSwitch((0x0005u << 16) | 127, 1);
@@ -50,14 +48,14 @@ TEST(Trace, SwitchesTakeBitsOnAndOffWithinTheTable) {
   EXPECT_EQ(trace.GetAt(127), 0x24);
 
   trace.SetSwitch((0x0001u << 16) | 128, 1);
-  auto boxes = ShownMessageBoxes();
+  auto boxes = messages_testing::RunBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "E0501  Logic error detected at: 'Trc:SetAct::E001B'");
   EXPECT_EQ(logged.LogLines().back(), "/--/  14:03:22 E0502  Error detail: [1 128] [127]");
 }
 
 TEST(Trace, ASpoolPastItsLimitIsWrittenOutAndSpoolingEnds) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   trace.SetSpooling(1, 3);
   EXPECT_TRUE(trace.IsSpooling());
@@ -86,7 +84,7 @@ TEST(Trace, ASpoolPastItsLimitIsWrittenOutAndSpoolingEnds) {
 }
 
 TEST(Trace, SpooledLinesAreWrittenAtExit) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   logged.app->GetTrace()->SetSpooling(1, 100);
   logged.app->GetTrace()->Write("held", 0);
   logged.app->GetTrace()->Write("held", 0);
@@ -104,7 +102,7 @@ TEST(Trace, SpooledLinesAreWrittenAtExit) {
 }
 
 TEST(Trace, ADisabledTraceWritesAndSpoolsNothing) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   trace.SetSpooling(1, 100);
   trace.Disable();
@@ -117,7 +115,7 @@ TEST(Trace, ADisabledTraceWritesAndSpoolsNothing) {
 }
 
 TEST(Trace, SpoolingFromManyThreadsKeepsEveryLine) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   constexpr int kThreads = 4;
   constexpr int kLines = 100;
@@ -145,7 +143,7 @@ TEST(Trace, SpoolingFromManyThreadsKeepsEveryLine) {
 }
 
 TEST(Trace, CodesAreKeptForTheShell) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   trace.AddCode(0x10031);
   EXPECT_TRUE(trace.IncludesCode(0x31));
@@ -153,7 +151,7 @@ TEST(Trace, CodesAreKeptForTheShell) {
 }
 
 TEST(Trace, ListsAreDumpedLineByLine) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   FTrace& trace = *logged.app->GetTrace();
   FItemList items;
   items.AddItem(300, "Start", FALSE);
@@ -188,7 +186,7 @@ TEST(Trace, ListsAreDumpedLineByLine) {
 }
 
 TEST(Trace, ABytesLineShowsHexGroupsAndCharacters) {
-  BoxedLoggedRun logged;
+  LoggedRun logged;
   const BYTE bytes[] = {0x41, 0x00, 0xFF};
   EXPECT_EQ(logged.app->GetTrace()->TraceBytesLine(bytes, 3), 3);
   const std::string expected = "14:03:22:045 4100  FF    " + std::string(36, ' ') + "  'A_~'";

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "foundation/template_statics.h"
 #include "foundation/value_kinds.h"
 #include "graphics/text_extent.h"
 #include "messages/title_case.h"
 #include "shell/string_ids.h"
+#include "ui/template_statics.h"
 
 namespace {
 

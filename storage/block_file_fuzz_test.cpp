@@ -9,13 +9,13 @@
 #include "foundation/record_format.h"
 #include "foundation/test_block_files.h"
 #include "messages/test_fuzz.h"
+#include "messages/test_run.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/harness.h"
 #include "storage/stored_text.h"
 
 namespace {
 
-using platform::testing::ShownMessageBoxes;
 using platform::testing::TemporaryFolder;
 
 const LONG kKinds[] = {101, 102};
@@ -110,7 +110,7 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
   TemporaryFolder folder;
   const std::string sound = MakeSound(started, folder);
   ASSERT_GT(sound.size(), 300u);
-  ASSERT_TRUE(ShownMessageBoxes().empty());
+  ASSERT_TRUE(messages_testing::RunBoxes().empty());
 
   std::mt19937 random(20240611);
   const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -134,13 +134,14 @@ TEST(BlockFileFuzz, DamagedFilesAreReadOrRefusedWithAReport) {
       }
     }
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     started.app.ClearLastErrorSite();
     platform::testing::WriteBytes(path, bytes);
     AnchoredFile file(path, kFileTypeMapLayer);
     const bool read = file.OpenCheckedForUpdate() && ReadEverything(file);
     if (!read) {
       ++refused;
-      EXPECT_FALSE(ShownMessageBoxes().empty()) << "round " << round << " refused without a report";
+      EXPECT_FALSE(messages_testing::RunBoxes().empty()) << "round " << round << " refused without a report";
     }
     for (const std::string& text : BoxTexts()) corrupt += text.rfind("E0507", 0) == 0;
   }
@@ -172,6 +173,7 @@ TEST(BlockFileFuzz, AFileOfOnlyItsHeaderIsRefusedOnceAndNotWritten) {
   TemporaryFolder folder;
   const std::string header = MakeSound(started, folder).substr(0, 8);
   platform::testing::ResetHarness();
+  messages_testing::CurrentTestRun().ForgetBoxes();
   const std::string path = WriteBytes(folder, "header.lyr", header);
   AnchoredFile file(path, kFileTypeMapLayer);
   ASSERT_TRUE(file.OpenCheckedForUpdate());
@@ -201,6 +203,7 @@ TEST(BlockFileFuzz, StoredFormatsTheBufferCannotUseAreRefusedOnReload) {
       file.Close();
     }
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     started.app.ClearLastErrorSite();
     AnchoredFile file(path, kFileTypeMapLayer);
     ASSERT_TRUE(file.OpenCheckedForUpdate());

@@ -11,11 +11,9 @@
 #include "foundation/dword_option.h"
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 #include "platform/testing/temporary_folder.h"
 
-using platform::testing::ShownMessageBoxes;
 
 namespace {
 
@@ -39,7 +37,7 @@ class Options : public ::testing::Test {
   }
 
   platform::testing::TemporaryFolder dir_;
-  FBoxedTestRun app_;
+  FTestRun app_;
 };
 
 }  // namespace
@@ -176,7 +174,7 @@ TEST_F(Options, NamedFlags) {
   FStringOption("REPORTS", "Table", "").SetValue("flight,load");
   EXPECT_TRUE(FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,load").AllSet());
   EXPECT_FALSE(FFlagOptions("REPORTS,Table,0,flight", "REPORTS,Table,0,fixes").AllSet());
-  EXPECT_TRUE(ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 }
 
 TEST_F(Options, MalformedFlagDescriptorsAreReportedAndInert) {
@@ -192,7 +190,7 @@ TEST_F(Options, MalformedFlagDescriptorsAreReportedAndInert) {
   }
   EXPECT_EQ(FDwordOption("F,v,0").GetValue(), 4294967295u);
   std::vector<std::string> texts;
-  for (const auto& box : ShownMessageBoxes()) texts.push_back(box.text);
+  for (const auto& box : messages_testing::RunBoxes()) texts.push_back(box.text);
   ASSERT_GE(texts.size(), 2u);
   EXPECT_NE(texts[0].find("FlgOpt:Cstr:E001"), std::string::npos);
   EXPECT_NE(texts[1].find("FlgOpt:Cstr:E002"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "storage/test_record_tables.h"
+#include "messages/test_run.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -78,6 +79,7 @@ TEST(RecordBlockTest, AnchorsAreWrittenAtTheEndWithTheFormatsAndOutOfRangeIsALog
     EXPECT_EQ(file.GetAnchor(0), 42);
     EXPECT_EQ(file.GetAnchor(7), 42 + 56);
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     EXPECT_EQ(file.GetAnchor(8), file.GetAnchor(0));
     ASSERT_FALSE(BoxTexts().empty());
     EXPECT_NE(BoxTexts()[0].find("BlkFile:Ancr:E001"), std::string::npos);
@@ -126,7 +128,7 @@ TEST(RecordBlockTest, LogbookBlocksBeyondTheNominalSizeLoad) {
   ASSERT_TRUE(loaded.LoadFromFile());
   EXPECT_EQ(loaded.GetSlots(), 58);
   EXPECT_EQ(loaded.CountRecords(), 60);
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
 }
 
 TEST(RecordBlockTest, LastBlockGivesAwayOnlyItsLastRecord) {
@@ -214,6 +216,7 @@ TEST(RecordBlockTest, DistributeRefusesWhatCannotBeSplit) {
     while (one.GetCount() < c.records) one.AppendRecord(&record);
     if (c.newBlock == &two && c.records == 3) two.AppendRecord(&record);
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     EXPECT_FALSE(one.DistributeRecords(c.newBlock, FALSE));
     EXPECT_EQ(one.GetCount(), c.records);
     ASSERT_FALSE(BoxTexts().empty());
@@ -265,7 +268,7 @@ TEST(RecordBlockTest, EqualKeysReplaceWhenUniqueAndFollowWhenNot) {
   EXPECT_EQ(names.Tags(), (std::vector<LONG>{1, 10, 2}));
   TestRecord same(kDates, 10, "20240201");
   ASSERT_TRUE(dates.AddRecord(&same, FRecordTable::kConfirmReplace));  // duplicates: nothing asked
-  EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+  EXPECT_TRUE(messages_testing::RunBoxes().empty());
   EXPECT_EQ(dates.GetLastResult(), FRecordTable::kResultInserted);
   EXPECT_EQ(dates.Tags(), (std::vector<LONG>{1, 3, 10, 2}));
   EXPECT_EQ(dates.GetCursor()->GetRecordNumber(), 3);

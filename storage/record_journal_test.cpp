@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/test_files.h"
+#include "messages/test_run.h"
 #include "platform/sys/file.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/harness.h"
@@ -119,6 +120,7 @@ TEST(RecordJournalTest, DiskRefusingTheSecondBlockWriteLeavesFileAndTableAsTheyW
   // written; the last block, beyond the limit, would give it away, and its old bytes no longer
   // fit the journal. The file refuses between the two block writes.
   platform::testing::ResetHarness();
+  messages_testing::CurrentTestRun().ForgetBoxes();
   {
     FileSizeLimit full(12000);
     TestRecord record(kNames, n, "A");
@@ -159,6 +161,7 @@ TEST(RecordJournalTest, SecondWriterIsRefusedUntilItReadsTheFileAgain) {
   TestRecord inserted(kDates, 11, "K00011");
   ASSERT_TRUE(first.AddRecord(&inserted, 0));
   platform::testing::ResetHarness();
+  messages_testing::CurrentTestRun().ForgetBoxes();
   EXPECT_FALSE(second.DeleteRecord(3));
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].substr(0, 32), "E0381  File changed elsewhere - ");
@@ -180,6 +183,7 @@ TEST(RecordJournalTest, SecondWriterIsRefusedUntilItReadsTheFileAgain) {
                         platform::CFile::typeBinary | platform::CFile::shareExclusive | platform::CFile::modeReadWrite |
                             platform::CFile::modeCreate));
   platform::testing::ResetHarness();
+  messages_testing::CurrentTestRun().ForgetBoxes();
   EXPECT_FALSE(read.DeleteRecord(1));
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].substr(0, 33), "E0382  File in use - another prog");

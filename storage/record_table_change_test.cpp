@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/test_files.h"
+#include "messages/test_run.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/harness.h"
 #include "storage/test_record_tables.h"
@@ -67,6 +68,7 @@ TEST(RecordTableChangeTest, ChangeThatNeedsANewBlockOnAFullDiskLeavesFileAndTabl
     };
 
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     {
       FileSizeLimit full(before.size() + static_cast<std::uint64_t>(c.room));
       EXPECT_FALSE(change());

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "storage/test_record_tables.h"
+#include "messages/test_run.h"
 #include "platform/testing/harness.h"
 
 namespace {
@@ -45,6 +46,7 @@ TEST(RecordTableCorruptTest, BadHeadersCountsAndLinksAreRefused) {
     const std::string path = MakeFixTable(folder);
     PatchFile(path, c.at, c.bytes);
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     TestTable table(kFixes, folder.Path());
     EXPECT_FALSE(table.LoadFromFile()) << c.what;
     const std::vector<std::string> texts = BoxTexts();
@@ -72,6 +74,7 @@ TEST(RecordTableCorruptTest, GeneratedDamageIsReadOrRefusedWithoutACrash) {
     if (round % 10 == 9) bytes.resize(random() % bytes.size());
     WriteBytes(folder, "table.fli", bytes);
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     TestTable table(kFixes, folder.Path());
     table.LoadFromFile();
     EXPECT_EQ(static_cast<LONG>(table.Tags().size()), table.CountRecords()) << round;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/file_definitions.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "platform/testing/program_folder.h"
 #include "storage/test_record_tables.h"
 
@@ -18,7 +18,7 @@ using messages_testing::SplitLines;
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(RecordTableReportTest, HeaderCountsAndEveryRecordDumped) {
-  messages_testing::BoxedLoggedRun logged;
+  messages_testing::LoggedRun logged;
   logged.app->SetFileDefinitions(std::make_unique<FFileDefinitions>());
   const platform::testing::TemporaryProgramFolder& folder = logged.folder;
   {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/test_files.h"
-#include "messages/test_boxed_run.h"
+#include "messages/test_run.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
 #include "platform/testing/temporary_folder.h"
@@ -41,7 +41,7 @@ TEST(StorageDescribers, TablesBlocksAndRecords) {
 }
 
 TEST(StorageDescribers, StreamFilesShowTheirReadPosition) {
-  FBoxedTestRun app;
+  FTestRun app;
   TemporaryFolder dir;
   EXPECT_EQ(StrDescribeStreamFile(nullptr), "<null>");
   FStreamFile stream(WriteBytes(dir, "Sites.CUP", "abc def\n").c_str());

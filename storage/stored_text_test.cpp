@@ -9,8 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/binary_file.h"
-#include "messages/test_boxed_run.h"
-#include "platform/testing/modal_script.h"
+#include "messages/test_run.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
@@ -36,11 +35,11 @@ class StoredText : public ::testing::Test {
   static std::string Padded(const std::string& text, std::size_t size) { return text + std::string(size - text.size(), '\0'); }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
-    for (const auto& box : platform::testing::ShownMessageBoxes()) texts.push_back(box.text);
+    for (const auto& box : messages_testing::RunBoxes()) texts.push_back(box.text);
     return texts;
   }
 
-  FBoxedTestRun app_;
+  FTestRun app_;
   platform::testing::TemporaryFolder dir_;
   std::unique_ptr<FBinaryFile> file_;
 };

@@ -70,6 +70,7 @@ TEST(StreamFile, LoadsFilesWithoutLineEndsAndFindsLinesOfPositions) {
 TEST(StreamFile, EmptyInputIsRefused) {
   FTestRun app;
   platform::testing::ResetHarness();
+  messages_testing::CurrentTestRun().ForgetBoxes();
   TemporaryFolder dir;
   const std::string path = WriteBytes(dir, "empty.xml", "");
   FStreamFile stream(path.c_str());
@@ -84,7 +85,7 @@ TEST(StreamFile, EmptyInputIsRefused) {
   WriteBytes(path, "<a>");
   EXPECT_TRUE(stream.LoadFile());
 
-  platform::testing::ResetHarness();
+  app.ForgetBoxes();
   FStreamFile lines("");
   FStringList none;
   EXPECT_FALSE(lines.LoadLines(&none));
@@ -95,6 +96,7 @@ TEST(StreamFile, EmptyInputIsRefused) {
 TEST(StreamFile, ANulByteIsTextAndLosesNothing) {
   FTestRun app;
   platform::testing::ResetHarness();
+  messages_testing::CurrentTestRun().ForgetBoxes();
   TemporaryFolder dir;
   FStreamFile stream(WriteBytes(dir, "nul.htm", std::string("<a>\0<b>x\0y<c>", 13)).c_str());
   ASSERT_TRUE(stream.LoadFile());

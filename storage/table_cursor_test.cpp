@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "foundation/decimal.h"
+#include "messages/test_run.h"
 #include "messages/trace_format.h"
 
 #include "platform/testing/file_size_limit.h"
@@ -377,6 +378,7 @@ TEST(TableCursorTest, RenameWhoseInsertFailsKeepsTheRecord) {
   for (const Failure& f : {Failure{0x10000, false, "E0501  Logic error detected at: 'ChnHdr:WrtTxt:E001'"},
                            Failure{10, true, "E0312  Error writing to file."}}) {
     platform::testing::ResetHarness();
+    messages_testing::CurrentTestRun().ForgetBoxes();
     ASSERT_TRUE(table.GoToRecord(2));
     NotedRecord renamed('R', "Ridge", f.noteLength);
     {
@@ -503,7 +505,8 @@ TEST(TableCursorTest, RefusedReplaceLeavesTableAndFileAsTheyWere) {
   const std::string before = ReadAll(table.GetPathName().GetString());
   ASSERT_TRUE(table.GoToRecord(1));
   platform::testing::ResetHarness();
-  platform::testing::AnswerMessageBoxes({IDNO});
+  messages_testing::CurrentTestRun().ForgetBoxes();
+  messages_testing::CurrentTestRun().AnswerBoxes({IDNO});
   TestRecord again(kNames, 5, "Lake");
   EXPECT_TRUE(table.AddRecord(&again, FRecordTable::kConfirmReplace | FRecordTable::kRemoveCurrent));
   EXPECT_EQ(table.GetLastResult(), FRecordTable::kResultNothing);
@@ -512,7 +515,7 @@ TEST(TableCursorTest, RefusedReplaceLeavesTableAndFileAsTheyWere) {
   EXPECT_EQ(BoxTexts(),
             (std::vector<std::string>{"Q0211 A record for 'Lake' already exists. Do you want it to be replaced?"}));
 
-  platform::testing::AnswerMessageBoxes({IDYES});
+  messages_testing::CurrentTestRun().AnswerBoxes({IDYES});
   EXPECT_TRUE(table.AddRecord(&again, FRecordTable::kConfirmReplace));
   EXPECT_EQ(table.GetLastResult(), FRecordTable::kResultReplaced);
   EXPECT_EQ(table.Tags(), (std::vector<LONG>{'H', 5}));

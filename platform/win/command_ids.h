@@ -1,11 +1,3 @@
 #pragma once
-// The results of message boxes and the standard dialog commands.
-#include "platform/core/types.h"
-
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
+// The results of message boxes and the standard dialog commands (platform/core/box_styles.h).
+#include "platform/core/box_styles.h"

@@ -1,19 +1,18 @@
 #include "foundation/message_boxes.h"
 
-#include "messages/application.h"
 #include "messages/message.h"
 #include "messages/message_box.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
-#include "platform/mfc/afx_format_string.h"
 
 namespace {
 
 UINT HelpFor(UINT stringId, UINT helpId) { return helpId != 0 ? helpId : stringId; }
 
 int LogAndWarn(const CString& text, UINT stringId, UINT helpId) {
-  if (FApplication* app = GetApplication()) {
-    app->WriteLog("\n", 0, 1);
-    app->WriteLog(text, 0, 1);
+  if (FRunLog* runLog = GetRunLog()) {
+    runLog->WriteLog("\n", 0, 1);
+    runLog->WriteLog(text, 0, 1);
   }
   ShowBox(text, MB_ICONEXCLAMATION | MB_OK, HelpFor(stringId, helpId));
   return 0;
@@ -35,13 +34,9 @@ int ShowArgumentMessage(UINT stringId, const std::vector<CString>& texts, UINT h
 int ShowStringMessage(UINT stringId, UINT helpId) { return LogAndWarn(StrLoad(stringId), stringId, helpId); }
 
 int ShowFormattedMessage1(UINT stringId, const CString& text1, UINT helpId) {
-  CString text;
-  AfxFormatString1(text, stringId, text1);
-  return LogAndWarn(text, stringId, helpId);
+  return LogAndWarn(StrFormatId1(stringId, text1), stringId, helpId);
 }
 
 int ShowFormattedMessage2(UINT stringId, const CString& text1, const CString& text2, UINT helpId) {
-  CString text;
-  AfxFormatString2(text, stringId, text1, text2);
-  return LogAndWarn(text, stringId, helpId);
+  return LogAndWarn(StrFormatId2(stringId, text1, text2), stringId, helpId);
 }
