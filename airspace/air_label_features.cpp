@@ -14,6 +14,7 @@
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "graphics/symbol_image.h"
+#include "map/entity_features.h"
 #include "map/oro_layer.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
@@ -142,7 +143,7 @@ FDrawingLabel* MakeEntityLabel(ROroLayer* layer, FDrawingEntity* entity, const F
 void AddEntityLabels(FDrawingEntity* entity, ROroLayer* layer) {
   if (!layer || !entity) return;
   ForEachLabelCommand(entity, [&](const FCommand* command) {
-    if (FDrawingLabel* label = MakeEntityLabel(layer, entity, command, -1)) entity->AddFeatureToLayer(layer, label, FALSE);
+    if (FDrawingLabel* label = MakeEntityLabel(layer, entity, command, -1)) AddFeatureToLayer(layer, label, FALSE);
   });
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/string_option.h"
 #include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
+#include "map/entity_features.h"
 #include "map/oro_layer.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 #include "map/drawing_label.h"
+#include "map/entity_features.h"
 
 namespace {
 constexpr COLORREF kSelectionBand = RGB(88, 88, 168);

@@ -31,7 +31,7 @@ set_source_files_properties(
   foundation/list_cursor_test.cpp
   platform/gdi/mapping_test.cpp
   drawing/command_list_paths_test.cpp
-  drawing/command_list_test.cpp
+  shapes/command_list_test.cpp
   ui/edit_test.cpp
   ui/item_combo_test.cpp
   graphics/rect_plus_drawing_test.cpp

@@ -116,3 +116,10 @@ CString FDrawingEntity::GetContainerPath() const {
   const FDrawings* container = GetContainer();
   return container ? container->GetFilePath() : CString();
 }
+
+BOOL FDrawings::HasLabelNear(const FGridPoint& point, double distance) const {
+  FEntityCursor roots(const_cast<FEntityOblist*>(&GetEntities()));
+  while (roots.Next())
+    if (roots.GetEntity()->HasLabelNear(point, distance)) return TRUE;
+  return FALSE;
+}

@@ -3,6 +3,4 @@
 #include "platform/core/types.h"
 #include "shapes/string_ids.h"  // the ids the drawing model under the windows loads
 
-inline constexpr UINT kIdsClockwiseWord = 27002;  // "clockwise"
-inline constexpr UINT kIdsAnticlockwiseWord = 27003;  // "anticlockwise"
 inline constexpr UINT kIdsDefinitionReplaced = 27008;  // "Info - definition for '%1' replaced"

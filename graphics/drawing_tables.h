@@ -16,6 +16,11 @@ class FDrawingTables {
   virtual const FScaleList& GetMapScales() const = 0;
   virtual const FIntegerList& GetLabelHeights() const = 0;
   virtual const FItemSet& GetLabelFonts() const = 0;
+
+ protected:
+  // Commands then read their keywords from the active document's tables
+  // (shapes/command_keywords.h): only a document serving them can answer.
+  FDrawingTables();
 };
 
 // The active document's tables; null when it serves none.

@@ -20,6 +20,7 @@
 #include "graphics/oro_context.h"
 #include "graphics/region.h"
 #include "map/drawing_label.h"
+#include "map/entity_features.h"
 #include "map/oro_layer.h"
 #include "map/string_ids.h"
 #include "map/test_drawing_document.h"
@@ -115,9 +116,9 @@ TEST_F(DrawingFeatures, EntitiesAddTheirOutlineThenTheirLabelsThenTheirChildren)
 
   // Head or tail; a feature handed over without a layer is not leaked.
   auto* extra = new FDrawingFeature(&layer_, child);
-  root->AddFeatureToLayer(&layer_, extra, TRUE);
+  AddFeatureToLayer(&layer_, extra, TRUE);
   EXPECT_EQ(features.GetFeatureAt(0), extra);
-  root->AddFeatureToLayer(nullptr, new FDrawingFeature(nullptr, child), FALSE);
+  AddFeatureToLayer(nullptr, new FDrawingFeature(nullptr, child), FALSE);
   root->AddFeaturesToLayer(nullptr);
   EXPECT_EQ(layer_.GetFeatureCount(), 6);
   layer_.RemoveAllFeatures(FALSE);

@@ -1,4 +1,6 @@
 // Drawing entities' map features on a layer.
+#include "map/entity_features.h"
+
 #include "drawing/command_cursor.h"
 #include "drawing/draw_command_names.h"
 #include "drawing/drawing_entity.h"
@@ -7,19 +9,20 @@
 #include "map/drawing_label.h"
 #include "map/oro_layer.h"
 
-void FDrawingEntity::AddFeaturesToLayer(ROroLayer* layer) {
+void AddEntityFeaturesToLayer(FDrawingEntity& entity, ROroLayer* layer) {
   if (!layer) return;
-  AddFeatureToLayer(layer, new FDrawingFeature(layer, this), FALSE);
-  FCommandCursor cursor(&commands_);
+  AddFeatureToLayer(layer, new FDrawingFeature(layer, &entity), FALSE);
+  FCommandCursor cursor(const_cast<FCommandList*>(&entity.GetCommands()));
   while (cursor.Next()) {
     if (cursor.GetCurrentType() == kDrawLabel) {
-      AddFeatureToLayer(layer, new FDrawingLabel(layer, this, cursor.GetCurrentCommand()), FALSE);
+      AddFeatureToLayer(layer, new FDrawingLabel(layer, &entity, cursor.GetCurrentCommand()), FALSE);
     }
   }
-  for (FEntityCursor child(&children_); child.Next();) child.GetEntity()->AddFeaturesToLayer(layer);
+  for (FEntityCursor child(const_cast<FEntityOblist*>(&entity.GetChildList())); child.Next();)
+    child.GetEntity()->AddFeaturesToLayer(layer);
 }
 
-void FDrawingEntity::AddFeatureToLayer(ROroLayer* layer, ROroFeature* feature, BOOL atHead) {
+void AddFeatureToLayer(ROroLayer* layer, ROroFeature* feature, BOOL atHead) {
   if (!layer) {
     delete feature;
     return;

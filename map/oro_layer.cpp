@@ -11,6 +11,7 @@
 #include "graphics/font_list.h"
 #include "graphics/oro_context.h"
 #include "graphics/symbol_image.h"
+#include "map/entity_features.h"
 #include "map/layer_change_lock.h"
 #include "map/main_window_redraw.h"
 #include "map/map_describers.h"
@@ -22,6 +23,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
+#include "shapes/entity_feature_maker.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
@@ -37,6 +39,7 @@ CString DescribeRatio(const FULarge& ratio) {
 
 ROroLayer::ROroLayer(ROroWindow* window, LONG stringId, int stripResourceId)
     : FItem(stringId, StrLoad(static_cast<UINT>(stringId))), window_(window), symbols_(stripResourceId) {
+  InstallEntityFeatureMaker(&AddEntityFeaturesToLayer);
   features_.GetItem().SetName(StrJoin(GetDisplayName(), StrPluralFromId(kIdsFeatureWord)));
   selection_.GetItem().SetName(StrJoin(GetDisplayName(), StrLoad(kIdsSelectedWord)));
   highlight_.GetItem().SetName(StrJoin(GetDisplayName(), StrLoad(kIdsHighlightedWord)));

@@ -4,12 +4,15 @@
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/command_keywords.h"
 #include "shapes/draw_command_names.h"
 
 FCommand::FCommand(FBuffer* buffer) : type_(0), flags_(0) {
   LONG type = 0;
   if (buffer && buffer->PeekInt(type)) type_ = type;
 }
+
+CString FCommand::GetTypeName() const { return LookUpCommandKeyword(GetType()); }
 
 FCommand* FCommand::StartAt(const FGridPoint& pen, const FGridPoint& start, double tolerance) const {
   (void)pen;

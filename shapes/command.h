@@ -28,8 +28,8 @@ class FCommand : public FObject {
   void AddFlags(DWORD bits) { flags_ |= bits; }
   void ClearFlags(DWORD bits) { flags_ &= ~bits; }
 
-  // The keyword of the type code in the current map document's list; empty when missing.
-  // Defined in drawing/ (command_type_name.cpp), beside the tables it reads.
+  // The keyword of the type code in the current map document's list; empty when missing
+  // (shapes/command_keywords.h).
   CString GetTypeName() const;
   CString GetDisplayName() const override { return GetTypeName(); }
 

@@ -31,7 +31,6 @@ class FGridpointList;
 class FObjectList;
 class FProjection;
 class FReadAhead;
-class ROroFeature;
 class ROroLayer;
 class FULargeList;
 
@@ -231,11 +230,9 @@ class FDrawingEntity : public FGridEntity {
   virtual int ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link);
 
   // Map features (docs/drawing.md): one for the outline, one a label command in command
-  // order, then the children's; nothing for a null layer.
+  // order, then the children's; nothing for a null layer. The map makes them
+  // (shapes/entity_feature_maker.h); subclasses above make their own.
   virtual void AddFeaturesToLayer(ROroLayer* layer);
-  // The feature becomes the layer's, at the head of its list when asked; without a layer the
-  // feature, handed over, is deleted.
-  void AddFeatureToLayer(ROroLayer* layer, ROroFeature* feature, BOOL atHead);
 
   // Labels.
   void SetLabelText(const CString& text);

@@ -1,9 +1,5 @@
-// Joining outlines: copies of another entity's commands at either end, or all of them taken.
-#include "drawing/drawing_describers.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/drawings.h"
-#include "foundation/reporting.h"
-#include "messages/object_describers.h"
+// Joining outlines: copies of another entity's commands at either end.
+#include "shapes/drawing_entity.h"
 
 void FDrawingEntity::CopyCommandsOf(const FDrawingEntity* other, BOOL reverse, FCommandList& copies) const {
   copies.AppendCopies(other->commands_);
@@ -27,22 +23,6 @@ void FDrawingEntity::PrependCommandsOf(const FDrawingEntity* other, BOOL reverse
   commands_.TakeAll(copies);
   RecomputeGeometry();
   RefreshDirectionFlags();
-}
-
-void FDrawingEntity::TakeCommandsOf(FDrawingEntity* other) {
-  // Taking from itself or an ancestor would delete the entity being worked on.
-  if (!other || IsWithin(other)) {
-    ReportLogic("DrawEnt:TakeCmds:E001", StrDescribeDrawingEntity(other));
-    return;
-  }
-  commands_.TakeAll(other->commands_);
-  commands_.Reconnect(0);
-  RecomputeGeometry();
-  RefreshDirectionFlags();
-  // Taken off its parent's or its container's list, so that no list keeps a deleted entity.
-  if (other->parent_ && other->parent_->children_.RemoveEntity(other, FALSE)) return;
-  if (!other->parent_ && other->container_ && other->container_->GetEntities().RemoveEntity(other, FALSE)) return;
-  delete other;
 }
 
 int FDrawingEntity::JoinWith(const FDrawingEntity* other, double tolerance) {

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/drawings.h"
 #include "foundation/digit_picture.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_polyline.h"
 #include "geo/gridpoint_list.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
 
 namespace {
 
@@ -283,11 +282,4 @@ void FDrawingEntity::CollectSegments(FObjectList& lines) const {
   for (; cursor.Next(); ++index)
     if (IsLineCommandType(cursor.GetCurrentType()))
       AddGridLineToList(lines, cursor.GetCurrentLine(), prefix + FormatByPicture(index, kIntegerPicture));
-}
-
-BOOL FDrawings::HasLabelNear(const FGridPoint& point, double distance) const {
-  FEntityCursor roots(const_cast<FEntityOblist*>(&GetEntities()));
-  while (roots.Next())
-    if (roots.GetEntity()->HasLabelNear(point, distance)) return TRUE;
-  return FALSE;
 }

@@ -1,15 +1,17 @@
 // Command lists and cursors: pen points, ends, searches, copies, deletion by type and the
 // search for the next start direction.
-#include "drawing/command_list.h"
+#include "shapes/command_list.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "drawing/command_cursor.h"
-#include "drawing/test_commands.h"
 #include "foundation/dword_list.h"
-#include "graphics/test_application.h"
+#include "shapes/arc_commands.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/line_commands.h"
+#include "shapes/shape_commands.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "drawing/arc_commands.h"
+#include "shapes/arc_commands.h"
 
 #include <new>
 
-#include "drawing/command_record.h"
-#include "drawing/draw_command_names.h"
 #include "foundation/reporting.h"
-#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "drawing/string_ids.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/string_ids.h"
 
 namespace {
 

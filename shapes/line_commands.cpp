@@ -1,13 +1,12 @@
-#include "drawing/line_commands.h"
+#include "shapes/line_commands.h"
 
 #include <new>
 
-#include "drawing/command_record.h"
-#include "drawing/draw_command_names.h"
 #include "foundation/reporting.h"
-#include "graphics/application.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 
 FLinetoCommand::FLinetoCommand(const FGridPoint& end, DWORD flags) : FCommand(kDrawLineto, flags), end_(end) {}
 

@@ -1,13 +1,13 @@
 // The entity tree: walks down through the children (depth first, this entity first) and up
 // through the parents (never past the root), names, flags, counts and labels.
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/shape_commands.h"
 #include "foundation/flag_words.h"
 #include "foundation/ularge_list.h"
 #include "messages/str_build.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/shape_commands.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <new>
 #include <vector>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/drawing_describers.h"
-#include "drawing/drawing_entity.h"
 #include "foundation/flag_words.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/drawing_describers.h"
+#include "shapes/drawing_entity.h"
 
 FDrawingEntity* FDrawingEntity::NewRun() const {
   return new (std::nothrow) FDrawingEntity(0, nullptr, nullptr, CString(), CString());

@@ -1,12 +1,12 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/command_list.h"
-#include "drawing/draw_command_names.h"
 #include "foundation/digit_picture.h"
 #include "geo/dec_polyline.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/command_list.h"
+#include "shapes/draw_command_names.h"
 
 FGridRect FCommandList::GetBounds() const {
   FGridRect bounds;

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "drawing/command_cursor.h"
-#include "drawing/command_list.h"
-#include "drawing/test_commands.h"
 #include "geo/dec_polyline.h"
-#include "graphics/test_application.h"
+#include "shapes/arc_commands.h"
+#include "shapes/command_cursor.h"
+#include "shapes/command_list.h"
+#include "shapes/line_commands.h"
+#include "shapes/shape_commands.h"
 
 namespace {
 

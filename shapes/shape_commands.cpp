@@ -1,12 +1,12 @@
-#include "drawing/shape_commands.h"
+#include "shapes/shape_commands.h"
 
 #include <new>
 
-#include "drawing/command_record.h"
-#include "drawing/draw_command_names.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 
 FCircleCommand::FCircleCommand(const FGridPoint& centre, double radius)
     : FCommand(kDrawCircle, 0), circle_(centre, radius) {}

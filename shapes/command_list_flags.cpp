@@ -4,14 +4,14 @@
 #include <new>
 #include <vector>
 
-#include "drawing/arc_commands.h"
-#include "drawing/command_cursor.h"
-#include "drawing/command_list.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/line_commands.h"
-#include "drawing/merge_footprint.h"
 #include "geo/gridpoint_list.h"
+#include "shapes/arc_commands.h"
+#include "shapes/command_cursor.h"
+#include "shapes/command_list.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/line_commands.h"
+#include "shapes/merge_footprint.h"
 
 namespace {
 

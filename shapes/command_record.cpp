@@ -1,4 +1,4 @@
-#include "drawing/command_record.h"
+#include "shapes/command_record.h"
 
 #include <cstring>
 

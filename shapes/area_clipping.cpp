@@ -8,14 +8,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_describers.h"
-#include "drawing/drawing_entity.h"
 #include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
 #include "geo/gridpoint_list.h"
 #include "messages/object_describers.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_describers.h"
+#include "shapes/drawing_entity.h"
 
 namespace {
 

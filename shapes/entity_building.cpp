@@ -3,18 +3,18 @@
 #include <memory>
 #include <new>
 
-#include "drawing/arc_commands.h"
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_describers.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/line_commands.h"
-#include "drawing/poly_commands.h"
-#include "drawing/shape_commands.h"
 #include "foundation/reporting.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
 #include "messages/object_describers.h"
+#include "shapes/arc_commands.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_describers.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/line_commands.h"
+#include "shapes/poly_commands.h"
+#include "shapes/shape_commands.h"
 
 namespace {
 

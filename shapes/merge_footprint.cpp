@@ -1,12 +1,12 @@
-#include "drawing/merge_footprint.h"
+#include "shapes/merge_footprint.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/command_list.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/command_list.h"
+#include "shapes/draw_command_names.h"
 
 namespace {
 

@@ -1,9 +1,5 @@
-#include "drawing/drawing_describers.h"
+#include "shapes/drawing_describers.h"
 
-#include "drawing/arc_commands.h"
-#include "drawing/command.h"
-#include "drawing/command_list.h"
-#include "drawing/drawing_entity.h"
 #include "geo/geo_describers.h"
 #include "geo/grid_circle.h"
 #include "geo/grid_point.h"
@@ -12,6 +8,10 @@
 #include "messages/str_edit.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/arc_commands.h"
+#include "shapes/command.h"
+#include "shapes/command_list.h"
+#include "shapes/drawing_entity.h"
 
 CString StrDescribeCommandFields(const FCommand& command) {
   return StrAngleBracket(StrJoin(StrTraceInt(command.GetType()), StrTraceText(command.GetTypeName())), CString());

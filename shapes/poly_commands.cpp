@@ -1,15 +1,15 @@
-#include "drawing/poly_commands.h"
+#include "shapes/poly_commands.h"
 
 #include <new>
 
-#include "drawing/command_record.h"
-#include "drawing/draw_command_names.h"
 #include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 
 static_assert(FPolygonCommand::kType == kDrawPolygon && FPolylineCommand::kType == kDrawPolyline);
 
