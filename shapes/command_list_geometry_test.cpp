@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geo/dec_polyline.h"
+#include "graphics/test_application.h"
 #include "shapes/arc_commands.h"
 #include "shapes/command_cursor.h"
 #include "shapes/command_list.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/dword_list.h"
+#include "graphics/test_application.h"
 #include "shapes/arc_commands.h"
 #include "shapes/command_cursor.h"
 #include "shapes/draw_command_names.h"
