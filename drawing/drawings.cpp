@@ -1,6 +1,7 @@
 #include "drawing/drawings.h"
 
 #include "drawing/drawing_entity.h"
+#include "drawing/entity_block_storage.h"
 #include "drawing/string_ids.h"
 #include "foundation/import_status.h"
 #include "foundation/paths.h"
@@ -20,7 +21,9 @@ void DeleteObjects(FPointerList& objects) {
 }  // namespace
 
 FDrawings::FDrawings(FProjection* projection, const CString& name)
-    : FContainer(-1, name, nullptr), projection_(projection), projectionId_(projection ? projection->GetId() : 1) {}
+    : FContainer(-1, name, nullptr), projection_(projection), projectionId_(projection ? projection->GetId() : 1) {
+  InstallEntityBlockStorage();
+}
 
 FDrawings::~FDrawings() {
   DeleteObjects(firstObjects_);

@@ -10,6 +10,7 @@
 #include "drawing/command_from_record.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/drawings.h"
+#include "drawing/entity_block_storage.h"
 #include "drawing/read_ahead.h"
 #include "drawing/visited_positions.h"
 #include "foundation/binary_file.h"
@@ -92,7 +93,7 @@ struct FDrawingEntity::Load {
   LPARAM pending = 0;
 };
 
-LONG FDrawingEntity::Write(FBinaryFile* file, LONG linkPosition) {
+LONG FDrawingEntity::WriteTree(FBinaryFile* file, LONG linkPosition) {
   ResetRecordLinks();
   const LONGLONG end = file->SeekToEnd();
   if (end == -1) return -1;
@@ -174,16 +175,6 @@ int FDrawingEntity::FillCommandBlock(FBuffer& buffer, const FBlockHeader32& olde
   return 1;
 }
 
-int FDrawingEntity::WriteAttributes(FBinaryFile*, LONG) { return 1; }
-
-int FDrawingEntity::FillAttributeBlock(FBuffer&, const FBlockHeader32&) { return -1; }
-
-int FDrawingEntity::ReloadAttributes(FBinaryFile*, const FBlockHeader32&) { return 1; }
-
-int FDrawingEntity::ReloadAttributesFrom(FReadAhead& bytes, const FBlockHeader32& link) {
-  return ReloadAttributes(bytes.GetFile(), link);
-}
-
 int FDrawingEntity::Reload(FBinaryFile* file, CWnd* progress, LONG steps) {
   FReadAhead bytes(file);
   return Reload(bytes, progress, steps);
@@ -230,7 +221,7 @@ StrJoin(StrTraceText(GetName()), StrTraceHex(KindOfRecord(record))), file);
   return 1;
 }
 
-int FDrawingEntity::ReloadCommands(FReadAhead& bytes, const FBlockHeader32& first) {
+int FDrawingEntity::ReloadCommandBlocks(FReadAhead& bytes, const FBlockHeader32& first) {
   FBinaryFile* file = bytes.GetFile();
   if (!file) return 0;
   if (!commands_.IsEmpty()) {
@@ -291,3 +282,33 @@ int FDrawingEntity::ReloadCommands(FReadAhead& bytes, const FBlockHeader32& firs
   }
   return 1;
 }
+
+// What every entity's storage members hand themselves to (shapes/entity_storage_hook.h).
+class FEntityBlockStorage final : public FEntityStorage {
+ public:
+  LONG Write(FDrawingEntity& entity, FBinaryFile* file, LONG linkPosition) override {
+    return entity.WriteTree(file, linkPosition);
+  }
+  int ReloadCommands(FDrawingEntity& entity, FReadAhead& bytes, const FBlockHeader32& first) override {
+    return entity.ReloadCommandBlocks(bytes, first);
+  }
+  int ReloadAttributesFrom(FDrawingEntity& entity, FReadAhead& bytes, const FBlockHeader32& link) override {
+    return entity.ReloadAttributes(bytes.GetFile(), link);
+  }
+  BOOL RemoveRoot(FDrawings& container, FDrawingEntity& root) override {
+    return container.GetEntities().RemoveEntity(&root, FALSE);
+  }
+};
+
+void InstallEntityBlockStorage() {
+  static FEntityBlockStorage storage;
+  InstallEntityStorage(&storage);
+}
+
+namespace {
+
+// Installed as the drawings load, so that an entity written or read before any container is
+// made (a free-standing outline) finds it too.
+[[maybe_unused]] const bool installedAtLoad = (InstallEntityBlockStorage(), true);
+
+}  // namespace

@@ -207,7 +207,9 @@ class FDrawingEntity : public FGridEntity {
   BOOL IsClosed() const { return start_ == current_; }
   FGridRect GetMarginBounds() const;
 
-  // Storage in a block file (docs/drawing.md). Write: the record's position, -1 on failure.
+  // Storage in a block file (docs/drawing.md), through the installed storage
+  // (shapes/entity_storage_hook.h): without one a write or read fails. Write: the record's
+  // position, -1 on failure.
   virtual LONG Write(FBinaryFile* file, LONG linkPosition);
   int WriteChildren(FBinaryFile* file, LONG recordPosition);
   int WriteCommands(FBinaryFile* file, LONG linkPosition);
@@ -299,7 +301,11 @@ class FDrawingEntity : public FGridEntity {
   virtual FDrawingEntity* NewRun() const;
 
  private:
+  // The drawings' storage, which writes and reads the blocks with the members below.
+  friend class FEntityBlockStorage;
   struct Load;
+  LONG WriteTree(FBinaryFile* file, LONG linkPosition);
+  int ReloadCommandBlocks(FReadAhead& bytes, const FBlockHeader32& first);
   int ReloadTree(Load& load, int depth);
   int WriteRecordAndBlocks(FBinaryFile* file, LONG position, const FBuffer* attributes);
   // The command block, chained in front of the older one; 0 after a shown failure.

@@ -1,10 +1,10 @@
 // Taking another entity's commands over: the other is taken off its parent's or its
-// container's list and deleted, so the container's roots are reached here.
-#include "drawing/drawing_describers.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/drawings.h"
+// container's list and deleted, so that no list keeps a deleted entity.
 #include "foundation/reporting.h"
 #include "messages/object_describers.h"
+#include "shapes/drawing_describers.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/entity_storage_hook.h"
 
 void FDrawingEntity::TakeCommandsOf(FDrawingEntity* other) {
   // Taking from itself or an ancestor would delete the entity being worked on.
@@ -16,8 +16,12 @@ void FDrawingEntity::TakeCommandsOf(FDrawingEntity* other) {
   commands_.Reconnect(0);
   RecomputeGeometry();
   RefreshDirectionFlags();
-  // Taken off its parent's or its container's list, so that no list keeps a deleted entity.
   if (other->parent_ && other->parent_->children_.RemoveEntity(other, FALSE)) return;
-  if (!other->parent_ && other->container_ && other->container_->GetEntities().RemoveEntity(other, FALSE)) return;
+  if (!other->parent_ && other->container_) {
+    // The container's list is reached through the storage; without one the emptied root stays
+    // on it rather than being deleted under it.
+    FEntityStorage* storage = InstalledEntityStorage();
+    if (!storage || storage->RemoveRoot(*other->container_, *other)) return;
+  }
   delete other;
 }
