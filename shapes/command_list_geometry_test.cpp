@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geo/dec_polyline.h"
-#include "graphics/test_application.h"
+#include "messages/test_run.h"
 #include "shapes/arc_commands.h"
 #include "shapes/command_cursor.h"
 #include "shapes/command_list.h"
@@ -47,7 +47,7 @@ void FillSquare(FCommandList& list) {
 }
 
 TEST(CommandListGeometry, BoundsCentresAndVertices) {
-  StartedApplication started;
+  FTestRun run;
   const FCommandList empty;
   EXPECT_TRUE(empty.GetBounds().IsUndefined());
   EXPECT_TRUE(empty.GetFirstCentre().IsUndefined());
@@ -73,7 +73,7 @@ TEST(CommandListGeometry, BoundsCentresAndVertices) {
 }
 
 TEST(CommandListGeometry, OrientationFromVerticesOrTheSmallestArc) {
-  StartedApplication started;
+  FTestRun run;
   FCommandList square;
   FillSquare(square);
   EXPECT_TRUE(square.IsClockwise());
@@ -96,7 +96,7 @@ TEST(CommandListGeometry, OrientationFromVerticesOrTheSmallestArc) {
 }
 
 TEST(CommandListGeometry, NearestPointOnLinesAndCircles) {
-  StartedApplication started;
+  FTestRun run;
   FCommandList list;
   list.Add(new FArcCommand(P(0, 0), P(-10, 0), P(10, 0), TRUE, 0));  // passes (0, 10): ignored
   list.Add(new FLineCommand(P(-20, 12), P(20, 12), 0));
@@ -131,7 +131,7 @@ TEST(CommandListGeometry, NearestPointOnLinesAndCircles) {
 }
 
 TEST(CommandListGeometry, ReconnectAndReverseRebuildTheOutline) {
-  StartedApplication started;
+  FTestRun run;
   FCommandList list;
   list.Add(new FLineCommand(P(0, 0), P(10, 0), 0));
   list.Add(new FLineCommand(P(10, 0), P(10, 10), 0));

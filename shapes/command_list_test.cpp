@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/dword_list.h"
-#include "graphics/test_application.h"
+#include "messages/test_run.h"
 #include "shapes/arc_commands.h"
 #include "shapes/command_cursor.h"
 #include "shapes/draw_command_names.h"
@@ -38,7 +38,7 @@ std::vector<LONG> TypesOf(const FCommandList& list) {
 }
 
 TEST(CommandList, PenPointEndsAndSearches) {
-  StartedApplication started;
+  FTestRun run;
   FCommandList list;
   FillSample(list);
   FCommandCursor cursor(&list);
@@ -70,7 +70,7 @@ TEST(CommandList, PenPointEndsAndSearches) {
 }
 
 TEST(CommandList, CopiesDeleteTheirOwnCommandsFirst) {
-  StartedApplication started;
+  FTestRun run;
   FCommandList list;
   FillSample(list);
   FObject* head = list.GetHeadOrNull();
@@ -94,7 +94,7 @@ TEST(CommandList, CopiesDeleteTheirOwnCommandsFirst) {
 }
 
 TEST(CommandList, DeletingCollectingAndFlagsByType) {
-  StartedApplication started;
+  FTestRun run;
   FCommandList list;
   list.Add(new FLabelCommand(FGridPoint(0, 0), "a"));
   FillSample(list);
@@ -143,7 +143,7 @@ TEST(CommandList, DeletingCollectingAndFlagsByType) {
 }
 
 TEST(CommandCursor, NextStartHeadsNorthSearchesRoundTheList) {
-  StartedApplication started;
+  FTestRun run;
   const DWORD north = kCmdLeavesNorth, south = kCmdLeavesSouth;
   struct Case {
     std::vector<DWORD> flags;
@@ -170,7 +170,7 @@ TEST(CommandCursor, NextStartHeadsNorthSearchesRoundTheList) {
 }
 
 TEST(CommandCursor, ForwardsWithThePenPointAndDefaultsOffTheList) {
-  StartedApplication started;
+  FTestRun run;
   FCommandList list;
   list.Add(new FLineCommand(FGridPoint(0, 0), FGridPoint(0, 10), 0));
   list.Add(new FArctoCommand(FGridPoint(0, 30), FGridPoint(0, 20), TRUE, 0));
