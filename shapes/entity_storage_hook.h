@@ -1,8 +1,9 @@
 #pragma once
-// An entity's blocks in a layer file are written and read by the drawings above the engine,
-// beside the command records and the containers that own the roots. The drawings install their
-// storage before any entity is written or read, and an entity's storage members hand themselves
-// to it. Without one, every write and read fails as a refused one does.
+// What the drawings above the engine do for an entity: write and read its blocks in a layer file
+// (beside the command records, whose text commands measure with fonts) and take a root off the
+// list of the container that owns it. The drawings install it before any entity is written or
+// read, and the entity's storage members hand themselves to it. Without one, every write and
+// read fails as a refused one does, and a root stays on its container's list.
 #include "platform/core/types.h"
 
 class FBinaryFile;
