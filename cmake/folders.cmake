@@ -62,9 +62,6 @@ function(skorvelan_test_binary name)
     set_target_properties(${name}_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   else()
     target_link_libraries(${name}_tests PRIVATE skorvelan_testing skorvelan_test_main)
-    # Every windowed test binary loads the core, even one that names none of its symbols: the
-    # engine's shared library still takes the drawing entity's members from it.
-    target_link_options(${name}_tests PRIVATE LINKER:--no-as-needed)
     target_precompile_headers(${name}_tests REUSE_FROM skorvelan_test_main)
   endif()
   target_compile_options(${name}_tests PRIVATE ${SKORVELAN_TEST_OPTIONS})
