@@ -9,7 +9,7 @@
 #include "foundation/import_status.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_list.h"
-#include "map/string_ids.h"
+#include "geo/string_ids.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"

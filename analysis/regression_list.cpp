@@ -7,8 +7,8 @@
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "geo/geometry_constants.h"
-#include "graphics/application.h"
 #include "messages/object_describers.h"
+#include "messages/run_log.h"
 #include "messages/trace_format.h"
 
 namespace {

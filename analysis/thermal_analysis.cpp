@@ -22,13 +22,12 @@
 #include "foundation/string_ids.h"
 #include "foundation/string_option.h"
 #include "geo/vector.h"
-#include "graphics/application.h"
+#include "messages/active_views.h"
 #include "messages/message.h"
 #include "messages/report_sink.h"
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "messages/work_progress.h"
-#include "platform/mfc/document.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 
@@ -94,9 +93,7 @@ FThermalAnalysis::FThermalAnalysis(CFlight* flight, FReportSink& reports, FWorkP
 }
 
 FThermalAnalysis::~FThermalAnalysis() {
-  FApplication* application = GetApplication();
-  if (CDocument* document = application ? application->GetActiveDocument() : nullptr)
-    document->UpdateAllViews(nullptr, kHintThermalsGone, nullptr);
+  UpdateActiveViews(kHintThermalsGone);
   taskSummary_.reset();
   flightSummary_.reset();
   legSummaries_.clear();

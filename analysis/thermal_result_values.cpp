@@ -9,8 +9,8 @@
 #include "flight/flight.h"
 #include "flight/flight_range.h"
 #include "foundation/decimal.h"
+#include "geo/heading.h"
 #include "geo/vector.h"
-#include "map/heading.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
 

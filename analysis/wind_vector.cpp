@@ -7,7 +7,7 @@
 #include "foundation/reporting.h"
 #include "foundation/small_values.h"
 #include "foundation/value_kinds.h"
-#include "map/heading.h"
+#include "geo/heading.h"
 #include "messages/str_build.h"
 
 namespace {

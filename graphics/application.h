@@ -95,6 +95,8 @@ class FApplication : public CWinApp, public FRunLog, public FRunTables {
   // Boxes and progress steps through the windows (graphics/application_front_end.cpp).
   int AskUser(const CString& text, UINT type, UINT helpId, std::function<void(int)> answered) override;
   void ShowProgress(FProgressStep step, UINT captionId, LPARAM value) override;
+  // The active document's views, told an update hint.
+  void UpdateActiveDocumentViews(LPARAM hint, CObject* object) override;
 
  private:
   std::unique_ptr<FControlVector> ControlVector;

@@ -1,4 +1,4 @@
-// The application's boxes and progress steps, through its windows.
+// The application's boxes, progress steps and update hints, through its windows.
 #include "graphics/application.h"
 
 #include <utility>
@@ -6,6 +6,7 @@
 #include "messages/message_box.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/afx_message_box.h"
+#include "platform/mfc/document.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/gui_thread.h"
@@ -41,4 +42,8 @@ void FApplication::ShowProgress(FProgressStep step, UINT captionId, LPARAM value
       main->PostMessage(WM_PROGRESS_END, 0, 0);
       break;
   }
+}
+
+void FApplication::UpdateActiveDocumentViews(LPARAM hint, CObject* object) {
+  if (CDocument* document = GetActiveDocument()) document->UpdateAllViews(nullptr, hint, object);
 }

@@ -1,15 +1,19 @@
-// The application's boxes and progress steps through the windows.
+// The application's boxes, progress steps and update hints through the windows.
 #include "graphics/application.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "foundation/main_window_progress.h"
+#include "graphics/test_application.h"
+#include "messages/active_views.h"
 #include "messages/message_box.h"
 #include "messages/private_messages.h"
-#include "graphics/test_application.h"
+#include "platform/mfc/document.h"
+#include "platform/mfc/view.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"
@@ -93,6 +97,27 @@ TEST(ApplicationFrontEnd, ProgressStepsAreTheMainWindowsMessages) {
     EXPECT_EQ(messages[i].lParam, expected[i].lParam) << i;
     EXPECT_EQ(messages[i].posted, expected[i].posted) << i;
   }
+}
+
+class HeardView : public CView {
+ public:
+  void OnUpdate(CView*, LPARAM hint, CObject* object) override { heard.push_back({hint, object}); }
+  std::vector<std::pair<LPARAM, CObject*>> heard;
+};
+
+// A model that changed reaches the active document's views through the run, without one of its own.
+TEST(ApplicationFrontEnd, AModelsHintReachesTheActiveDocumentsViews) {
+  LoggedApplication logged;
+  UpdateActiveViews(34);  // no active document: nobody to tell, nothing breaks
+  CDocument document;
+  document.m_bAutoDelete = FALSE;  // on the stack
+  HeardView view;
+  document.AddView(&view);
+  logged.app->SetDefaultDocument(&document);
+  CObject* const object = &document;
+  UpdateActiveViews(47, object);
+  EXPECT_EQ(view.heard, (std::vector<std::pair<LPARAM, CObject*>>{{47, object}}));
+  logged.app->SetDefaultDocument(nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 namespace platform {
 class CMutex;
 }
+class CObject;
 class FAppendFile;
 class FItem;
 class FStringList;
@@ -142,6 +143,8 @@ class FRunLog {
     return AskUser(text, type, helpId, std::move(answered));
   }
   void SignalProgress(FProgressStep step, UINT captionId, LPARAM value) { ShowProgress(step, captionId, value); }
+  // An update hint to the active document's views (messages/active_views.h).
+  void HintActiveViews(LPARAM hint, CObject* object) { UpdateActiveDocumentViews(hint, object); }
 
   FTrace* GetTrace() const { return Trace.get(); }
   DWORD GetMainThreadId() const { return MainThreadId; }
@@ -170,6 +173,9 @@ class FRunLog {
   virtual int AskUser(const CString& text, UINT type, UINT helpId, std::function<void(int)> answered);
   // The progress display: a caption's string id and steps to begin, steps or a position after.
   virtual void ShowProgress(FProgressStep /*step*/, UINT /*captionId*/, LPARAM /*value*/) {}
+  // The active document's views told the hint (CDocument::UpdateAllViews); without windows no
+  // view is told.
+  virtual void UpdateActiveDocumentViews(LPARAM /*hint*/, CObject* /*object*/) {}
 
   // Writes out what the run still holds back (the trace spool, a pending repeat notice);
   // the owner calls it while the log can still be written.

@@ -8,14 +8,14 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "foundation/index_range.h"
+#include "geo/heading.h"
 #include "graphics/rect_drawing.h"
 #include "messages/private_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/painting.h"
 #include "replay/instrument_look.h"
-#include "ui/paint_dc.h"
-#include "map/heading.h"
 #include "replay/string_ids.h"
+#include "ui/paint_dc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "foundation/decimal.h"
 #include "geo/geo_point.h"
 #include "geo/geometry_constants.h"
-#include "map/heading.h"
+#include "geo/heading.h"
 #include "map/map_document.h"
 #include "map/measure_drawing.h"
 #include "messages/private_messages.h"

@@ -1,4 +1,4 @@
-#include "map/heading.h"
+#include "geo/heading.h"
 
 #include <cmath>
 
