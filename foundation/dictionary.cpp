@@ -81,6 +81,8 @@ FDictionary::~FDictionary() = default;
 
 CString FDictionary::GetColumnHeading(int) const { return CString(); }
 
+CString FDictionary::GetColumnSample(int) const { return CString(); }
+
 void FDictionary::BuildRecordFormats() {
   if (units_ && !units_->Populate()) {
     if (FRunLog* runLog = GetRunLog())

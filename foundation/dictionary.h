@@ -22,6 +22,8 @@ class FDictionary : public FObject {
 
   // A heading text for a numeric id; none here.
   virtual CString GetColumnHeading(int id) const;
+  // The widest expected text of a column, to size it; none here.
+  virtual CString GetColumnSample(int id) const;
   // Reloads the units (when they exist), then builds the base formats in their order.
   virtual void BuildRecordFormats();
   // The title, the count of formats, each format's line and "End of" the title.

@@ -18,7 +18,6 @@
 #include "messages/str_search.h"
 #include "messages/work_progress.h"
 #include "platform/core/text_format.h"
-#include "platform/mfc/win_app.h"
 #include "storage/datum_list.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "logbook/logbook_field_ids.h"
 #include "logbook/logbook_query_result.h"
 #include "logbook/report_cell.h"
-#include "logbook/report_paragraphs.h"
 #include "logbook/string_ids.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
@@ -133,18 +132,6 @@ FStringList FColumnDefinition::GetValueHeadingLine() const {
   CString line = owner_ ? owner_->GetGroupHeading() : CString();
   AppendValueHeadings(line);
   return FStringList::Of(line);
-}
-
-FReportHeadingParagraph* FColumnDefinition::MakeHeadingParagraph(int level) const {
-  return new FReportHeadingParagraph(GetLevelSamples(level), GetHeadingLine(level), level == 1 ? 40 : 0);
-}
-
-FReportHeadingParagraph* FColumnDefinition::MakeValueHeadingParagraph() const {
-  return new FReportHeadingParagraph(GetSampleTexts(), GetValueHeadingLine(), 0);
-}
-
-FReportDataParagraph* FColumnDefinition::MakeTotalsParagraph() const {
-  return new FReportDataParagraph(GetSampleTexts(), FStringList::Of(GetRowText()), 0, FALSE);
 }
 
 CRowDefinition::CRowDefinition(FLogbookQueryResult* owner, const CString& name)

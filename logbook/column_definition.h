@@ -14,8 +14,6 @@ class FIntegerList;
 class FLogbookEntry;
 class FLogbookQueryResult;
 class FReportCell;
-class FReportDataParagraph;
-class FReportHeadingParagraph;
 
 class FColumnDefinition : public FObject {
  public:
@@ -57,9 +55,6 @@ class FColumnDefinition : public FObject {
 
   FStringList GetHeadingLine(int level) const;
   FStringList GetValueHeadingLine() const;
-  FReportHeadingParagraph* MakeHeadingParagraph(int level) const;
-  FReportHeadingParagraph* MakeValueHeadingParagraph() const;
-  FReportDataParagraph* MakeTotalsParagraph() const;
 
  protected:
   FLogbookQueryResult* owner_;  // not owned

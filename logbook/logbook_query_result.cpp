@@ -14,7 +14,6 @@
 #include "logbook/report_dictionary.h"
 #include "logbook/report_filter.h"
 #include "logbook/report_kinds.h"
-#include "logbook/report_paragraphs.h"
 #include "logbook/string_ids.h"
 #include "messages/work_progress.h"
 
@@ -127,8 +126,8 @@ FStringList FLogbookQueryResult::GetColumnValues(int field) {
   return LogbookValues(field);
 }
 
-FReportDataParagraph* FLogbookQueryResult::MakeRowsParagraph() const {
+FStringList FLogbookQueryResult::GetRowLines() const {
   FStringList lines;
   for (int k = 0; k < rows_.GetCount(); ++k) lines.Append(static_cast<CRowDefinition*>(rows_.GetAtOrNull(k))->GetRowText());
-  return new FReportDataParagraph(totals_ ? totals_->GetSampleTexts() : FStringList(), lines, 0, TRUE);
+  return lines;
 }

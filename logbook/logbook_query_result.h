@@ -17,7 +17,6 @@ class CRowDefinition;
 class FLogbook;
 class FLogbookEntry;
 class FReportCell;
-class FReportDataParagraph;
 class FWorkProgress;
 
 class FLogbookQueryResult : public FObject {
@@ -51,8 +50,8 @@ class FLogbookQueryResult : public FObject {
   // The values of a split field: the years of the period, else the logbook's distinct values.
   FStringList GetColumnValues(int field);
 
-  // The rows' lines over the totals row's column samples.
-  FReportDataParagraph* MakeRowsParagraph() const;
+  // The rows' lines, a row's name then a tab and a total per leaf and value field.
+  FStringList GetRowLines() const;
 
   const CString& GetName() const { return name_; }
   int GetGroupField() const { return groupField_; }

@@ -19,6 +19,20 @@ constexpr int kPeriodIndent = 12;
 
 CString PeriodDateText(const FDate& date) { return date.FormatDayMonthYear('/'); }
 
+// The headings of a level's column groups (level 1 set off above the rest), the value fields'
+// headings, and the totals row, each over the totals row's column samples.
+FReportHeadingParagraph* MakeHeadingParagraph(const CReportHeadings& totals, int level) {
+  return new FReportHeadingParagraph(totals.GetLevelSamples(level), totals.GetHeadingLine(level), level == 1 ? 40 : 0);
+}
+
+FReportHeadingParagraph* MakeValueHeadingParagraph(const CReportHeadings& totals) {
+  return new FReportHeadingParagraph(totals.GetSampleTexts(), totals.GetValueHeadingLine(), 0);
+}
+
+FReportDataParagraph* MakeTotalsParagraph(const CReportHeadings& totals) {
+  return new FReportDataParagraph(totals.GetSampleTexts(), FStringList::Of(totals.GetRowText()), 0, FALSE);
+}
+
 }  // namespace
 
 FLogbookReport::FLogbookReport(FLogbookQueryResult* query)
@@ -28,15 +42,15 @@ FLogbookReport::FLogbookReport(FLogbookQueryResult* query)
   AddPeriodParagraph();
   if (!totals) return;
   for (int level = 1; level <= query_->GetSplitFieldList().GetCount(); ++level) {
-    FReportHeadingParagraph* heading = totals->MakeHeadingParagraph(level);
+    FReportHeadingParagraph* heading = MakeHeadingParagraph(*totals, level);
     levelHeadings_.Add(heading);
     AddParagraph(heading);
   }
-  valueHeadings_ = totals->MakeValueHeadingParagraph();
+  valueHeadings_ = MakeValueHeadingParagraph(*totals);
   AddParagraph(valueHeadings_);
-  rows_ = query_->MakeRowsParagraph();
+  rows_ = new FReportDataParagraph(totals->GetSampleTexts(), query_->GetRowLines(), 0, TRUE);
   AddParagraph(rows_);
-  totals_ = totals->MakeTotalsParagraph();
+  totals_ = MakeTotalsParagraph(*totals);
   AddParagraph(totals_);
 }
 

@@ -1,7 +1,7 @@
 #include "logbook/report_dictionary.h"
 
+#include "foundation/dictionary.h"
 #include "messages/run_tables.h"
-#include "shell/skorvelan_dictionary.h"
 
 namespace {
 
@@ -18,6 +18,6 @@ CString GetReportFieldHeading(int field) {
 }
 
 CString GetReportFieldSample(int field) {
-  const auto* dictionary = dynamic_cast<const FSkorvelanDictionary*>(ApplicationDictionary());
+  const FDictionary* dictionary = ApplicationDictionary();
   return dictionary ? dictionary->GetColumnSample(field) : CString();
 }

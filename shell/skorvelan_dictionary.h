@@ -16,7 +16,7 @@ class FSkorvelanDictionary : public FDictionary {
   // Empty for a column id the report does not know.
   CString GetColumnHeading(int id) const override;
   // The widest expected text of the column followed by "gg".
-  CString GetColumnSample(int id) const;
+  CString GetColumnSample(int id) const override;
   // The larger of the sample's width and that of the heading followed by "gg", in the context's
   // font; 0 without a context.
   int GetColumnWidth(CDC* dc, int id) const;
