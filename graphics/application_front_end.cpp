@@ -1,4 +1,4 @@
-// The application's boxes and progress steps, through its windows.
+// The application's boxes, progress steps and posted hints, through its windows.
 #include "graphics/application.h"
 
 #include <utility>
@@ -41,4 +41,8 @@ void FApplication::ShowProgress(FProgressStep step, UINT captionId, LPARAM value
       main->PostMessage(WM_PROGRESS_END, 0, 0);
       break;
   }
+}
+
+void FApplication::PostHint(LPARAM hint, LPARAM object) {
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), object);
 }

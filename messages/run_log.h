@@ -142,6 +142,8 @@ class FRunLog {
     return AskUser(text, type, helpId, std::move(answered));
   }
   void SignalProgress(FProgressStep step, UINT captionId, LPARAM value) { ShowProgress(step, captionId, value); }
+  // An update hint for the views (messages/main_window_hint.h), through the hook below.
+  void SignalHint(LPARAM hint, LPARAM object) { PostHint(hint, object); }
 
   FTrace* GetTrace() const { return Trace.get(); }
   DWORD GetMainThreadId() const { return MainThreadId; }
@@ -170,6 +172,8 @@ class FRunLog {
   virtual int AskUser(const CString& text, UINT type, UINT helpId, std::function<void(int)> answered);
   // The progress display: a caption's string id and steps to begin, steps or a position after.
   virtual void ShowProgress(FProgressStep /*step*/, UINT /*captionId*/, LPARAM /*value*/) {}
+  // An update hint and its object, posted to the views (from any thread).
+  virtual void PostHint(LPARAM /*hint*/, LPARAM /*object*/) {}
 
   // Writes out what the run still holds back (the trace spool, a pending repeat notice);
   // the owner calls it while the log can still be written.
