@@ -15,6 +15,7 @@
 #include "airspace/import_indexes.h"
 #include "airspace/merge_indexes.h"
 #include "airspace/string_ids.h"
+#include "flight/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "foundation/import_status.h"
 #include "foundation/reporting.h"

@@ -13,6 +13,7 @@
 #include "charts/string_ids.h"
 #include "drawing/drawing_entity.h"
 #include "drawing/layer_file.h"
+#include "flight/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "flight/string_ids.h"
 #include "foundation/block_buffer.h"

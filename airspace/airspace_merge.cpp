@@ -11,6 +11,7 @@
 #include "airspace/string_ids.h"
 #include "charts/chart_manager.h"
 #include "drawing/drawing_entity.h"
+#include "flight/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "foundation/file_definitions.h"
 #include "foundation/import_status.h"

@@ -189,7 +189,7 @@ TEST_F(FlightAnalysisTest, RangesGainTaskDistanceTowardTheirLegsPoint) {
   performance->SetAchievingFixes({1, 3});
   ASSERT_TRUE(flight.GetPerformanceList()->AddAndRelease(performance));
   const FFlightRange range(1, 2, &flight);
-  EXPECT_EQ(range.GetTaskDistanceGained(), 0);  // no current task
+  EXPECT_EQ(range.GetTaskDistanceGained(GetCurrentTask()), 0);  // no current task
 
   document_.task = std::make_unique<FTask>(0, 1);
   const FGeoPoint turn(52, -0.9);
@@ -197,10 +197,10 @@ TEST_F(FlightAnalysisTest, RangesGainTaskDistanceTowardTheirLegsPoint) {
   ASSERT_TRUE(document_.task->AppendPoint(turn));
   EXPECT_FALSE(document_.task->AppendPoint(FGeoPoint()));
   const double gained = FGeoPoint(52, -1).DistanceTo(turn) - FGeoPoint(52, -0.99).DistanceTo(turn);
-  EXPECT_NEAR(range.GetTaskDistanceGained(), gained, 1e-6);
-  EXPECT_NEAR(range.GetTaskSpeed(), gained / 10, 1e-6);
+  EXPECT_NEAR(range.GetTaskDistanceGained(GetCurrentTask()), gained, 1e-6);
+  EXPECT_NEAR(range.GetTaskSpeed(GetCurrentTask()), gained / 10, 1e-6);
   EXPECT_EQ(FFlightRange(1, 3, &flight).GetLegIndex(), 1);
-  EXPECT_EQ(FFlightRange(1, 1, &flight).GetTaskDistanceGained(), 0);  // leg 0
+  EXPECT_EQ(FFlightRange(1, 1, &flight).GetTaskDistanceGained(GetCurrentTask()), 0);  // leg 0
 }
 
 TEST_F(FlightAnalysisTest, CopyingNeedsExactlyOneThermalAnalysis) {

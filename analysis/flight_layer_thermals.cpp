@@ -3,6 +3,7 @@
 #include "analysis/thermal_analysis.h"
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
+#include "flight/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"

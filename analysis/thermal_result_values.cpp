@@ -78,7 +78,7 @@ double FThermalResult::GetMeasure() const {
   if (!analysis_->HasWind()) return 0;
   const FFlightRange range(range_.GetLow(), range_.GetHigh(), flight_);
   const FTask* task = GetCurrentTask();
-  const FVector ground(range.GetTaskDistanceGained(), task ? task->GetLegDirection(GetTaskLeg()) : 0);
+  const FVector ground(range.GetTaskDistanceGained(task), task ? task->GetLegDirection(GetTaskLeg()) : 0);
   const FVector drift = analysis_->GetWind().Scaled(range.GetSeconds());
   return ground.Plus(drift).GetMagnitude();
 }
@@ -95,9 +95,9 @@ FDecimal* FThermalResult::MakeValue(int code) const {
   if (kind_ == kResultGlide) {
     switch (code) {
       case kResultColumnDistance:
-        return ResultValue(IsOnTask() ? range.GetTaskDistanceGained() : range.GetStraightDistance());
+        return ResultValue(IsOnTask() ? range.GetTaskDistanceGained(GetCurrentTask()) : range.GetStraightDistance());
       case kResultColumnSpeed:
-        return IsOnTask() ? ResultValue(range.GetTaskSpeed()) : ResultUndefined();
+        return IsOnTask() ? ResultValue(range.GetTaskSpeed(GetCurrentTask())) : ResultUndefined();
       case kResultColumnAirDistance:
         return ResultMeasure(GetMeasure());
       case kResultColumnAirSpeed:

@@ -76,7 +76,7 @@ void FSkorvelanDoc::OpenFlight(const CString& path, BOOL add) {
     ReportMemory("FliDoc:OpnFli:E001", CString());
     return;
   }
-  if (!flight->LoadForDocument(BoxReportSink(), StatusBarProgress())) {
+  if (!flight->LoadForDocument(this, BoxReportSink(), StatusBarProgress())) {
     delete flight;
     WriteLogLine(StrLoad(kIdsFlightOpenFailed));
     if (flights_->IsEmpty()) CloseContents(nullptr);
@@ -224,7 +224,7 @@ int FSkorvelanDoc::TakeImportedFlight(CFlight* flight, int mode) {
   if (mode != kImportAdd) CloseContents(reinterpret_cast<CObject*>(1), FALSE);
   if (mode != kImportAdd || flights_->IsEmpty()) SetTitleText(importer_->GetSourceFileName());
   importer_->PostProcess();
-  if (!flight->PrepareForDocument(1, BoxReportSink(), StatusBarProgress())) return kImportOutsideChart;
+  if (!flight->PrepareForDocument(this, 1, BoxReportSink(), StatusBarProgress())) return kImportOutsideChart;
   return rc;
 }
 

@@ -28,6 +28,7 @@ class CFlight;
 class CReplayControl;
 class FAirspace;
 class FChart;
+class FChartedFlight;
 class FChartManager;
 class FChartProfileMap;
 class FFlightChartManager;
@@ -36,6 +37,7 @@ class FFlightList;
 class FGeoPoint;
 class FGridPoint;
 class FProcessManager;
+class FProjection;
 class FTask;
 class FThermalResult;
 class FTime;
@@ -98,6 +100,12 @@ class FSkorvelanDoc : public ROroDocument, public FTaskHolder, public FChartGrid
   // The current task's named points that the chart waypoints lack join their temporary
   // waypoints; nothing without chart waypoints.
   void AddTaskTemporaries() override;
+  // The current chart as a flight is fitted to it (app/document_flight_chart.cpp).
+  BOOL HasCurrentChart() const override { return GetCurrentChart() != nullptr; }
+  CString GetCurrentChartName() const override;
+  const FProjection* GetCurrentChartProjection() const override;
+  BOOL DoesCurrentChartProjectFlight(const FChartedFlight& flight) const override;
+  BOOL SelectChartForFlight(FChartedFlight& flight) override;
   // The current chart's projection; 1 without a chart.
   WORD GetProjectionId() const;
   // The display name of the chart's waypoint of that name; FALSE when the chart has none such.

@@ -5,15 +5,15 @@
 // flight file fills the same object.
 #include <memory>
 
-#include "charts/charted_flight.h"
 #include "flight/flight_analyses_slot.h"
 #include "flight/flight_handle.h"
 #include "foundation/date.h"
 #include "foundation/pointer_list.h"
 #include "foundation/time_range.h"
+#include "geo/altitude_range.h"
+#include "geo/charted_flight.h"
 #include "geo/geo_rect.h"
 #include "geo/grid_rect.h"
-#include "map/altitude_range.h"
 #include "storage/record_table.h"
 
 class CDC;
@@ -101,15 +101,15 @@ class CFlight : public FRecordTable, public FChartedFlight {
   bool IsDamaged() const { return damaged_; }
   // Reads the file, then fits the flight to the document (PrepareForDocument); 0 when either
   // fails. Its warnings and steps go into what the caller hands in.
-  int LoadForDocument(FReportSink& reports, FWorkProgress& progress);
+  int LoadForDocument(FFlightDocument* document, FReportSink& reports, FWorkProgress& progress);
   // Reads the file alone.
   int LoadFile(FReportSink& reports, FWorkProgress& progress);
   // Fits the flight to the document before it joins the flight list: the first flight chooses
   // the chart, a further one must lie in the current chart's projection (W1410 otherwise); grid
   // coordinates in the chart's projection; a declared task taken as the document's when that has
   // fewer than 2 points; the performance (a loaded one kept when the task is the document's) and
-  // thermals. 1 when fitted.
-  int PrepareForDocument(int import, FReportSink& reports, FWorkProgress& progress);
+  // thermals. 1 when fitted; 0 without a document, its flight list or its current chart.
+  int PrepareForDocument(FFlightDocument* document, int import, FReportSink& reports, FWorkProgress& progress);
   // An imported flight's take-off altitude from the ELEVATION of the document's chart waypoint
   // nearest to its take-off fix, when that waypoint gives one.
   void TakeSiteElevation(const FFlightDocument& document);
@@ -126,7 +126,7 @@ class CFlight : public FRecordTable, public FChartedFlight {
   BOOL ReadRecords(FFlightFile* file, bool& converted, FReportSink& reports, FWorkProgress& progress);
   // LoadFile, and the fitting to the document when asked, before what the opening made is
   // written back.
-  int ReadFile(bool forDocument, FReportSink& reports, FWorkProgress& progress);
+  int ReadFile(bool forDocument, FFlightDocument* document, FReportSink& reports, FWorkProgress& progress);
   // The fix blocks of a damaged file as far as they are whole (a chain cut short or broken, a
   // zero-filled tail); the file position the damage starts at, -1 for a whole chain of fixes.
   LONG ReadIntactFixes(FFlightFile* file, BOOL& chainWhole);

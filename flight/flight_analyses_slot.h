@@ -6,8 +6,8 @@
 // written and read with its file. The analyses' own types are only named here.
 #include <memory>
 
+#include "geo/altitude_range.h"
 #include "geo/grid_rect.h"
-#include "map/altitude_range.h"
 #include "platform/core/types.h"
 
 class CFlight;

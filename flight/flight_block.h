@@ -7,10 +7,10 @@
 #include "flight/fix_record.h"
 #include "flight/stored_bounds.h"
 #include "foundation/time_of_day.h"
+#include "geo/altitude_range.h"
 #include "geo/geo_rect.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_rect.h"
-#include "map/altitude_range.h"
 #include "storage/record_block.h"
 
 class CFlight;

@@ -1,4 +1,5 @@
 // The flight's track colours and its coloured identifier box.
+#include "flight/active_flight_document.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_facts.h"

@@ -2,16 +2,18 @@
 // FFlightDocument: what the flights, their layer and their analyses ask of the program's
 // document: the open flights and the current one, the chart a flight is fitted to and the task
 // it brings, the replay's time, and the windows that inspect a flight or a thermal. The
-// program's document serves it; the folders from flight/ up find it as the application's
-// active document.
+// program's document serves it; the windows, dialogs and commands of the folders from flight/ up
+// find it as the application's active document (active_flight_document.h), and hand it to the
+// model code that works for it.
 #include "platform/core/cstring.h"
 
 class CFlight;
 class CObject;
-class FFlightChartManager;
+class FChartedFlight;
 class FFlightList;
 class FGeoPoint;
 class FGridPoint;
+class FProjection;
 class FTask;
 class FThermalResult;
 class FTime;
@@ -23,8 +25,18 @@ class FFlightDocument {
   virtual FFlightList* GetFlightList() const = 0;
   // The list's current flight; null when none is open.
   virtual CFlight* GetCurrentFlight() const = 0;
-  // The chart manager, which picks the chart for a first flight; null before it is made.
-  virtual FFlightChartManager* GetChartManager() const = 0;
+  // The current chart, as a flight is fitted to it: whether there is one, its name (empty
+  // without) and its projection (null without the chart or the projection).
+  virtual BOOL HasCurrentChart() const = 0;
+  virtual CString GetCurrentChartName() const = 0;
+  virtual const FProjection* GetCurrentChartProjection() const = 0;
+  // The current chart is a flight chart whose projection covers the flight's rectangle.
+  virtual BOOL DoesCurrentChartProjectFlight(const FChartedFlight& flight) const = 0;
+  // The chart manager makes the chart that holds the flight current ("Default" when none
+  // does); 0 without the manager.
+  virtual BOOL SelectChartForFlight(FChartedFlight& flight) = 0;
+  // Null without a current task.
+  virtual FTask* GetCurrentTask() const = 0;
   // Takes the task as the current one (a null task changes nothing).
   virtual void SetCurrentTask(FTask* task, CObject* hintObject) = 0;
   // The current task's points the chart's waypoints lack, as temporary waypoints.
@@ -43,6 +55,3 @@ class FFlightDocument {
   virtual void InspectFlight(CFlight* flight, DWORD placement) = 0;
   virtual void InspectThermal(FThermalResult* result) = 0;
 };
-
-// The application's active document as the flight folders see it; none without one.
-FFlightDocument* GetFlightDocument();

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "flight/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "flight/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_fonts.h"

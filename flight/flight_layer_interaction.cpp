@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "flight/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"

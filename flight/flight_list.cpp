@@ -8,21 +8,17 @@
 #include "flight/flight_range.h"
 #include "flight/track_selection.h"
 #include "foundation/colour.h"
+#include "foundation/colour_pair_lists.h"
 #include "foundation/string_list.h"
 #include "foundation/string_option.h"
-#include "map/colour_pair_lists.h"
-#include "messages/private_messages.h"
+#include "messages/main_window_hint.h"
 #include "messages/update_hints.h"
-#include "platform/mfc/win_app.h"
-#include "platform/mfc/wnd.h"
 
 namespace {
 
 constexpr LONG kUndefinedSeconds = static_cast<LONG>(0x80000000u);
 
-void PostCurrentFlightChanged() {
-  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintFlightsChanged, 0);
-}
+void PostCurrentFlightChanged() { PostMainWindowHint(kHintFlightsChanged); }
 
 }  // namespace
 

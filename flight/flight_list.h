@@ -11,7 +11,7 @@
 #include "flight/flight_fix.h"
 #include "foundation/time_range.h"
 #include "foundation/pointer_list.h"
-#include "map/altitude_range.h"
+#include "geo/altitude_range.h"
 
 class CFlight;
 class FReportSink;

@@ -3,8 +3,6 @@
 #include <memory>
 #include <new>
 
-#include "charts/flight_chart.h"
-#include "charts/flight_chart_manager.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
@@ -13,11 +11,9 @@
 #include "foundation/decimal.h"
 #include "geo/geo_point.h"
 #include "geo/projection.h"
-#include "map/map_document.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/report_sink.h"
 #include "messages/str_edit.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 
@@ -78,26 +74,22 @@ CString CFlight::FindTakeOffSiteName(const FFlightDocument& document) {
   return StrTrimmed(name);
 }
 
-int CFlight::PrepareForDocument(int import, FReportSink& reports, FWorkProgress& progress) {
-  FFlightDocument* document = GetFlightDocument();
-  const ROroDocument* map = GetActiveMapDocument();
+int CFlight::PrepareForDocument(FFlightDocument* document, int import, FReportSink& reports,
+                                FWorkProgress& progress) {
   FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  if (!flights || !map || !map->GetCurrentChart() || !GetSummary()) return 0;
+  if (!flights || !document->HasCurrentChart() || !GetSummary()) return 0;
   if (flights->IsNotEmpty()) {
-    const auto* chart = dynamic_cast<const FFlightChart*>(map->GetCurrentChart());
-    if (!chart || !chart->DoesProjectFlight(this)) {
-      reports.Warn(kIdsFlightOutsideChart, {GetFileName(), map->GetCurrentChart()->GetName()});
+    if (!document->DoesCurrentChartProjectFlight(*this)) {
+      reports.Warn(kIdsFlightOutsideChart, {GetFileName(), document->GetCurrentChartName()});
       return 0;
     }
-  } else {
-    FFlightChartManager* manager = document->GetChartManager();
-    if (!manager || !manager->SelectChartForFlight(this)) return 0;
+  } else if (!document->SelectChartForFlight(*this)) {
+    return 0;
   }
   // The selection may have replaced the chart.
-  const FChart* chart = map->GetCurrentChart();
-  const FProjection* projection = chart ? chart->GetProjection() : nullptr;
+  const FProjection* projection = document->GetCurrentChartProjection();
   if (!projection) return 0;
-  if (projectionId_ == chart->GetProjectionId() && (flightFlags_ & kFlightGridValid))
+  if (projectionId_ == projection->GetId() && (flightFlags_ & kFlightGridValid))
     ComputeBounds();
   else {
     Reproject(*projection, progress);
@@ -105,7 +97,7 @@ int CFlight::PrepareForDocument(int import, FReportSink& reports, FWorkProgress&
     if (task_) task_->RefreshWaypoints();
   }
 
-  FTask* current = GetCurrentTask();
+  FTask* current = document->GetCurrentTask();
   if (!current) return 0;
   const bool declared = task_ && task_->GetPointCount() > 0;
   if (import && declared && LacksZones(*task_)) task_->BuildZones();

@@ -4,6 +4,7 @@
 
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
+#include "flight/active_flight_document.h"
 #include "flight/flight_list.h"
 #include "flight/flight_preparation_test_support.h"
 #include "flight/test_flights.h"
@@ -18,11 +19,11 @@ namespace {
 
 TEST_F(FlightPreparationTest, TheFirstFlightChoosesTheChartAndAFurtherOneMustLieInIt) {
   auto far = Flight("far.igc", -30, 150, -29, 151);
-  EXPECT_TRUE(far->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  EXPECT_TRUE(far->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(Chart(), "Default");
 
   auto wales = Flight("wales.igc", 52, -4, 52.5, -3.5);
-  ASSERT_TRUE(wales->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(wales->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(Chart(), "Wales");
   EXPECT_EQ(wales->GetProjectionId(), 3);
   EXPECT_TRUE(wales->GetFlightFlags() & kFlightGridValid);
@@ -32,7 +33,7 @@ TEST_F(FlightPreparationTest, TheFirstFlightChoosesTheChartAndAFurtherOneMustLie
   document.GetFlightList()->AddFlight(wales.release());
 
   platform::testing::ForgetShownMessageBoxes();
-  EXPECT_FALSE(far->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  EXPECT_FALSE(far->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(BoxText(0), "W1410  Warning - flight 'far.igc' cannot be loaded\nCoordinates are outside the projection of chart 'Wales'");
   EXPECT_EQ(Chart(), "Wales");
   EXPECT_EQ(document.GetFlightList()->GetFlightAt(1), nullptr);
@@ -52,7 +53,7 @@ TEST_F(FlightPreparationTest, GridPointsAreRewrittenUnlessMadeInTheChartsProject
     flight->SetProjectionId(c.projection);
     flight->SetFlightFlags(c.flags);
     flight->ClearModified();
-    ASSERT_TRUE(flight->PrepareForDocument(0, BoxReportSink(), StatusBarProgress())) << c.projection << " " << c.flags;
+    ASSERT_TRUE(flight->PrepareForDocument(&document, 0, BoxReportSink(), StatusBarProgress())) << c.projection << " " << c.flags;
     EXPECT_EQ(FirstGridPoint(*flight).GetX() != kMarker.GetX(), c.rewritten) << c.projection << " " << c.flags;
     EXPECT_EQ((flight->GetModifiedFlags() & kModifiedProjection) != 0, c.rewritten);
     EXPECT_EQ(flight->GetProjectionId(), 3);
@@ -69,11 +70,11 @@ TEST_F(FlightPreparationTest, ADeclaredTaskBecomesTheDocumentsOnlyWhileThatHasFe
   // A flight without a declared task (a loaded one always has an empty task) leaves it alone.
   auto undeclared = Flight("undeclared.igc", 52, -4, 52.5, -3.5);
   ASSERT_TRUE(undeclared->ReplaceTask());
-  ASSERT_TRUE(undeclared->PrepareForDocument(0, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(undeclared->PrepareForDocument(&document, 0, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(document.GetCurrentTask(), own);
   EXPECT_EQ(own->GetPointCount(), 1);
 
-  ASSERT_TRUE(flight->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(flight->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   FTask* adopted = document.GetCurrentTask();
   EXPECT_NE(adopted, flight->GetTask());  // a copy
   EXPECT_EQ(adopted->GetName(), "Brecon triangle");
@@ -83,7 +84,7 @@ TEST_F(FlightPreparationTest, ADeclaredTaskBecomesTheDocumentsOnlyWhileThatHasFe
   auto other = Flight("other.igc", 52, -4, 52.5, -3.5);
   ASSERT_TRUE(other->ReplaceTask());
   other->GetTask()->AppendPoint(FGeoPoint(52.1, -3.7));
-  ASSERT_TRUE(other->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(other->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(document.GetCurrentTask(), adopted);
   EXPECT_EQ(adopted->GetPointCount(), 3);
 }
@@ -95,7 +96,7 @@ TEST_F(FlightPreparationTest, AnImportedDeclarationIsAdoptedWithDefaultZonesOnIt
   const std::vector<FGeoPoint> points = {FGeoPoint(52.0, -3.8), FGeoPoint(52.4, -3.8), FGeoPoint(52.2, -3.6),
                                          FGeoPoint(52.0, -3.8)};
   for (const FGeoPoint& point : points) ASSERT_TRUE(flight->GetTask()->AppendPoint(point));
-  ASSERT_TRUE(flight->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(flight->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   ASSERT_EQ(Chart(), "Wales");
   const FProjection* projection = app.FindProjection(3);
   const FTask* declared = flight->GetTask();
@@ -119,21 +120,21 @@ TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   ASSERT_TRUE(flight->SaveAs(programFolder.File("Day1.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight loaded;
   loaded.SetPathName(programFolder.File("Day1.fli").c_str());
-  ASSERT_TRUE(loaded.LoadForDocument(BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(loaded.LoadForDocument(&document, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(Chart(), "Wales");
   EXPECT_EQ(loaded.GetProjectionId(), 3);
 
-  // Neither a further flight outside the chart nor a document without a flight list loads.
+  // Neither a further flight outside the chart nor one without a document loads.
   document.GetFlightList()->AddFlight(Flight("first.igc", 52, -4, 52.1, -3.9).release());
   auto far = Flight(programFolder.File("Far.IGC").c_str(), -30, 150, -29, 151);
   ASSERT_TRUE(far->SaveAs(programFolder.File("Far.IGC").c_str(), GetCurrentTask(), BoxReportSink()));
   CFlight refused;
   refused.SetPathName(programFolder.File("Far.fli").c_str());
-  EXPECT_FALSE(refused.LoadForDocument(BoxReportSink(), StatusBarProgress()));
+  EXPECT_FALSE(refused.LoadForDocument(&document, BoxReportSink(), StatusBarProgress()));
   app.SetDefaultDocument(nullptr);
   CFlight alone;
   alone.SetPathName(programFolder.File("Day1.fli").c_str());
-  EXPECT_FALSE(alone.LoadForDocument(BoxReportSink(), StatusBarProgress()));
+  EXPECT_FALSE(alone.LoadForDocument(GetFlightDocument(), BoxReportSink(), StatusBarProgress()));
   EXPECT_TRUE(alone.LoadFile(BoxReportSink(), StatusBarProgress()));
 }
 

@@ -97,7 +97,7 @@ TEST_F(FlightTest, RangesMeasureFromTheirFirstToTheirLastFix) {
   EXPECT_EQ(range.GetEndFix().GetAltitude(0), 400);
   EXPECT_EQ(range.GetDistance(), 0);  // every fix at one place
   EXPECT_EQ(range.GetAverageSpeed(), 0);
-  EXPECT_EQ(range.GetTaskDistanceGained(), 0);  // no document, no task
+  EXPECT_EQ(range.GetTaskDistanceGained(nullptr), 0);  // no task
 
   // A last fix beyond the flight: the defined time 0, as the record of such ranges has it.
   const FFlightRange unreachable(2, 50, &flight);

@@ -10,6 +10,7 @@
 class CFlight;
 class FFixCursor;
 class FFlightFix;
+class FTask;
 
 class FFlightRange : public FIndexRange {
  public:
@@ -67,9 +68,9 @@ class FFlightRange : public FIndexRange {
   FTime GetMidTime() const;
   FTimeRange GetTimeRange() const;
   // Task distance achieved at the last fix less that at the first, toward the task point of
-  // the range's leg; 0 without a current task or leg.
-  double GetTaskDistanceGained() const;
-  double GetTaskSpeed() const;
+  // the range's leg of the task (the document's current one); 0 without a task or leg.
+  double GetTaskDistanceGained(const FTask* task) const;
+  double GetTaskSpeed(const FTask* task) const;
 
  private:
   // A cursor on the fix; unpositioned for an empty range or one without a flight.

@@ -3,7 +3,6 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_range.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 FFixCursor FFlightRange::CursorAt(DWORD number) const {
@@ -146,8 +145,7 @@ FTime FFlightRange::GetMidTime() const { return CursorAt((GetLow() + GetHigh()) 
 
 FTimeRange FFlightRange::GetTimeRange() const { return FTimeRange(GetStartTime(), GetEndTime()); }
 
-double FFlightRange::GetTaskDistanceGained() const {
-  const FTask* task = GetCurrentTask();
+double FFlightRange::GetTaskDistanceGained(const FTask* task) const {
   const int leg = GetLegIndex();
   if (!task || leg <= 0) return 0;
   const FGeoPoint start = GetStartGeoPoint();
@@ -156,7 +154,7 @@ double FFlightRange::GetTaskDistanceGained() const {
   return task->GetDistanceAchieved(end, leg) - task->GetDistanceAchieved(start, leg);
 }
 
-double FFlightRange::GetTaskSpeed() const {
+double FFlightRange::GetTaskSpeed(const FTask* task) const {
   const int seconds = GetSeconds();
-  return seconds == 0 ? 0 : GetTaskDistanceGained() / seconds;
+  return seconds == 0 ? 0 : GetTaskDistanceGained(task) / seconds;
 }

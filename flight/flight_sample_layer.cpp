@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "flight/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"
 #include "flight/flight_sample.h"

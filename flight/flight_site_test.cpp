@@ -43,16 +43,16 @@ class FlightSites : public FlightPreparationTest {
 TEST_F(FlightSites, AnImportTakesTheElevationOfTheNearestSiteAsItsTakeOffAltitude) {
   UseSites({{52.01, -4.0, "Site", "250.5"}, {52.4, -3.6, "Bare", ""}, {53.5, -2.0, "Far", "900"}});
   auto imported = Flight("wales.igc", 52, -4, 52.5, -3.5);  // take-off at 500 m recorded
-  ASSERT_TRUE(imported->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(imported->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   EXPECT_DOUBLE_EQ(imported->GetAltitudeOffset(), 250.5 - 500);
   EXPECT_TRUE(imported->GetModifiedFlags() & 4);
 
   // A loaded flight keeps the offset of its file; a site without an elevation changes nothing.
   auto loaded = Flight("loaded.igc", 52, -4, 52.5, -3.5);
-  ASSERT_TRUE(loaded->PrepareForDocument(0, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(loaded->PrepareForDocument(&document, 0, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(loaded->GetAltitudeOffset(), 0);
   auto bare = Flight("bare.igc", 52.4, -3.6, 52.5, -3.5);
-  ASSERT_TRUE(bare->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(bare->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   EXPECT_EQ(bare->GetAltitudeOffset(), 0);
 }
 
@@ -64,7 +64,7 @@ TEST_F(FlightSites, OnlyASiteWithinTwoKilometresOfTheTakeOffGivesItsElevation) {
   };
   for (const Case& c : {Case{52.0, -4.0, 300 - 500}, Case{52.3, -3.6, 0}}) {
     auto imported = Flight("wales.igc", c.latitude, c.longitude, 52.5, -3.5);  // take-off at 500 m recorded
-    ASSERT_TRUE(imported->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+    ASSERT_TRUE(imported->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
     EXPECT_DOUBLE_EQ(imported->GetAltitudeOffset(), c.offset) << c.latitude;
   }
 }
@@ -78,7 +78,7 @@ TEST_F(FlightSites, AnAdoptedTasksTurnPointsMissingFromTheChartBecomeTemporaryWa
   flight->GetTask()->AppendWaypoint(FWaypoint(FGeoPoint(52.4, -3.8), "Turn Hill", "TRN"));
   flight->GetTask()->AppendPoint(FGeoPoint(52.2, -3.8));
   flight->GetTask()->AppendWaypoint(site);
-  ASSERT_TRUE(flight->PrepareForDocument(1, BoxReportSink(), StatusBarProgress()));
+  ASSERT_TRUE(flight->PrepareForDocument(&document, 1, BoxReportSink(), StatusBarProgress()));
   const FWaypointList& temporary = document.GetChartWaypoints()->GetTemporaryWaypoints();
   ASSERT_EQ(temporary.GetCount(), 1);
   EXPECT_EQ(temporary.GetWaypointAt(0)->GetName(), "Turn Hill");

@@ -103,11 +103,15 @@ BOOL CFlight::WriteWholeFile(const CString& target, const FTask* task) {
   return 0;
 }
 
-int CFlight::LoadFile(FReportSink& reports, FWorkProgress& progress) { return ReadFile(false, reports, progress); }
+int CFlight::LoadFile(FReportSink& reports, FWorkProgress& progress) {
+  return ReadFile(false, nullptr, reports, progress);
+}
 
-int CFlight::LoadForDocument(FReportSink& reports, FWorkProgress& progress) { return ReadFile(true, reports, progress); }
+int CFlight::LoadForDocument(FFlightDocument* document, FReportSink& reports, FWorkProgress& progress) {
+  return ReadFile(true, document, reports, progress);
+}
 
-int CFlight::ReadFile(bool forDocument, FReportSink& reports, FWorkProgress& progress) {
+int CFlight::ReadFile(bool forDocument, FFlightDocument* document, FReportSink& reports, FWorkProgress& progress) {
   BOOL loaded = 0;
   bool keep = false;
   {
@@ -123,7 +127,7 @@ int CFlight::ReadFile(bool forDocument, FReportSink& reports, FWorkProgress& pro
     bool converted = false;
     loaded = ReadAuditTrail(&file) && ReadRecords(&file, converted, reports, progress);
     const bool hadTrackAnalysis = GetTrackAnalysis() != nullptr;
-    loaded = loaded && (!forDocument || PrepareForDocument(0, reports, progress));
+    loaded = loaded && (!forDocument || PrepareForDocument(document, 0, reports, progress));
     const bool analysed = loaded && !hadTrackAnalysis && GetTrackAnalysis();
     // What the opening made (the coordinates of an older file, an analysis it lacked) is kept in
     // the file, so the next open need not redo it; a file that cannot be replaced keeps it only

@@ -1,14 +1,7 @@
 #include "flight/track_selection.h"
 
-#include "messages/private_messages.h"
+#include "messages/main_window_hint.h"
 #include "messages/update_hints.h"
-#include "platform/mfc/win_app.h"
-#include "platform/mfc/wnd.h"
-
-namespace {
-
-
-}  // namespace
 
 void FTrackSelection::Select(DWORD recordNumber) {
   if (recordNumber == 0) {
@@ -21,5 +14,5 @@ void FTrackSelection::Select(DWORD recordNumber) {
 
 void FTrackSelection::Unselect() {
   PopTail();
-  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintTrackSelection, 0);
+  PostMainWindowHint(kHintTrackSelection);
 }

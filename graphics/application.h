@@ -92,11 +92,12 @@ class FApplication : public CWinApp, public FRunLog, public FRunTables {
   bool AskToGoOnTracing() override;
   void AbandonOperation() override;
   void EndProgressDisplay() override;
-  // Boxes and progress steps through the windows (graphics/application_front_end.cpp).
+  // Boxes, progress steps and hints through the windows (graphics/application_front_end.cpp).
   int AskUser(const CString& text, UINT type, UINT helpId, std::function<void(int)> answered) override;
   void ShowProgress(FProgressStep step, UINT captionId, LPARAM value) override;
   // The active document's views, told an update hint.
   void UpdateActiveDocumentViews(LPARAM hint, CObject* object) override;
+  void PostHint(LPARAM hint, LPARAM object) override;
 
  private:
   std::unique_ptr<FControlVector> ControlVector;

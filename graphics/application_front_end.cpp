@@ -47,3 +47,7 @@ void FApplication::ShowProgress(FProgressStep step, UINT captionId, LPARAM value
 void FApplication::UpdateActiveDocumentViews(LPARAM hint, CObject* object) {
   if (CDocument* document = GetActiveDocument()) document->UpdateAllViews(nullptr, hint, object);
 }
+
+void FApplication::PostHint(LPARAM hint, LPARAM object) {
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, static_cast<WPARAM>(hint), object);
+}

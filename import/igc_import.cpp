@@ -5,6 +5,7 @@
 
 #include "charts/flight_chart.h"
 #include "charts/flight_chart_manager.h"
+#include "flight/active_flight_document.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_fix.h"

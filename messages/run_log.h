@@ -145,6 +145,8 @@ class FRunLog {
   void SignalProgress(FProgressStep step, UINT captionId, LPARAM value) { ShowProgress(step, captionId, value); }
   // An update hint to the active document's views (messages/active_views.h).
   void HintActiveViews(LPARAM hint, CObject* object) { UpdateActiveDocumentViews(hint, object); }
+  // An update hint for the views (messages/main_window_hint.h), through the hook below.
+  void SignalHint(LPARAM hint, LPARAM object) { PostHint(hint, object); }
 
   FTrace* GetTrace() const { return Trace.get(); }
   DWORD GetMainThreadId() const { return MainThreadId; }
@@ -176,6 +178,8 @@ class FRunLog {
   // The active document's views told the hint (CDocument::UpdateAllViews); without windows no
   // view is told.
   virtual void UpdateActiveDocumentViews(LPARAM /*hint*/, CObject* /*object*/) {}
+  // An update hint and its object, posted to the views (from any thread).
+  virtual void PostHint(LPARAM /*hint*/, LPARAM /*object*/) {}
 
   // Writes out what the run still holds back (the trace spool, a pending repeat notice);
   // the owner calls it while the log can still be written.

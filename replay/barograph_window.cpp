@@ -5,6 +5,7 @@
 
 #include "analysis/engine_noise.h"
 #include "analysis/thermal_result.h"
+#include "flight/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"

@@ -1,5 +1,6 @@
-#include "flight/flight_document.h"
+#include "flight/active_flight_document.h"
 
+#include "flight/flight_document.h"
 #include "graphics/active_document.h"
 
 FFlightDocument* GetFlightDocument() {

@@ -1,7 +1,7 @@
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 
 #include "foundation/colour.h"
-#include "map/string_ids.h"
+#include "foundation/string_ids.h"
 #include "messages/str_build.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "map/altitude_range.h"
+#include "geo/altitude_range.h"
 
 FAltitudeRange::FAltitudeRange(LONG a, LONG b) : FULarge(0, 0) {
   Include(a);
