@@ -1,6 +1,5 @@
 #include "waypoints/waypoint_merge.h"
 
-#include "drawing/string_ids.h"
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
 #include "foundation/dword_option.h"
@@ -12,7 +11,7 @@
 #include "geo/active_map.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
-#include "map/string_ids.h"
+#include "geo/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/outside_text.h"
@@ -27,6 +26,7 @@
 #include "messages/trace_text.h"
 #include "messages/work_progress.h"
 #include "platform/core/text_format.h"
+#include "shapes/string_ids.h"
 #include "storage/string_ids.h"
 #include "waypoints/cup_header.h"
 #include "waypoints/string_ids.h"

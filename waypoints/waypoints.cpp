@@ -11,7 +11,7 @@
 #include "geo/active_map.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
-#include "map/string_ids.h"
+#include "geo/string_ids.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
 #include "messages/str_build.h"
