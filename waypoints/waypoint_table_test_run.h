@@ -1,17 +1,35 @@
 #pragma once
 // The waypoint table's tests without windows: the run's log and tables (FTestRun) with the
-// file-type table, the program's projections, and a shown map whose chart "Club" uses a chosen
-// projection, installed as the active map while the test runs.
+// file-type table and the library's record formats, the program's projections, and a shown map
+// whose chart "Club" uses a chosen projection, installed as the active map while the test runs.
+// A record at a position and a new waypoint file serve the windowed tests too.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/dictionary.h"
 #include "foundation/file_definitions.h"
 #include "geo/active_map.h"
 #include "geo/program_projections.h"
 #include "geo/projection.h"
 #include "messages/test_run.h"
 #include "platform/testing/program_folder.h"
+#include "waypoints/waypoint_record.h"
+#include "waypoints/waypoints.h"
+
+// A record at the position, its grid point from the shown map's chart.
+inline CWaypointRecord RecordAt(const char* name, const char* label, double latitude, double longitude) {
+  return CWaypointRecord(FWaypoint(FGeoPoint(latitude, longitude), name, label));
+}
+
+// A new empty waypoint file at the path.
+inline std::unique_ptr<FWaypoints> NewWaypointFile(const std::string& path) {
+  auto table = std::make_unique<FWaypoints>(path.c_str());
+  EXPECT_TRUE(table->CreateFile());
+  return table;
+}
 
 // A chart of a projection; the map has no views.
 class FTestChartMap final : public FActiveMap {
@@ -49,12 +67,20 @@ class WaypointTableRun : public platform::testing::ProgramFolderTest {
  protected:
   void SetUp() override {
     run.SetFileDefinitions(std::make_unique<FFileDefinitions>());
+    run.SetDictionary(std::make_unique<FDictionary>());
     ASSERT_TRUE(projections.Build(programFolder.Path().c_str()));
     projections.InstallAsProgramList();
     before = GetActiveMap();
     InstallActiveMap(&map);
   }
   void TearDown() override { InstallActiveMap(before); }
+
+  static CWaypointRecord Record(const char* name, const char* label, double latitude, double longitude) {
+    return RecordAt(name, label, latitude, longitude);
+  }
+  std::unique_ptr<FWaypoints> NewTable(const std::string& name = "club.wpt") {
+    return NewWaypointFile(programFolder.File(name));
+  }
 
   // The texts of the boxes shown since the last call.
   std::vector<std::string> TakeBoxes() {

@@ -13,6 +13,7 @@
 #include "charts/chart_test_support.h"
 #include "shell/skorvelan_dictionary.h"
 #include "waypoints/waypoint_record.h"
+#include "waypoints/waypoint_table_test_run.h"
 #include "waypoints/waypoints.h"
 
 class ProjectedChart : public FChart {
@@ -37,16 +38,11 @@ class WaypointTableTest : public ChartTest {
     document.SetCurrentChart(chart.get());
   }
 
-  // A record at the position, its grid point from the chart's projection.
   static CWaypointRecord Record(const char* name, const char* label, double latitude, double longitude) {
-    return CWaypointRecord(FWaypoint(FGeoPoint(latitude, longitude), name, label));
+    return RecordAt(name, label, latitude, longitude);
   }
-
-  // A new empty waypoint file at the table's path.
   std::unique_ptr<FWaypoints> NewTable(const std::string& name = "club.wpt") {
-    auto table = std::make_unique<FWaypoints>(programFolder.File(name).c_str());
-    EXPECT_TRUE(table->CreateFile());
-    return table;
+    return NewWaypointFile(programFolder.File(name));
   }
 
   static std::string ReadBytes(const std::string& path) {
