@@ -27,7 +27,7 @@
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 #include "ui/status_bar_progress.h"
-#include "waypoints/chart_waypoints.h"
+#include "waypoints_ui/chart_waypoints.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

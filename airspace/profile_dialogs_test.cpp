@@ -32,7 +32,7 @@
 #include "platform/win/dialog_template.h"
 #include "tasks/task_detail_dialog.h"
 #include "ui/ui_test_support.h"
-#include "waypoints/waypoint_detail_dialog.h"
+#include "waypoints_ui/waypoint_detail_dialog.h"
 
 namespace profile_dialogs_test {
 

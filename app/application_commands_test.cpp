@@ -16,7 +16,7 @@
 #include "platform/win/dialog_template.h"
 #include "shell/tool_manager.h"
 #include "tasks/task_browse_dialog.h"
-#include "waypoints/waypoint_record_dialog.h"
+#include "waypoints_ui/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"
 
 namespace {

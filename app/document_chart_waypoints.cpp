@@ -6,8 +6,8 @@
 #include "charts/flight_chart_manager.h"
 #include "map/waypoint.h"
 #include "tasks/task.h"
-#include "waypoints/chart_waypoints.h"
-#include "waypoints/waypoint_browser.h"
+#include "waypoints_ui/chart_waypoints.h"
+#include "waypoints_ui/waypoint_browser.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

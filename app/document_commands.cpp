@@ -52,9 +52,9 @@
 #include "tasks/waypoint_task_store.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
-#include "waypoints/chart_waypoints.h"
-#include "waypoints/waypoint_browser.h"
-#include "waypoints/waypoint_collect_dialog.h"
+#include "waypoints_ui/chart_waypoints.h"
+#include "waypoints_ui/waypoint_browser.h"
+#include "waypoints_ui/waypoint_collect_dialog.h"
 #include "waypoints/waypoints.h"
 
 namespace {

@@ -30,8 +30,8 @@
 #include "tasks/task_store.h"
 #include "tasks/waypoint_task_store.h"
 #include "ui/prompt_test_support.h"
-#include "waypoints/chart_waypoints.h"
-#include "waypoints/waypoint_browser.h"
+#include "waypoints_ui/chart_waypoints.h"
+#include "waypoints_ui/waypoint_browser.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

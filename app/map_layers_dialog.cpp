@@ -17,7 +17,7 @@
 #include "tasks/task_detail_dialog.h"
 #include "ui/option_controls.h"
 #include "ui/window_helpers.h"
-#include "waypoints/waypoint_detail_dialog.h"
+#include "waypoints_ui/waypoint_detail_dialog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "flight/flight_layer.h"
 #include "shell/user_layer.h"
 #include "tasks/task_layer.h"
-#include "waypoints/waypoint_layer.h"
+#include "waypoints_ui/waypoint_layer.h"
 
 void InstallMasterLayerPlaces() {
   InstallUserLayerPlace();

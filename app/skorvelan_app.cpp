@@ -50,7 +50,7 @@
 #include "ui/thermal_options_dialogs.h"
 #include "ui/units_select_dialog.h"
 #include "ui/window_settings.h"
-#include "waypoints/waypoint_record_dialog.h"
+#include "waypoints_ui/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"
 
 namespace {

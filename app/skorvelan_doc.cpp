@@ -48,7 +48,7 @@
 #include "ui/box_report_sink.h"
 #include "ui/path_prompts.h"
 #include "ui/status_bar_progress.h"
-#include "waypoints/chart_waypoints.h"
+#include "waypoints_ui/chart_waypoints.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/device_contexts.h"
 #include "graphics/oro_context.h"
-#include "waypoints/waypoint_layer.h"
+#include "waypoints_ui/waypoint_layer.h"
 
 namespace {
 

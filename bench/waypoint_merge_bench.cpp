@@ -11,6 +11,7 @@
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
+#include "waypoints_ui/waypoint_merge_windows.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -61,7 +62,7 @@ void Merge(benchmark::State& state, bool cup) {
     state.PauseTiming();
     auto table = std::make_unique<FWaypoints>(folder.File("club" + std::to_string(run++) + ".wpt").c_str());
     table->CreateFile();
-    FWaypointMerge merge(source.c_str(), BoxReportSink(), StatusBarProgress());
+    FWaypointMerge merge(source.c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows());
     state.ResumeTiming();
     merge.Merge(table.get(), settings);
     if (merge.GetInserted() != kLines)

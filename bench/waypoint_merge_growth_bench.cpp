@@ -14,6 +14,7 @@
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
+#include "waypoints_ui/waypoint_merge_windows.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -47,7 +48,7 @@ void BM_WaypointCupMergeWithoutCodesGrowth(benchmark::State& state) {
     WriteCup(source, lines);
     auto table = std::make_unique<FWaypoints>(folder.File("club" + std::to_string(run++) + ".wpt").c_str());
     table->CreateFile();
-    FWaypointMerge merging(source.c_str(), BoxReportSink(), StatusBarProgress());
+    FWaypointMerge merging(source.c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows());
     return SecondsOf([&] {
       merging.Merge(table.get(), FWaypointMergeSettings());
       return merging.GetInserted() + merging.GetReplaced() == lines;

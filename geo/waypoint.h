@@ -1,8 +1,8 @@
 #pragma once
 // FWaypoint: a named point, its position held twice (geographic, and grid on the chart in use)
 // with a short label and a longer name. A plain value: copied, never shared. The map shows the
-// label beside its symbol. The two constructors that place a point on the chart in use are
-// defined in map/ (waypoint_chart_points.cpp), beside the document they read.
+// label beside its symbol. The two constructors that place a point on the chart in use read
+// it through the map the program shows (geo/active_map.h).
 #include "foundation/object.h"
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"

@@ -16,7 +16,7 @@
 #include "messages/str_build.h"
 #include "messages/work_progress.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint_document.h"
+#include "waypoints_ui/waypoint_document.h"
 #include "waypoints/waypoints.h"
 
 namespace {

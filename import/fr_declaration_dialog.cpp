@@ -12,7 +12,7 @@
 #include "platform/mfc/document.h"
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
-#include "waypoints/waypoint_browser.h"
+#include "waypoints_ui/waypoint_browser.h"
 
 namespace {
 

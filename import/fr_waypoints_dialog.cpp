@@ -11,7 +11,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/window_messages.h"
 #include "waypoints/string_ids.h"
-#include "waypoints/waypoint_document.h"
+#include "waypoints_ui/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoints.h"

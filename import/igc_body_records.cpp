@@ -21,7 +21,7 @@
 #include "messages/str_edit.h"
 #include "messages/str_search.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint_document.h"
+#include "waypoints_ui/waypoint_document.h"
 #include "waypoints/waypoints.h"
 
 namespace {

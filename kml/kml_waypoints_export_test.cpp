@@ -18,7 +18,7 @@
 #include "platform/testing/run_tool.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
-#include "waypoints/waypoint_test_support.h"
+#include "waypoints_ui/waypoint_test_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/testing/modal_script.h"
 #include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_export.h"
-#include "waypoints/waypoint_export_test_support.h"
+#include "waypoints_ui/waypoint_export_test_support.h"
 
 namespace {
 

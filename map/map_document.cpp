@@ -140,6 +140,7 @@ ROroDocument::ROroDocument()
       sublayerDefinitions_(0, CString()),
       backdropKeywords_(0, CString(), -1),
       backdropColours_(0, CString()) {
+  InstallActiveMapDocument();
   for (int table = 0; table < kTableCount; ++table) {
     tableNames_[table] = StrPluralFromIds(kTableWords[table][0], kTableWords[table][1]);
   }

@@ -254,3 +254,6 @@ class ROroDocument : public FDocument, public FDrawingTables, public FChartDispl
 ROroDocument* GetActiveMapDocument();
 // That document's current chart; null without either.
 const FChart* GetActiveMapChart();
+// The two as the values and tables below the windows read them (geo/active_map.h): installed by
+// every map document made.
+void InstallActiveMapDocument();

@@ -11,7 +11,7 @@
 #include "geo/grid_point.h"
 #include "map/waypoint.h"
 #include "ui/table_dialog.h"
-#include "waypoints/task_builder.h"
+#include "waypoints_ui/task_builder.h"
 
 class CObject;
 class FNewTaskListbox;

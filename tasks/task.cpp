@@ -21,7 +21,7 @@
 #include "tasks/string_ids.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
-#include "waypoints/waypoint_document.h"
+#include "waypoints_ui/waypoint_document.h"
 #include "waypoints/waypoints.h"
 
 namespace {

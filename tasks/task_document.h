@@ -3,7 +3,7 @@
 // waypoints: the steps of defining a task (a new one, an edit of the current one, kept or put
 // back) and taking another task as the current one. The current task itself is FTaskHolder's.
 // The program's document serves it; the windows find it as the application's active document.
-#include "waypoints/waypoint_document.h"
+#include "waypoints_ui/waypoint_document.h"
 
 class CObject;
 class FTask;

@@ -17,7 +17,7 @@
 #include "tasks/task_columns.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
-#include "waypoints/waypoint_document.h"
+#include "waypoints_ui/waypoint_document.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

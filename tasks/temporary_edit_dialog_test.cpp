@@ -1,6 +1,6 @@
 // The temporary-edit dialog over a temporary waypoint of the chart "Wales": OK with and without
 // an edit, Delete, the warnings that keep it open, a point of the current task, and Convert.
-#include "waypoints/temporary_edit_dialog.h"
+#include "waypoints_ui/temporary_edit_dialog.h"
 
 #include <cstdlib>
 
@@ -13,7 +13,7 @@
 #include "platform/win/focus.h"
 #include "tasks/task.h"
 #include "ui/box_report_sink.h"
-#include "waypoints/waypoint_dialog_test_support.h"
+#include "waypoints_ui/waypoint_dialog_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The browser over the chart's waypoint file: the rows and caption, type-ahead by name and by
 // number, the buttons that follow the selection, New, Edit and Delete, and selection mode.
-#include "waypoints/waypoint_browser.h"
+#include "waypoints_ui/waypoint_browser.h"
 
 #include <cstdlib>
 
@@ -12,7 +12,7 @@
 #include "platform/win/virtual_keys.h"
 #include "messages/private_messages.h"
 #include "tasks/task.h"
-#include "waypoints/waypoint_dialog_test_support.h"
+#include "waypoints_ui/waypoint_dialog_test_support.h"
 
 namespace {
 

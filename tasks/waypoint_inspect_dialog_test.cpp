@@ -1,6 +1,6 @@
 // The inspect dialog over the chart "Wales": opened for a feature, read-only, following newly
 // pointed features, its compact view kept per chart, and its Edit posted to the map window.
-#include "waypoints/waypoint_inspect_dialog.h"
+#include "waypoints_ui/waypoint_inspect_dialog.h"
 
 #include <cstdlib>
 
@@ -13,8 +13,8 @@
 #include "platform/win/window_messages.h"
 #include "tasks/task.h"
 #include "ui/box_report_sink.h"
-#include "waypoints/waypoint_dialog_test_support.h"
-#include "waypoints/waypoint_map_feature.h"
+#include "waypoints_ui/waypoint_dialog_test_support.h"
+#include "waypoints_ui/waypoint_map_feature.h"
 
 namespace {
 

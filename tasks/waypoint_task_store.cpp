@@ -11,7 +11,7 @@
 #include "storage/storage_describers.h"
 #include "tasks/string_ids.h"
 #include "tasks/task_store.h"
-#include "waypoints/chart_waypoints.h"
+#include "waypoints_ui/chart_waypoints.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoints.h"
 

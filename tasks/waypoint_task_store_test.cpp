@@ -13,7 +13,7 @@
 #include "tasks/task_store.h"
 #include "tasks/task_test_support.h"
 #include "tasks/waypoint_task_store.h"
-#include "waypoints/chart_waypoints.h"
+#include "waypoints_ui/chart_waypoints.h"
 
 namespace waypoint_task_store_test {
 

@@ -13,6 +13,7 @@
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
+#include "waypoints_ui/waypoint_merge_windows.h"
 #include "waypoints/waypoints.h"
 
 namespace running_program {
@@ -37,7 +38,7 @@ class BriefingTaskProgram : public ClockedProgram {
     if (!table) return nullptr;
     const std::string sites = programFolder.File("sites.cup");
     std::ofstream(sites, std::ios::binary) << kBriefingSites;
-    FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress()).Merge(table, FWaypointMergeSettings());
+    FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows()).Merge(table, FWaypointMergeSettings());
     document->UpdateAllViews(nullptr, kHintWaypointsChanged);
     Run(200);
     return document;

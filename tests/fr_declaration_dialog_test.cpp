@@ -11,7 +11,7 @@
 #include "import/declaration.h"
 #include "logbook/logbook_test_support.h"
 #include "tests/recorder_window_test_support.h"
-#include "waypoints/waypoint_browser.h"
+#include "waypoints_ui/waypoint_browser.h"
 
 using platform::testing::VolksloggerSimulator;
 

@@ -38,9 +38,10 @@
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 #include "ui/window_helpers.h"
-#include "waypoints/merge_column_window.h"
+#include "waypoints_ui/merge_column_window.h"
 #include "waypoints/waypoint_merge.h"
-#include "waypoints/waypoint_merge_setup_dialog.h"
+#include "waypoints_ui/waypoint_merge_windows.h"
+#include "waypoints_ui/waypoint_merge_setup_dialog.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_table_cursor.h"
 #include "waypoints/waypoints.h"
@@ -104,7 +105,7 @@ TEST_F(PilotWorkflows, WaypointFileExportWritesAFileThatReadsBackAsTheTable) {
   Command(kCmdNewWaypointFile);
   FWaypoints* table = GetSkorvelanDoc()->GetChartWaypoints();
   ASSERT_NE(table, nullptr);
-  FWaypointMerge(WriteFile("sites.cup", kSites).c_str(), BoxReportSink(), StatusBarProgress()).Merge(table, FWaypointMergeSettings());
+  FWaypointMerge(WriteFile("sites.cup", kSites).c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows()).Merge(table, FWaypointMergeSettings());
   const std::vector<Site> sites = Sites(table);
   ASSERT_EQ(sites.size(), 4u);
 
@@ -120,7 +121,7 @@ TEST_F(PilotWorkflows, WaypointFileExportWritesAFileThatReadsBackAsTheTable) {
   // Read back into a table of its own, through the reader a pilot's merge uses.
   FWaypoints readBack(programFolder.File("read_back.wpt").c_str());
   ASSERT_TRUE(readBack.CreateFile());
-  FWaypointMerge(exported.c_str(), BoxReportSink(), StatusBarProgress()).Merge(&readBack, FWaypointMergeSettings());
+  FWaypointMerge(exported.c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows()).Merge(&readBack, FWaypointMergeSettings());
   const std::vector<Site> read = Sites(&readBack);
   ASSERT_EQ(read.size(), sites.size());
   for (size_t i = 0; i < read.size(); ++i) {
@@ -208,7 +209,7 @@ TEST_F(PilotWorkflows, WaypointMergeRunsThroughItsDialogsIntoTheTable) {
   ASSERT_NE(document->GetChartWaypoints(), nullptr);
 
   const std::string cup = programFolder.File("waypoints.cup");
-  fs::copy_file(fs::path(SKORVELAN_SOURCE_DIR "/waypoints/testdata/real/waypoints.cup"), cup);
+  fs::copy_file(fs::path(SKORVELAN_SOURCE_DIR "/waypoints_ui/testdata/real/waypoints.cup"), cup);
   std::string stylesCaption, endCaption;
   std::vector<std::string> counts;
   platform::testing::ChooseFiles({cup});

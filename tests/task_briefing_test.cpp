@@ -27,6 +27,7 @@
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
+#include "waypoints_ui/waypoint_merge_windows.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
   ASSERT_NE(table, nullptr);
   const std::string sites = programFolder.File("sites.cup");
   std::ofstream(sites, std::ios::binary) << running_program::kBriefingSites;
-  FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress()).Merge(table, FWaypointMergeSettings());
+  FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows()).Merge(table, FWaypointMergeSettings());
   document->UpdateAllViews(nullptr, kHintWaypointsChanged);
   Run(200);
 
@@ -245,7 +246,7 @@ TEST_F(TaskBriefing, LongLabelsFitTheLabelColumnAndTheButtonsStayInside) {
       << "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
          "\"Lockhart Hill\",\"LOCKHART\",UK,5130.000N,00100.000W,120.0m,1,,,,\"\"\r\n"
          "\"Ardlethan\",\"ARDLETHA\",UK,5140.000N,00120.000W,140.0m,1,,,,\"\"\r\n";
-  FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress()).Merge(document->GetChartWaypoints(), FWaypointMergeSettings());
+  FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows()).Merge(document->GetChartWaypoints(), FWaypointMergeSettings());
   auto* task = new FTask(FALSE, document->GetProjectionId());
   for (const char* label : {"LOCKHART", "ARDLETHA", "LAS"}) ASSERT_TRUE(task->AppendWaypointByLabel(label)) << label;
   task->MakeName(TRUE);

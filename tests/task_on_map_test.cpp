@@ -21,6 +21,7 @@
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 #include "waypoints/waypoint_merge.h"
+#include "waypoints_ui/waypoint_merge_windows.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(TaskOnMap, ThreeClicksNearWaypointsBuildAThreePointTask) {
   ASSERT_NE(table, nullptr);
   const std::string sites = programFolder.File("sites.cup");
   std::ofstream(sites, std::ios::binary) << kSites;
-  FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress()).Merge(table, FWaypointMergeSettings());
+  FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows()).Merge(table, FWaypointMergeSettings());
   document->UpdateAllViews(nullptr, kHintWaypointsChanged);
   Run(200);
 

@@ -9,7 +9,7 @@
 #include "tasks/task_options_dialog.h"
 #include "tasks/piezone_dialog.h"
 #include "tests/option_document_test_support.h"
-#include "waypoints/waypoint_browser.h"
+#include "waypoints_ui/waypoint_browser.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "foundation/import_status.h"
 #include "foundation/string_list.h"
 #include "geo/geo_coordinate.h"
-#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/run_log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/str_edit.h"
 #include "waypoints/label_index.h"
 #include "waypoints/waypoints.h"

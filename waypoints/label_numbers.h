@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 class FWaypointLabelNumbers {
  public:

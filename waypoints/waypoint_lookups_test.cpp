@@ -4,19 +4,19 @@
 
 #include "foundation/block_buffer.h"
 #include "messages/test_report_sink.h"
-#include "platform/win/command_ids.h"
-#include "ui/box_report_sink.h"
+#include "platform/core/box_styles.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_record_list.h"
 #include "waypoints/waypoint_table_cursor.h"
-#include "waypoints/waypoint_test_support.h"
+#include "waypoints/waypoint_table_test_run.h"
 
 namespace {
 
-class WaypointLookups : public WaypointTableTest {
+class WaypointLookups : public WaypointTableRun {
  protected:
   void SetUp() override {
-    WaypointTableTest::SetUp();
+    WaypointTableRun::SetUp();
+    map.UseProjection(2);
     table = NewTable();
   }
 
@@ -102,8 +102,9 @@ TEST_F(WaypointLookups, TheNearestRecordIsNeverOneWithoutAGridPoint) {
 }
 
 TEST_F(WaypointLookups, TemporaryWaypointsTakeTheFirstFreeGeneratedName) {
-  const FGridPoint at = document.GeoToGrid(FGeoPoint(51.5, -1.5));
-  const FWaypoint first = table->GenerateTemporary(at, BoxReportSink());
+  const FGridPoint at = map.GeoToGrid(FGeoPoint(51.5, -1.5));
+  messages_testing::RecordingReportSink sink;
+  const FWaypoint first = table->GenerateTemporary(at, sink);
   EXPECT_EQ(first.GetName(), "Waypoint001");
   EXPECT_EQ(first.GetLabel(), "W001");
   EXPECT_NEAR(first.GetGeoPoint().GetLatitude(), 51.5, 1e-9);
@@ -112,16 +113,16 @@ TEST_F(WaypointLookups, TemporaryWaypointsTakeTheFirstFreeGeneratedName) {
   Insert(Record("Waypoint0032", "X", 51, -1));  // begins with Waypoint003
   Insert(Record("Other", "W002", 51, -1.1));
   table->RebuildLabelMap();
-  EXPECT_EQ(table->GenerateTemporary(at, BoxReportSink()).GetName(), "Waypoint004") << "2 by label, 3 by name";
+  EXPECT_EQ(table->GenerateTemporary(at, sink).GetName(), "Waypoint004") << "2 by label, 3 by name";
   EXPECT_FALSE(table->IsTemporary(Record("Other", "W002", 51, -1).GetWaypoint()));
 
-  UseProjection(77);  // nothing converts
-  EXPECT_TRUE(table->GenerateTemporary(at, BoxReportSink()).IsUndefined());
+  map.UseProjection(77);  // nothing converts
+  EXPECT_TRUE(table->GenerateTemporary(at, sink).IsUndefined());
   EXPECT_EQ(table->GetTemporaryWaypoints().GetCount(), 2) << "an undefined one is not kept";
 }
 
 TEST_F(WaypointLookups, WhenEveryTemporaryNameIsTakenTheSinkIsWarned) {
-  const FGridPoint at = document.GeoToGrid(FGeoPoint(51.5, -1.5));
+  const FGridPoint at = map.GeoToGrid(FGeoPoint(51.5, -1.5));
   messages_testing::RecordingReportSink sink;
   for (int i = 1; i <= 999; ++i) ASSERT_FALSE(table->GenerateTemporary(at, sink).IsUndefined()) << i;
   EXPECT_TRUE(sink.reports.empty());
@@ -139,9 +140,9 @@ TEST_F(WaypointLookups, ReplacingAllRecordsKeepsTheOldTableWhenAnyRecordFails) {
   huge->SetDescription(CString('x', 70000));  // more than a stored text holds
   list.Add(huge);
 
-  platform::testing::AnswerMessageBoxes({IDNO});
+  run.AnswerBoxes({IDNO});
   EXPECT_FALSE(table->ReplaceAllRecords(list));
-  platform::testing::AnswerMessageBoxesWith([](const platform::testing::ShownMessageBox& box) {
+  run.AnswerBoxesWith([](const FTestRun::Box& box) {
     return box.text.rfind("Q1783", 0) == 0 ? IDYES : IDOK;
   });
   EXPECT_FALSE(table->ReplaceAllRecords(list));
@@ -183,7 +184,7 @@ TEST_F(WaypointLookups, AWaypointTravelsThroughABufferByTheWaypointFormat) {
   FWaypoint back;
   ASSERT_TRUE(back.Extract(&in, "waypoint"));
   EXPECT_TRUE(back.Equals(waypoint));
-  platform::testing::ForgetShownMessageBoxes();
+  run.ForgetBoxes();
   EXPECT_FALSE(back.Extract(&in, "no such format"));
   EXPECT_TRUE(back.Equals(waypoint)) << "unchanged";
 }

@@ -1,22 +1,17 @@
 #include "waypoints/waypoint_merge.h"
 
-#include "charts/chart.h"
-#include "drawing/string_ids.h"
 #include "foundation/dictionary.h"
 #include "foundation/digit_picture.h"
 #include "foundation/dword_option.h"
 #include "foundation/file_type_ids.h"
-#include "foundation/integer_list.h"
-#include "foundation/nested_csv_list.h"
 #include "foundation/paths.h"
 #include "foundation/reporting.h"
 #include "foundation/text_file.h"
 #include "foundation/units_definitions.h"
+#include "geo/active_map.h"
 #include "geo/geo_coordinate.h"
 #include "geo/geometry_constants.h"
-#include "map/map_document.h"
-#include "map/map_redraw_batch.h"
-#include "map/string_ids.h"
+#include "geo/string_ids.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"
 #include "messages/outside_text.h"
@@ -29,18 +24,13 @@
 #include "messages/title_case.h"
 #include "messages/trace_format.h"
 #include "messages/trace_text.h"
-#include "messages/update_hints.h"
 #include "messages/work_progress.h"
 #include "platform/core/text_format.h"
-#include "ui/options_document.h"
+#include "shapes/string_ids.h"
 #include "storage/string_ids.h"
-#include "ui/selection_dialogs.h"
-#include "ui/string_ids.h"
 #include "waypoints/cup_header.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_export.h"
-#include "waypoints/waypoint_merge_dialogs.h"
-#include "waypoints/waypoint_merge_setup_dialog.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_type.h"
 #include "waypoints/waypoints.h"
@@ -48,7 +38,6 @@
 namespace {
 
 constexpr UINT kHeightUnitsList = 10080;
-constexpr LONG kWaypointLayerId = 9349;
 constexpr int kCupFormat = kGeoFormatPacked;
 constexpr char kCupColumns[] = "NAME,LABEL,,LATITUDE,LONGITUDE,ELEVATION,TYPE,,,,DESCRIPTION";
 constexpr char kRelatedTasks[] = "-----Related Tasks-----";
@@ -91,8 +80,9 @@ const CString& FieldAt(const std::vector<CString>& fields, int i) {
 
 FWaypointMergeSettings::FWaypointMergeSettings() { turnPointStyles = FWaypointCUPStyles(); }
 
-FWaypointMerge::FWaypointMerge(const CString& path, FReportSink& sink, FWorkProgress& progress)
-    : FItem(kRead, path), sink_(sink), progress_(progress), status_(CString(), 0) {
+FWaypointMerge::FWaypointMerge(const CString& path, FReportSink& sink, FWorkProgress& progress,
+                               FWaypointMergeFront& front)
+    : FItem(kRead, path), sink_(sink), progress_(progress), front_(front), status_(CString(), 0) {
   status_.SetName(StrJoin(StrLoad(kIdsWaypointWord), StrLoad(kIdsMergeWord)));
   status_.SetCount(LinesCountName(), 0);
   status_.DeclareCounts(FImportStatus::kInserted | FImportStatus::kReplaced | FImportStatus::kErrors |
@@ -132,21 +122,14 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
   switch (GetStopCode()) {
     case kRead:
       status_.LogCompleted();
-      if (ROroDocument* document = GetActiveMapDocument()) {
-        // Both changes redraw the map: drawn once, with the merged waypoints shown.
-        const FMapRedrawBatch batch;
-        document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
-        // The waypoints shown again, should the pilot have hidden them.
-        document->ResetItemFlags(FIntegerList::FromValues(kWaypointLayerId), TRUE, TRUE);
-      }
-      CMergeCompDlg(this).DoModal();
+      front_.ShowCompleted(*this);
       break;
     case kCancelled: break;
     case kErrorLimit:
     case kWarningLimit:
     case kFatal:
       status_.LogAborted(StrLoad(static_cast<UINT>(GetStopCode())));
-      CMergeTerminatedDlg(this).DoModal();
+      front_.ShowStopped(*this);
       break;
     default:
       ReportLogic("WptMge:Mge:E002",
@@ -155,8 +138,8 @@ void FWaypointMerge::Merge(FWaypoints* table, const FWaypointMergeSettings& sett
 }
 
 LONG FWaypointMerge::ReadCsv() {
-  if (!GetActiveMapChart()) return kFatal;
-  if (settings_.ask && !AskCsvSettings()) return kCancelled;
+  if (!HasActiveChart()) return kFatal;
+  if (settings_.ask && !front_.AskCsvSettings(Name, table_->GetPathName(), settings_)) return kCancelled;
   if (!settings_.accepted) return kCancelled;
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
@@ -171,8 +154,8 @@ LONG FWaypointMerge::ReadCsv() {
 }
 
 LONG FWaypointMerge::ReadCup() {
-  if (!GetActiveMapChart()) return kFatal;
-  if (settings_.ask) AskTurnPointStyles();
+  if (!HasActiveChart()) return kFatal;
+  if (settings_.ask) front_.AskTurnPointStyles(settings_.turnPointStyles);
   FTextFile file(Name, FTextFile::kStandardBufferSize);
   if (!file.OpenForReading()) return kFatal;
   status_.SetFile(Name, kFileTypeCup);
@@ -191,29 +174,6 @@ LONG FWaypointMerge::ReadCup() {
     return kFatal;
   }
   return ReadLines(file, columns, kCupFormat, FStringList(), TRUE);
-}
-
-BOOL FWaypointMerge::AskCsvSettings() {
-  const FOptionsDocument* manager = GetOptionsDocument();
-  if (!manager) return FALSE;
-  FWptMergeSetupDialog setup(Name, table_->GetPathName());
-  if (setup.DoModal() != FWptMergeSetupDialog::kMerge) return FALSE;
-  settings_.columns = FNestedCSVList(manager->ReadChartString("WaypointMergeColumns", CString()), FALSE, TRUE);
-  settings_.parameters = FNestedCSVList(manager->ReadChartString("WaypointMergeParms", CString()), FALSE, TRUE);
-  settings_.coordinateFormat = setup.GetCoordinateFormat();
-  settings_.startOffset = setup.GetStartOffset();
-  return TRUE;
-}
-
-void FWaypointMerge::AskTurnPointStyles() {
-  const FWaypointCUPStyles styles;
-  const FDWORDList all = FDWORDList::FromItems(styles);
-  // Any end but OK chooses none: the merge goes on with no style taken as a turn point.
-  const FDWORDList chosen = FSelectItemsDialog(styles, &all, kIdsCupTurnpointStyles).GetSelection();
-  settings_.turnPointStyles.RemoveAll();
-  for (int i = 0; i < chosen.GetCount(); ++i)
-    if (const FItem* style = styles.FindById(static_cast<LONG>(chosen.GetValueAt(i))))
-      settings_.turnPointStyles.AddCopyOf(*style);
 }
 
 FStringList FWaypointMerge::CupColumns(const CString& firstLine, BOOL& header) {
@@ -281,7 +241,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
                               BOOL cup) {
   status_.LogStarted();
   progress_.Begin(kIdsMergingWaypoints, static_cast<LPARAM>(file.GetLength()));
-  const FChart* chart = GetActiveMapChart();
+  const CString chartName = ActiveChartName();
   const CString source = PathGetTitle(Name);
   const FItemList* turnPointStyles = &settings_.turnPointStyles;
   LONG stop = kRead;
@@ -343,7 +303,7 @@ LONG FWaypointMerge::ReadLines(FTextFile& file, const FStringList& columns, int 
     const FWaypoint waypoint(point_, name_, label_);
     if (waypoint.GetGridPoint().IsUndefined()) {
       status_.AddLineWarning(
-          line_, FMessage::WithTwoArguments(kIdsOutsideChart, position(), chart ? chart->GetName() : CString()).GetText());
+          line_, FMessage::WithTwoArguments(kIdsOutsideChart, position(), chartName).GetText());
       ++validDataWarnings_;
       record.SetErrorWord(kIdsOutsideChart);
       continue;

@@ -16,6 +16,7 @@
 class CWaypointRecord;
 class FReportSink;
 class FTextFile;
+class FWaypointMerge;
 class FWaypoints;
 class FWorkProgress;
 
@@ -40,6 +41,25 @@ struct FWaypointMergeSettings {
   FWaypointMergeSettings();
 };
 
+// What the pilot is asked before a merge and shown after it. The windows above serve it
+// (waypoints_ui/waypoint_merge_windows.h).
+class FWaypointMergeFront {
+ public:
+  virtual ~FWaypointMergeFront() = default;
+  // CSV, when the settings ask: the set-up's choice of columns, parameters, format and offset
+  // into the settings; false when the set-up was left without Merge.
+  virtual bool AskCsvSettings(const CString& sourcePath, const CString& tablePath,
+                              FWaypointMergeSettings& settings) = 0;
+  // CUP, when the settings ask: the styles the pilot takes as turn points in place of those
+  // given; none when the choice is not confirmed.
+  virtual void AskTurnPointStyles(FItemList& turnPointStyles) = 0;
+  // After a merge read to its end, its log written: the views shown the merged waypoints and
+  // the counts.
+  virtual void ShowCompleted(const FWaypointMerge& merge) = 0;
+  // After a merge a limit, a fatal error or a failed insert stopped: the reason.
+  virtual void ShowStopped(const FWaypointMerge& merge) = 0;
+};
+
 class FWaypointMerge : public FItem {
  public:
   // Stop codes; the limits and the fatal error are also the ids of their reasons.
@@ -48,8 +68,8 @@ class FWaypointMerge : public FItem {
   enum ColumnResult { kAccepted = 0, kInvalid = 1, kEmptyRequired = 2, kCut = 3 };
 
   // A file of a type it cannot read is told to the sink; the reading of the lines shows on the
-  // progress.
-  FWaypointMerge(const CString& path, FReportSink& sink, FWorkProgress& progress);
+  // progress; the pilot is asked and shown the end through the front.
+  FWaypointMerge(const CString& path, FReportSink& sink, FWorkProgress& progress, FWaypointMergeFront& front);
   ~FWaypointMerge() override;
 
   // The whole merge by the path's type (CSV or CUP); nothing for no table.
@@ -93,13 +113,10 @@ class FWaypointMerge : public FItem {
   BOOL SetColumns(CWaypointRecord& record, const std::vector<CString>& fields, const std::vector<CString>& columns,
                   const std::vector<ColumnKind>& kinds, int format, const FStringList& parameters);
   CString LinesCountName() const;
-  // The set-up dialog's choice into the settings; FALSE when it was left without Merge.
-  BOOL AskCsvSettings();
-  // The styles the pilot takes as turn points, none when the choice is not confirmed.
-  void AskTurnPointStyles();
 
   FReportSink& sink_;
   FWorkProgress& progress_;
+  FWaypointMergeFront& front_;
   FWaypoints* table_ = nullptr;
   FWaypointMergeSettings settings_;
   FImportStatus status_;

@@ -9,7 +9,6 @@
 #include "geo/geo_coordinate.h"
 #include "messages/run_log.h"
 #include "platform/core/text_format.h"
-#include "graphics/application.h"
 #include "messages/trace.h"
 #include "storage/blocked_file.h"
 #include "storage/stored_text.h"

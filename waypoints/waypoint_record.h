@@ -8,7 +8,7 @@
 // the file, located by the chain header: in a table of extension version 3 as one CSV text.
 #include "foundation/string_list.h"
 #include "foundation/string_map.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "storage/record_table.h"
 
 class FBinaryFile;

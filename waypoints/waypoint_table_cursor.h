@@ -5,7 +5,7 @@
 
 #include "foundation/string_map.h"
 #include "geo/grid_point.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "storage/table_cursor.h"
 
 class CWaypointRecord;

@@ -2,17 +2,16 @@
 
 #include <new>
 
-#include "charts/chart.h"
 #include "foundation/dword_option.h"
 #include "foundation/file_definitions.h"
 #include "foundation/main_window_progress.h"
 #include "foundation/replacement.h"
 #include "foundation/reporting.h"
 #include "foundation/string_ids.h"
+#include "geo/active_map.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
-#include "map/map_document.h"
-#include "map/string_ids.h"
+#include "geo/string_ids.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
 #include "messages/str_build.h"
@@ -20,30 +19,12 @@
 #include "platform/sys/file.h"
 #include "platform/sys/work_files.h"
 #include "storage/blocked_file.h"
-#include "ui/options_document.h"
-#include "ui/path_prompts.h"
 #include "waypoints/label_index.h"
 #include "waypoints/string_ids.h"
 #include "waypoints/waypoint_file.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoint_record_list.h"
 #include "waypoints/waypoint_table_cursor.h"
-
-namespace {
-
-const ROroDocument* ActiveMapDocument() { return GetActiveMapDocument(); }
-
-const FChart* ActiveChart() {
-  const ROroDocument* document = ActiveMapDocument();
-  return document ? document->GetCurrentChart() : nullptr;
-}
-
-WORD ActiveProjectionId() {
-  const FChart* chart = ActiveChart();
-  return chart ? chart->GetProjectionId() : 1;
-}
-
-}  // namespace
 
 CString FWaypointBlock::GetRecordKey(int i) const {
   return GetRecordText(i, CWaypointRecord::kNameOffset, FWaypoint::kNameLength);
@@ -86,7 +67,7 @@ FRecord* FWaypoints::MakeRecord(const CTableCursor* cursor, int withExtension) {
 
 BOOL FWaypoints::WriteNewFile() {
   FWaypointFile file(this);
-  if (!file.Create(ActiveProjectionId())) {
+  if (!file.Create(ActiveChartProjectionId())) {
     if (file.IsOpen()) file.Close();
     return 0;
   }
@@ -106,8 +87,7 @@ int FWaypoints::CreateFile() {
 
 int FWaypoints::Load() {
   if (GetPathName().IsEmpty()) {
-    const FChart* chart = ActiveChart();
-    FMessage::WithTwoArguments(kIdsNoReferenceData, StrLoad(kIdsWaypointsWord), chart ? chart->GetName() : CString())
+    FMessage::WithTwoArguments(kIdsNoReferenceData, StrLoad(kIdsWaypointsWord), ActiveChartName())
         .ShowWarning();
     return 1;
   }
@@ -126,11 +106,10 @@ int FWaypoints::Load() {
     return 0;
   }
   const WORD stored = file.GetProjectionId();
-  if (stored != ActiveProjectionId()) {
-    const FChart* chart = ActiveChart();
+  if (stored != ActiveChartProjectionId()) {
     const FProjection* projection = FindProgramProjection(stored);
     const CString unknown = StrLoad(kIdsUnknownWord);
-    FMessage::WithThreeArguments(kIdsProjectionMismatch, chart ? chart->GetName() : unknown, GetPathName(),
+    FMessage::WithThreeArguments(kIdsProjectionMismatch, HasActiveChart() ? ActiveChartName() : unknown, GetPathName(),
                                  projection ? projection->GetName() : unknown)
         .ShowWarning();
     file.Close();
@@ -154,32 +133,13 @@ int FWaypoints::Load() {
   return 1;
 }
 
-BOOL FWaypoints::SelectFile(ROroDocument& document, FOptionsDocument& chartStrings) {
-  if (!document.GetCurrentChart()) return 0;
-  const CString setting = chartStrings.ReadChartString("Waypoints", CString());
-  const CString chosen = FInputPathPrompt(kFileTypeWaypoint, kIdsSelectWaypointFile, setting).GetPath();
-  if (chosen.IsEmpty()) return 0;
-  ClearBlocks();
-  SetPathName(chosen);
-  const int loaded = Load();
-  if (loaded) {
-    chartStrings.WriteChartString("Waypoints", chosen);
-  } else {
-    ClearBlocks();
-    SetPathName(setting);
-    Load();
-  }
-  document.UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
-  return loaded;
-}
-
 BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
   const LONG count = CountRecords();
   if (count > 0 &&
       !FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
     return 0;
   if (!RewriteFileWith(records)) return 0;
-  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, kHintWaypointsChanged, nullptr);
+  UpdateActiveMapViews(kHintWaypointsChanged);
   return 1;
 }
 

@@ -6,19 +6,17 @@
 #include <vector>
 
 #include "foundation/pointer_list.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "storage/record_table.h"
 #include "waypoints/label_numbers.h"
 
 class CWaypointRecord;
-class FOptionsDocument;
 class FReportSink;
 class FWaypointLabelIndex;
 class FWaypointRecordList;
 class FWaypoints;
 class FGeoPoint;
 class FGridPoint;
-class ROroDocument;
 
 // The name's first eight characters (blanks around it left out), or a shorter start with a
 // number 2, 3, ... while a waypoint of another name holds that label: in the table when there is
@@ -58,15 +56,11 @@ class FWaypoints : public FRecordTable {
   // A new record of the one under the cursor, with its columns when asked; none off the records.
   FRecord* MakeRecord(const CTableCursor* cursor, int flag) override;
 
-  // A new file of the table, stamped with the active document's projection. 1 or 0.
+  // A new file of the table, stamped with the current chart's projection. 1 or 0.
   int CreateFile() override;
   // An empty path is no error: W0721, and an empty table. A file of another projection is
   // refused with W0431. 1 or 0.
   int Load() override;
-  // Asks for a file starting from the chart's "Waypoints" and loads it; a file that cannot be
-  // loaded gives the previous one back. The document hears hint 47. The first load's result; 0
-  // without a current chart.
-  BOOL SelectFile(ROroDocument& document, FOptionsDocument& chartStrings);
 
   // Each label with the number of the last record that has it.
   int RebuildLabelMap();

@@ -1,7 +1,7 @@
 #include "waypoints/waypoints_describers.h"
 
 #include "geo/geo_describers.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/str_build.h"
 #include "messages/trace_text.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 TEST(WaypointsDescribers, WaypointsShowTheirNameAndPosition) {
   const FWaypoint moor(FGeoPoint(52.504166666666, -1.258333333333), FGridPoint(), "LMOOR", "Lake Moor");

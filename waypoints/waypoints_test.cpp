@@ -2,38 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "app/skorvelan_doc.h"
-#include "charts/chart.h"
-#include "charts/chart_test_support.h"
 #include "geo/projection.h"
 #include "storage/blocked_file.h"
 #include "waypoints/waypoint_record.h"
+#include "waypoints/waypoint_table_test_run.h"
 
 namespace {
-
-class ChartOfProjection : public FChart {
- public:
-  explicit ChartOfProjection(WORD projection) : FChart("Club") { projectionId_ = projection; }
-};
 
 FWaypoint At(double latitude, double longitude, const char* name, const char* label) {
   return FWaypoint(FGeoPoint(latitude, longitude), FGridPoint(1000.4, 2000.6), label, name);
 }
 
 // Waypoint files written and read under a current chart of a chosen projection.
-class WaypointsTest : public ChartTest {
+class WaypointsTest : public WaypointTableRun {
  protected:
-  void SetUp() override {
-    ChartTest::SetUp();
-    document.m_bAutoDelete = FALSE;
-    app.SetDefaultDocument(&document);
-  }
-  void TearDown() override { app.SetDefaultDocument(nullptr); }
-
-  void UseProjection(WORD id) {
-    chart = std::make_unique<ChartOfProjection>(id);
-    document.SetCurrentChart(chart.get());
-  }
+  void UseProjection(WORD id) { map.UseProjection(id); }
 
   // A file of the waypoints, given in name order.
   void Write(const std::vector<FWaypoint>& waypoints) {
@@ -46,8 +29,6 @@ class WaypointsTest : public ChartTest {
   }
 
   std::string path = programFolder.File("club.wpt");
-  FSkorvelanDoc document;
-  std::unique_ptr<FChart> chart;
 };
 
 TEST_F(WaypointsTest, AWrittenFileReadsBackAndIsSearchedByLabelAndPosition) {
@@ -121,7 +102,7 @@ TEST_F(WaypointsTest, AFileOfAnotherProjectionIsRefused) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "W0431  Warning - chart 'Club' cannot use: '" + path +
                           "'\n\nThat file was created using a different map projection:'" +
-                          app.FindProjection(3)->GetName().GetString() + "'");
+                          FindProgramProjection(3)->GetName().GetString() + "'");
   EXPECT_FALSE(FWaypoints(programFolder.File("missing.wpt").c_str()).Load());
 }
 
@@ -197,7 +178,7 @@ TEST(Waypoint, AnEmptyLabelIsTheNamesFirstEightCharacters) {
     EXPECT_EQ(waypoint.GetName(), c.name);
     EXPECT_EQ(waypoint.GetDisplayName(), c.name);
     EXPECT_FALSE(waypoint.IsUndefined());
-    EXPECT_TRUE(waypoint.GetGridPoint().IsUndefined());  // no document
+    EXPECT_TRUE(waypoint.GetGridPoint().IsUndefined());  // no map shown
   }
   EXPECT_TRUE(FWaypoint().IsUndefined());
   const FWaypoint a = At(51, -1, "Odiham", "ODI");

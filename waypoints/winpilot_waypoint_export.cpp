@@ -7,7 +7,6 @@
 #include "foundation/time_stamp.h"
 #include "foundation/units_definitions.h"
 #include "geo/geo_coordinate.h"
-#include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/plural.h"
 #include "messages/run_tables.h"

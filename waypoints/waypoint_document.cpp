@@ -1,7 +1,0 @@
-#include "waypoints/waypoint_document.h"
-
-#include "graphics/active_document.h"
-
-FWaypointDocument* GetWaypointDocument() {
-  return ActiveDocumentAs<FWaypointDocument>();
-}
