@@ -30,7 +30,3 @@ WORD ActiveChartProjectionId() { return ReadActiveChart().projectionId; }
 bool HasActiveChart() { return ReadActiveChart().found; }
 
 CString ActiveChartName() { return ReadActiveChart().name; }
-
-void UpdateActiveMapViews(LPARAM hint) {
-  if (const FActiveMap* map = GetActiveMap()) map->UpdateViews(hint);
-}

@@ -1,8 +1,9 @@
 #pragma once
 // FActiveMap: the map the program shows, as the values and tables below the windows read it:
-// the conversions through its current chart, that chart's projection and name, and its views
-// told of a change. The map document above installs it as it is made; until then no point
-// converts, the projection is the chart's own (1), the chart has no name and no view hears.
+// the conversions through its current chart, and that chart's projection and name. The map
+// document above installs it as it is made; until then no point converts, the projection is the
+// chart's own (1) and the chart has no name. (Its views hear of a change through the run:
+// messages/active_views.h.)
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"
 #include "platform/core/cstring.h"
@@ -16,8 +17,6 @@ class FActiveMap {
   virtual FGeoPoint GridToGeo(const FGridPoint& point, WORD projectionId) const = 0;
   // The current chart's projection id and name; false (both left alone) without a chart.
   virtual bool ReadChart(WORD& projectionId, CString& name) const = 0;
-  // The views of the document hear the hint, without a hint object.
-  virtual void UpdateViews(LPARAM hint) const = 0;
 };
 
 // The map stays the program's until another is installed.
@@ -26,9 +25,8 @@ void InstallActiveMap(const FActiveMap* map);
 const FActiveMap* GetActiveMap();
 
 // What the values and tables below the windows ask of it, with the answers they take without
-// one: the current chart's projection (1 without a chart), whether there is a chart, its name
-// (empty without), and the views told of a change.
+// one: the current chart's projection (1 without a chart), whether there is a chart and its
+// name (empty without).
 WORD ActiveChartProjectionId();
 bool HasActiveChart();
 CString ActiveChartName();
-void UpdateActiveMapViews(LPARAM hint);

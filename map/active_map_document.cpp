@@ -22,9 +22,6 @@ class FActiveMapDocument : public FActiveMap {
     name = chart->GetName();
     return true;
   }
-  void UpdateViews(LPARAM hint) const override {
-    if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, hint, nullptr);
-  }
 };
 
 }  // namespace

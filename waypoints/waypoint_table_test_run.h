@@ -51,7 +51,6 @@ class FTestChartMap final : public FActiveMap {
     name = "Club";
     return true;
   }
-  void UpdateViews(LPARAM) const override {}
 
  private:
   // Id 1 stands for the chart's own.

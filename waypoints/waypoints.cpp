@@ -12,6 +12,7 @@
 #include "geo/projection.h"
 #include "geo/projection_list.h"
 #include "geo/string_ids.h"
+#include "messages/active_views.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
 #include "messages/str_build.h"
@@ -139,7 +140,7 @@ BOOL FWaypoints::ReplaceAllRecords(const FWaypointRecordList& records) {
       !FMessage::WithTwoArguments(kIdsReplaceAllWaypoints, CString(std::to_string(count)), GetFileName()).AskYesNo())
     return 0;
   if (!RewriteFileWith(records)) return 0;
-  UpdateActiveMapViews(kHintWaypointsChanged);
+  UpdateActiveViews(kHintWaypointsChanged);
   return 1;
 }
 
