@@ -31,7 +31,7 @@ inline std::unique_ptr<FWaypoints> NewWaypointFile(const std::string& path) {
   return table;
 }
 
-// A chart of a projection; the map has no views.
+// A chart of a projection: the shown map the table converts through and names.
 class FTestChartMap final : public FActiveMap {
  public:
   // 0: no chart.
