@@ -3,9 +3,9 @@
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/zone_feature.h"
-#include "drawing/command_list.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/entity_list.h"
+#include "shapes/command_list.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/entity_list.h"
 #include "graphics/oro_context.h"
 #include "graphics/plus_context.h"
 

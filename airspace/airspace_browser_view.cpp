@@ -4,7 +4,7 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_inspect_dialog.h"
 #include "charts/string_ids.h"
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "foundation/dword_option.h"
 #include "foundation/paths.h"
 #include "messages/private_messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 // FAirspaceCursor: a read cursor over an entity list (the airspace's top-level entities or an
 // entity's children) that stops at airspace entities (kinds 3 to 10), by kind and type.
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 
 class FAirspaceEntity;
 class FDWORDList;

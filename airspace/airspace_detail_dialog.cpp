@@ -1,6 +1,6 @@
 #include "airspace/airspace_detail_dialog.h"
 
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 #include "platform/win/control_messages.h"
 
 FAirShadingStyles::FAirShadingStyles() : FDWORDList(TRUE) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "airspace/airspace_definition_sets.h"
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/dword_list.h"
 #include "geo/grid_rect.h"
 #include "messages/str_build.h"

@@ -5,7 +5,7 @@
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
-#include "drawing/command_list.h"
+#include "shapes/command_list.h"
 #include "geo/grid_rect.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "flight/string_ids.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/str_build.h"
 #include "messages/str_edit.h"
 #include "messages/str_search.h"

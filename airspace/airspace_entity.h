@@ -7,7 +7,7 @@
 // Lookups of vocabularies and formats go to the airspace the entity belongs to, else to the
 // current chart airspace (an entity not yet added to any).
 #include "airspace/airspace_level.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/string_list.h"
 
 class FAirspace;

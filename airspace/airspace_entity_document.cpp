@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "drawing/drawing_entity.h"
-#include "drawing/entity_list.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/entity_list.h"
 #include "ui/notam_paragraph_styles.h"
 #include "ui/paragraph.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "drawing/test_drawings.h"
 #include "map/test_drawing_document.h"
 #include "ui/notam_paragraph_styles.h"

@@ -2,7 +2,7 @@
 // FAirspaceGroup: a group entity of the airspace's hierarchy (kind 0, never stored), named
 // after the leading part that the names of its zones share. It owns its sub-groups and refers
 // to the zones of its name without owning them.
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 
 class FAirspaceGroup : public FDrawingEntity {
  public:

@@ -4,7 +4,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/string_ids.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/digit_picture.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/main_window_progress.h"

@@ -7,7 +7,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_layer_style.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/kept_plus_paths.h"
 #include "foundation/reporting.h"
 #include "foundation/ularge.h"

@@ -11,7 +11,7 @@
 #include "charts/chart.h"
 #include "charts/chart_manager.h"
 #include "charts/string_ids.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/layer_file.h"
 #include "flight/active_flight_document.h"
 #include "flight/flight_document.h"

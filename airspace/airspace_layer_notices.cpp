@@ -11,7 +11,7 @@
 #include "airspace/airspace_layer.h"
 #include "airspace/airspace_layer_style.h"
 #include "airspace/notam_feature.h"
-#include "drawing/command.h"
+#include "shapes/command.h"
 #include "foundation/reporting.h"
 #include "foundation/string_option.h"
 #include "geo/oro_transform.h"

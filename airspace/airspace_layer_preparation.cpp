@@ -10,7 +10,7 @@
 #include "airspace/airspace_level.h"
 #include "airspace/airspace_mask_painter.h"
 #include "airspace/zone_feature.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/string_list.h"
 #include "geo/oro_transform.h"
 #include "graphics/mono_image.h"

@@ -10,7 +10,7 @@
 #include "airspace/layer_import_completed_dialog.h"
 #include "airspace/string_ids.h"
 #include "charts/chart_manager.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "flight/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "foundation/file_definitions.h"

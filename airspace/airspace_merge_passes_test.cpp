@@ -17,7 +17,7 @@
 #include "airspace/airspace_drawing.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "foundation/import_status.h"
 #include "geo/geo_point.h"
 #include "geo/grid_line.h"

@@ -10,7 +10,7 @@
 #include "charts/chart.h"
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/layer_file.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"

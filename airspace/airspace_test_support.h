@@ -13,7 +13,7 @@
 #include "app/skorvelan_doc.h"
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "drawing/layer_file.h"
 #include "foundation/import_status.h"
 #include "shell/skorvelan_dictionary.h"

@@ -3,7 +3,7 @@
 // name, such as the reference points of an XML airspace file and the points the airway
 // construction names along a centreline (type 206). Not written to the layer file.
 #include "airspace/airspace_entity.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 class FAirspaceWaypoint : public FAirspaceEntity {
  public:

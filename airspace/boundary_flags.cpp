@@ -12,9 +12,9 @@
 #include "airspace/airspace.h"
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_entity.h"
-#include "drawing/command_list.h"
-#include "drawing/entity_list.h"
-#include "drawing/merge_footprint.h"
+#include "shapes/command_list.h"
+#include "shapes/entity_list.h"
+#include "shapes/merge_footprint.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 
 namespace {
 

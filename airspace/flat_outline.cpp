@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_circle.h"
 #include "geo/grid_line.h"

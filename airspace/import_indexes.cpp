@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "airspace/airspace_entity.h"
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/entity_list.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/entity_list.h"
 #include "geo/grid_arc.h"
 #include "geo/grid_circle.h"
 #include "geo/grid_line.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/drawing_entity.h"
-#include "drawing/entity_list.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/entity_list.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
-#include "drawing/entity_list.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/entity_list.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "airspace/merge_indexes.h"
 
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 
 FMergeIndexes::FMergeIndexes(const FEntityOblist& entities) : entities_(entities), names_(entities) {
   for (POSITION pos = entities.GetHeadPosition(); pos;) {

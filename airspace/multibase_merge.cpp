@@ -7,7 +7,7 @@
 #include "airspace/airspace_cursor.h"
 #include "airspace/airspace_zone.h"
 #include "airspace/string_ids.h"
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "foundation/import_status.h"
 #include "geo/dec_polyline.h"
 #include "messages/message.h"

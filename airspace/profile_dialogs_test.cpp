@@ -18,7 +18,7 @@
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "map/backdrop_detail_dialog.h"
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 #include "map/map_sample.h"
 #include "map/sample_look.h"
 #include "map/test_map_window.h"

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "drawing/drawing_entity.h"
-#include "drawing/entity_list.h"
+#include "shapes/drawing_entity.h"
+#include "shapes/entity_list.h"
 
 FRootNames::FRootNames(const FEntityOblist& entities) : entities_(entities) {
   for (POSITION pos = entities.GetHeadPosition(); pos;) {

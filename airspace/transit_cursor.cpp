@@ -4,7 +4,7 @@
 #include "flight/flight_block.h"
 #include "flight/flight_fix.h"
 #include "foundation/rounded_division.h"
-#include "map/altitude_range.h"
+#include "geo/altitude_range.h"
 #include "storage/record_table.h"
 
 FTransitCursor::FTransitCursor(CFlight* flight, const FPointerList* candidates)

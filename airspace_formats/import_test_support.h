@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "drawing/command.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command.h"
+#include "shapes/drawing_entity.h"
 
 namespace airspace_formats_testing {
 

@@ -19,7 +19,7 @@
 #include "airspace_formats/openair_item.h"
 #include "airspace_formats/openair_merge.h"
 #include "airspace_formats/string_ids.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 #include "flight/string_ids.h"
 #include "foundation/digit_picture.h"
 #include "foundation/import_status.h"

@@ -13,7 +13,7 @@
 #include "airspace/airspace_test_support.h"
 #include "airspace_formats/geodesic_test_support.h"
 #include "airspace_formats/import_test_support.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/import_status.h"
 #include "geo/projection.h"
 #include "ui/box_report_sink.h"

@@ -21,7 +21,7 @@
 #include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "geo/gridpoint_list.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/message.h"
 #include "storage/stream_file.h"
 #include "storage/string_ids.h"

@@ -12,7 +12,7 @@
 #include "foundation/reporting.h"
 #include "foundation/xml_item.h"
 #include "geo/gridpoint_list.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/work_progress.h"

@@ -18,7 +18,7 @@
 #include "airspace_formats/xml_entity.h"
 #include "airspace_formats/xml_merge.h"
 #include "airspace_formats/xml_vocabulary.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/import_status.h"
 #include "foundation/text_file.h"
 #include "geo/projection.h"

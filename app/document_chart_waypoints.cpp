@@ -4,7 +4,7 @@
 
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "tasks/task.h"
 #include "waypoints_ui/chart_waypoints.h"
 #include "waypoints_ui/waypoint_browser.h"

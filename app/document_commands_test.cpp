@@ -14,7 +14,7 @@
 #include "charts/select_chart_dialog.h"
 #include "drawing/layer_file.h"
 #include "flight/flight.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/wnd.h"
 #include "platform/testing/file_dialog_script.h"

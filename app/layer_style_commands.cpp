@@ -8,7 +8,7 @@
 #include "foundation/colour_pair.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/string_option.h"
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/cmd_target.h"

@@ -12,7 +12,7 @@
 #include "foundation/colour.h"
 #include "foundation/colour_pair.h"
 #include "foundation/string_option.h"
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "logbook/previous_experience_dialog.h"
 #include "logbook/string_ids.h"
 #include "map/backdrop.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <random>
 
-#include "drawing/command.h"
-#include "drawing/command_list.h"
+#include "shapes/command.h"
+#include "shapes/command_list.h"
 #include "drawing/test_outlines.h"
 #include "map/test_drawing_document.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bench/bench_checks.h"
-#include "drawing/arc_commands.h"
-#include "drawing/command_list.h"
-#include "drawing/line_commands.h"
+#include "shapes/arc_commands.h"
+#include "shapes/command_list.h"
+#include "shapes/line_commands.h"
 #include "graphics/oro_context.h"
 #include "graphics/application.h"
 #include "platform/gdi/cdc.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/bench_checks.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "graphics/oro_context.h"
 #include "graphics/region.h"
 #include "map/drawing_feature.h"

@@ -14,7 +14,7 @@
 #include "flight/flight.h"
 #include "foundation/profile_map.h"
 #include "import/filser_import.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "platform/testing/harness.h"
 #include "platform/testing/headless_application.h"
 #include "platform/testing/modal_script.h"

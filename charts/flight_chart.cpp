@@ -1,6 +1,6 @@
 #include "charts/flight_chart.h"
 
-#include "charts/charted_flight.h"
+#include "geo/charted_flight.h"
 #include "foundation/reporting.h"
 #include "geo/geo_polyline.h"
 #include "geo/geo_rect.h"

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "charts/chart_display.h"
-#include "charts/charted_flight.h"
+#include "geo/charted_flight.h"
 #include "charts/flight_chart.h"
 #include "charts/string_ids.h"
 #include "foundation/csv_list.h"

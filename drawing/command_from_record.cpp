@@ -2,11 +2,11 @@
 
 #include <new>
 
-#include "drawing/arc_commands.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/line_commands.h"
-#include "drawing/poly_commands.h"
-#include "drawing/shape_commands.h"
+#include "shapes/arc_commands.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/line_commands.h"
+#include "shapes/poly_commands.h"
+#include "shapes/shape_commands.h"
 #include "drawing/text_command.h"
 
 bool IsStoredCommandType(LONG type) {

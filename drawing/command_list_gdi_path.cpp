@@ -1,9 +1,9 @@
 // A command list as the current path of a map context's device context, stroked with a plain
 // pen or filled black as a silhouette.
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/command_list.h"
-#include "drawing/drawing_describers.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/command_list.h"
+#include "shapes/drawing_describers.h"
 #include "foundation/rect.h"
 #include "foundation/reporting.h"
 #include "graphics/oro_context.h"

@@ -1,5 +1,5 @@
-#include "drawing/command_list.h"
-#include "drawing/drawing_describers.h"
+#include "shapes/command_list.h"
+#include "shapes/drawing_describers.h"
 #include "drawing/hatch_lines.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"

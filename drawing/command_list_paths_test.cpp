@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/command_list.h"
+#include "shapes/command_list.h"
 #include "drawing/hatch_lines.h"
 #include "drawing/test_commands.h"
 #include "foundation/test_lists.h"

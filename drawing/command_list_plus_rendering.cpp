@@ -2,10 +2,10 @@
 // filled or hatched with the attributes pushed on the context.
 #include <memory>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/command_list.h"
-#include "drawing/drawing_describers.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/command_list.h"
+#include "shapes/drawing_describers.h"
 #include "foundation/flag_words.h"
 #include "foundation/rect.h"
 #include "foundation/reporting.h"

@@ -2,11 +2,11 @@
 // command with the map context's plain GDI drawing.
 #include <memory>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/command_list.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/command_list.h"
 #include "drawing/kept_plus_paths.h"
-#include "drawing/poly_commands.h"
+#include "shapes/poly_commands.h"
 #include "foundation/flag_words.h"
 #include "geo/dec_polyline.h"
 #include "graphics/graphics_path.h"

@@ -1,7 +1,7 @@
 #include "drawing/context_commands.h"
 
-#include "drawing/arc_commands.h"
-#include "drawing/shape_commands.h"
+#include "shapes/arc_commands.h"
+#include "shapes/shape_commands.h"
 #include "graphics/oro_context.h"
 
 void DrawCircle(ROroContext& context, const FCommand* command) {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "drawing/arc_commands.h"
+#include "shapes/arc_commands.h"
 #include "drawing/context_commands.h"
-#include "drawing/shape_commands.h"
+#include "shapes/shape_commands.h"
 #include "geo/dec_polyline.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"

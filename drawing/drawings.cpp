@@ -1,6 +1,6 @@
 #include "drawing/drawings.h"
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/entity_block_storage.h"
 #include "drawing/string_ids.h"
 #include "foundation/import_status.h"

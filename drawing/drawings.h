@@ -3,7 +3,7 @@
 // bounds and record formats. The airspace and the chart backdrop derive from it and supply
 // the layer file and the factory that turns a stored 52-byte record into an entity of their
 // own classes. Destroying it deletes every root entity with its subtree.
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "foundation/container.h"
 #include "foundation/record_format.h"
 #include "foundation/string_list.h"

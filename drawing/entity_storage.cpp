@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
 #include "drawing/command_from_record.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/drawings.h"
 #include "drawing/entity_block_storage.h"
 #include "drawing/read_ahead.h"

@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "drawing/command.h"
-#include "drawing/command_list.h"
+#include "shapes/command.h"
+#include "shapes/command_list.h"
 #include "graphics/graphics_path.h"
 #include "graphics/oro_context.h"
 

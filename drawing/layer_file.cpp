@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/drawings.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/little_endian.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "drawing/arc_commands.h"
+#include "shapes/arc_commands.h"
 #include "drawing/command_from_record.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/line_commands.h"
-#include "drawing/poly_commands.h"
-#include "drawing/shape_commands.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/line_commands.h"
+#include "shapes/poly_commands.h"
+#include "shapes/shape_commands.h"
 #include "drawing/text_command.h"
 #include "foundation/block_buffer.h"
 #include "foundation/test_block_files.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/drawings.h"
 #include "drawing/test_commands.h"
 #include "foundation/block_header.h"

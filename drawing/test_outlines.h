@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/command_cursor.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command_cursor.h"
+#include "shapes/drawing_entity.h"
 #include "geo/grid_polyline.h"
 
 inline std::vector<LONG> Types(const FDrawingEntity& entity) {

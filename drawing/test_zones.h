@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "geo/geometry_constants.h"
 
 inline std::unique_ptr<FDrawingEntity> MakeSyntheticZone(std::mt19937& random, const FGridPoint& centre,

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "drawing/command_record.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command_record.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/block_buffer.h"
 #include "foundation/reporting.h"
 #include "graphics/alpha_image.h"

@@ -10,7 +10,7 @@
 // points 3 and 4 the baseline ends; missing ones fall back as the operations say.
 #include <memory>
 
-#include "drawing/command.h"
+#include "shapes/command.h"
 #include "foundation/string_list.h"
 #include "foundation/ularge.h"
 #include "geo/grid_polyline.h"

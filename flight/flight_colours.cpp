@@ -8,7 +8,7 @@
 #include "foundation/rect.h"
 #include "graphics/rect_drawing.h"
 #include "graphics/rect_text.h"
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 
 namespace {
 

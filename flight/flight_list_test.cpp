@@ -9,7 +9,7 @@
 #include "flight/flight_handle.h"
 #include "flight/test_flights.h"
 #include "flight/track_selection.h"
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/message_pump.h"

@@ -11,7 +11,7 @@
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
 #include "graphics/oro_context.h"
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 #include "map/map_document.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "foundation/string_option.h"
 #include "foundation/test_lists.h"
 #include "geo/oro_transform.h"
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 #include "map/feature_list.h"
 #include "map/map_bitmap.h"
 #include "map/map_sample.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "flight/flight_preparation_test_support.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "tasks/task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"

@@ -3,7 +3,7 @@
 // "Pilot", "GliderID", "GliderType", "CompClass" and "CompID".
 #include "foundation/entity.h"
 #include "foundation/string_map.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 class FDeclaration : public FEntity {
  public:

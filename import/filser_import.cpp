@@ -11,7 +11,7 @@
 #include "foundation/string_ids.h"
 #include "foundation/text_file.h"
 #include "import/string_ids.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/outside_text.h"
 #include "messages/str_build.h"
 #include "messages/work_progress.h"

@@ -8,7 +8,7 @@
 #include "foundation/item.h"
 #include "foundation/string_list.h"
 #include "import/flight_import.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 class FTextFile;
 class FWaypoints;

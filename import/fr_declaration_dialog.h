@@ -5,7 +5,7 @@
 // is offered only while the home has both coordinates, so a declaration never goes to the
 // recorder without one.
 #include "import/fr_modeless_dialog.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 

@@ -6,7 +6,7 @@
 #include "geo/geo_point.h"
 #include "geo/mercator_bounds.h"
 #include "import/igc_record.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 class FIgcFixExtensions : public FIgcRecord {
  public:

@@ -19,7 +19,7 @@
 #include "import/igc_record.h"
 #include "import/import_document.h"
 #include "import/string_ids.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "graphics/application.h"
 #include "messages/message.h"
 #include "messages/str_build.h"

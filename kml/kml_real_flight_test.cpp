@@ -16,7 +16,7 @@
 #include "kml/kml_flight_export.h"
 #include "kml/kml_sample_flight.h"
 #include "kml/kml_zone_tour.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/run_tool.h"

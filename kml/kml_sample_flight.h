@@ -12,7 +12,7 @@
 #include "analysis/igc_test_fixes.h"
 #include "flight/fix_cursor.h"
 #include "kml/kml_flight_test_support.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

@@ -11,7 +11,7 @@
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_texts.h"
 #include "kml/string_ids.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/labelled_text.h"
 #include "messages/plural.h"
 #include "messages/title_case.h"

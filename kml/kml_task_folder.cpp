@@ -10,7 +10,7 @@
 #include "kml/kml_polyline.h"
 #include "kml/string_ids.h"
 #include "map/string_ids.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/plural.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"

@@ -13,7 +13,7 @@
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_test_support.h"
 #include "kml/kml_flight_texts.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

@@ -12,7 +12,7 @@
 #include "flight/fix_cursor.h"
 #include "kml/kml_flight_export.h"
 #include "kml/kml_flight_test_support.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "ui/box_report_sink.h"

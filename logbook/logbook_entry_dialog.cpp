@@ -20,7 +20,7 @@
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_notes_dialog.h"
 #include "logbook/string_ids.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/title_case.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"

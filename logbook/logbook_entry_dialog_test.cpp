@@ -13,7 +13,7 @@
 #include "logbook/logbook_dialog_test_support.h"
 #include "logbook/logbook_notes_dialog.h"
 #include "logbook/logbook_test_support.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/win/focus.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 #include "drawing/test_outlines.h"
 #include "map/test_drawing_document.h"
 

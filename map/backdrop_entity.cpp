@@ -1,7 +1,7 @@
 #include "map/backdrop_entity.h"
 
-#include "drawing/command.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/draw_command_names.h"
 #include "drawing/read_ahead.h"
 #include "foundation/binary_file.h"
 #include "foundation/file_type_ids.h"

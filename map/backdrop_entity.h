@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/block_header.h"
 
 class FBackdrop;

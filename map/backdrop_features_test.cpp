@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/poly_commands.h"
+#include "shapes/poly_commands.h"
 #include "foundation/definition_set.h"
 #include "foundation/profile_map.h"
 #include "graphics/graphics_test_support.h"

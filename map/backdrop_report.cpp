@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "charts/chart.h"
-#include "drawing/command.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/digit_picture.h"
 #include "geo/string_ids.h"
 #include "map/backdrop.h"

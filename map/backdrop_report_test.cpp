@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "drawing/command.h"
+#include "shapes/command.h"
 #include "foundation/string_option.h"
 #include "map/backdrop.h"
 #include "map/backdrop_entity.h"

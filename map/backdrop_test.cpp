@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "charts/chart_backdrop.h"
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
 #include "drawing/layer_file.h"
 #include "drawing/test_commands.h"
 #include "foundation/definition_set.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/command_list.h"
+#include "shapes/command_list.h"
 #include "drawing/kept_plus_paths.h"
 #include "geo/dec_polyline.h"
 #include "graphics/gdiplus_bitmap.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <random>
 
-#include "drawing/command_record.h"
+#include "shapes/command_record.h"
 #include "graphics/alpha_image.h"
 #include "map/test_drawing_document.h"
 #include "graphics/test_application.h"

@@ -1,9 +1,9 @@
-#include "drawing/drawing_describers.h"
+#include "shapes/drawing_describers.h"
 
 #include <gtest/gtest.h>
 
-#include "drawing/command_list.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command_list.h"
+#include "shapes/drawing_entity.h"
 #include "geo/grid_point.h"
 #include "map/test_drawing_document.h"
 

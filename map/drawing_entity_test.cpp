@@ -1,6 +1,6 @@
 // Building outlines: which command each operation appends, where the pen and the bounds go,
 // joining outlines, and what reset, construction and deletion keep.
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/command_cursor.h"
+#include "shapes/command_cursor.h"
 #include "drawing/test_outlines.h"
 #include "geo/grid_polyline.h"
 #include "map/test_drawing_document.h"

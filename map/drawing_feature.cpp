@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/command.h"
-#include "drawing/command_cursor.h"
-#include "drawing/command_list.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command.h"
+#include "shapes/command_cursor.h"
+#include "shapes/command_list.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
 #include "graphics/oro_context.h"

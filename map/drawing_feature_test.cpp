@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/command_cursor.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command_cursor.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/test_drawings.h"
 #include "foundation/mutex_lock.h"
 #include "graphics/graphics_test_support.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "drawing/command.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command.h"
+#include "shapes/drawing_entity.h"
 #include "graphics/oro_context.h"
 
 FDrawingLabel::FDrawingLabel(ROroLayer* layer, FDrawingEntity* entity, const FCommand* command)

@@ -1,9 +1,9 @@
 // Drawing entities' map features on a layer.
 #include "map/entity_features.h"
 
-#include "drawing/command_cursor.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command_cursor.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/drawings.h"
 #include "map/drawing_feature.h"
 #include "map/drawing_label.h"

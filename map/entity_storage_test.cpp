@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "drawing/command_cursor.h"
+#include "shapes/command_cursor.h"
 #include "drawing/read_ahead.h"
 #include "drawing/test_drawings.h"
 #include "foundation/file_type_ids.h"

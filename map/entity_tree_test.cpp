@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/ularge_list.h"
 #include "map/test_drawing_document.h"
 

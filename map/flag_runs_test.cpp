@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 #include "drawing/test_outlines.h"
 #include "foundation/mutex_lock.h"
 #include "foundation/test_files.h"

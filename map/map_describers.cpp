@@ -1,6 +1,6 @@
 #include "map/map_describers.h"
 
-#include "drawing/drawing_describers.h"
+#include "shapes/drawing_describers.h"
 #include "foundation/string_list.h"
 #include "geo/grid_point.h"
 #include "map/backdrop_entity.h"

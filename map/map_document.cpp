@@ -6,7 +6,7 @@
 
 #include "charts/chart.h"
 #include "charts/chart_backdrop.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 #include "drawing/string_ids.h"
 #include "foundation/dword_option.h"
 #include "foundation/flags_item.h"

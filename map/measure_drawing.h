@@ -6,7 +6,7 @@
 // marks where it would be taken hold of.
 #include <memory>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "map/drawing_feature.h"
 
 class FSymbolFeature;

@@ -13,7 +13,7 @@
 #include "geo/grid_entity.h"
 #include "geo/grid_point.h"
 #include "map/feature_list.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 class FCommandList;
 class FDrawingEntity;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/oro_application.h"
-#include "drawing/shape_commands.h"
+#include "shapes/shape_commands.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"
 #include "map/feature_list.h"

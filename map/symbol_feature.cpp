@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "drawing/shape_commands.h"
+#include "shapes/shape_commands.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
 #include "graphics/rect_drawing.h"

@@ -8,7 +8,7 @@
 #include "app/oro_application.h"
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "drawing/test_commands.h"
 #include "foundation/test_files.h"
 #include "map/map_document.h"

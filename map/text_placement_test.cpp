@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "geo/angle.h"
 #include "graphics/draw_font.h"
 #include "graphics/string_list_measure.h"

@@ -1,7 +1,7 @@
 #include "map/track_profile_dialog.h"
 
 #include "foundation/colour.h"
-#include "map/colour_pair_lists.h"
+#include "foundation/colour_pair_lists.h"
 #include "map/map_document.h"
 #include "messages/private_messages.h"
 #include "messages/update_hints.h"

@@ -3,8 +3,8 @@
 
 #include "charts/chart.h"
 #include "charts/oro_tile.h"
-#include "drawing/command_cursor.h"
-#include "drawing/poly_commands.h"
+#include "shapes/command_cursor.h"
+#include "shapes/poly_commands.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"
 #include "graphics/oro_context.h"

@@ -5,7 +5,7 @@
 // and see why it is filtered or what its parsing warned about. Showing a NOTAM marks it viewed and
 // brings it into view on the map. Cycle zooms the map to each part of the NOTAM in turn; Collect
 // picks further NOTAMs on the map, printed with the current one by Print.
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "foundation/pointer_list.h"
 #include "notam/notam_graphic_window.h"
 #include "ui/form_view.h"

@@ -7,7 +7,7 @@
 #include "airspace/airspace_drawing.h"
 #include "airspace_formats/ground_distance.h"
 #include "airspace_formats/string_ids.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "messages/message.h"

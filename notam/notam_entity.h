@@ -6,7 +6,7 @@
 // none or the pilot chose the circle. FNotamList holds NOTAMs without owning them.
 #include "airspace/airspace_distance.h"
 #include "airspace/airspace_zone.h"
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "foundation/date.h"
 #include "foundation/dword_list.h"
 #include "foundation/string_list.h"

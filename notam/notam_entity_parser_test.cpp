@@ -9,8 +9,8 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
-#include "drawing/command.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/text_file.h"
 #include "geo/projection.h"
 #include "notam/notam_entity.h"

@@ -11,7 +11,7 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
-#include "drawing/command.h"
+#include "shapes/command.h"
 #include "geo/gridpoint_list.h"
 #include "messages/update_hints.h"
 #include "notam/notam_entity.h"

@@ -8,8 +8,8 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_drawing.h"
-#include "drawing/command.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/dword_option.h"
 #include "geo/gridpoint_list.h"
 #include "map/map_document.h"

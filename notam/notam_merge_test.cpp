@@ -12,8 +12,8 @@
 
 #include "airspace/airspace_definition_sets.h"
 #include "airspace/airspace_layer.h"
-#include "drawing/command.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/draw_command_names.h"
 #include "foundation/dword_option.h"
 #include "foundation/mutex_lock.h"
 #include "map/oro_layer.h"

@@ -16,7 +16,7 @@
 #include "geo/vector.h"
 #include "map/map_document.h"
 #include "map/string_ids.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/col_str.h"
 #include "messages/labelled_text.h"
 #include "messages/message.h"

@@ -7,7 +7,7 @@
 // entities and NOTAM identifiers. A match keeps what its actions found until the next one.
 #include <vector>
 
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "foundation/date.h"
 #include "foundation/item_list.h"
 #include "foundation/nested_csv_list.h"

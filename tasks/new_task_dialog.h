@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "geo/grid_point.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "ui/table_dialog.h"
 #include "waypoints_ui/task_builder.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "foundation/reporting.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"

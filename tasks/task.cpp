@@ -7,15 +7,15 @@
 #include <unordered_set>
 #include <utility>
 
-#include "drawing/command.h"
-#include "drawing/draw_command_names.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command.h"
+#include "shapes/draw_command_names.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/dword_option.h"
 #include "geo/angle.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
 #include "tasks/string_ids.h"

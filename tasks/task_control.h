@@ -10,7 +10,7 @@
 // task builds them before their entries exist) keeps the centre it was given.
 #include <memory>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/item_list.h"
 #include "geo/geo_point.h"
 #include "geo/grid_point.h"

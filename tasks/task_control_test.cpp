@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "geo/geometry_constants.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "tasks/task.h"
 
 namespace {

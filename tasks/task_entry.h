@@ -6,7 +6,7 @@
 
 #include "foundation/entity.h"
 #include "geo/grid_rect.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 class CDC;
 class FStringMap;

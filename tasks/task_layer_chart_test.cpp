@@ -16,7 +16,7 @@
 #include "map/feature_list.h"
 #include "map/first_chart.h"
 #include "map/symbol_feature.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "platform/testing/fixture_copy.h"
 #include "tasks/task.h"
 #include "tasks/task_layer.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/string_option.h"
 #include "graphics/draw_font.h"
 #include "graphics/graphics_test_support.h"

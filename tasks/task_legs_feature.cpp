@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "foundation/ularge.h"
 #include "graphics/oro_context.h"
 #include "map/oro_window.h"

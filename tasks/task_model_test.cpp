@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "drawing/command.h"
-#include "drawing/drawing_entity.h"
+#include "shapes/command.h"
+#include "shapes/drawing_entity.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_polyline.h"
 #include "tasks/task.h"

@@ -9,7 +9,7 @@
 #include "geo/projection_list.h"
 #include "graphics/stretch_polygon.h"
 #include "map/map_document.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 
 namespace {
 

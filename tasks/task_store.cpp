@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/paths.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"

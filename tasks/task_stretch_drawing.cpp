@@ -1,6 +1,6 @@
 #include "tasks/task_stretch_drawing.h"
 
-#include "drawing/drawing_entity.h"
+#include "shapes/drawing_entity.h"
 #include "graphics/oro_context.h"
 #include "map/symbol_feature.h"
 

@@ -7,7 +7,7 @@
 
 #include "foundation/binary_file.h"
 #include "foundation/reporting.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "messages/message.h"
 #include "tasks/stored_fields.h"
 #include "tasks/string_ids.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
 

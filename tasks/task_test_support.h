@@ -13,7 +13,7 @@
 #include "charts/chart_test_support.h"
 #include "charts/flight_chart_manager.h"
 #include "foundation/profile_map.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "platform/testing/run_tool.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"

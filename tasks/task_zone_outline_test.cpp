@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/command.h"
-#include "drawing/draw_command_names.h"
+#include "shapes/command.h"
+#include "shapes/draw_command_names.h"
 #include "geo/geometry_constants.h"
 #include "geo/grid_line.h"
 #include "geo/grid_polyline.h"

@@ -19,7 +19,7 @@
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"
-#include "drawing/entity_list.h"
+#include "shapes/entity_list.h"
 #include "foundation/import_status.h"
 #include "map/drawing_feature.h"
 #include "messages/private_messages.h"

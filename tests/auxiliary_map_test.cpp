@@ -12,7 +12,7 @@
 #include "foundation/colour_list.h"
 #include "geo/grid_rect.h"
 #include "geo/oro_transform.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "platform/core/clock.h"
 #include "replay/auxiliary_map_window.h"
 #include "replay/frame_layer.h"

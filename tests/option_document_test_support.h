@@ -14,7 +14,7 @@
 #include "app/command_test_fixture.h"
 #include "foundation/profile_map.h"
 #include "foundation/test_files.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/focus.h"
 #include "platform/win/virtual_keys.h"

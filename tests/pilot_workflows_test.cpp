@@ -26,7 +26,7 @@
 #include "logbook/logbook_entry.h"
 #include "logbook/merge_complete_dialog.h"
 #include "logbook/previous_experience_dialog.h"
-#include "map/waypoint.h"
+#include "geo/waypoint.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/fixture_copy.h"

@@ -1,3 +1,0 @@
-#pragma once
-// The model stands in shapes/ under the windows; this name stays for its includers.
-#include "shapes/drawing_describers.h"
