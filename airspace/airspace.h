@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "drawing/drawings.h"
+#include "shapes/drawings.h"
 #include "foundation/definition_map.h"
 #include "foundation/item_list.h"
 #include "foundation/pointer_map.h"

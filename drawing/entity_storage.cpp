@@ -9,7 +9,7 @@
 #include "shapes/command_cursor.h"
 #include "drawing/command_from_record.h"
 #include "shapes/drawing_entity.h"
-#include "drawing/drawings.h"
+#include "shapes/drawings.h"
 #include "drawing/entity_block_storage.h"
 #include "drawing/read_ahead.h"
 #include "drawing/visited_positions.h"
@@ -294,9 +294,6 @@ class FEntityBlockStorage final : public FEntityStorage {
   }
   int ReloadAttributesFrom(FDrawingEntity& entity, FReadAhead& bytes, const FBlockHeader32& link) override {
     return entity.ReloadAttributes(bytes.GetFile(), link);
-  }
-  BOOL RemoveRoot(FDrawings& container, FDrawingEntity& root) override {
-    return container.GetEntities().RemoveEntity(&root, FALSE);
   }
 };
 

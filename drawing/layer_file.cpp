@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "shapes/drawing_entity.h"
-#include "drawing/drawings.h"
+#include "shapes/drawings.h"
+#include "drawing/entity_block_storage.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/little_endian.h"
 #include "messages/title_case.h"
@@ -25,6 +26,8 @@ LONG LoadLong(const BYTE* at) { return static_cast<LONG>(GetLe32(at)); }
 
 FLayerFile::FLayerFile(FDrawings* owner) : FBinaryFile(CString(), kFileTypeMapLayer) {
   assert(owner && "a layer file stores a container of entities");
+  // The entities it reads and writes store through the blocks.
+  InstallEntityBlockStorage();
   TakePath(owner->GetFilePath());
   layerName_ = owner->GetTypeWord();
   SetDescription(StrTitleCase(layerName_, kAcronyms, CString()) + " " + GetDescription());

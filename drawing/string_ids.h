@@ -3,4 +3,3 @@
 #include "platform/core/types.h"
 #include "shapes/string_ids.h"  // the ids the drawing model under the windows loads
 
-inline constexpr UINT kIdsDefinitionReplaced = 27008;  // "Info - definition for '%1' replaced"

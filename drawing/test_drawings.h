@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shapes/drawing_entity.h"
-#include "drawing/drawings.h"
+#include "shapes/drawings.h"
 #include "drawing/test_commands.h"
 #include "foundation/block_header.h"
 #include "foundation/reporting.h"

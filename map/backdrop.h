@@ -4,7 +4,7 @@
 // sublayer definitions and backdrop colour schemes from the file's "backdrop tables block".
 // The command blocks of the polygon images are read only when first drawn.
 #include "charts/chart_backdrop.h"
-#include "drawing/drawings.h"
+#include "shapes/drawings.h"
 
 class CWnd;
 class FBackdropEntity;

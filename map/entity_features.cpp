@@ -4,7 +4,6 @@
 #include "shapes/command_cursor.h"
 #include "shapes/draw_command_names.h"
 #include "shapes/drawing_entity.h"
-#include "drawing/drawings.h"
 #include "map/drawing_feature.h"
 #include "map/drawing_label.h"
 #include "map/oro_layer.h"
@@ -28,9 +27,4 @@ void AddFeatureToLayer(ROroLayer* layer, ROroFeature* feature, BOOL atHead) {
     return;
   }
   layer->InsertFeature(feature, atHead);
-}
-
-void FDrawings::AddFeaturesToLayer(ROroLayer* layer) const {
-  if (!layer) return;
-  for (FEntityCursor root(const_cast<FEntityOblist*>(&entities_)); root.Next();) root.GetEntity()->AddFeaturesToLayer(layer);
 }

@@ -4,7 +4,7 @@
 #include "messages/object_describers.h"
 #include "shapes/drawing_describers.h"
 #include "shapes/drawing_entity.h"
-#include "shapes/entity_storage_hook.h"
+#include "shapes/drawings.h"
 
 void FDrawingEntity::TakeCommandsOf(FDrawingEntity* other) {
   // Taking from itself or an ancestor would delete the entity being worked on.
@@ -17,11 +17,6 @@ void FDrawingEntity::TakeCommandsOf(FDrawingEntity* other) {
   RecomputeGeometry();
   RefreshDirectionFlags();
   if (other->parent_ && other->parent_->children_.RemoveEntity(other, FALSE)) return;
-  if (!other->parent_ && other->container_) {
-    // The container's list is reached through the storage; without one the emptied root stays
-    // on it rather than being deleted under it.
-    FEntityStorage* storage = InstalledEntityStorage();
-    if (!storage || storage->RemoveRoot(*other->container_, *other)) return;
-  }
+  if (!other->parent_ && other->container_ && other->container_->GetEntities().RemoveEntity(other, FALSE)) return;
   delete other;
 }

@@ -1,16 +1,14 @@
-#include "drawing/drawings.h"
+#include "shapes/drawings.h"
 
 #include "shapes/drawing_entity.h"
-#include "drawing/entity_block_storage.h"
-#include "drawing/string_ids.h"
+#include "shapes/string_ids.h"
 #include "foundation/import_status.h"
 #include "foundation/paths.h"
 #include "geo/projection.h"
-#include "graphics/application.h"
+#include "messages/active_views.h"
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
-#include "platform/mfc/document.h"
 
 namespace {
 
@@ -21,9 +19,7 @@ void DeleteObjects(FPointerList& objects) {
 }  // namespace
 
 FDrawings::FDrawings(FProjection* projection, const CString& name)
-    : FContainer(-1, name, nullptr), projection_(projection), projectionId_(projection ? projection->GetId() : 1) {
-  InstallEntityBlockStorage();
-}
+    : FContainer(-1, name, nullptr), projection_(projection), projectionId_(projection ? projection->GetId() : 1) {}
 
 FDrawings::~FDrawings() {
   DeleteObjects(firstObjects_);
@@ -37,10 +33,7 @@ CString FDrawings::GetDisplayName() const { return PathGetFileName(filePath_); }
 void FDrawings::ClearAll(BOOL sendHint) {
   entities_.RemoveAll();
   RecomputeBounds();
-  if (!sendHint) return;
-  FApplication* application = GetApplication();
-  if (CDocument* document = application ? application->GetActiveDocument() : nullptr)
-    document->UpdateAllViews(nullptr, kHintDrawingsCleared, nullptr);
+  if (sendHint) UpdateActiveViews(kHintDrawingsCleared);
 }
 
 FDrawingEntity* FDrawings::CreateEntityFromBlock(const BYTE*, FDrawingEntity*) { return nullptr; }
@@ -125,4 +118,9 @@ BOOL FDrawings::HasLabelNear(const FGridPoint& point, double distance) const {
   while (roots.Next())
     if (roots.GetEntity()->HasLabelNear(point, distance)) return TRUE;
   return FALSE;
+}
+
+void FDrawings::AddFeaturesToLayer(ROroLayer* layer) const {
+  if (!layer) return;
+  for (FEntityCursor root(const_cast<FEntityOblist*>(&entities_)); root.Next();) root.GetEntity()->AddFeaturesToLayer(layer);
 }
