@@ -26,6 +26,7 @@
 #include "import/igc_sample_fixes.h"
 #include "import/import_dialogs.h"
 #include "import/test_imports.h"
+#include "logbook_ui/active_logbook_document.h"
 #include "messages/private_messages.h"
 #include "graphics/test_application.h"
 #include "platform/mfc/cmd_target.h"

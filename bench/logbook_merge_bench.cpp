@@ -9,7 +9,7 @@
 
 #include "foundation/dword_list.h"
 #include "logbook/logbook.h"
-#include "logbook/logbook_document.h"
+#include "logbook_ui/active_logbook_document.h"
 #include "logbook/logbook_merge.h"
 #include "graphics/application.h"
 #include "platform/testing/harness.h"

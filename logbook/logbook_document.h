@@ -1,8 +1,8 @@
 #pragma once
 // FLogbookDocument: what the logbook asks of the program's document: a flight file opened in
 // place of the contents, the question to save an imported flight, and a recorder file imported
-// and saved as a flight file for an entry's link. The program's document serves it; the logbook
-// finds it as the application's active document.
+// and saved as a flight file for an entry's link. The program's document serves it; the logbook's
+// windows find it (logbook_ui/active_logbook_document.h) and hand it to the model.
 #include "platform/core/cstring.h"
 
 class FLogbookDocument {
@@ -20,6 +20,3 @@ class FLogbookDocument {
   // file's path; cancelled by the pilot; or failed (reported by the import).
   virtual int ImportLogbookFlight(const CString& path, CString* flightFile) = 0;
 };
-
-// The application's active document as the logbook sees it; none without one.
-FLogbookDocument* GetLogbookDocument();

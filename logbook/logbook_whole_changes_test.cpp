@@ -13,7 +13,6 @@
 #include "foundation/test_block_files.h"
 #include "foundation/test_files.h"
 #include "logbook/logbook.h"
-#include "logbook/logbook_document.h"
 #include "logbook/logbook_merge.h"
 #include "logbook/logbook_test_support.h"
 #include "graphics/test_application.h"
@@ -100,7 +99,7 @@ TEST_F(LogbookWholeChanges, AMergeKilledAtEveryWriteIsInTheFileWholeOrNotAtAll) 
     FLogbook logbook(path_.c_str());
     if (!logbook.Load(StatusBarProgress())) return false;
     FDWORDList counts;
-    FLogbookMerge(&logbook, source.c_str(), GetLogbookDocument(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
+    FLogbookMerge(&logbook, source.c_str(), nullptr, BoxReportSink(), StatusBarProgress()).DoMerge(counts);
     return logbook.CountRecords() == kEntries + 30;
   });
 }
@@ -117,7 +116,7 @@ TEST_F(LogbookWholeChanges, AMergeStoppedByAFullDiskLeavesTheLogbookAsItWas) {
   {
     // Room for some of the new blocks, not all.
     platform::testing::FileSizeLimit full(bytes.size() + 3 * 8246);
-    FLogbookMerge(&logbook, source.c_str(), GetLogbookDocument(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
+    FLogbookMerge(&logbook, source.c_str(), nullptr, BoxReportSink(), StatusBarProgress()).DoMerge(counts);
   }
   const std::vector<std::string> boxes = BoxTexts();
   ASSERT_GE(boxes.size(), 2u);
@@ -132,7 +131,7 @@ TEST_F(LogbookWholeChanges, AMergeStoppedByAFullDiskLeavesTheLogbookAsItWas) {
 
   // With room the same merge goes in whole, once.
   FDWORDList again;
-  FLogbookMerge(&logbook, source.c_str(), GetLogbookDocument(), BoxReportSink(), StatusBarProgress()).DoMerge(again);
+  FLogbookMerge(&logbook, source.c_str(), nullptr, BoxReportSink(), StatusBarProgress()).DoMerge(again);
   EXPECT_EQ(again.GetValueAt(3), 400u);
   EXPECT_EQ(Read(path_).size(), static_cast<size_t>(kEntries + 400));
 }
@@ -190,7 +189,7 @@ TEST_F(LogbookWholeChanges, AFileCutAfterItsFirstBlockKeepsThatBlockReadOnly) {
   FLogbook copy(repaired.c_str());
   ASSERT_TRUE(copy.CreateFile());
   FDWORDList counts;
-  FLogbookMerge(&copy, path_.c_str(), GetLogbookDocument(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
+  FLogbookMerge(&copy, path_.c_str(), nullptr, BoxReportSink(), StatusBarProgress()).DoMerge(counts);
   EXPECT_EQ(Read(repaired), std::vector<std::string>(whole.begin(), whole.begin() + intact));
   EXPECT_TRUE(copy.InsertEntry(MakeEntry("20201230", "new")));
 }

@@ -11,7 +11,6 @@
 #include "foundation/test_files.h"
 #include "logbook/flight_set.h"
 #include "logbook/logbook.h"
-#include "logbook/logbook_document.h"
 #include "logbook/logbook_entry.h"
 #include "logbook/logbook_merge.h"
 #include "logbook/logbook_test_support.h"
@@ -90,7 +89,7 @@ TEST(LogbookReadersFuzz, CsvMerges) {
     FLogbook logbook(folder.File("pilot" + std::to_string(run++) + ".lbk").c_str());
     if (!logbook.CreateFile()) return FuzzVerdict::kRefused;
     FDWORDList counts;
-    FLogbookMerge(&logbook, csv.c_str(), GetLogbookDocument(), BoxReportSink(), StatusBarProgress()).DoMerge(counts);
+    FLogbookMerge(&logbook, csv.c_str(), nullptr, BoxReportSink(), StatusBarProgress()).DoMerge(counts);
     // What was stored loads back sound: no summary beyond what a summary holds.
     FLogbook stored(logbook.GetPathName());
     if (!stored.Load(StatusBarProgress())) return FuzzVerdict::kRefused;

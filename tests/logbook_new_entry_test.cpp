@@ -7,7 +7,7 @@
 
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
-#include "logbook/logbook_entry_dialog.h"
+#include "logbook_ui/logbook_entry_dialog.h"
 #include "platform/testing/modal_script.h"
 #include "tasks/task.h"
 #include "tests/briefing_task_program.h"

@@ -1,7 +1,0 @@
-#include "logbook/logbook_document.h"
-
-#include "graphics/active_document.h"
-
-FLogbookDocument* GetLogbookDocument() {
-  return ActiveDocumentAs<FLogbookDocument>();
-}
