@@ -23,7 +23,7 @@
 #include "messages/private_messages.h"
 #include "messages/str_build.h"
 #include "messages/title_case.h"
-#include "notam/notam_briefing_view.h"
+#include "notam_ui/notam_briefing_view.h"
 #include "platform/mfc/client_dc.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/framework_ids.h"

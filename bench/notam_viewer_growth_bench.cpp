@@ -15,7 +15,7 @@
 #include "bench/bench_growth.h"
 #include "bench/bench_notam_bulletin.h"
 #include "foundation/import_status.h"
-#include "notam/notam_briefing_view.h"
+#include "notam_ui/notam_briefing_view.h"
 #include "notam/notam_merge.h"
 #include "platform/testing/fixture_copy.h"
 #include "platform/testing/harness.h"

@@ -17,7 +17,7 @@
 #include "airspace_formats/openair_export.h"
 #include "geo/grid_polyline.h"
 #include "notam/notam_merge.h"
-#include "notam/notam_source_test_support.h"
+#include "notam_ui/notam_source_test_support.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

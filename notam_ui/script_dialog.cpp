@@ -1,4 +1,4 @@
-#include "notam/script_dialog.h"
+#include "notam_ui/script_dialog.h"
 
 #include "foundation/reporting.h"
 #include "messages/str_build.h"

@@ -1,13 +1,13 @@
 // NOTAMs > Download end to end: the chart's script run in its progress dialog against the
 // loopback server, the page kept in "notam archive" and merged; and what each failure leaves.
-#include "notam/notam_download.h"
+#include "notam_ui/notam_download.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
 
-#include "notam/notam_source_test_support.h"
+#include "notam_ui/notam_source_test_support.h"
 #include "platform/sys/threads.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/file_size_limit.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "airspace/airspace_definition_sets.h"
-#include "notam/notam_summary_dialog.h"
+#include "notam_ui/notam_summary_dialog.h"
 #include "notam/notam_test_support.h"
 #include "platform/core/clock.h"
 #include "platform/testing/modal_script.h"

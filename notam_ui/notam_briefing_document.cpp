@@ -1,4 +1,4 @@
-#include "notam/notam_briefing_document.h"
+#include "notam_ui/notam_briefing_document.h"
 
 #include <algorithm>
 #include <unordered_set>

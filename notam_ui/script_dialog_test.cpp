@@ -2,7 +2,7 @@
 // moves the clock one timer period at a time and serves what each tick brings, and presses
 // Cancel as the pilot would. With SKORVELAN_SAVE_PNG set to a folder the dialog is written there
 // as script_dialog.png while its transfer waits.
-#include "notam/script_dialog.h"
+#include "notam_ui/script_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "notam/notam_graphic.h"
+#include "notam_ui/notam_graphic.h"
 
 #include <algorithm>
 #include <new>

@@ -1,4 +1,4 @@
-#include "notam/notam_print.h"
+#include "notam_ui/notam_print.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "charts/chart_manager.h"
 #include "foundation/paths.h"
 #include "messages/message.h"
-#include "notam/notam_briefing_document.h"
+#include "notam_ui/notam_briefing_document.h"
 #include "notam/notam_filter.h"
 #include "notam/string_ids.h"
 

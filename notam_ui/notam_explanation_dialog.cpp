@@ -1,4 +1,4 @@
-#include "notam/notam_explanation_dialog.h"
+#include "notam_ui/notam_explanation_dialog.h"
 
 #include <cstdint>
 

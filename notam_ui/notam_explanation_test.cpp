@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "notam/notam_explanation_dialog.h"
-#include "notam/notam_graphic_window.h"
+#include "notam_ui/notam_explanation_dialog.h"
+#include "notam_ui/notam_graphic_window.h"
 #include "notam/notam_test_support.h"
 #include "notam/notam_vocabularies.h"
 #include "platform/mfc/controls.h"

@@ -1,4 +1,4 @@
-#include "notam/notam_graphic_window.h"
+#include "notam_ui/notam_graphic_window.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "graphics/plus_context.h"
 #include "graphics/rect_plus_drawing.h"
 #include "notam/notam_entity.h"
-#include "notam/notam_graphic.h"
+#include "notam_ui/notam_graphic.h"
 #include "platform/win/system_metrics.h"
 #include "ui/paint_dc.h"
 

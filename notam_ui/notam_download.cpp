@@ -1,4 +1,4 @@
-#include "notam/notam_download.h"
+#include "notam_ui/notam_download.h"
 
 #include "airspace/airspace_document.h"
 #include "charts/chart_manager.h"
@@ -8,8 +8,8 @@
 #include "messages/str_build.h"
 #include "notam/http_script.h"
 #include "notam/notam_reference_files.h"
-#include "notam/notam_source_merge.h"
-#include "notam/script_dialog.h"
+#include "notam_ui/notam_source_merge.h"
+#include "notam_ui/script_dialog.h"
 #include "notam/string_ids.h"
 #include "storage/stream_file.h"
 #include "ui/box_report_sink.h"

@@ -1,4 +1,4 @@
-#include "notam/notam_filter_dialog.h"
+#include "notam_ui/notam_filter_dialog.h"
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_document.h"
@@ -21,7 +21,7 @@
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "notam/notam_filter.h"
-#include "notam/notam_summary_dialog.h"
+#include "notam_ui/notam_summary_dialog.h"
 #include "notam/notam_vocabularies.h"
 #include "notam/string_ids.h"
 #include "platform/core/text_format.h"

@@ -1,4 +1,4 @@
-#include "notam/notam_summary_dialog.h"
+#include "notam_ui/notam_summary_dialog.h"
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"

@@ -1,5 +1,5 @@
 // The NOTAM graphic: the area it shows, its failures, and what a pilot sees in the picture.
-#include "notam/notam_graphic.h"
+#include "notam_ui/notam_graphic.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // each page stores in the chart's settings, and what a save or a cancel runs afterwards. With
 // SKORVELAN_SAVE_PNG set, both pages are written there.
 #include "messages/update_hints.h"
-#include "notam/notam_filter_dialog.h"
+#include "notam_ui/notam_filter_dialog.h"
 
 #include <cstdlib>
 
 #include "notam/notam_filter.h"
-#include "notam/notam_source_test_support.h"
+#include "notam_ui/notam_source_test_support.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "platform/testing/pointer_click.h"
 #include "platform/testing/window_snapshot.h"

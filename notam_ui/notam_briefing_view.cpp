@@ -1,4 +1,4 @@
-#include "notam/notam_briefing_view.h"
+#include "notam_ui/notam_briefing_view.h"
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_drawing.h"
@@ -19,7 +19,7 @@
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "notam/notam_entity.h"
-#include "notam/notam_explanation_dialog.h"
+#include "notam_ui/notam_explanation_dialog.h"
 #include "notam/string_ids.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/win_app.h"

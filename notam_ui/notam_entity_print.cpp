@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "notam/notam_entity.h"
-#include "notam/notam_graphic.h"
+#include "notam_ui/notam_graphic.h"
 
 void FNotamEntity::PrintGraphic(CDC* dc, const RECT& rect) {
   if (!dc) return;

@@ -7,7 +7,7 @@
 // picks further NOTAMs on the map, printed with the current one by Print.
 #include "shapes/entity_list.h"
 #include "foundation/pointer_list.h"
-#include "notam/notam_graphic_window.h"
+#include "notam_ui/notam_graphic_window.h"
 #include "ui/form_view.h"
 
 class FAirspace;

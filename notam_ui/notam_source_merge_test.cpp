@@ -1,14 +1,15 @@
 // Bulletins merged as the chart's NOTAMs: the pilot's marks in the status and archive files
 // brought up to date by the bulletin's date, the views told and the summary shown.
 #include "messages/update_hints.h"
-#include "notam/notam_source_merge.h"
+#include "notam/notam_marks.h"
+#include "notam_ui/notam_source_merge.h"
 
 #include <algorithm>
 
 #include "airspace/airspace_definition_sets.h"
 #include "graphics/test_application.h"
-#include "notam/notam_download.h"
-#include "notam/notam_source_test_support.h"
+#include "notam_ui/notam_download.h"
+#include "notam_ui/notam_source_test_support.h"
 #include "platform/testing/file_dialog_script.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
