@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "airspace/airspace.h"
-#include "airspace/airspace_transit_dialog.h"
+#include "airspace_ui/airspace_transit_dialog.h"
 #include "airspace/chart_airspace.h"
 #include "airspace/flight_transits.h"
 #include "airspace/transit_analysis.h"

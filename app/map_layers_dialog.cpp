@@ -1,6 +1,6 @@
 #include "app/map_layers_dialog.h"
 
-#include "airspace/airspace_detail_dialog.h"
+#include "airspace_ui/airspace_detail_dialog.h"
 #include "app/skorvelan_doc.h"
 #include "flight/flight_detail_dialog.h"
 #include "foundation/reporting.h"

@@ -1,6 +1,6 @@
 #include "app/master_layer_places.h"
 
-#include "airspace/airspace_layer.h"
+#include "airspace_ui/airspace_layer.h"
 #include "flight/flight_layer.h"
 #include "shell/user_layer.h"
 #include "tasks/task_layer.h"

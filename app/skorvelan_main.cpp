@@ -1,8 +1,8 @@
 #include "app/skorvelan_main.h"
 
-#include "airspace/airspace_browser_view.h"
-#include "airspace/airspace_editor_view.h"
-#include "airspace/transit_view.h"
+#include "airspace_ui/airspace_browser_view.h"
+#include "airspace_ui/airspace_editor_view.h"
+#include "airspace_ui/transit_view.h"
 #include "app/flight_tool_bar.h"
 #include "app/skorvelan_app.h"
 #include "app/skorvelan_doc.h"

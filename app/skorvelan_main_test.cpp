@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "airspace/transit_view.h"
+#include "airspace_ui/transit_view.h"
 #include "app/skorvelan_doc.h"
 #include "app/startup_test_support.h"
 #include "app/string_ids.h"

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "airspace/airspace.h"
-#include "airspace/airspace_browser_tree.h"
+#include "airspace_ui/airspace_browser_tree.h"
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
 #include "bench/bench_chart_airspace.h"

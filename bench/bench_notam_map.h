@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "airspace/airspace_layer.h"
+#include "airspace_ui/airspace_layer.h"
 #include "bench/bench_chart_airspace.h"
 #include "bench/bench_notam_bulletin.h"
 #include "geo/oro_transform.h"

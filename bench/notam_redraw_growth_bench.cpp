@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "airspace/airspace_layer.h"
+#include "airspace_ui/airspace_layer.h"
 #include "bench/bench_growth.h"
 #include "bench/bench_notam_bulletin.h"
 #include "bench/bench_notam_map.h"

@@ -13,7 +13,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_definition_sets.h"
-#include "airspace/airspace_layer.h"
+#include "airspace_ui/airspace_layer.h"
 #include "airspace/airspace_zone.h"
 #include "analysis/flight_summary.h"
 #include "bench/bench_chart_airspace.h"

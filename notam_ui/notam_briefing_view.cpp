@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "airspace/airspace_entity.h"
-#include "airspace/airspace_entity_document.h"
+#include "airspace_ui/airspace_entity_document.h"
 #include "foundation/dword_list.h"
 #include "foundation/nested_csv_list.h"
 #include "foundation/reporting.h"

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "airspace/airspace.h"
-#include "airspace/airspace_layer.h"
+#include "airspace_ui/airspace_layer.h"
 #include "charts/chart.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"

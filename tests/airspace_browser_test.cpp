@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace.h"
-#include "airspace/airspace_browser_view.h"
+#include "airspace_ui/airspace_browser_view.h"
 #include "airspace/airspace_entity.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace.h"
-#include "airspace/airspace_browser_view.h"
+#include "airspace_ui/airspace_browser_view.h"
 #include "airspace/airspace_entity.h"
-#include "airspace/airspace_inspect_dialog.h"
+#include "airspace_ui/airspace_inspect_dialog.h"
 #include "airspace_formats/zone_export.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"

@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "airspace/airspace_entity.h"
-#include "airspace/airspace_inspect_dialog.h"
+#include "airspace_ui/airspace_inspect_dialog.h"
 #include "airspace/flight_transits.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
-#include "airspace/transit_view.h"
+#include "airspace_ui/transit_view.h"
 #include "app/skorvelan_doc.h"
 #include "app/skorvelan_main.h"
 #include "app/string_ids.h"

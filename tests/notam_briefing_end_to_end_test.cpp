@@ -14,7 +14,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspace_drawing.h"
-#include "airspace/airspace_layer.h"
+#include "airspace_ui/airspace_layer.h"
 #include "app/skorvelan_doc.h"
 #include "app/string_ids.h"
 #include "charts/flight_chart_manager.h"
