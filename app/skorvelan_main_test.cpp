@@ -15,7 +15,7 @@
 #include "flight/flight_list.h"
 #include "foundation/profile_map.h"
 #include "foundation/string_option.h"
-#include "import/flight_recorder_view.h"
+#include "import_ui/flight_recorder_view.h"
 #include "messages/private_messages.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/framework_ids.h"

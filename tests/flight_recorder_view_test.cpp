@@ -1,6 +1,6 @@
 // The recorder window in an MDI main frame: connecting through the real library to a simulated
 // recorder, the tabs, the document's hints, the flights page and its downloads.
-#include "import/flight_recorder_view.h"
+#include "import_ui/flight_recorder_view.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,8 +14,8 @@
 #include "flight/flight.h"
 #include "flight/flight_list.h"
 #include "foundation/profile_map.h"
-#include "import/flight_recorder_frame.h"
-#include "import/fr_flights_dialog.h"
+#include "import_ui/flight_recorder_frame.h"
+#include "import_ui/fr_flights_dialog.h"
 #include "import/import_dialogs.h"
 #include "import/volkslogger_test_support.h"
 #include "messages/private_messages.h"

@@ -2,7 +2,7 @@
 // lists from the logbook, what enables "&Transfer", the home from the waypoint browser, and a
 // declaration never written without a home. It stands beside the logbook, whose file it writes
 // for the glider lists.
-#include "import/fr_declaration_dialog.h"
+#include "import_ui/fr_declaration_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The recorder's task page against a simulated recorder: the recorder's points read as the
 // system's zones and written back, the copies both ways, and a task that cannot be read whole.
-#include "import/fr_task_dialog.h"
+#include "import_ui/fr_task_dialog.h"
 
 #include <gtest/gtest.h>
 

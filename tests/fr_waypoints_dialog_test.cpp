@@ -1,6 +1,6 @@
 // The recorder's waypoints page against a simulated recorder and a chart waypoint file: what it
 // stages, the copies both ways and the transfer with the recorder's capacity.
-#include "import/fr_waypoints_dialog.h"
+#include "import_ui/fr_waypoints_dialog.h"
 
 #include <gtest/gtest.h>
 

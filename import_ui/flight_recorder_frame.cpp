@@ -1,4 +1,4 @@
-#include "import/flight_recorder_frame.h"
+#include "import_ui/flight_recorder_frame.h"
 
 #include "messages/private_messages.h"
 #include "platform/mfc/win_app.h"

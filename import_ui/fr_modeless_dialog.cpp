@@ -1,8 +1,8 @@
-#include "import/fr_modeless_dialog.h"
+#include "import_ui/fr_modeless_dialog.h"
 
 #include "foundation/definition_list.h"
 #include "foundation/point.h"
-#include "import/flight_recorder_view.h"
+#include "import_ui/flight_recorder_view.h"
 #include "platform/win/window.h"
 #include "platform/win/window_messages.h"
 #include "ui/list_ctrl.h"

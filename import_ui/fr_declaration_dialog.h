@@ -4,7 +4,7 @@
 // page opens and written on "&Transfer". The home comes from the waypoint browser; "&Transfer"
 // is offered only while the home has both coordinates, so a declaration never goes to the
 // recorder without one.
-#include "import/fr_modeless_dialog.h"
+#include "import_ui/fr_modeless_dialog.h"
 #include "geo/waypoint.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"

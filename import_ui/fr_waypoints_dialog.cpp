@@ -1,9 +1,9 @@
-#include "import/fr_waypoints_dialog.h"
+#include "import_ui/fr_waypoints_dialog.h"
 
 #include <memory>
 
 #include "foundation/string_ids.h"
-#include "import/flight_recorder_view.h"
+#include "import_ui/flight_recorder_view.h"
 #include "import/fr_transfer_message.h"
 #include "import/volkslogger_dll.h"
 #include "messages/str_build.h"

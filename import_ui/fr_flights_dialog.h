@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/string_map.h"
-#include "import/fr_modeless_dialog.h"
+#include "import_ui/fr_modeless_dialog.h"
 #include "ui/option_controls.h"
 #include "ui/list_ctrl.h"
 

@@ -1,10 +1,10 @@
-#include "import/fr_declaration_dialog.h"
+#include "import_ui/fr_declaration_dialog.h"
 
 #include <memory>
 
 #include "foundation/string_list.h"
 #include "import/declaration.h"
-#include "import/flight_recorder_view.h"
+#include "import_ui/flight_recorder_view.h"
 #include "import/fr_transfer_message.h"
 #include "import/import_document.h"
 #include "import/string_ids.h"

@@ -3,7 +3,7 @@
 // table stands beside a staging list that starts with the recorder's waypoints: "&Copy >>"
 // stages the chart's, "<< C&opy" makes the staged ones the chart's, "&Transfer" writes them into
 // the recorder (once "&Copy >>" was used).
-#include "import/fr_modeless_dialog.h"
+#include "import_ui/fr_modeless_dialog.h"
 #include "ui/list_ctrl.h"
 #include "waypoints/waypoint_record_list.h"
 

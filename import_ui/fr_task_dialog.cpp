@@ -1,7 +1,7 @@
-#include "import/fr_task_dialog.h"
+#include "import_ui/fr_task_dialog.h"
 
 #include "foundation/string_map.h"
-#include "import/flight_recorder_view.h"
+#include "import_ui/flight_recorder_view.h"
 #include "import/fr_transfer_message.h"
 #include "import/string_ids.h"
 #include "platform/mfc/document.h"

@@ -5,7 +5,7 @@
 // writes it into the recorder (once "&Copy >>" was used).
 #include <memory>
 
-#include "import/fr_modeless_dialog.h"
+#include "import_ui/fr_modeless_dialog.h"
 #include "ui/list_ctrl.h"
 
 class FTask;

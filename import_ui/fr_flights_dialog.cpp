@@ -1,4 +1,4 @@
-#include "import/fr_flights_dialog.h"
+#include "import_ui/fr_flights_dialog.h"
 
 #include <map>
 #include <set>
@@ -6,7 +6,7 @@
 #include "foundation/date.h"
 #include "foundation/digit_picture.h"
 #include "foundation/paths.h"
-#include "import/flight_recorder_view.h"
+#include "import_ui/flight_recorder_view.h"
 #include "import/igc_short_file_name.h"
 #include "import/import_document.h"
 #include "import/string_ids.h"
