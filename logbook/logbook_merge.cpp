@@ -47,7 +47,6 @@ constexpr const char kFieldMap[] =
     "(number,glider number),(site,launch site),(launch,launch type),"
     "(distance,task distance,,,,(,km,99999999990.0)),(task,task name),(flight file,flight file),"
     "(pilot notes,pilot notes)";
-constexpr const char kFlagNames[] = "(1,I),(2,S)";
 constexpr int kTextBuffer = 8190;
 constexpr const char kByteOrderMark[] = "\xEF\xBB\xBF";
 

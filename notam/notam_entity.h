@@ -61,6 +61,8 @@ class FNotamEntity : public FAirspaceZone {
   // "- <reason>" per hide reason, with the Q category or criteria for reasons 7 and 8; empty
   // without a chart airspace.
   FStringList GetReasonTexts() const;
+  // The hide reason of a NOTAM the pilot hid (the filter's own reasons are 3 to 8).
+  static constexpr DWORD kHiddenByPilot = 9;
   // Filter steps: shown with no reasons; hidden for the reason (true when it was shown); shown
   // again without that reason.
   void Show();

@@ -36,7 +36,6 @@ enum Reason : DWORD {
   kAboveCeiling = 6,
   kExcludedCategory = 7,
   kExcludedCriteria = 8,
-  kHiddenByPilot = 9,
 };
 constexpr LONG kDayEnd = 86400;
 
@@ -205,7 +204,7 @@ class NotamFilter {
       HideFor(notam, kExcludedCriteria, 5);
     const CString letters = FNestedCSVList(marks_->GetValue(notam.GetName()), FALSE, FALSE).GetAt(1);
     if (letters.Find('H') >= 0) {
-      notam.Hide(kHiddenByPilot);
+      notam.Hide(FNotamEntity::kHiddenByPilot);
       status_.AddToCount(names_.hidden, 1);
     }
     if (letters.Find('P') >= 0) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr DWORD kReasonHiddenByUser = 9;
 constexpr LPARAM kNoticeMarks = 1;
 
 // The letters of the NOTAM's line (field 1), and the line built again from the name, the
@@ -79,9 +78,9 @@ BOOL FAirspace::MarkNotamViewed(FNotamEntity* notam) {
 void FAirspace::SetNotamHidden(FNotamEntity* notam, BOOL show) {
   if (!notam) return;
   if (show)
-    notam->Unhide(kReasonHiddenByUser);
+    notam->Unhide(FNotamEntity::kHiddenByPilot);
   else
-    notam->Hide(kReasonHiddenByUser);
+    notam->Hide(FNotamEntity::kHiddenByPilot);
   RecordMark(*this, notam->GetName(), 'H', !show);
 }
 

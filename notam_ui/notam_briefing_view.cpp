@@ -44,7 +44,6 @@ constexpr int kKindNotams = 13;
 constexpr int kKindAirspace = 12;
 constexpr UINT kExclamationSound = 0x30;
 constexpr DWORD kFlagQCircle = 0x80000;
-constexpr DWORD kReasonPilot = 9;
 // The collect tool's argument when it picks NOTAMs for the briefing.
 constexpr LONG kCollectNotams = 1094;
 
@@ -214,7 +213,7 @@ void FNotamBriefingView::SetButtons() {
   if (notam) {
     const FDWORDList& reasons = notam->GetHideReasons();
     for (int i = 0; i < static_cast<int>(reasons.GetCount()); ++i)
-      (reasons.GetValueAt(i) == kReasonPilot ? hiddenByPilot : otherReason) = TRUE;
+      (reasons.GetValueAt(i) == FNotamEntity::kHiddenByPilot ? hiddenByPilot : otherReason) = TRUE;
   }
   const BOOL isProtected = notam && notam->IsProtected();
   EnableItem(kQCircle, notam && notam->HasQLine() && HasShapeDrawing(*notam));

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr DWORD kReasonPilot = 9;
 constexpr LONG kGridWidth = 2;
 constexpr LONG kGridSpacing = 8;
 
@@ -45,7 +44,7 @@ void FNOTAMGraphicWindow::Paint(CDC* dc, const FRect& client) const {
   BOOL byPilot = FALSE, filtered = FALSE;
   const FDWORDList& reasons = notam->GetHideReasons();
   for (int i = 0; i < static_cast<int>(reasons.GetCount()); ++i)
-    (reasons.GetValueAt(i) == kReasonPilot ? byPilot : filtered) = TRUE;
+    (reasons.GetValueAt(i) == FNotamEntity::kHiddenByPilot ? byPilot : filtered) = TRUE;
   FPlusContext plus;
   plus.PushPenColour(kMarkColour);
   plus.PushBrushColour(kMarkColour);
