@@ -41,7 +41,7 @@ constexpr char kZones[] =
     "DP 52:00:00 N 000:45:00 W\n\n"
     "AC R\nAN R101 ROUND\nAL SFC\nAH FL 65\nV X=51:48:00 N 000:52:00 W\nDC 2\n";
 
-constexpr int kSize = 240;
+constexpr int kShadingSize = 240;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // A colour at the opacity over white.
@@ -94,7 +94,7 @@ class AirspaceShading : public ChartAirspaceTest {
     view = std::make_unique<ROroTransform>(
         FGridRect(FGridPoint(centre.GetX() - side / 2, centre.GetY() + side / 2),
                   FGridPoint(centre.GetX() + side / 2, centre.GetY() - side / 2)),
-        FScale(side / kSize), -1);
+        FScale(side / kShadingSize), -1);
     context = std::make_unique<ROroContext>(&dc, view.get(), 0);
   }
   static void SetShading(int option) {
@@ -102,7 +102,7 @@ class AirspaceShading : public ChartAirspaceTest {
                                                                       : "((32,32,80),(255,255,255)),(3,1),0");
   }
   void Draw(FAirspaceLayer& layer) {
-    dc.FillSolidRect(0, 0, kSize, kSize, kWhite);
+    dc.FillSolidRect(0, 0, kShadingSize, kShadingSize, kWhite);
     layer.Prepare(context.get());
     layer.DrawFeatures(context.get(), context->GetPixelRect());
   }
@@ -129,7 +129,7 @@ class AirspaceShading : public ChartAirspaceTest {
 
   std::vector<FAirspaceZone*> zones;
   FAirspaceZone* drop = nullptr;
-  CRecordingDC dc{kSize, kSize};
+  CRecordingDC dc{kShadingSize, kShadingSize};
   std::unique_ptr<ROroTransform> view;
   std::unique_ptr<ROroContext> context;
 };
@@ -260,8 +260,8 @@ TEST_F(AirspaceShading, WithTheGraySwitchEveryMaskGoesToTheImageReport) {
   for (const char* name : names) {
     const ReportImage image = ReportImage::Named(name);
     ASSERT_TRUE(image.IsRead()) << name;
-    EXPECT_EQ(image.Width(), kSize) << name;
-    EXPECT_EQ(image.Height(), kSize) << name;
+    EXPECT_EQ(image.Width(), kShadingSize) << name;
+    EXPECT_EQ(image.Height(), kShadingSize) << name;
   }
   constexpr COLORREF kBlack = RGB(0, 0, 0);
   const FPoint surface = Pixel(Across(zones[0], 0.2, 0.2));
