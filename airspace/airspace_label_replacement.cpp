@@ -8,9 +8,9 @@
 #include "foundation/digit_picture.h"
 #include "foundation/file_type_ids.h"
 #include "foundation/main_window_progress.h"
-#include "map/map_document.h"
-#include "graphics/application.h"
+#include "messages/active_views.h"
 #include "messages/message.h"
+#include "messages/run_log.h"
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 #include "ui/path_prompts.h"
@@ -20,7 +20,7 @@ namespace {
 void LogZoneLine(const FDrawingEntity& zone, const CString& text) { WriteLogLine(zone.GetQualifiedName() + " - " + text); }
 
 void TellViews(LPARAM hint, CObject* object) {
-  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, hint, object);
+  UpdateActiveViews(hint, object);
 }
 
 }  // namespace

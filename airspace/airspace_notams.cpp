@@ -7,6 +7,7 @@
 #include "foundation/main_window_progress.h"
 #include "map/layer_change_lock.h"
 #include "map/map_document.h"
+#include "messages/active_views.h"
 #include "messages/update_hints.h"
 
 namespace {
@@ -17,8 +18,7 @@ constexpr LPARAM kNoticeRemoved = 2;
 constexpr int kStepsPerPathChild = 3;
 
 void SendNotamNotice(LPARAM code) {
-  if (ROroDocument* document = GetActiveMapDocument())
-    document->UpdateAllViews(nullptr, kHintNotamNotice, reinterpret_cast<CObject*>(code));
+  UpdateActiveViews(kHintNotamNotice, reinterpret_cast<CObject*>(code));
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
 #include "foundation/reporting.h"
-#include "map/map_document.h"
-#include "graphics/application.h"
+#include "messages/active_views.h"
 #include "messages/message.h"
 #include "messages/run_log.h"
 #include "messages/str_build.h"
@@ -61,5 +60,5 @@ void FChartAirspace::SelectAirspaceFile() {
 
 void FChartAirspace::RevertAirspace() {
   LoadAirspace();
-  if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
+  UpdateActiveViews(kHintAirspaceReverted);
 }

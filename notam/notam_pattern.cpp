@@ -14,7 +14,6 @@
 #include "foundation/dword_option.h"
 #include "foundation/import_status.h"
 #include "geo/vector.h"
-#include "map/map_document.h"
 #include "map/string_ids.h"
 #include "geo/waypoint.h"
 #include "messages/col_str.h"
