@@ -16,9 +16,7 @@
 #include "geo/grid_rect.h"
 #include "storage/record_table.h"
 
-class CDC;
 class FBuffer;
-class FColourList;
 class FFieldList;
 class FFlightBlock;
 class FFlightDocument;
@@ -26,7 +24,6 @@ class FFlightFile;
 class FFlightFix;
 class FFlightRange;
 class FProjection;
-class FRect;
 class FReportSink;
 class FStringMap;
 class FTask;
@@ -264,14 +261,6 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // Every fix gone, with the last fix's time and the engine noise kept beside the fixes, so
   // that a flight restarted by its recorder's file begins afresh.
   void RemoveAllFixes();
-  // The document's track-colour pair of the flight's colour index (first and second colour,
-  // opaque); both no colour without the document's table.
-  virtual FColourList GetColourList() const;
-  // The rectangle filled (flag 2: in the first colour, else a light tint of it) and framed in
-  // the first colour (flag 1: the second), then, without flag 2, the text centred in the first.
-  void DrawColoured(CDC* dc, const CString& text, const FRect& rect, int flags) const;
-  // A list's graphic cell: the flight's colours framed (the second colour when highlighted).
-  void DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) override;
   int GetTrackColourIndex() const { return trackColourIndex_; }
   void SetTrackColourIndex(int index) { trackColourIndex_ = index; }
 

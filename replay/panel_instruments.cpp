@@ -7,6 +7,7 @@
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "foundation/index_range.h"
 #include "geo/heading.h"
 #include "graphics/rect_drawing.h"
@@ -61,7 +62,7 @@ void FPanelAltimeterWnd::Paint(CDC* dc) {
   if (CFlight* flight = GetFlight()) {
     CFont* small = FindInstrumentFont(this, kInstrumentTextFont);
     CFont* old = small ? dc->SelectObject(small) : nullptr;
-    if (small) flight->DrawColoured(dc, flight->GetGliderIdentifier(FALSE), labelRect_, 0);
+    if (small) DrawFlightColoured(*flight, dc, flight->GetGliderIdentifier(FALSE), labelRect_, 0);
     if (old) dc->SelectObject(old);
   }
   FRect box = resultBox_;
