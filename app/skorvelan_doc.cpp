@@ -137,7 +137,7 @@ FChartProfileMap* FSkorvelanDoc::GetChartProfileMap() const {
 void FSkorvelanDoc::SetChartManager(FFlightChartManager* manager) {
   chartManager_ = manager;
   if (manager && !manager->GetAirspaceContents() && !manager->GetWaypointContents())
-    manager->SetContents(std::make_unique<FChartAirspace>(*manager),
+    manager->SetContents(std::make_unique<FChartAirspace>(*manager, this),
                          std::make_unique<FChartWaypoints>(*manager, FWaypointTaskStore::Maker()));
 }
 
