@@ -16,6 +16,7 @@
 #include "platform/win/painting.h"
 #include "replay/instrument_look.h"
 #include "replay/string_ids.h"
+#include "tasks/current_task.h"
 #include "ui/paint_dc.h"
 
 namespace {
@@ -103,8 +104,9 @@ void FPanelPerformanceWnd::SetFix(const FFixCursor& cursor) {
   SetFlight(flight);
   const FPerformance* performance = flight ? flight->GetPerformance() : nullptr;
   const DWORD fix = static_cast<DWORD>(std::max<LONG>(cursor.GetRecordNumber(), 0));
-  first_.SetValue(performance ? performance->GetDistanceAtFix(fix) : 0);
-  second_.SetValue(performance ? performance->GetSpeedAtFix(fix) : 0);
+  const FTask* task = GetCurrentTask();
+  first_.SetValue(performance ? performance->GetDistanceAtFix(fix, task) : 0);
+  second_.SetValue(performance ? performance->GetSpeedAtFix(fix, task) : 0);
 }
 
 int FPanelAirspeedWnd::Create(UINT id, CWnd* parent, const RECT& rect) {
