@@ -79,16 +79,18 @@ class FAirspace : public FDrawings {
   // with the reader of its type: an import (9011) first empties the airspace, a merge (9012,
   // or 0) adds to it. The derived data are rebuilt and the views told (hint 36); the status
   // keeps the reader's counts and messages; its warnings, questions and stages go to the sink
-  // and progress. 0 when no file was chosen or its type has no reader.
-  virtual int Merge(UINT operationId, FImportStatus& status, FReportSink& sink, FWorkProgress& progress);
-  int Import(FImportStatus& status, FReportSink& sink, FWorkProgress& progress) {
-    return Merge(kOperationImport, status, sink, progress);
+  // and progress. 0 when no file was chosen or its type has no reader. The levels are prepared
+  // for the current flight the caller hands in (null: none).
+  virtual int Merge(UINT operationId, FImportStatus& status, FReportSink& sink, FWorkProgress& progress,
+                    CFlight* currentFlight);
+  int Import(FImportStatus& status, FReportSink& sink, FWorkProgress& progress, CFlight* currentFlight) {
+    return Merge(kOperationImport, status, sink, progress, currentFlight);
   }
   // The document's Import command: an import whose counts stay with its own status.
-  int Import(FReportSink& sink, FWorkProgress& progress);
+  int Import(FReportSink& sink, FWorkProgress& progress, CFlight* currentFlight);
   // Merge without the prompt, from the path given.
   int MergeFile(const CString& path, UINT operationId, FImportStatus& status, FReportSink& sink,
-                FWorkProgress& progress);
+                FWorkProgress& progress, CFlight* currentFlight);
   static constexpr UINT kOperationImport = 9011;
   static constexpr UINT kOperationMerge = 9012;
 
@@ -111,10 +113,10 @@ class FAirspace : public FDrawings {
   // Into the chart airspace; without one the entity is deleted.
   static void AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& status);
   // The views drop their features first (hint 5); then the entity goes wherever it is, the
-  // indexes are rebuilt and the levels prepared for the current flight. 1 when found.
-  int DeleteEntity(FDrawingEntity* entity);
+  // indexes are rebuilt and the levels prepared for the current flight handed in. 1 when found.
+  int DeleteEntity(FDrawingEntity* entity, CFlight* currentFlight);
   // The first zone up the owner chain.
-  int DeleteZoneOf(FDrawingEntity* entity);
+  int DeleteZoneOf(FDrawingEntity* entity, CFlight* currentFlight);
   // The controlled zones, the title and key maps, the hierarchy and the location map afresh.
   void Rebuild();
   void BuildHierarchy();
@@ -219,11 +221,12 @@ class FAirspace : public FDrawings {
   const FFieldList* FindFormat(const CString& name, BOOL reading);
 
   // Empties the airspace and loads it from its path (notify: the views are told first). An
-  // empty path is W0721 and success; a file of another projection is W0431. 1 or 0.
-  int Reload(BOOL notify);
+  // empty path is W0721 and success; a file of another projection is W0431. 1 or 0. The levels
+  // are prepared for the current flight handed in.
+  int Reload(BOOL notify, CFlight* currentFlight);
   // Asks for a layer file from the chart's "AirspaceLayer" and reloads from it; a file that
   // cannot be loaded gives the chart's file back. Hint 36 either way; the first reload's result.
-  int SelectFile();
+  int SelectFile(CFlight* currentFlight);
   // Asks for a path and writes the airspace there as the chart's "AirspaceLayer" (through a file
   // beside it that replaces it only when complete); 1 when saved. A failure shows E0390 and
   // keeps the old file, the old path and the changed bits. An airspace read only in part is

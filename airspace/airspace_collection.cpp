@@ -15,8 +15,6 @@
 #include "airspace/import_indexes.h"
 #include "airspace/merge_indexes.h"
 #include "airspace/string_ids.h"
-#include "flight/active_flight_document.h"
-#include "flight/flight_document.h"
 #include "foundation/import_status.h"
 #include "foundation/reporting.h"
 #include "geo/grid_polyline.h"
@@ -111,7 +109,7 @@ void FAirspace::AddToCurrentAirspace(FAirspaceEntity* entity, FImportStatus& sta
   delete entity;
 }
 
-int FAirspace::DeleteEntity(FDrawingEntity* entity) {
+int FAirspace::DeleteEntity(FDrawingEntity* entity, CFlight* currentFlight) {
   if (!entity || !FindEntity(entity, TRUE)) return 0;
   ROroDocument* document = GetActiveMapDocument();
   // The layer's features point at the entities: they go before any entity does.
@@ -123,8 +121,7 @@ int FAirspace::DeleteEntity(FDrawingEntity* entity) {
   ForgetEntities(going);
   SetChanged(kChangedDelete);
   Rebuild();
-  const FFlightDocument* flights = GetFlightDocument();
-  PrepareForFlight(flights ? flights->GetCurrentFlight() : nullptr);
+  PrepareForFlight(currentFlight);
   return 1;
 }
 
@@ -158,9 +155,9 @@ void FAirspace::ForgetEntities(const std::set<const void*>& gone) {
   }
 }
 
-int FAirspace::DeleteZoneOf(FDrawingEntity* entity) {
+int FAirspace::DeleteZoneOf(FDrawingEntity* entity, CFlight* currentFlight) {
   for (FDrawingEntity* up = entity; up; up = up->GetParent()) {
-    if (up->GetEntityKind() == airspace_kinds::kZone) return DeleteEntity(up);
+    if (up->GetEntityKind() == airspace_kinds::kZone) return DeleteEntity(up, currentFlight);
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@
 #include "airspace/airspace_group.h"
 #include "airspace/airspace_test_support.h"
 #include "airspace/test_airspace.h"
+#include "flight/flight.h"
+#include "flight/flight_fix.h"
 #include "foundation/import_status.h"
 #include "geo/grid_polyline.h"
 #include "geo/grid_rect.h"
 #include "messages/update_hints.h"
 #include "platform/mfc/view.h"
+#include "ui/status_bar_progress.h"
 
 namespace {
 
@@ -126,7 +130,7 @@ TEST_F(AirspaceCollectionTest, HeldOutlineLookupsAnswerAsAWalkOfEveryEntity) {
   // An entity deleted while held is gone from the held lookups too.
   Airspace().HoldIndexes(TRUE);
   ASSERT_TRUE(Airspace().HasOutlineNear(FGridPoint(2000, 5000), 100));
-  ASSERT_EQ(Airspace().DeleteEntity(small), 1);
+  ASSERT_EQ(Airspace().DeleteEntity(small, nullptr), 1);
   EXPECT_FALSE(Airspace().HasOutlineNear(FGridPoint(2000, 5000), 100));
   Airspace().HoldIndexes(FALSE);
   EXPECT_GT(std::count(held.begin(), held.end(), true), 0);
@@ -172,7 +176,7 @@ TEST_F(AirspaceCollectionTest, MergeIndexesAnswerAsAWalkOfEveryRoot) {
   EXPECT_EQ(status.GetReplaced(), 1);
   probes.emplace_back(20500, 500);
   const std::vector<bool> held = answers();
-  ASSERT_EQ(Airspace().DeleteEntity(firstTwin), 1);
+  ASSERT_EQ(Airspace().DeleteEntity(firstTwin, nullptr), 1);
   EXPECT_EQ(static_cast<const FDrawingEntity*>(FEntityList::EntityAt(Airspace().GetEntities().GetTail())), twin);
   const std::vector<bool> afterDeletion = answers();
   auto again = MakeSquareZone(nullptr, "TWIN", airspace_types::kCta, "SFC", "65,FL", 60000, 0, 1000);
@@ -254,12 +258,12 @@ TEST_F(AirspaceCollectionTest, DeletingTellsTheViewsFirstAndForgetsTheZone) {
   FAirspaceZone* west = Add("WEST CTA", airspace_types::kCta);
   FAirspaceZone* east = Add("EAST CTA", airspace_types::kCta, 10000);
   ASSERT_EQ(west->MergeIfAdjoining(east, status), 1);
-  EXPECT_EQ(Airspace().DeleteEntity(nullptr), 0);
+  EXPECT_EQ(Airspace().DeleteEntity(nullptr, nullptr), 0);
   auto stranger = MakeZone(nullptr, "STRANGER", airspace_types::kCta, "SFC", "65,FL");
-  EXPECT_EQ(Airspace().DeleteEntity(stranger.get()), 0);
+  EXPECT_EQ(Airspace().DeleteEntity(stranger.get(), nullptr), 0);
   EXPECT_TRUE(view.hints.empty());
 
-  EXPECT_EQ(Airspace().DeleteEntity(west), 1);
+  EXPECT_EQ(Airspace().DeleteEntity(west, nullptr), 1);
   ASSERT_EQ(view.hints.size(), 1u);
   EXPECT_EQ(view.hints[0], std::make_pair(kHintLayerReloaded, uintptr_t{FAirspace::kLayerNameId}));
   EXPECT_TRUE(Airspace().GetChangedBits() & FAirspace::kChangedDelete);
@@ -267,9 +271,9 @@ TEST_F(AirspaceCollectionTest, DeletingTellsTheViewsFirstAndForgetsTheZone) {
   EXPECT_EQ(Airspace().GetControlledZones().GetCount(), 1);
 
   FAirspaceZone* child = AdoptZone(*east, "EAST CTA 2", 0, "", "");
-  EXPECT_EQ(Airspace().DeleteZoneOf(child), 1);  // the child is the first zone up its chain
+  EXPECT_EQ(Airspace().DeleteZoneOf(child, nullptr), 1);  // the child is the first zone up its chain
   EXPECT_EQ(east->GetChildList().GetCount(), 0);
-  EXPECT_EQ(Airspace().DeleteZoneOf(east), 1);
+  EXPECT_EQ(Airspace().DeleteZoneOf(east, nullptr), 1);
   EXPECT_EQ(Airspace().CountEntities(), 0);
   EXPECT_TRUE(Airspace().GetControlledZones().IsEmpty());
   EXPECT_TRUE(Airspace().GetHierarchy().IsEmpty());
@@ -285,7 +289,7 @@ TEST_F(AirspaceCollectionTest, NothingKeepsPointingAtADeletedEntity) {
   Airspace().GetAerodromeMap().Set("lydd", gone);
   Airspace().GetIdentifierMap().Set("EGD123", gone);
   Airspace().GetWaypointMap().Set("LYD", notam);
-  ASSERT_EQ(Airspace().DeleteEntity(gone), 1);
+  ASSERT_EQ(Airspace().DeleteEntity(gone, nullptr), 1);
   EXPECT_TRUE(reference->GetReferences().IsEmpty());
   EXPECT_EQ(reference->GetCommandList(), nullptr);
   EXPECT_EQ(Airspace().FindAerodrome("lydd"), nullptr);
@@ -418,6 +422,22 @@ TEST_F(AirspaceCollectionTest, NotamsAreListedFoundAndRemoved) {
                                                                    {kHintNotamNotice, 2}}));
   EXPECT_FALSE(Airspace().HasVisibleEntityOfType(airspace_types::kNotam));
   EXPECT_NE(shown, nullptr);
+}
+
+// A deletion prepares the levels for the flight its caller hands in, and for none without one.
+TEST_F(AirspaceCollectionTest, DeletingPreparesTheLevelsForTheFlightHandedIn) {
+  FAirspaceZone* first = Add("FIRST CTA", airspace_types::kCta);
+  FAirspaceZone* second = Add("SECOND CTA", airspace_types::kCta, 20000);
+  CFlight flight;
+  flight.AddFix(std::make_unique<FFlightFix>(&flight, FGeoPoint(51, -1), 180.4, FTime::FromSeconds(36000)));
+  flight.AddFix(std::make_unique<FFlightFix>(&flight, FGeoPoint(51.01, -1), 500, FTime::FromSeconds(36060)));
+  flight.AnalyseImport(0, StatusBarProgress());
+  flight.SetTakeOffAltitude(200);
+  ASSERT_EQ(Airspace().DeleteEntity(first, &flight), 1);
+  EXPECT_EQ(Airspace().GetTakeOffAltitude(), 180);
+  EXPECT_EQ(Airspace().GetCorrectedTakeOffAltitude(), 200);
+  ASSERT_EQ(Airspace().DeleteZoneOf(second, nullptr), 1);
+  EXPECT_EQ(Airspace().GetCorrectedTakeOffAltitude(), FAirspace::kUnsetAltitude);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(AirspaceDrawingTest, ADrawingChildComesBackWithoutAnAttributeBlock) {
     file.Close();
   }
   FAirspace reader(path.c_str());
-  ASSERT_TRUE(reader.Reload(FALSE));
+  ASSERT_TRUE(reader.Reload(FALSE, nullptr));
   const FDrawingEntity* zone = FEntityList::EntityAt(reader.GetEntities().GetHeadOrNull());
   ASSERT_NE(zone, nullptr);
   EXPECT_EQ(zone->GetName(), "LONDON CTA");

@@ -191,7 +191,7 @@ class AirspaceAttributesTest : public ChartAirspaceTest {
   // The attribute block's position, from the record's link at offset 24.
   LONG AttributeBlock() const { return ReadWord(Record() + 24); }
   const FAirspaceZone* ReadBack(FAirspace& reader) const {
-    EXPECT_TRUE(reader.Reload(FALSE));
+    EXPECT_TRUE(reader.Reload(FALSE, nullptr));
     EXPECT_EQ(reader.CountEntities(), 1);
     return dynamic_cast<const FAirspaceZone*>(FEntityList::EntityAt(reader.GetEntities().GetHeadOrNull()));
   }
@@ -267,7 +267,7 @@ TEST_F(AirspaceAttributesTest, ABlockLinkOutsideTheFileIsCorruptData) {
   Save(MakeSquareZone(nullptr, "LONDON CTA", airspace_types::kCta, "SFC", "65,FL", 0, 0, 10000));
   WriteWords(AttributeBlock(), {1 << 30, 64});  // the older block the newest links to
   FAirspace reader(path.c_str());
-  reader.Reload(FALSE);
+  reader.Reload(FALSE, nullptr);
   EXPECT_NE(Log().find("AirEnt:RLoadAtts:E002"), std::string::npos);
 }
 
@@ -275,7 +275,7 @@ TEST_F(AirspaceAttributesTest, ABlockTooShortForItsVersionIsCorruptData) {
   Save(MakeSquareZone(nullptr, "LONDON CTA", airspace_types::kCta, "SFC", "65,FL", 0, 0, 10000));
   WriteWords(Record() + 28, {8});  // a block length of the link alone: no version
   FAirspace reader(path.c_str());
-  EXPECT_TRUE(reader.Reload(FALSE));  // read in part: nothing after the entity
+  EXPECT_TRUE(reader.Reload(FALSE, nullptr));  // read in part: nothing after the entity
   EXPECT_EQ(reader.CountEntities(), 0);
   EXPECT_TRUE(reader.IsPartial());
   EXPECT_NE(Log().find("AirEnt:RLoadAtts:E003"), std::string::npos);

@@ -29,8 +29,9 @@ int FAirspace::ReplaceLabelsFromFile() {
   const int before = CountCommandsOfType(kDrawLabel);
   const CString path = FInputPathPrompt(kFileTypeMapLayer, kIdsSelectAirspacePath, CString()).GetPath();
   if (path.IsEmpty()) return 0;
+  // Only the work copy's labels are read: its levels are prepared for no flight.
   FAirspace work(path);
-  if (!work.Reload(FALSE)) {
+  if (!work.Reload(FALSE, nullptr)) {
     FMessage::WithArgument(kIdsWorkFileError, path).ShowWarning();
     return 0;
   }

@@ -13,8 +13,6 @@
 #include "charts/string_ids.h"
 #include "shapes/drawing_entity.h"
 #include "drawing/layer_file.h"
-#include "flight/active_flight_document.h"
-#include "flight/flight_document.h"
 #include "flight/string_ids.h"
 #include "foundation/block_buffer.h"
 #include "foundation/block_descriptor.h"
@@ -78,7 +76,7 @@ const FDrawingEntity* FindOutsideTheWorld(const FProjection& projection, const F
 
 }  // namespace
 
-int FAirspace::Reload(BOOL notify) {
+int FAirspace::Reload(BOOL notify, CFlight* currentFlight) {
   ClearAll(FALSE);
   // Roots read back are none of a merge's: its indexes go, and the walks answer again.
   merging_.reset();
@@ -121,8 +119,7 @@ int FAirspace::Reload(BOOL notify) {
   WriteLogLine(FMessage::WithTwoArguments(kIdsLayerLoaded, StrLoad(kIdsAirspaceWord), path).GetText());
   changed_ = 0;
   Rebuild();
-  const FFlightDocument* flights = GetFlightDocument();
-  PrepareForFlight(flights ? flights->GetCurrentFlight() : nullptr);
+  PrepareForFlight(currentFlight);
   // An empty layer has no attributes to lack: nothing to warn of.
   if (!currentDefinitions_ && !GetEntities().IsEmpty())
     FMessage::WithArgument(kIdsOldDefinition, CString()).ShowWarning();
@@ -200,7 +197,7 @@ int FAirspace::ReloadFormats(FLayerFile& file) {
   }
 }
 
-int FAirspace::SelectFile() {
+int FAirspace::SelectFile(CFlight* currentFlight) {
   FChartManager* manager = CurrentChartManager();
   if (!manager || !manager->GetChartProfile()) return 0;
   const CString setting = manager->ReadChartString("AirspaceLayer", CString());
@@ -208,13 +205,13 @@ int FAirspace::SelectFile() {
   if (chosen.IsEmpty()) return 0;
   SetFilePath(chosen);
   SetPathName(chosen);
-  const int loaded = Reload(TRUE);
+  const int loaded = Reload(TRUE, currentFlight);
   if (loaded) {
     manager->WriteChartString("AirspaceLayer", chosen);
   } else {
     SetFilePath(setting);
     SetPathName(setting);
-    Reload(TRUE);
+    Reload(TRUE, currentFlight);
   }
   if (ROroDocument* document = GetActiveMapDocument()) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
   return loaded;

@@ -87,7 +87,7 @@ TEST_F(AirspaceLayerFileTest, ASavedAirspaceComesBackWithItsEntitiesAndFormats) 
   EXPECT_FALSE(std::ifstream(saved + ".saving").good());
 
   FAirspace reader(saved.c_str());
-  ASSERT_TRUE(reader.Reload(FALSE));
+  ASSERT_TRUE(reader.Reload(FALSE, nullptr));
   EXPECT_TRUE(TakeBoxes().empty());  // formats stored: no W1991
   EXPECT_TRUE(reader.HasCurrentDefinitions());
   std::vector<CString> formats;
@@ -116,7 +116,7 @@ TEST_F(AirspaceLayerFileTest, AnOldDefinitionSavesNoFormatsAndStillReadsBack) {
   ASSERT_EQ(SaveTo(saved), 1);
   FAirspace reader(saved.c_str());
   TakeBoxes();
-  ASSERT_TRUE(reader.Reload(FALSE));
+  ASSERT_TRUE(reader.Reload(FALSE, nullptr));
   EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
                              "W1991  Warning - the airspace is an old definition that does not have the latest "
                              "attributes.\n\nAnalysis and Merge commands are not available."}));
@@ -135,7 +135,7 @@ TEST_F(AirspaceLayerFileTest, AnAirspaceReadsItsEntitiesThroughItselfWithoutACha
   manager->LoadAirspace();
   ASSERT_EQ(FAirspace::GetChartAirspace(), nullptr);
   FAirspace reader(saved.c_str());
-  ASSERT_TRUE(reader.Reload(FALSE));
+  ASSERT_TRUE(reader.Reload(FALSE, nullptr));
   EXPECT_EQ(Titles(reader).size(), 3u);
   const auto* zone = dynamic_cast<const FAirspaceEntity*>(FEntityList::EntityAt(reader.GetEntities().GetHeadOrNull()));
   EXPECT_EQ(zone->GetBase().GetStoredValue(), 2500);
@@ -263,7 +263,7 @@ TEST_F(AirspaceLayerFileTest, AZoneWhoseCoordinateIsDamagedIsReportedOnLoadAndLe
     if (FApplication* application = GetApplication()) application->ClearLastErrorSite();
     TakeBoxes();
     FAirspace reader(saved.c_str());
-    ASSERT_TRUE(reader.Reload(FALSE));
+    ASSERT_TRUE(reader.Reload(FALSE, nullptr));
     const auto boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0], "E0507  Corrupt data error detected at: 'Air:RLoad:E003 " + saved + "'");

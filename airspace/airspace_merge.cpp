@@ -11,8 +11,6 @@
 #include "airspace/string_ids.h"
 #include "charts/chart_manager.h"
 #include "shapes/drawing_entity.h"
-#include "flight/active_flight_document.h"
-#include "flight/flight_document.h"
 #include "foundation/file_definitions.h"
 #include "foundation/import_status.h"
 #include "foundation/paths.h"
@@ -32,7 +30,8 @@ constexpr const char* kSourceSetting = "AirspaceSource";
 
 }  // namespace
 
-int FAirspace::Merge(UINT operationId, FImportStatus& status, FReportSink& sink, FWorkProgress& progress) {
+int FAirspace::Merge(UINT operationId, FImportStatus& status, FReportSink& sink, FWorkProgress& progress,
+                     CFlight* currentFlight) {
   if (operationId == 0) operationId = kOperationMerge;
   FChartManager* manager = CurrentChartManager();
   const CString setting = manager ? manager->ReadChartString(kSourceSetting, CString()) : CString();
@@ -41,19 +40,18 @@ int FAirspace::Merge(UINT operationId, FImportStatus& status, FReportSink& sink,
           .GetPath();
   if (path.IsEmpty()) return 0;
   if (manager) manager->WriteChartString(kSourceSetting, path);
-  return MergeFile(path, operationId, status, sink, progress);
+  return MergeFile(path, operationId, status, sink, progress, currentFlight);
 }
 
-int FAirspace::Import(FReportSink& sink, FWorkProgress& progress) {
+int FAirspace::Import(FReportSink& sink, FWorkProgress& progress, CFlight* currentFlight) {
   FImportStatus status;
-  return Import(status, sink, progress);
+  return Import(status, sink, progress, currentFlight);
 }
 
 int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& status, FReportSink& sink,
-                         FWorkProgress& progress) {
+                         FWorkProgress& progress, CFlight* currentFlight) {
   if (operationId == 0) operationId = kOperationMerge;
   ROroDocument* document = GetActiveMapDocument();
-  const FFlightDocument* flights = GetFlightDocument();
   // The reader is chosen before anything changes: without one the airspace stays as it was.
   const FFileDefinitions* types = GetFileDefinitions();
   const CString extension = PathGetExtension(StrLower(path));
@@ -89,7 +87,7 @@ int FAirspace::MergeFile(const CString& path, UINT operationId, FImportStatus& s
     SetCurrentDefinitions(TRUE);
   }
   Rebuild();
-  PrepareForFlight(flights ? flights->GetCurrentFlight() : nullptr);
+  PrepareForFlight(currentFlight);
   if (document) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);
   if (!take) return 0;
   SetChanged(operationId == kOperationImport ? kChangedImport : kChangedMerge);

@@ -59,7 +59,7 @@ class AirspaceMergePasses : public ChartAirspaceTest {
     const std::string copy = platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/" + fixture);
     FImportStatus status;
     ASSERT_EQ(
-        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()),
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr),
         1);
     const std::vector<const FAirspaceZone*> zones = Zones();
     ASSERT_EQ(zones.size(), 2u);
@@ -180,7 +180,7 @@ TEST_F(AirspaceMergePasses, AMergeDropsTheFeaturesFirstAndMakesTheBoundaryDrawin
                                      "DP 51:54:00 N 000:50:00 W\nDP 51:54:00 N 001:00:00 W\n\n");
   FImportStatus status;
   EXPECT_EQ(
-      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress()), 1);
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   ASSERT_EQ(views.hints.size(), 2u);
   EXPECT_EQ(views.hints[0], kHintLayerReloaded) << "before the reading";
   EXPECT_EQ(views.hints[1], kHintAirspaceReverted);
@@ -195,7 +195,7 @@ TEST_F(AirspaceMergePasses, AMergeDropsTheFeaturesFirstAndMakesTheBoundaryDrawin
   views.hints.clear();
   const int entities = Airspace().GetEntities().GetCount();
   EXPECT_EQ(Airspace().MergeFile(WriteFile("areas.dat", "x").c_str(), FAirspace::kOperationImport, status,
-                                 BoxReportSink(), StatusBarProgress()),
+                                 BoxReportSink(), StatusBarProgress(), nullptr),
             0);
   EXPECT_TRUE(views.hints.empty());
   EXPECT_EQ(Airspace().GetEntities().GetCount(), entities);

@@ -87,7 +87,7 @@ class AirspaceTest : public ChartTest {
 TEST_F(AirspaceTest, WithoutAPathTheReloadWarnsAndSucceedsEmpty) {
   UseProjection(2);
   FAirspace airspace("");
-  EXPECT_TRUE(airspace.Reload(TRUE));
+  EXPECT_TRUE(airspace.Reload(TRUE, nullptr));
   EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"W0721  Warning - no 'airspace' reference data for chart 'Club'"}));
   EXPECT_EQ(view.hints, (std::vector<LPARAM>{kHintLayerReloaded}));
   EXPECT_EQ(view.objects, (std::vector<uintptr_t>{FAirspace::kLayerNameId}));
@@ -99,14 +99,14 @@ TEST_F(AirspaceTest, AnEmptyLayerReloadsAndClearsTheChanges) {
   FAirspace airspace(path.c_str());
   EXPECT_EQ(airspace.GetProjectionId(), 2);
   airspace.SetChanged(FAirspace::kChangedImport);
-  EXPECT_TRUE(airspace.Reload(FALSE));
+  EXPECT_TRUE(airspace.Reload(FALSE, nullptr));
   EXPECT_FALSE(airspace.HasUnsavedChanges());
   EXPECT_TRUE(view.hints.empty());
   // A file without record formats is an old definition, not worth a warning while empty.
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_FALSE(airspace.HasCurrentDefinitions());
   EXPECT_NE(Log().find("I0092  Layer 'airspace' loaded from file '" + path + "'"), std::string::npos);
-  EXPECT_FALSE(FAirspace(programFolder.File("missing.lyr").c_str()).Reload(FALSE));
+  EXPECT_FALSE(FAirspace(programFolder.File("missing.lyr").c_str()).Reload(FALSE, nullptr));
 }
 
 TEST_F(AirspaceTest, ALayerOfAnotherProjectionIsRefused) {
@@ -114,7 +114,7 @@ TEST_F(AirspaceTest, ALayerOfAnotherProjectionIsRefused) {
   WriteEmptyLayer();
   UseProjection(2);
   FAirspace airspace(path.c_str());
-  EXPECT_FALSE(airspace.Reload(FALSE));
+  EXPECT_FALSE(airspace.Reload(FALSE, nullptr));
   const auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "W0431  Warning - chart 'Club' cannot use: '" + path +
@@ -141,7 +141,7 @@ TEST_F(AirspaceTest, AnEntityOfAKindWithoutAClassIsCorruptData) {
     file.Close();
   }
   FAirspace airspace(path.c_str());
-  EXPECT_FALSE(airspace.Reload(FALSE));
+  EXPECT_FALSE(airspace.Reload(FALSE, nullptr));
   EXPECT_EQ(airspace.CountEntities(), 0);
   EXPECT_NE(Log().find("Air:RLoad:E001"), std::string::npos);
 }
@@ -174,7 +174,7 @@ TEST_F(AirspaceTest, ChangesAreOfferedForSavingUntilSavedOrDeclined) {
   EXPECT_EQ(saved[1], "I0120  0 airspace definitions saved as file '" + chosen + "'");
   EXPECT_FALSE(airspace.HasUnsavedChanges());
   EXPECT_EQ(manager.ReadChartString("AirspaceLayer", ""), chosen.c_str());
-  EXPECT_TRUE(FAirspace(chosen.c_str()).Reload(FALSE));
+  EXPECT_TRUE(FAirspace(chosen.c_str()).Reload(FALSE, nullptr));
   document.SetChartManager(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "airspace/airspace.h"
 #include "charts/flight_chart_manager.h"
 #include "charts/string_ids.h"
+#include "flight/flight_document.h"
 #include "foundation/reporting.h"
 #include "messages/active_views.h"
 #include "messages/message.h"
@@ -12,9 +13,12 @@
 #include "messages/str_build.h"
 #include "messages/update_hints.h"
 
-FChartAirspace::FChartAirspace(FChartManager& manager) : manager_(manager) {}
+FChartAirspace::FChartAirspace(FChartManager& manager, const FFlightDocument* flights)
+    : manager_(manager), flights_(flights) {}
 
 FChartAirspace::~FChartAirspace() = default;
+
+CFlight* FChartAirspace::CurrentFlight() const { return flights_ ? flights_->GetCurrentFlight() : nullptr; }
 
 FChartAirspace* FChartAirspace::Of(const FFlightChartManager* manager) {
   return manager ? dynamic_cast<FChartAirspace*>(manager->GetAirspaceContents()) : nullptr;
@@ -39,7 +43,7 @@ int FChartAirspace::LoadAirspace() {
     ReportMemory("FliChrtMgr:LoadAir:E001", CString());
     return 0;
   }
-  const int loaded = airspace->Reload(TRUE);
+  const int loaded = airspace->Reload(TRUE, CurrentFlight());
   if (loaded && !airspace->GetFilePath().IsEmpty()) airspace_ = std::move(airspace);
   return loaded;
 }
@@ -48,14 +52,14 @@ void FChartAirspace::ImportAirspace(FReportSink& sink, FWorkProgress& progress) 
   const bool made = !airspace_;
   if (made) airspace_.reset(new (std::nothrow) FAirspace(CString()));
   if (!airspace_) return;
-  if (!airspace_->Import(sink, progress) && made) airspace_.reset();
+  if (!airspace_->Import(sink, progress, CurrentFlight()) && made) airspace_.reset();
 }
 
 void FChartAirspace::SelectAirspaceFile() {
   const bool made = !airspace_;
   if (made) airspace_.reset(new (std::nothrow) FAirspace(CString()));
   if (!airspace_) return;
-  if (!airspace_->SelectFile() && made) airspace_.reset();
+  if (!airspace_->SelectFile(CurrentFlight()) && made) airspace_.reset();
 }
 
 void FChartAirspace::RevertAirspace() {

@@ -2,20 +2,24 @@
 // FChartAirspace: the current chart's airspace as a part the chart manager holds: read from the
 // chart's "AirspaceLayer" file at each selection (its unsaved changes offered for saving
 // first), and the airspace commands (import, select, revert). Null while the chart has no
-// airspace file, or its file failed to load.
+// airspace file, or its file failed to load. The flights' document that makes it is handed in:
+// an airspace read is prepared for its current flight.
 #include <memory>
 
 #include "charts/chart_contents.h"
 
 class FAirspace;
+class CFlight;
 class FChartManager;
+class FFlightDocument;
 class FFlightChartManager;
 class FReportSink;
 class FWorkProgress;
 
 class FChartAirspace : public FChartContents {
  public:
-  explicit FChartAirspace(FChartManager& manager);
+  // Flights may be null: the airspace is then prepared for no flight.
+  FChartAirspace(FChartManager& manager, const FFlightDocument* flights);
   ~FChartAirspace() override;
 
   void QuerySaveChanges() override;
@@ -35,6 +39,9 @@ class FChartAirspace : public FChartContents {
   static FAirspace* AirspaceOf(const FFlightChartManager* manager);
 
  private:
+  CFlight* CurrentFlight() const;
+
   FChartManager& manager_;
+  const FFlightDocument* flights_;
   std::unique_ptr<FAirspace> airspace_;
 };

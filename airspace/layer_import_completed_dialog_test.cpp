@@ -76,7 +76,7 @@ TEST_F(LayerImportCompletedTest, AnImportAndAMergeEndWithTheirCountsUnderOneCapt
   Watch(imported, "airspace_import_completed.png");
   FImportStatus status;
   ASSERT_EQ(
-      Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()), 1);
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   EXPECT_EQ(imported.dialogs, 1);
   EXPECT_EQ(imported.caption, "Airspace Import Completed");
   // The path shortened in its middle to the static's width.
@@ -90,7 +90,7 @@ TEST_F(LayerImportCompletedTest, AnImportAndAMergeEndWithTheirCountsUnderOneCapt
   Watch(merged, nullptr);
   FImportStatus second;
   ASSERT_EQ(
-      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, second, BoxReportSink(), StatusBarProgress()), 1);
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, second, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   EXPECT_EQ(merged.caption, "Airspace Import Completed");
   EXPECT_EQ(merged.numbers[1], "0");
   EXPECT_EQ(merged.numbers[2], "2");
@@ -104,7 +104,7 @@ TEST_F(LayerImportCompletedTest, AnSuaFileEndsWithItsSummaryAndAnEmptyFileToo) {
   Watch(shown, nullptr);
   FImportStatus status;
   ASSERT_EQ(
-      Airspace().MergeFile(sua.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()), 1);
+      Airspace().MergeFile(sua.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   EXPECT_EQ(shown.dialogs, 1);
   EXPECT_EQ(shown.numbers[0], "6");
 }
@@ -138,7 +138,7 @@ TEST_F(LayerImportCompletedTest, AReadingThatFindsNoZoneKeepsTheAirspaceAndShows
       Watch(shown, nullptr);
       FImportStatus status;
       EXPECT_EQ(Airspace().MergeFile(WriteFile(c.name, c.text).c_str(), operation, status, BoxReportSink(),
-                                     StatusBarProgress()),
+                                     StatusBarProgress(), nullptr),
                 0);
       platform::testing::ResetModalScript();
       EXPECT_EQ(shown.dialogs, 0);
@@ -171,7 +171,7 @@ TEST_F(LayerImportCompletedTest, AReadingWithErrorsAsksWithItsCountsBeforeItsZon
     Shown shown;
     Watch(shown, nullptr);
     FImportStatus status;
-    EXPECT_EQ(Airspace().MergeFile(path.c_str(), operation, status, BoxReportSink(), StatusBarProgress()), 0);
+    EXPECT_EQ(Airspace().MergeFile(path.c_str(), operation, status, BoxReportSink(), StatusBarProgress(), nullptr), 0);
     platform::testing::ResetModalScript();
     EXPECT_EQ(shown.dialogs, 0);
     ASSERT_EQ(questions.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(LayerImportCompletedTest, AReadingWithErrorsAsksWithItsCountsBeforeItsZon
   Watch(shown, nullptr);
   FImportStatus status;
   EXPECT_EQ(
-      Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()), 1);
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   EXPECT_EQ(shown.dialogs, 1);
   EXPECT_EQ(ZoneTitles(), std::vector<std::string>{"Whole"});
   EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport);
@@ -210,7 +210,7 @@ TEST_F(LayerImportCompletedTest, AFileThatCannotBeOpenedShowsNoSummary) {
     Watch(shown, nullptr);
     FImportStatus status;
     EXPECT_EQ(Airspace().MergeFile(programFolder.File("missing.txt").c_str(), operation, status, BoxReportSink(),
-                                   StatusBarProgress()),
+                                   StatusBarProgress(), nullptr),
               0);
     EXPECT_EQ(shown.dialogs, 0);
     platform::testing::ResetModalScript();

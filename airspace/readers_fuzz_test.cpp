@@ -47,7 +47,7 @@ TEST_F(AirspaceReadersFuzz, LayerFiles) {
   const auto result = FuzzReader(seeds, [&](const std::string& input) {
     platform::testing::WriteBytes(fuzzed, input);
     FAirspace reader(fuzzed.c_str());
-    return Verdict(reader.Reload(FALSE));
+    return Verdict(reader.Reload(FALSE, nullptr));
   }, 800);
   EXPECT_TRUE(result.failures.empty()) << result.Describe();
   EXPECT_GT(result.refused, 100);

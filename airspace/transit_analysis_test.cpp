@@ -131,7 +131,7 @@ TEST_F(TransitTest, ATransitOutlivesItsZoneWithItsTimesAndHeights) {
   EXPECT_EQ(height(FTransitResult::kEntryHeight), 520);
   EXPECT_EQ(transit.GetTime(FTransitResult::kExitTime).GetString("24:00:00"), "10:00:50");
 
-  Airspace().DeleteEntity(zone);
+  Airspace().DeleteEntity(zone, nullptr);
   EXPECT_EQ(transit.GetZone(), nullptr);
   EXPECT_EQ(transit.GetString(FTransitResult::kZoneName), "");
   EXPECT_EQ(transit.GetString(FTransitResult::kLimits), "");

@@ -38,7 +38,7 @@ TEST_F(GroundDistances, CirclesOffTheEquatorKeepTheirGroundRadius) {
     FImportStatus status;
     const std::string copy = platform::testing::FixtureCopy(kTestData + file);
     ASSERT_EQ(
-        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()),
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr),
         1);
     const FEntityOblist& entities = Airspace().GetEntities();
     ASSERT_EQ(entities.GetCount(), 1);
@@ -60,7 +60,7 @@ TEST_F(GroundDistances, AnXmlSegmentOffTheEquatorKeepsItsGroundWidth) {
   FImportStatus status;
   const std::string copy = platform::testing::FixtureCopy(kTestData + "xml_segment_53n.xml");
   ASSERT_EQ(
-      Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()), 1);
+      Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   const FAirspaceZone* zone = nullptr;
   const auto find = [&zone](const FEntityOblist& entities, const auto& inner) -> void {
     for (POSITION pos = entities.GetHeadPosition(); pos && !zone;) {

@@ -116,7 +116,7 @@ class OpenAirExport : public ChartAirspaceTest {
       auto* drawing = new FAirspaceDrawing(notam.get(), air_drawing_types::kNotamCoordinates);
       drawing->CopyCommands(*zone->GetCommandList(), nullptr);
       notam->AddChild(drawing);
-      Airspace().DeleteEntity(zone);
+      Airspace().DeleteEntity(zone, nullptr);
       FImportStatus status;
       Airspace().AddEntity(notam.release(), status);
     }
@@ -172,7 +172,7 @@ TEST_F(OpenAirExport, TheShownNotamsReadBackAsTheZonesTheyWereMadeFrom) {
   EXPECT_TRUE(has("SP 0,3,128,0,0"));
   EXPECT_TRUE(has("SB 0,128,0"));
 
-  for (FAirspaceEntity* notam : TopZones()) Airspace().DeleteEntity(notam);
+  for (FAirspaceEntity* notam : TopZones()) Airspace().DeleteEntity(notam, nullptr);
   ASSERT_EQ(Import(path), 1);
   const std::vector<FAirspaceEntity*> back = TopZones();
   ASSERT_EQ(back.size(), made.size());
@@ -289,7 +289,7 @@ TEST_F(OpenAirExport, EveryLevelKindAndAnyRadiusReadBackWithinAMetre) {
     for (const char* line : {c.baseLine, c.topLine, c.circleLine})
       EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 
-  for (FAirspaceEntity* notam : TopZones()) Airspace().DeleteEntity(notam);
+  for (FAirspaceEntity* notam : TopZones()) Airspace().DeleteEntity(notam, nullptr);
   ASSERT_EQ(Import(path), 1);
   const std::vector<FAirspaceEntity*> back = TopZones();
   ASSERT_EQ(back.size(), std::size(cases));

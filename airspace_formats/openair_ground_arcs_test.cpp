@@ -52,7 +52,7 @@ class OpenAirGroundArcs : public ChartAirspaceTest {
   const FAirspaceZone* ReadOne(const std::string& text) {
     FImportStatus status;
     EXPECT_EQ(Airspace().MergeFile(WriteFile("zone.txt", text).c_str(), FAirspace::kOperationImport, status,
-                                   BoxReportSink(), StatusBarProgress()),
+                                   BoxReportSink(), StatusBarProgress(), nullptr),
               1);
     const std::vector<const FAirspaceZone*> zones = Zones();
     EXPECT_EQ(zones.size(), 1u);

@@ -447,7 +447,7 @@ TEST_F(OpenAirImport, EveryFilesCirclesHaveTheirGroundRadiusAndArea) {
     FImportStatus each;
     const std::string copy = platform::testing::FixtureCopy(file.string());
     ASSERT_EQ(
-        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, each, BoxReportSink(), StatusBarProgress()), 1);
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, each, BoxReportSink(), StatusBarProgress(), nullptr), 1);
     std::vector<const FAirspaceZone*> round;
     for (const FAirspaceZone* zone : Zones())
       if (FindCommand(*zone, kDrawCircle)) round.push_back(zone);
@@ -560,7 +560,7 @@ TEST_F(OpenAirImport, RealFileShapesReadAsMeant) {
     const int before = GetApplication()->GetLogicErrors();
     const std::string copy = platform::testing::FixtureCopy((kTestData / c.file).string());
     ASSERT_EQ(
-        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()),
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr),
         1);
     EXPECT_EQ(GetApplication()->GetLogicErrors(), before);
     c.check(Zones());
@@ -754,7 +754,7 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
   };
 
   platform::testing::ChooseFiles({first});
-  ASSERT_EQ(Airspace().Import(status, BoxReportSink(), StatusBarProgress()), 1);
+  ASSERT_EQ(Airspace().Import(status, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Zone One", "Zone Two"}));
   EXPECT_EQ(manager->ReadChartString("AirspaceSource", CString()), first.c_str());
   EXPECT_EQ(Airspace().GetChangedBits(), FAirspace::kChangedImport);
@@ -762,7 +762,7 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
 
   FImportStatus merged;
   platform::testing::ChooseFiles({second});
-  ASSERT_EQ(Airspace().Merge(0, merged, BoxReportSink(), StatusBarProgress()), 1);
+  ASSERT_EQ(Airspace().Merge(0, merged, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Zone One", "Zone Two", "Zone Three"}));
   EXPECT_EQ(merged.GetReplaced(), 1);
   EXPECT_EQ(merged.GetInserted(), 1);
@@ -774,11 +774,11 @@ TEST_F(OpenAirImport, ImportReplacesAndMergeAddsToTheAirspace) {
 
   FImportStatus imported;
   platform::testing::ChooseFiles({second});
-  ASSERT_EQ(Airspace().Import(imported, BoxReportSink(), StatusBarProgress()), 1);
+  ASSERT_EQ(Airspace().Import(imported, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Zone Two", "Zone Three"}));
 
   platform::testing::CancelNextFileDialog();
-  EXPECT_EQ(Airspace().Import(imported, BoxReportSink(), StatusBarProgress()), 0);
+  EXPECT_EQ(Airspace().Import(imported, BoxReportSink(), StatusBarProgress(), nullptr), 0);
   EXPECT_EQ(titles().size(), 2u);
 }
 
@@ -788,7 +788,7 @@ TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   const std::string path = WriteFile("zones.abc", "AC D\nAN ZONE ONE\nV X=1:00:00 N 0:00:00 E\nDC 2\n");
   const int before = GetApplication()->GetLogicErrors();
   EXPECT_EQ(
-      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress()), 0);
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress(), nullptr), 0);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0110  Warning - file extension 'abc' is not supported for this command"});
   EXPECT_TRUE(Zones().empty());
 
@@ -797,7 +797,7 @@ TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   Airspace().Rebuild();
   EXPECT_FALSE(Airspace().GetHierarchy().IsEmpty());
   EXPECT_EQ(Airspace().MergeFile(WriteFile("x.y.abc", "AC D\n").c_str(), FAirspace::kOperationImport, status,
-                                 BoxReportSink(), StatusBarProgress()),
+                                 BoxReportSink(), StatusBarProgress(), nullptr),
             0);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"W0110  Warning - file extension 'abc' is not supported for this command"});
   EXPECT_EQ(Zones().size(), 1u);
@@ -807,7 +807,7 @@ TEST_F(OpenAirImport, AFileTypeWithoutAReaderIsRefused) {
   // A name of two dots is read by its last extension.
   FImportStatus dotted;
   EXPECT_EQ(Airspace().MergeFile(WriteFile("x.y.txt", "AC D\nAN ZONE TWO\nV X=1:00:00 N 0:10:00 E\nDC 2\n").c_str(),
-                                 FAirspace::kOperationMerge, dotted, BoxReportSink(), StatusBarProgress()),
+                                 FAirspace::kOperationMerge, dotted, BoxReportSink(), StatusBarProgress(), nullptr),
             1);
   TakeBoxes();
   EXPECT_EQ(ZoneTitles(), (std::vector<std::string>{"London CTR", "Zone Two"}));
@@ -821,7 +821,7 @@ TEST_F(OpenAirImport, TheReadingReportsToTheSinkAndProgressItIsHanded) {
   const std::string comments = WriteFile("comments.txt", text);
   messages_testing::RecordingReportSink sink;
   messages_testing::RecordingProgress progress;
-  EXPECT_EQ(Airspace().MergeFile(comments.c_str(), FAirspace::kOperationImport, status, sink, progress), 0);
+  EXPECT_EQ(Airspace().MergeFile(comments.c_str(), FAirspace::kOperationImport, status, sink, progress, nullptr), 0);
   EXPECT_EQ(sink.ReportIds(), (std::vector<UINT>{kIdsNoDefinitionsFound, kIdsNoZoneRead}));
   ASSERT_EQ(sink.reports[1].Arguments.size(), 1u);
   EXPECT_EQ(sink.reports[1].Arguments[0], comments.c_str());
@@ -838,7 +838,7 @@ TEST_F(OpenAirImport, TheReadingReportsToTheSinkAndProgressItIsHanded) {
   messages_testing::RecordingReportSink asked;
   asked.answers = {false};
   FImportStatus reading;
-  EXPECT_EQ(Airspace().MergeFile(broken.c_str(), FAirspace::kOperationImport, reading, asked, progress), 0);
+  EXPECT_EQ(Airspace().MergeFile(broken.c_str(), FAirspace::kOperationImport, reading, asked, progress, nullptr), 0);
   ASSERT_EQ(asked.questions.size(), 1u);
   EXPECT_EQ(asked.questions[0].Id, kIdsTakeReadingWithErrors);
   EXPECT_EQ(asked.questions[0].Buttons, FQuestionButtons::kYesNo);
@@ -962,7 +962,7 @@ TEST_F(OpenAirImport, MalformedFilesEndWithMessages) {
     SCOPED_TRACE(c.text);
     status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
     EXPECT_EQ(Airspace().MergeFile(WriteFile("bad.txt", c.text).c_str(), FAirspace::kOperationImport, status,
-                                   BoxReportSink(), StatusBarProgress()),
+                                   BoxReportSink(), StatusBarProgress(), nullptr),
               c.result);
     std::vector<std::string> messages;
     for (const std::string& message : Messages())

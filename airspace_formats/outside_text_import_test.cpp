@@ -35,7 +35,7 @@ TEST_F(OutsideTextImport, WindowsFilesGiveUtf8Names) {
     FImportStatus status;
     const std::string copy = platform::testing::FixtureCopy(kTestData + c.file);
     ASSERT_EQ(
-        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress()),
+        Airspace().MergeFile(copy.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr),
         1);
     const FEntityOblist& entities = Airspace().GetEntities();
     ASSERT_EQ(entities.GetCount(), 1);

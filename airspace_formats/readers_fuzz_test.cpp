@@ -51,7 +51,7 @@ class AirspaceFormatsFuzz : public ChartAirspaceTest {
     const std::string path = programFolder.File(name);
     platform::testing::WriteBytes(path, bytes);
     const bool read =
-        Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress());
+        Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr);
     return Verdict(read);
   }
   static std::string Sample(const char* name) {

@@ -317,7 +317,7 @@ TEST_F(SuaImport, TheAirspaceReadsSuaFilesByTheirExtension) {
   const std::string path = WriteFile("zones.sua", text);
   platform::testing::MainWindowStandIn main;
   ASSERT_EQ(
-      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress()), 1);
+      Airspace().MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   ASSERT_EQ(Zones().size(), 1u);
   EXPECT_EQ(std::string(Zones()[0]->GetLabel()), "D123");
   const auto messages = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);

@@ -46,7 +46,7 @@ class XmlImport : public ChartAirspaceTest {
   }
   int Import(const std::string& text) {
     return Airspace().MergeFile(WriteFile("airspace.xml", text).c_str(), FAirspace::kOperationImport, status,
-                                BoxReportSink(), StatusBarProgress());
+                                BoxReportSink(), StatusBarProgress(), nullptr);
   }
   // The messages, those of label placement left out.
   std::vector<std::string> Messages() const {
@@ -111,7 +111,7 @@ TEST_F(XmlImport, AFileBringsWaypointsZonesAndAirways) {
       "</AIRSPACE>\n";
   // Chosen at the airspace's import prompt, the ".xml" file goes to the XML reader.
   platform::testing::ChooseFiles({WriteFile("sample.xml", text)});
-  ASSERT_EQ(Airspace().Import(status, BoxReportSink(), StatusBarProgress()), 1);
+  ASSERT_EQ(Airspace().Import(status, BoxReportSink(), StatusBarProgress(), nullptr), 1);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
   EXPECT_EQ(Strings(Airspace().GetSourceNotes()), std::vector<std::string>{" Sample airspace "});
 
@@ -300,7 +300,7 @@ TEST_F(XmlImport, TheWriterWritesAZoneThatReadsBackTheSame) {
   // Read back (replacing the zone), the second figure keeps its shape: nothing joins the two.
   status = FImportStatus("", FImportStatus::kErrors | FImportStatus::kWarnings);
   ASSERT_EQ(Airspace().MergeFile(WriteFile("back.xml", "<?xml?>\n" + written).c_str(), FAirspace::kOperationMerge,
-                                 status, BoxReportSink(), StatusBarProgress()),
+                                 status, BoxReportSink(), StatusBarProgress(), nullptr),
             1);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
   auto* back = dynamic_cast<FAirspaceZone*>(Find("TWO"));

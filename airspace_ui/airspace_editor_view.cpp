@@ -8,6 +8,8 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_level.h"
 #include "airspace/string_ids.h"
+#include "flight/active_flight_document.h"
+#include "flight/flight_document.h"
 #include "shapes/command.h"
 #include "shapes/draw_command_names.h"
 #include "foundation/integer_list.h"
@@ -412,10 +414,12 @@ void FAirspaceEditorView::OnDeleteZone() {
   labels_.RemoveAll();
   currentLabel_ = -1;
   rememberedZone_ = current_;
-  if (airspace->DeleteZoneOf(zone) && segment && segment->CountOfKind(airspace_kinds::kZone) == 0) {
-    if (AskDelete(KindName(0, "SEGMENT", segment)) && airspace->DeleteEntity(segment) && path &&
+  const FFlightDocument* flights = GetFlightDocument();
+  CFlight* flight = flights ? flights->GetCurrentFlight() : nullptr;
+  if (airspace->DeleteZoneOf(zone, flight) && segment && segment->CountOfKind(airspace_kinds::kZone) == 0) {
+    if (AskDelete(KindName(0, "SEGMENT", segment)) && airspace->DeleteEntity(segment, flight) && path &&
         path->CountOfKind(airspace_kinds::kSegment) == 0) {
-      if (AskDelete(KindName(0, "PATH", path))) airspace->DeleteEntity(path);
+      if (AskDelete(KindName(0, "PATH", path))) airspace->DeleteEntity(path, flight);
     }
   }
   if (CDocument* document = GetDocument()) document->UpdateAllViews(nullptr, kHintAirspaceReverted, nullptr);

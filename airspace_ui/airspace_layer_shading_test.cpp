@@ -223,7 +223,7 @@ TEST_F(AirspaceShading, TheFirstChartsAirspaceIsShaded) {
   const std::unique_ptr<FFlightChartManager> first = SelectFirstChart();
   FAirspace fixture{
       platform::testing::FixtureCopy(SKORVELAN_SOURCE_DIR "/airspace/testdata/southern_england_airspace.lyr").c_str()};
-  ASSERT_TRUE(fixture.Reload(FALSE));
+  ASSERT_TRUE(fixture.Reload(FALSE, nullptr));
   FAirspaceLayer layer(nullptr, &fixture);
   layer.BuildFeatures();
   FGridRect area;

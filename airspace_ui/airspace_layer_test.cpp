@@ -276,7 +276,7 @@ TEST_F(AirspaceLayer, TheFirstChartsFixtureReadsBackWithItsZones) {
     EXPECT_TRUE(made.Save());
   }
   FAirspace fixture{platform::testing::FixtureCopy(folder + "southern_england_airspace.lyr").c_str()};
-  EXPECT_TRUE(fixture.Reload(FALSE));
+  EXPECT_TRUE(fixture.Reload(FALSE, nullptr));
   FAirspaceLayer layer(nullptr, &fixture);
   layer.BuildFeatures();
   int zoneFeatures = 0;

@@ -818,7 +818,7 @@ TEST_F(AirspaceLayerTools, AModalLoopAfterADeletionPaintsNothingOfTheDeletedZone
     layer.DrawSelection(context.get(), context->GetPixelRect());
     return IDOK;
   });
-  ASSERT_EQ(Airspace().DeleteEntity(ctr), 1);
+  ASSERT_EQ(Airspace().DeleteEntity(ctr, nullptr), 1);
   ::MessageBox(nullptr, "W0112  warning", "Skorvelan", MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(features, 0);
   EXPECT_EQ(At(2000, 8000), kWhite) << "the deleted zone's west edge";

@@ -42,15 +42,15 @@ class FFlightAnalyses : public FFlightAnalysesSlot {
   void DropEngineNoise() override;
 
   void AnalyseImport(int summaryFlag, FWorkProgress& progress) override;
-  void AnalysePerformance(int argument, FWorkProgress& progress) override;
+  void AnalysePerformance(const FTask* task, int argument, FWorkProgress& progress) override;
   void CopyPerformance(int copy) override;
   void ConfirmPerformance() override;
-  void ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) override;
+  void ConfirmTaskAnalysis(const FTask* task, int argument, FReportSink& reports, FWorkProgress& progress) override;
   int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
                       FReportSink& reports, FWorkProgress& progress) override;
   int RunTrackAnalysis(FReportSink& reports, FWorkProgress& progress) override;
   int CalibrateTrackAnalysis(FReportSink& reports, FWorkProgress& progress) override;
-  int AnalyseThermals(FReportSink& reports, FWorkProgress& progress) override;
+  int AnalyseThermals(const FTask* task, FReportSink& reports, FWorkProgress& progress) override;
   void AnalyseHeights() override;
   bool HasStoredPerformance() const override;
 

@@ -16,7 +16,6 @@
 #include "foundation/string_list.h"
 #include "foundation/string_option.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
 
 namespace {
 
@@ -64,9 +63,9 @@ void FFlightAnalyses::AnalyseImport(int summaryFlag, FWorkProgress& progress) {
   if (engineNoise_ && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) engineNoise_->Report(progress);
 }
 
-void FFlightAnalyses::AnalysePerformance(int argument, FWorkProgress& progress) {
+void FFlightAnalyses::AnalysePerformance(const FTask* task, int argument, FWorkProgress& progress) {
   if (!performances_) return;
-  if (!GetCurrentTask()) {
+  if (!task) {
     performances_->RemoveAll();
     return;
   }
@@ -79,7 +78,7 @@ void FFlightAnalyses::AnalysePerformance(int argument, FWorkProgress& progress) 
     ReportMemory("Fli:AnsPerf:E001", flight_.Describe());
     return;
   }
-  performance->Analyse(argument, performance->IsSplitAtEngineRuns(), progress);
+  performance->Analyse(task, argument, performance->IsSplitAtEngineRuns(), progress);
 }
 
 void FFlightAnalyses::CopyPerformance(int copy) {
@@ -116,7 +115,8 @@ void FFlightAnalyses::ConfirmPerformance() {
   if (summary_) summary_->RestoreAdjustableFix();
 }
 
-void FFlightAnalyses::ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) {
+void FFlightAnalyses::ConfirmTaskAnalysis(const FTask* task, int argument, FReportSink& reports,
+                                          FWorkProgress& progress) {
   if (!performances_ || !thermalAnalyses_) return;
   if (performances_->GetCount() >= 3) {
     ReportLogic("Fli:CnfrmTskAns:E001", flight_.Describe());
@@ -126,8 +126,8 @@ void FFlightAnalyses::ConfirmTaskAnalysis(int argument, FReportSink& reports, FW
     ReportLogic("Fli:CnfrmTskAns:E002", flight_.Describe());
     return;
   }
-  AnalysePerformance(argument, progress);
-  AnalyseThermals(reports, progress);
+  AnalysePerformance(task, argument, progress);
+  AnalyseThermals(task, reports, progress);
   if (summary_) summary_->ClearSavedAdjustableFix();
 }
 
@@ -189,12 +189,12 @@ int FFlightAnalyses::CalibrateTrackAnalysis(FReportSink& reports, FWorkProgress&
   return result;
 }
 
-int FFlightAnalyses::AnalyseThermals(FReportSink& reports, FWorkProgress& progress) {
+int FFlightAnalyses::AnalyseThermals(const FTask* task, FReportSink& reports, FWorkProgress& progress) {
   const int result = FFlagOption("REPORTS,Calibrate,0,wind").IsSet() ? CalibrateTrackAnalysis(reports, progress)
                                                                       : RunTrackAnalysis(reports, progress);
   if (thermalAnalyses_) {
     thermalAnalyses_->RemoveAll();
-    thermalAnalyses_->AddHeadIfSet(new (std::nothrow) FThermalAnalysis(&flight_, reports, progress));
+    thermalAnalyses_->AddHeadIfSet(new (std::nothrow) FThermalAnalysis(&flight_, task, reports, progress));
   }
   return result;
 }

@@ -91,7 +91,7 @@ TEST_F(FlightAnalysisTest, CalibrationCountsEachOptionRangeDown) {
     for (const auto& [key, value] : c.options) FStringOption("WIND", key, CString()).SetValue(value);
     FFlagOption("REPORTS,Calibrate,0,wind").Set(TRUE);
     RecordingFlight flight;
-    flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
+    flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
     EXPECT_EQ(flight.runs, c.runs) << c.options.size();
     EXPECT_EQ(flight.GetThermalAnalysesList()->GetCount(), 1);
     if (c.error) {
@@ -116,9 +116,9 @@ TEST_F(FlightAnalysisTest, OneRunTakesTheFirstValuesUnlessTheAnalysisIsComplete)
   FStringOption("WIND", "CircleAverager", CString()).SetValue("20,10,5");
   RecordingFlight flight;
   flight.GetSummary()->SetFlyingRange(0, 0);  // no flying range: the analysis stays incomplete
-  EXPECT_EQ(flight.AnalyseThermals(BoxReportSink(), StatusBarProgress()), 1);
+  EXPECT_EQ(flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress()), 1);
   EXPECT_EQ(flight.runs, (std::vector<RecordingFlight::Run>{{20, 35, 30, 0.25}}));
-  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());  // incomplete: runs again
+  flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());  // incomplete: runs again
   EXPECT_EQ(flight.runs.size(), 2u);
   flight.GetTrackAnalysis()->SetFlags(kTrackAnalysisComplete);
   EXPECT_EQ(flight.RunTrackAnalysis(BoxReportSink(), StatusBarProgress()), 1);
@@ -133,7 +133,7 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   kept->SetAchievingFixes({3, 9});
   FPerformance* keptAddress = kept.get();
   ASSERT_TRUE(flight.GetPerformanceList()->AddAndRelease(kept));
-  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
+  flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
 
   flight.ConfirmPerformance();  // nothing to cancel
   EXPECT_TRUE(Shown("Fli:CnfrmPerf:E002"));
@@ -162,7 +162,7 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   // Kept: the working copy becomes the only performance.
   flight.CopyPerformance(1);
   const FPerformance* working = flight.GetPerformance();
-  flight.ConfirmTaskAnalysis(0, BoxReportSink(), StatusBarProgress());
+  flight.ConfirmTaskAnalysis(GetCurrentTask(), 0, BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 1);
   EXPECT_EQ(flight.GetPerformance(), working);
   EXPECT_EQ(flight.GetThermalAnalysesList()->GetCount(), 1);
@@ -172,13 +172,13 @@ TEST_F(FlightAnalysisTest, AnAdjustmentIsOneLevelDeepAndCancelsExactly) {
   // An empty slot becomes a new performance.
   flight.CopyPerformance(0);
   EXPECT_EQ(flight.GetPerformance(), nullptr);
-  flight.ConfirmTaskAnalysis(0, BoxReportSink(), StatusBarProgress());
+  flight.ConfirmTaskAnalysis(GetCurrentTask(), 0, BoxReportSink(), StatusBarProgress());
   ASSERT_NE(flight.GetPerformance(), nullptr);
   // The kept one went first, so its address may come back: count, not compare.
   EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 1);
 
   document_.task.reset();
-  flight.AnalysePerformance(0, StatusBarProgress());
+  flight.AnalysePerformance(GetCurrentTask(), 0, StatusBarProgress());
   EXPECT_EQ(flight.GetPerformanceList()->GetCount(), 0);
 }
 

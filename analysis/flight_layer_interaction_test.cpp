@@ -24,6 +24,7 @@
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/window_messages.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -288,7 +289,7 @@ TEST_F(FlightLayerInteraction, GoToFixCentresOnTheCurrentFlightsFixAndGoToTherma
   EXPECT_FALSE(layer_->GoToFix(0));
   EXPECT_FALSE(layer_->GoToFix(500));
 
-  auto* analysis = new FThermalAnalysis(flight, BoxReportSink(), StatusBarProgress());
+  auto* analysis = new FThermalAnalysis(flight, GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   analysis->ConstructResult(FIndexRange(60, 100), kResultClimb);
   flight->GetThermalAnalysesList()->AddTail(analysis);
   const FThermalResult* result = analysis->GetResult(analysis->GetResultCount() - 1);

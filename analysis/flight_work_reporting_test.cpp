@@ -77,7 +77,7 @@ TEST_F(FlightWorkReporting, LoadAndAnalysesShowTheirStagesInTheProgressHandedIn)
   EXPECT_EQ(StepsTaken(loading.calls), fixes_);
 
   RecordingProgress analysing;
-  EXPECT_EQ(flight.AnalyseThermals(reports, analysing), 1);
+  EXPECT_EQ(flight.AnalyseThermals(GetCurrentTask(), reports, analysing), 1);
   EXPECT_EQ(Stages(analysing.calls), (std::vector<UINT>{kIdsAnalysingTrack, kIdsInterpolatingTrack, kIdsAnalysingThermals}));
   ASSERT_TRUE(flight.GetTrackAnalysis());
   EXPECT_TRUE(flight.GetTrackAnalysis()->TestFlags(kTrackAnalysisComplete, FALSE));
@@ -116,7 +116,7 @@ TEST_F(FlightWorkReporting, AStopEndsTheAnalysesWithoutResultsAndALaterRunStarts
 
   RecordingProgress stopped;
   stopped.cancelAfter = 4;
-  EXPECT_EQ(flight.AnalyseThermals(reports, stopped), 0);
+  EXPECT_EQ(flight.AnalyseThermals(GetCurrentTask(), reports, stopped), 0);
   Stages(stopped.calls);
   ASSERT_TRUE(flight.GetTrackAnalysis());
   EXPECT_EQ(flight.GetTrackAnalysis()->GetFlags(), 0u);
@@ -125,7 +125,7 @@ TEST_F(FlightWorkReporting, AStopEndsTheAnalysesWithoutResultsAndALaterRunStarts
   EXPECT_EQ(thermals->GetResultCount(), 0);
 
   RecordingProgress whole;
-  EXPECT_EQ(flight.AnalyseThermals(reports, whole), 1);
+  EXPECT_EQ(flight.AnalyseThermals(GetCurrentTask(), reports, whole), 1);
   EXPECT_TRUE(flight.GetTrackAnalysis()->TestFlags(kTrackAnalysisComplete, FALSE));
   EXPECT_GT(whole.calls.size(), 20 * stopped.calls.size()) << "the stopped run went on";
   EXPECT_TRUE(reports.reports.empty());

@@ -116,7 +116,7 @@ void FPerformAdjustDialog::OnPick() {
     PostAdjustHint(kHintTrackSelection, nullptr);
   }
   FPerformance* performance = flight->GetPerformance();
-  if (performance && performance->SetAdjustment(row, fix)) {
+  if (performance && performance->SetAdjustment(GetCurrentTask(), row, fix)) {
     if (ROroDocument* document = GetActiveMapDocument()) document->CallUpdateAllViews(nullptr, kHintPerformanceChanged, flight);
     changed_ = 1;
   } else {
@@ -132,7 +132,7 @@ void FPerformAdjustDialog::OnOK() {
     return;
   }
   EndPerformanceAdjustment(this);
-  flight->ConfirmTaskAnalysis(0, BoxReportSink(), StatusBarProgress());
+  flight->ConfirmTaskAnalysis(GetCurrentTask(), 0, BoxReportSink(), StatusBarProgress());
   pushed_ = FALSE;
   if (CWnd* main = AfxGetMainWnd())
     main->PostMessage(WM_RUN_DOCUMENT_ACTIONS, kActionTaskPerformance,

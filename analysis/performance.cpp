@@ -12,7 +12,6 @@
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 std::vector<LONG> FPerformance::GetAchievingFixes() const {
@@ -45,8 +44,7 @@ void FPerformance::SetAchievingFixes(const std::vector<LONG>& fixes) {
   LocateLabels();
 }
 
-FGridPoint FPerformance::GetPositionGridPoint(int index) const {
-  const FTask* task = GetCurrentTask();
+FGridPoint FPerformance::GetPositionGridPoint(const FTask* task, int index) const {
   const CAnalysisPosition* position = GetPosition(index);
   if (!task || index < 1 || index > task->GetPointCount() - 1 || !position) return FGridPoint();
   return position->GetGridPoint();
@@ -67,27 +65,25 @@ void FPerformance::LocateLabels() {
   gridPoint_ = FFlightRange(GetAchievedFix(0), GetAchievedFix(last), flight_).GetMeanGridPoint();
 }
 
-void FPerformance::Analyse(int reset, int split, FWorkProgress& progress) {
-  PrepareSkeleton(reset);
-  const FTask* task = GetCurrentTask();
+void FPerformance::Analyse(const FTask* task, int reset, int split, FWorkProgress& progress) {
+  PrepareSkeleton(task, reset);
   if (!task || task->GetPointCount() < 2 || !flight_ || !GetSummary()) return;
   flags_ = static_cast<WORD>(split ? flags_ | kPerformanceSplitAtEngineRuns : flags_ & ~kPerformanceSplitAtEngineRuns);
   const FFlightRange range = GetSummary()->GetAnalysisRange();
   progress.Begin(kIdsAnalysingPerformance, range.IsEmpty() ? 0 : static_cast<LPARAM>(range.GetHigh() - range.GetLow() + 1));
-  const std::unique_ptr<CTaskAttempt> best = FindBestAttempt(progress);
+  const std::unique_ptr<CTaskAttempt> best = FindBestAttempt(task, progress);
   UpdateResult(best.get());
   flight_->SetModified(kModifiedPerformance);
   LocateLabels();
   progress.End();
-  if (FFlagOption("REPORTS,Analysis,0,performance").IsSet()) WriteReport();
+  if (FFlagOption("REPORTS,Analysis,0,performance").IsSet()) WriteReport(task);
 }
 
-void FPerformance::PrepareSkeleton(int reset) {
+void FPerformance::PrepareSkeleton(const FTask* task, int reset) {
   if (reset) {
     positions_.clear();
     if (FFlightSummary* summary = GetSummary()) summary->SetAdjustableFix(0);
   }
-  const FTask* task = GetCurrentTask();
   const int n = task ? task->GetPointCount() : 0;
   if (GetPositionCount() < n) positions_.resize(static_cast<size_t>(n));
   for (auto& position : positions_) {
@@ -131,10 +127,10 @@ std::vector<std::pair<FIndexRange, DWORD>> FPerformance::GetPieces() const {
   return marked;
 }
 
-std::unique_ptr<CTaskAttempt> FPerformance::FindBestAttempt(FWorkProgress& progress) {
+std::unique_ptr<CTaskAttempt> FPerformance::FindBestAttempt(const FTask* task, FWorkProgress& progress) {
   if (!GetSummary()) return nullptr;
   std::vector<std::unique_ptr<CTaskAttempt>> attempts;
-  for (const auto& [piece, mark] : GetPieces()) BuildAttempts(attempts, piece, mark, progress);
+  for (const auto& [piece, mark] : GetPieces()) BuildAttempts(attempts, task, piece, mark, progress);
   double bestSpeed = 0;
   double bestDistance = 0;
   std::unique_ptr<CTaskAttempt>* result = nullptr;
@@ -152,10 +148,10 @@ std::unique_ptr<CTaskAttempt> FPerformance::FindBestAttempt(FWorkProgress& progr
   return result ? std::move(*result) : nullptr;
 }
 
-void FPerformance::BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FIndexRange& range,
-                                 DWORD endMark, FWorkProgress& progress) {
+void FPerformance::BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FTask* task,
+                                 const FIndexRange& range, DWORD endMark, FWorkProgress& progress) {
   if (!GetSummary()) return;
-  auto* first = new (std::nothrow) CTaskAttempt(this, range, endMark, progress);
+  auto* first = new (std::nothrow) CTaskAttempt(this, task, range, endMark, progress);
   if (!first) {
     ReportMemory("Perf:BldAtmps:E001", DescribeFlight());
     return;
@@ -167,7 +163,7 @@ void FPerformance::BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& att
     const DWORD reached = attempts.back()->GetAchievedFix(1);
     FIndexRange next = range;
     next.RaiseLow(reached);
-    auto* attempt = new (std::nothrow) CTaskAttempt(this, next, endMark, progress);
+    auto* attempt = new (std::nothrow) CTaskAttempt(this, task, next, endMark, progress);
     if (!attempt) {
       ReportMemory("Perf:BldAtmps:E002A", DescribeFlight());
       return;

@@ -11,6 +11,7 @@
 class CFlight;
 class FFile;
 class FIndexRange;
+class FTask;
 class FULargeList;
 class FWorkProgress;
 
@@ -50,33 +51,34 @@ class FPerformance : public CTaskAttempt {
   WORD GetStoredCount() const { return storedCount_; }
 
   // The adjust dialog's selection: index n (the task's point count) is the cut-off. 1 when taken.
-  int SetAdjustment(int index, DWORD fix);
+  int SetAdjustment(const FTask* task, int index, DWORD fix);
 
   // The Flight Performance Report, into the report file.
-  void WriteReport() const;
+  void WriteReport(const FTask* task) const;
   WORD GetFlags() const { return flags_; }
   BOOL IsSplitAtEngineRuns() const { return (flags_ & kPerformanceSplitAtEngineRuns) != 0; }
 
   // Where the map labels the whole task: the mean of the fixes from the start to the last point
   // of the leading achieved run; undefined until located.
   const FGridPoint& GetGridPoint() const { return gridPoint_; }
-  // Position i's label point for 1 <= i <= the current task's last point, else undefined.
-  FGridPoint GetPositionGridPoint(int index) const;
+  // Position i's label point for 1 <= i <= the task's last point, else undefined.
+  FGridPoint GetPositionGridPoint(const FTask* task, int index) const;
   // With the start achieved, each leg's label point (the mean of its fixes) up to the first
   // excluded point, then the task's. Labels of an earlier analysis never stay.
   void LocateLabels();
 
-  // Analyses the flight against the document's current task: one attempt per start, the
-  // fastest complete one (else the one that got furthest) becomes the result. reset drops the
-  // points and cut-off set by hand; split cuts the flight at its engine runs.
-  void Analyse(int reset, int split, FWorkProgress& progress);
-  // Only the points set by hand stay, n positions at least; with reset none, nor the cut-off.
-  void PrepareSkeleton(int reset);
+  // Analyses the flight against the task handed in (the document's current task): one attempt
+  // per start, the fastest complete one (else the one that got furthest) becomes the result.
+  // reset drops the points and cut-off set by hand; split cuts the flight at its engine runs.
+  void Analyse(const FTask* task, int reset, int split, FWorkProgress& progress);
+  // Only the points set by hand stay, the task's point count of positions at least; with reset
+  // none, nor the cut-off.
+  void PrepareSkeleton(const FTask* task, int reset);
   // The best attempt over the analysis range, or null.
-  std::unique_ptr<CTaskAttempt> FindBestAttempt(FWorkProgress& progress);
+  std::unique_ptr<CTaskAttempt> FindBestAttempt(const FTask* task, FWorkProgress& progress);
   // An attempt over the range, then one more from each point 1 reached for a later start.
-  void BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FIndexRange& range, DWORD endMark,
-                     FWorkProgress& progress);
+  void BuildAttempts(std::vector<std::unique_ptr<CTaskAttempt>>& attempts, const FTask* task, const FIndexRange& range,
+                     DWORD endMark, FWorkProgress& progress);
   // The attempt's positions and figures become this performance's; without an attempt the
   // performance achieves nothing.
   void UpdateResult(CTaskAttempt* attempt);

@@ -3,7 +3,6 @@
 #include "analysis/performance.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 FPerformance::FPerformance(const FPerformance* source) : CTaskAttempt(source ? static_cast<const CTaskAttempt&>(*source) : CTaskAttempt(nullptr)) {
@@ -18,12 +17,11 @@ FPerformance::FPerformance(const FPerformance* source) : CTaskAttempt(source ? s
   gridPoint_ = source->gridPoint_;
 }
 
-int FPerformance::SetAdjustment(int index, DWORD fix) {
+int FPerformance::SetAdjustment(const FTask* task, int index, DWORD fix) {
   if (!GetSummary()) {
     ReportLogic("PerfAns:SetAdj:E001A", DescribeFlight());
     return 0;
   }
-  const FTask* task = GetCurrentTask();
   const int n = task ? task->GetPointCount() : GetPositionCount();
   if (index < 0) {
     ReportLogic("PerfAns:SetAdj:E002A", FormatByPicture(index, "9999999990"));

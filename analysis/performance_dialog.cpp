@@ -184,7 +184,7 @@ void FPerformanceDialog::UpdateButtons() {
 void FPerformanceDialog::Reanalyse() {
   if (!performance_) return;
   if (listbox_) listbox_->ResetContent();
-  performance_->Analyse(!IsButtonChecked(kAdjustButton), IsButtonChecked(kEngineButton), StatusBarProgress());
+  performance_->Analyse(GetCurrentTask(), !IsButtonChecked(kAdjustButton), IsButtonChecked(kEngineButton), StatusBarProgress());
   if (listbox_) listbox_->SetSourceAndFill(performance_);
   Layout(TRUE);
   FillFields();

@@ -148,14 +148,14 @@ TEST_F(PerformanceRealTest, AMotorGlidersEngineRunEndsTheTaskWithAnEThatTheFileK
   ASSERT_LT(run.GetHigh(), landing);
   MakeTask(takeOff + 20, takeOff + 100, takeOff + 2600, landing - 30);
 
-  flight_->AnalysePerformance(0, StatusBarProgress());
+  flight_->AnalysePerformance(GetCurrentTask(), 0, StatusBarProgress());
   FPerformance* performance = flight_->GetPerformance();
   ASSERT_NE(performance, nullptr);
   EXPECT_FALSE(performance->IsSplitAtEngineRuns());
   EXPECT_NE(performance->GetPositionFlags(2) & kPositionEndsAtEngineRun, kPositionEndsAtEngineRun);
   // Split at the engine runs: the leg to point 2 ends before the engine started, at the fix
   // nearest point 2 from point 1 on.
-  performance->Analyse(0, 1, StatusBarProgress());
+  performance->Analyse(GetCurrentTask(), 0, 1, StatusBarProgress());
   const std::vector<LONG> walked = Walk(takeOff, run.GetLow());
   EXPECT_EQ(performance->GetAchievedFix(0), static_cast<DWORD>(walked[0]));
   EXPECT_EQ(performance->GetAchievedFix(1), static_cast<DWORD>(walked[1]));
@@ -182,7 +182,7 @@ TEST_F(PerformanceRealTest, AMotorGlidersEngineRunEndsTheTaskWithAnEThatTheFileK
   ASSERT_NE(loaded.GetPerformance(), nullptr);
   EXPECT_TRUE(loaded.GetPerformance()->IsSplitAtEngineRuns());
   EXPECT_STREQ(loaded.GetPerformance()->GetPosition(2)->GetMark(), "e");
-  loaded.AnalysePerformance(0, StatusBarProgress());
+  loaded.AnalysePerformance(GetCurrentTask(), 0, StatusBarProgress());
   EXPECT_EQ(loaded.GetPerformance()->GetAchievingFixes(), performance->GetAchievingFixes());
   EXPECT_STREQ(loaded.GetPerformance()->GetPosition(2)->GetMark(), "e");
 }

@@ -15,7 +15,6 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "storage/string_ids.h"
-#include "tasks/current_task.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
 #include "ui/string_ids.h"
@@ -36,8 +35,7 @@ CString PerformanceColumnHeadings() {
 
 }  // namespace
 
-void FPerformance::WriteReport() const {
-  const FTask* task = GetCurrentTask();
+void FPerformance::WriteReport(const FTask* task) const {
   if (!flight_ || !task) return;
   FImportStatus status(CString(), 0);
   const CString title = StrLoad(kIdsPerformanceReportTitle);

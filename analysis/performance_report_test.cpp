@@ -13,6 +13,7 @@
 #include "foundation/time_of_day.h"
 #include "platform/testing/message_pump.h"
 #include "platform/testing/window_snapshot.h"
+#include "tasks/current_task.h"
 #include "ui/paragraph.h"
 #include "ui/text_document.h"
 #include "ui/text_document_window.h"
@@ -174,7 +175,7 @@ TEST_F(PerformanceReportTest, WithoutAReportFileOrATaskNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(report));
   std::ofstream{report};
   document_.task.reset();
-  Analyse().WriteReport();
+  Analyse().WriteReport(GetCurrentTask());
   EXPECT_EQ(ReadAll(report), "");
 }
 

@@ -34,9 +34,9 @@ class PerformanceStorageTest : public PerformanceTest {
   std::string Path(const std::string& name) const { return programFolder.File(name); }
   // The flight's own performance, analysed against the document's task.
   FPerformance* Analysed(int reset = 0, int split = 0) {
-    flight_->AnalysePerformance(reset, StatusBarProgress());
+    flight_->AnalysePerformance(GetCurrentTask(), reset, StatusBarProgress());
     FPerformance* performance = flight_->GetPerformance();
-    if (performance && split) performance->Analyse(0, split, StatusBarProgress());
+    if (performance && split) performance->Analyse(GetCurrentTask(), 0, split, StatusBarProgress());
     return performance;
   }
   // Where the summary block of the file says the performance block is.
@@ -182,28 +182,28 @@ TEST_F(PerformanceStorageTest, TheCutOffClearsTheLaterPointsUntilTheNextAdjustme
   const std::vector<LONG> found = result.GetAchievingFixes();
   const DWORD a = static_cast<DWORD>(found[1]), b = static_cast<DWORD>(found[2]);
 
-  ASSERT_EQ(result.SetAdjustment(4, (a + b) / 2), 1);
+  ASSERT_EQ(result.SetAdjustment(GetCurrentTask(), 4, (a + b) / 2), 1);
   EXPECT_EQ(flight_->GetSummary()->GetAdjustableFix(), static_cast<LONG>((a + b) / 2));
   EXPECT_EQ(result.GetAchievingFixes(), (std::vector<LONG>{found[0], found[1], 0, 0}));
   EXPECT_EQ(result.GetPosition(2)->GetSavedCount(), 1);
   EXPECT_TRUE(result.IsAdjusted());
   // A later cut-off first takes the cleared points back.
-  ASSERT_EQ(result.SetAdjustment(4, b + 5), 1);
+  ASSERT_EQ(result.SetAdjustment(GetCurrentTask(), 4, b + 5), 1);
   EXPECT_EQ(result.GetAchievingFixes(), (std::vector<LONG>{found[0], found[1], found[2], 0}));
   EXPECT_EQ(result.GetPosition(2)->GetSavedCount(), 0);
   EXPECT_EQ(result.GetPosition(3)->GetSavedCount(), 1);
 
   // Refused: no fix, an index out of range, a point before an earlier one, one after the cut-off.
   platform::testing::ForgetShownMessageBoxes();
-  EXPECT_EQ(result.SetAdjustment(2, 0), 0);
-  EXPECT_EQ(result.SetAdjustment(-1, a), 0);
+  EXPECT_EQ(result.SetAdjustment(GetCurrentTask(), 2, 0), 0);
+  EXPECT_EQ(result.SetAdjustment(GetCurrentTask(), -1, a), 0);
   EXPECT_TRUE(Shown("PerfAns:SetAdj:E002A"));
-  EXPECT_EQ(result.SetAdjustment(5, a), 0);
+  EXPECT_EQ(result.SetAdjustment(GetCurrentTask(), 5, a), 0);
   EXPECT_TRUE(Shown("PerfAns:SetAdj:E002B"));
-  EXPECT_EQ(result.SetAdjustment(1, static_cast<DWORD>(found[0]) - 1), 0);
-  EXPECT_EQ(result.SetAdjustment(2, b + 6), 0);
+  EXPECT_EQ(result.SetAdjustment(GetCurrentTask(), 1, static_cast<DWORD>(found[0]) - 1), 0);
+  EXPECT_EQ(result.SetAdjustment(GetCurrentTask(), 2, b + 6), 0);
   // Taken: point 1 by hand, the cut-off applied again.
-  ASSERT_EQ(result.SetAdjustment(1, a + 2), 1);
+  ASSERT_EQ(result.SetAdjustment(GetCurrentTask(), 1, a + 2), 1);
   EXPECT_EQ(result.GetPositionFlags(1), kPositionAchieved | kPositionByHand);
   EXPECT_EQ(result.GetAchievingFixes(), (std::vector<LONG>{found[0], static_cast<LONG>(a + 2), found[2], 0}));
 

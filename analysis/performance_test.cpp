@@ -82,10 +82,10 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
                {static_cast<DWORD>(track.points.size()), 60000, 60000.0 / (track.Seconds(f) - track.Seconds(start))},
                {static_cast<DWORD>(track.points.size()) + 1, 0, 0}};
   for (const auto& c : cases) {
-    EXPECT_NEAR(result.GetDistanceAtFix(c.fix), c.distance, 100) << c.fix;
-    EXPECT_NEAR(result.GetSpeedAtFix(c.fix), c.speed, 0.1) << c.fix;
+    EXPECT_NEAR(result.GetDistanceAtFix(c.fix, GetCurrentTask()), c.distance, 100) << c.fix;
+    EXPECT_NEAR(result.GetSpeedAtFix(c.fix, GetCurrentTask()), c.speed, 0.1) << c.fix;
   }
-  EXPECT_NEAR(result.GetDistanceAtFix(a), document_.task->GetLegLength(1), 1e-6);
+  EXPECT_NEAR(result.GetDistanceAtFix(a, GetCurrentTask()), document_.task->GetLegLength(1), 1e-6);
   // Legs by their fixes: before the start, between the points, after the finish, none beyond;
   // a take-off after the start clamps the first leg, which then comes out empty.
   const DWORD landing = static_cast<DWORD>(track.points.size());
@@ -114,13 +114,14 @@ TEST_F(PerformanceTest, ACompleteFlightStartsAtItsLastDepartureAndReachesEveryPo
   auto mean = [&](LONG from, LONG to) {
     return FFlightRange(static_cast<DWORD>(from), static_cast<DWORD>(to), flight_.get()).GetMeanGridPoint();
   };
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(result.GetPositionGridPoint(i), mean(fixes[i - 1], fixes[i])) << i;
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(result.GetPositionGridPoint(GetCurrentTask(), i), mean(fixes[i - 1], fixes[i])) << i;
   EXPECT_EQ(result.GetGridPoint(), mean(fixes[0], fixes[3]));
-  EXPECT_TRUE(result.GetPositionGridPoint(0).IsUndefined());
-  EXPECT_TRUE(result.GetPositionGridPoint(4).IsUndefined());
+  EXPECT_TRUE(result.GetPositionGridPoint(GetCurrentTask(), 0).IsUndefined());
+  EXPECT_TRUE(result.GetPositionGridPoint(GetCurrentTask(), 4).IsUndefined());
   // Without the start nothing is labelled, the earlier labels included.
   performance_->SetAchievingFixes({0, fixes[1], fixes[2], fixes[3]});
-  for (int i = 1; i < 4; ++i) EXPECT_TRUE(result.GetPositionGridPoint(i).IsUndefined()) << i;
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(result.GetPositionGridPoint(GetCurrentTask(), i).IsUndefined()) << i;
   EXPECT_TRUE(result.GetGridPoint().IsUndefined());
 }
 
@@ -141,23 +142,23 @@ TEST_F(PerformanceTest, AFlightThatMissesATurnPointEndsPartlyOnItsLegAtItsBestPr
   EXPECT_STREQ(result.GetPosition(2)->GetMark(), "");
   EXPECT_EQ(result.GetLastAchievedIndex(), 2);
   // The partial leg is labelled as far as it got; the excluded one not at all.
-  EXPECT_EQ(result.GetPositionGridPoint(2),
+  EXPECT_EQ(result.GetPositionGridPoint(GetCurrentTask(), 2),
             FFlightRange(result.GetAchievedFix(1), best, flight_.get()).GetMeanGridPoint());
-  EXPECT_TRUE(result.GetPositionGridPoint(3).IsUndefined());
+  EXPECT_TRUE(result.GetPositionGridPoint(GetCurrentTask(), 3).IsUndefined());
   EXPECT_EQ(result.GetGridPoint(), FFlightRange(result.GetAchievedFix(0), best, flight_.get()).GetMeanGridPoint());
   // Leg 1 whole (20 km), leg 2 as far as the glider got towards B: 20000 - 8062 m.
   EXPECT_NEAR(result.GetAchievedDistance(), 20000 + 20000 - std::hypot(1000, 8000), 100);
   EXPECT_EQ(result.GetSpeed(), -1);
   EXPECT_FALSE(result.GetElapsedTime().IsDefined());
   // From the best point on the panel shows how far the attempt got, and no speed.
-  EXPECT_NEAR(result.GetDistanceAtFix(last), result.GetAchievedDistance(), 1e-6);
-  EXPECT_NEAR(result.GetDistanceAtFix(best), result.GetAchievedDistance(), 1e-6);
-  EXPECT_EQ(result.GetSpeedAtFix(last), 0);
+  EXPECT_NEAR(result.GetDistanceAtFix(last, GetCurrentTask()), result.GetAchievedDistance(), 1e-6);
+  EXPECT_NEAR(result.GetDistanceAtFix(best, GetCurrentTask()), result.GetAchievedDistance(), 1e-6);
+  EXPECT_EQ(result.GetSpeedAtFix(last, GetCurrentTask()), 0);
   EXPECT_EQ(result.GetLegSpeed(2, document_.task.get()), -1);  // partial
   EXPECT_EQ(result.GetResultText(), "(31.9 km)");
   EXPECT_EQ(result.GetPosition(2)->GetAchievementText(document_.task.get()), "(11.9 km)");
   EXPECT_EQ(result.GetPosition(3)->GetAchievementText(document_.task.get()), "");  // excluded
-  EXPECT_GT(result.GetSpeedAtFix(best - 1), 0);
+  EXPECT_GT(result.GetSpeedAtFix(best - 1, GetCurrentTask()), 0);
 }
 
 // A competition flight's pattern: a start, turn point 1 reached, on to pass 3150 m from turn
@@ -246,7 +247,7 @@ TEST_F(PerformanceTest, APointSetByHandStaysAndTheDepartureBeforeItStartsTheTask
   }
   const FPerformance& result = *performance_;
 
-  performance_->Analyse(1, 0, StatusBarProgress());  // reset: found again
+  performance_->Analyse(GetCurrentTask(), 1, 0, StatusBarProgress());  // reset: found again
   EXPECT_EQ(result.GetAchievedFix(1), handSet - 3);
   EXPECT_FALSE(result.IsSetByHand(1));
 }
@@ -287,7 +288,7 @@ TEST_F(PerformanceTest, AnEngineRunIsRaisedToThePointSetByHandOrDroppedWhenLittl
     bool complete;
   } cases[] = {{run.GetHigh() - 2, false}, {run.GetHigh(), true}, {run.GetHigh() + 20, true}};
   for (const auto& c : cases) {
-    performance_->Analyse(1, 1, StatusBarProgress());
+    performance_->Analyse(GetCurrentTask(), 1, 1, StatusBarProgress());
     performance_->GetPosition(2)->SetByHand(c.handSet);
     const FPerformance& result = Analyse(1);
     EXPECT_EQ(result.IsComplete(), c.complete) << c.handSet;
@@ -300,7 +301,7 @@ TEST_F(PerformanceTest, AnEngineRunIsRaisedToThePointSetByHandOrDroppedWhenLittl
   // A run over the whole flying range leaves no piece and no attempt.
   flight_->GetSummary()->SetFlyingRange(static_cast<LONG>(engineOn) + 2, static_cast<LONG>(engineOff) - 2);
   platform::testing::ForgetShownMessageBoxes();
-  performance_->Analyse(1, 1, StatusBarProgress());
+  performance_->Analyse(GetCurrentTask(), 1, 1, StatusBarProgress());
   const FPerformance& none = *performance_;
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
   EXPECT_EQ(none.GetAchievingFixes(), (std::vector<LONG>{0, 0, 0, 0}));

@@ -131,7 +131,7 @@ class PerformanceTest : public FlightTest {
     flight_->GetSummary()->SetFlyingRange(1, static_cast<LONG>(track.points.size()));
   }
   FPerformance& Analyse(int split = 0) {
-    performance_->Analyse(0, split, StatusBarProgress());
+    performance_->Analyse(GetCurrentTask(), 0, split, StatusBarProgress());
     return *performance_;
   }
   static bool Shown(const std::string& site) {

@@ -17,6 +17,7 @@
 #include "foundation/decimal.h"
 #include "geo/vector.h"
 #include "flight/test_flights.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -72,7 +73,7 @@ TEST_P(RealFlights, AreAnalysedCompletelyAndTheirClimbsFound) {
     seconds.push_back(!seconds.empty() && fix.seconds < seconds.back() ? fix.seconds + 86400 : fix.seconds);
   }
   flight.AnalyseImport(0, StatusBarProgress());
-  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
+  flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   const FTrackAnalysis* track = flight.GetTrackAnalysis();
   ASSERT_TRUE(track);
   EXPECT_TRUE(track->TestFlags(kTrackAnalysisComplete, FALSE));
@@ -137,7 +138,7 @@ TEST_P(RealFlights, ShowWindDistanceAndSpeedFigures) {
     seconds.push_back(!seconds.empty() && fix.seconds < seconds.back() ? fix.seconds + 86400 : fix.seconds);
   }
   flight.AnalyseImport(0, StatusBarProgress());
-  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
+  flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());
   ASSERT_TRUE(thermals);
   int glides = 0, windy = 0;
@@ -202,7 +203,7 @@ TEST_F(SampleFlight, ASharpTurnInAGlideIsNoClimb) {
   CFlight flight;
   ASSERT_EQ(AddIgcFixes(flight, fixes, plane), static_cast<int>(fixes.size()));
   flight.AnalyseImport(0, StatusBarProgress());
-  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
+  flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());
   ASSERT_TRUE(thermals);
   const LONG turn = 14 * 3600 + 9 * 60 + 28;

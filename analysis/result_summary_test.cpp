@@ -27,6 +27,7 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "ui/box_report_sink.h"
 #include "ui/dialog_test_support.h"
@@ -49,7 +50,7 @@ class ResultSummaries : public performance_test::PerformanceTest {
   void SetUp() override {
     PerformanceTest::SetUp();
     // Made on a flight without fixes: no results of its own.
-    analysis_ = new FThermalAnalysis(flight_.get(), BoxReportSink(), StatusBarProgress());
+    analysis_ = new FThermalAnalysis(flight_.get(), GetCurrentTask(), BoxReportSink(), StatusBarProgress());
     // Level to fix 5, climbing 10 m a fix to fix 15, then sinking 3 m a fix; 10 s apart.
     for (int i = 1; i <= kLegFixes; ++i) {
       const double altitude = i <= 5 ? 500 : i <= 15 ? 500 + 10.0 * (i - 5) : 600 - 3.0 * (i - 15);
@@ -153,7 +154,7 @@ TEST_F(ResultSummaries, AddUpTheClimbsOfEachLegAndTellOnAndOffTheTask) {
 }
 
 TEST_F(ResultSummaries, TheAnalysisBuildsTheLegsAndTaskOfItsPerformance) {
-  const FThermalAnalysis analysis(flight_.get(), BoxReportSink(), StatusBarProgress());
+  const FThermalAnalysis analysis(flight_.get(), GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   ASSERT_EQ(analysis.GetLegSummaryCount(), 4);
   const FIndexRange ranges[] = {{1, kLegStart}, {kLegStart, kLegTurn}, {kLegTurn, kLegFinish}, {kLegFinish, kLegFixes}};
   std::string letters;
@@ -182,7 +183,7 @@ const char* const kThermalRows =
 
 // The Thermal List of a flight on a task: the flight, the task, then each leg with its results.
 TEST_F(ResultSummaries, TheListHoldsTheTaskAndItsLegs) {
-  const FThermalAnalysis analysis(flight_.get(), BoxReportSink(), StatusBarProgress());
+  const FThermalAnalysis analysis(flight_.get(), GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   HookDialog dialog(kThermalRows);
   ASSERT_TRUE(dialog.CreateIndirect(&dialog.dialogTemplate));
   {
@@ -226,7 +227,7 @@ TEST_F(ResultSummaries, LegsPointTheirArrowsByTheirDirection) {
 // Bitmaps 1059 and 1060: the flight's hollow triangle and the task's upside-down one in their
 // colours; a selected row's drawing leaves the bitmap's grey edge showing the row below.
 TEST_F(ResultSummaries, TheFlightAndTaskBitmapsTakeTheirColours) {
-  const FThermalAnalysis analysis(flight_.get(), BoxReportSink(), StatusBarProgress());
+  const FThermalAnalysis analysis(flight_.get(), GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   const FResultSummary* flight = analysis.GetFlightSummary();
   const FResultSummary* task = analysis.GetTaskSummary();
   ASSERT_TRUE(flight && task);
@@ -257,7 +258,7 @@ TEST_F(ResultSummaries, TheFlightAndTaskBitmapsTakeTheirColours) {
 // A printed row (y upwards) draws the summaries as polygons in the square of the row's height at
 // its left: the hollow triangles 8 in, the arrows and the cross 8 in.
 TEST_F(ResultSummaries, PrintedRowsDrawThePolygonsAtTheirLeft) {
-  const FThermalAnalysis analysis(flight_.get(), BoxReportSink(), StatusBarProgress());
+  const FThermalAnalysis analysis(flight_.get(), GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   FResultSummary* flight = const_cast<FFlightResultSummary*>(analysis.GetFlightSummary());
   FResultSummary* task = const_cast<FTaskResultSummary*>(analysis.GetTaskSummary());
   ASSERT_TRUE(flight && task);

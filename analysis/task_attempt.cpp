@@ -8,7 +8,6 @@
 #include "flight/flight_range.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 CTaskAttempt::CTaskAttempt(const CTaskAttempt& other)
@@ -166,8 +165,7 @@ std::pair<DWORD, DWORD> CTaskAttempt::GetTaskFixes() const {
   return {GetAchievedFix(0), GetAchievedFix(last)};
 }
 
-double CTaskAttempt::GetDistanceAtFix(DWORD fix) const {
-  const FTask* task = GetCurrentTask();
+double CTaskAttempt::GetDistanceAtFix(DWORD fix, const FTask* task) const {
   if (!task || task->GetPointCount() < 2 || GetPositionCount() < task->GetPointCount() || !HasFix(fix)) return 0;
   const auto [start, last] = GetTaskFixes();
   if (start == 0 || last == 0 || fix < start) return 0;
@@ -183,7 +181,7 @@ double CTaskAttempt::GetDistanceAtFix(DWORD fix) const {
   return distance;
 }
 
-double CTaskAttempt::GetSpeedAtFix(DWORD fix) const {
+double CTaskAttempt::GetSpeedAtFix(DWORD fix, const FTask* task) const {
   if (!HasFix(fix)) return 0;
   const auto [start, last] = GetTaskFixes();
   if (start == 0 || last == 0 || fix <= start) return 0;
@@ -191,7 +189,7 @@ double CTaskAttempt::GetSpeedAtFix(DWORD fix) const {
   if (fix >= last) return IsComplete() ? GetSpeed() : 0;
   const FFixCursor from(flight_, static_cast<LONG>(start));
   const FFixCursor at(flight_, static_cast<LONG>(fix));
-  return SafeDivide(GetDistanceAtFix(fix), at.SecondsSince(from), 1000000);
+  return SafeDivide(GetDistanceAtFix(fix, task), at.SecondsSince(from), 1000000);
 }
 
 void CTaskAttempt::CalculateAchievement(const FTask* task) {

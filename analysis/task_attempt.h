@@ -23,10 +23,11 @@ class FWorkProgress;
 class CTaskAttempt : public FObject {
  public:
   explicit CTaskAttempt(CFlight* flight) : flight_(flight) {}
-  // Copies of the source's positions, then the walk over the range; endMark tells why the
-  // range ends (kPositionEndsAtCutOff, kPositionEndsAtEngineRun or 0). The walk sets the progress
-  // to the fixes past the take-off.
-  CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark, FWorkProgress& progress);
+  // Copies of the source's positions, then the walk over the range against the task; endMark
+  // tells why the range ends (kPositionEndsAtCutOff, kPositionEndsAtEngineRun or 0). The walk
+  // sets the progress to the fixes past the take-off.
+  CTaskAttempt(FPerformance* source, const FTask* task, const FIndexRange& range, DWORD endMark,
+               FWorkProgress& progress);
   // Deep copies of the positions, owned by the copy.
   CTaskAttempt(const CTaskAttempt& other);
   CTaskAttempt& operator=(const CTaskAttempt&) = delete;
@@ -92,10 +93,10 @@ class CTaskAttempt : public FObject {
   // Metres of the task flown by the fix: whole legs up to it and the progress along the leg it
   // lies in; 0 before the start or without the task's points, the achieved distance from the
   // last achieved point on.
-  double GetDistanceAtFix(DWORD fix) const;
+  double GetDistanceAtFix(DWORD fix, const FTask* task) const;
   // GetDistanceAtFix over the seconds since the start; from the last achieved point on GetSpeed
   // of a complete attempt, 0 of one that ended short.
-  double GetSpeedAtFix(DWORD fix) const;
+  double GetSpeedAtFix(DWORD fix, const FTask* task) const;
   // The achieved distance, and the elapsed time of a complete attempt, from the positions.
   void CalculateAchievement(const FTask* task);
   // Whether the positions' fixes ascend within the range (a failure at the last one aside)
@@ -112,7 +113,7 @@ class CTaskAttempt : public FObject {
   FTime elapsedTime_;
 
  private:
-  void ConstructResults(const FIndexRange& range, DWORD endMark, FWorkProgress& progress);
+  void ConstructResults(const FTask* task, const FIndexRange& range, DWORD endMark, FWorkProgress& progress);
   // The walk; starts gathers every fix the start was given, in order.
   void WalkFixes(const FIndexRange& range, const FTask& task, std::vector<DWORD>& starts, FWorkProgress& progress);
   // The fix of the range from the fix after on that came closest to the open point along its

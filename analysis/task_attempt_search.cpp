@@ -11,17 +11,17 @@
 #include "foundation/index_range.h"
 #include "foundation/reporting.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 
-CTaskAttempt::CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark, FWorkProgress& progress)
+CTaskAttempt::CTaskAttempt(FPerformance* source, const FTask* task, const FIndexRange& range, DWORD endMark,
+                           FWorkProgress& progress)
     : flight_(source ? source->GetFlight() : nullptr), source_(source) {
-  ConstructResults(range, endMark, progress);
+  ConstructResults(task, range, endMark, progress);
 }
 
-void CTaskAttempt::ConstructResults(const FIndexRange& range, DWORD endMark, FWorkProgress& progress) {
-  const FTask* task = GetCurrentTask();
+void CTaskAttempt::ConstructResults(const FTask* task, const FIndexRange& range, DWORD endMark,
+                                    FWorkProgress& progress) {
   const char* failure = !task || task->GetPointCount() < 2 ? "TskAtmpt:CstRslts:E001A"
                         : !source_                          ? "TskAtmpt:CstRslts:E001B"
                         : !flight_                          ? "TskAtmpt:CstRslts:E001C"

@@ -28,7 +28,6 @@
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 
 namespace {
@@ -49,7 +48,8 @@ struct FThermalAnalysis::Test {
   std::function<bool(double)> holds;       // once the period is used up
 };
 
-FThermalAnalysis::FThermalAnalysis(CFlight* flight, FReportSink& reports, FWorkProgress& progress) : flight_(flight) {
+FThermalAnalysis::FThermalAnalysis(CFlight* flight, const FTask* task, FReportSink& reports, FWorkProgress& progress)
+    : flight_(flight) {
   FDwordOption criterion("THERMAL ANALYSIS,Criteria,0");
   const DWORD chosen = criterion.GetValue();
   if (chosen > 1) {
@@ -85,8 +85,7 @@ FThermalAnalysis::FThermalAnalysis(CFlight* flight, FReportSink& reports, FWorkP
     progress.End();
     return;
   }
-  const FTask* task = GetCurrentTask();
-  if (task && task->GetPointCount() >= 2 && GetPerformance()) BuildTaskSummaries();
+  if (task && task->GetPointCount() >= 2 && GetPerformance()) BuildTaskSummaries(*task);
   if (!range.IsEmpty()) flightSummary_ = std::make_unique<FFlightResultSummary>(this, FIndexRange(range.GetLow(), range.GetHigh()));
   progress.End();
   if (FFlagOption("REPORTS,Analysis,0,thermals").IsSet()) WriteReport(progress);
@@ -112,15 +111,14 @@ FVector FThermalAnalysis::GetWind() const {
   return HasWind() ? FVector(flightSummary_->GetWindSpeed(), flightSummary_->GetWindAngle()) : FVector(0, 0);
 }
 
-void FThermalAnalysis::BuildTaskSummaries() {
+void FThermalAnalysis::BuildTaskSummaries(const FTask& task) {
   const FPerformance* performance = GetPerformance();
-  const FTask* task = GetCurrentTask();
   const auto add = [this](const FFlightRange& leg) {
     if (leg.GetHigh() > leg.GetLow()) legSummaries_.push_back(std::make_unique<FLegResultSummary>(this, leg));
     return leg.GetHigh() > leg.GetLow();
   };
   add(performance->GetLegRange(0));
-  for (int i = 1; i < task->GetPointCount(); ++i)
+  for (int i = 1; i < task.GetPointCount(); ++i)
     if (!add(performance->GetLegRange(i))) break;
   add(performance->GetLegRange(-1));
   // From the start to the last point achieved.

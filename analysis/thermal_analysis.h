@@ -15,6 +15,7 @@ class FFlightResultSummary;
 class FLegResultSummary;
 class FPerformance;
 class FReportSink;
+class FTask;
 class FTaskResultSummary;
 class FVector;
 class FWorkProgress;
@@ -22,8 +23,9 @@ class FWorkProgress;
 class FThermalAnalysis : public FObject {
  public:
   // The options' faults are reported, the search's steps shown, into what the caller hands in;
-  // a stop asked for by the progress leaves no results.
-  FThermalAnalysis(CFlight* flight, FReportSink& reports, FWorkProgress& progress);
+  // a stop asked for by the progress leaves no results. With a task of two points or more
+  // (the document's current task, handed in) and a performance, the legs are summarised too.
+  FThermalAnalysis(CFlight* flight, const FTask* task, FReportSink& reports, FWorkProgress& progress);
   // Tells the active document's views (hint 34) before the results go.
   ~FThermalAnalysis() override;
   FThermalAnalysis(const FThermalAnalysis&) = delete;
@@ -75,7 +77,7 @@ class FThermalAnalysis : public FObject {
  private:
   struct Test;
   void FindResults(FWorkProgress& progress);
-  void BuildTaskSummaries();
+  void BuildTaskSummaries(const FTask& task);
   // The turn or climb average from two consecutive fixes on, as a test describes it.
   BOOL Scan(const FFixCursor& first, const Test& test) const;
   double TurnAngleAt(const FFixCursor& at) const;

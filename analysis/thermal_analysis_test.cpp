@@ -23,6 +23,7 @@
 #include "messages/private_messages.h"
 #include "messages/test_report_sink.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -70,7 +71,7 @@ class ThermalAnalysisTest : public FlightTest {
     app.SetProfile(profile);
   }
   const FThermalAnalysis* Analysed() {
-    flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
+    flight->AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
     return static_cast<const FThermalAnalysis*>(flight->GetThermalAnalysesList()->GetHeadOrNull());
   }
 
@@ -103,7 +104,7 @@ TEST_F(ThermalAnalysisTest, TurningCutsTheFlightIntoLaunchClimbAndGlide) {
 // The status bar hears of the flying range's fixes, then a step of 5 every fifth fix walked.
 TEST_F(ThermalAnalysisTest, ProgressCountsTheFlyingRange) {
   platform::testing::MainWindowStandIn main;
-  const FThermalAnalysis thermals(flight.get(), BoxReportSink(), StatusBarProgress());
+  const FThermalAnalysis thermals(flight.get(), GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   const FFlightRange flying = flight->GetFlightRange();
   const LPARAM fixes = static_cast<LPARAM>(flying.GetHigh() - flying.GetLow() + 1);
   const auto begins = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_BEGIN);
@@ -157,7 +158,7 @@ TEST_F(ThermalAnalysisTest, ACriterionOutOfRangeIsReportedAndTheTurnRateUsed) {
   UseProfile("[THERMAL ANALYSIS]\r\nCriteria = 2\r\n");
   messages_testing::RecordingReportSink reports;
   messages_testing::RecordingProgress progress;
-  flight->AnalyseThermals(reports, progress);
+  flight->AnalyseThermals(GetCurrentTask(), reports, progress);
   const auto* thermals = static_cast<const FThermalAnalysis*>(flight->GetThermalAnalysesList()->GetHeadOrNull());
   ASSERT_TRUE(thermals);
   EXPECT_EQ(thermals->GetCriterion(), 0);
@@ -168,7 +169,7 @@ TEST_F(ThermalAnalysisTest, ACriterionOutOfRangeIsReportedAndTheTurnRateUsed) {
   EXPECT_EQ(reports.reports[0].Arguments[1], "[2]");
   EXPECT_TRUE(ShownMessageBoxes().empty()) << "the sink, not the analysis, shows boxes";
 
-  FThermalAnalysis none(nullptr, reports, progress);
+  FThermalAnalysis none(nullptr, nullptr, reports, progress);
   EXPECT_EQ(none.GetResultCount(), 0);
 }
 
@@ -249,7 +250,7 @@ TEST_F(ThermalReportTest, TheReportRunsOnTheProgressTheAnalysisIsHanded) {
   platform::testing::MainWindowStandIn main;
   messages_testing::RecordingReportSink reports;
   messages_testing::RecordingProgress progress;
-  const FThermalAnalysis thermals(flight.get(), reports, progress);
+  const FThermalAnalysis thermals(flight.get(), GetCurrentTask(), reports, progress);
   const int lines = thermals.GetLegSummaryCount() + thermals.GetResultCount();
   ASSERT_GT(lines, 0);
   const auto begun = std::find(progress.calls.begin(), progress.calls.end(), "begin 419 " + std::to_string(lines));
@@ -267,7 +268,7 @@ TEST_F(ThermalReportTest, AnAnalysisWithoutResultsWritesOnlyTheHeaderAndSummary)
   CFlight single;
   ASSERT_TRUE(single.AddFix(MakeFix(single, 36000, 500)).stored);
   single.GetSummary()->SetFlyingRange(1, 1);
-  const FThermalAnalysis direct(&single, BoxReportSink(), StatusBarProgress());
+  const FThermalAnalysis direct(&single, GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   EXPECT_EQ(direct.GetResultCount(), 0);
   ASSERT_NE(direct.GetFlightSummary(), nullptr);
   const std::vector<std::string> lines = Lines();

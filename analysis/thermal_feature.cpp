@@ -58,7 +58,7 @@ DWORD FThermalFeature::GetTabSide(const FThermalResult* result) {
   const FIndexRange& range = result->GetIndexRange();
   const int leg = FFlightRange(range.GetLow(), range.GetHigh(), result->GetFlight()).GetLegIndex();
   if (leg < 1) return kThermalTabRight;
-  const FGridPoint legLabel = performance->GetPositionGridPoint(leg);
+  const FGridPoint legLabel = performance->GetPositionGridPoint(task, leg);
   const FGridPoint taskLabel = performance->GetGridPoint();
   if (legLabel.IsUndefined() || taskLabel.IsUndefined()) return kThermalTabRight;
   const double direction = task->GetLegDirection(leg);

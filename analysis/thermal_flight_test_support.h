@@ -15,6 +15,7 @@
 #include "flight/flight_layer_test_support.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -35,7 +36,7 @@ inline CFlight* AddThermalResults(FThermalAnalysis* analysis, bool performance) 
 
 // The same results on a track of 37 other points.
 inline CFlight* MakeThermalFlightAlong(const std::vector<FGridPoint>& points, bool performance = true) {
-  return AddThermalResults(new FThermalAnalysis(flight_layer_testing::MakeFlight(points, false), BoxReportSink(), StatusBarProgress()), performance);
+  return AddThermalResults(new FThermalAnalysis(flight_layer_testing::MakeFlight(points, false), GetCurrentTask(), BoxReportSink(), StatusBarProgress()), performance);
 }
 
 inline CFlight* MakeThermalFlight(bool performance = true) {
@@ -48,7 +49,7 @@ inline CFlight* MakeThermalFlight(bool performance = true) {
 // before the fixes, so it finds nothing of its own.
 inline CFlight* MakeThermalFlightNorthward() {
   auto* flight = new CFlight;
-  auto* analysis = new FThermalAnalysis(flight, BoxReportSink(), StatusBarProgress());
+  auto* analysis = new FThermalAnalysis(flight, GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   for (LONG i = 0; i < 37; ++i)
     flight->AddFix(std::make_unique<FFlightFix>(flight, FGeoPoint(52 + 0.001 * i, -1), 500, FTime::FromSeconds(36000 + 10 * i)));
   flight->ComputeBounds();

@@ -8,6 +8,7 @@
 #include "analysis/track_analysis.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_range.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
@@ -66,7 +67,7 @@ FGridPoint FThermalResult::GetPosition() const {
 COLORREF FThermalResult::GetSymbolColour(BOOL selected) const {
   switch (kind_) {
     case kResultLaunch: {
-      const COLORREF colour = flight_ ? flight_->GetColourList().GetHeadRGB() : kBoxEdge;
+      const COLORREF colour = flight_ ? FlightColours(*flight_).GetHeadRGB() : kBoxEdge;
       return selected ? FColour(colour, 255).VaryBrightness(224) : colour;
     }
     case kResultEngine:

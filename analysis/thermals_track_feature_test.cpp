@@ -20,6 +20,7 @@
 #include "flight/test_flights.h"
 #include "foundation/flags_item.h"
 #include "map/string_ids.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
@@ -155,7 +156,7 @@ TEST_F(Thermals, ResultsOffTheShownTrackGetNoFeature) {
   std::vector<FGridPoint> points = Line(FGridPoint(4000, 400), FGridPoint(4000, 4200), 20);
   for (const FGridPoint& p : Line(FGridPoint(4000, 9000), FGridPoint(4000, 12600), 17)) points.push_back(p);
   CFlight* flight = MakeFlight(points, false);
-  auto* analysis = new FThermalAnalysis(flight, BoxReportSink(), StatusBarProgress());
+  auto* analysis = new FThermalAnalysis(flight, GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   analysis->ConstructResult(FIndexRange(5, 15), kResultClimb);
   analysis->ConstructResult(FIndexRange(25, 35), kResultClimb);
   flight->GetThermalAnalysesList()->AddHeadAlways(analysis);
@@ -171,7 +172,7 @@ TEST_F(Thermals, ResultsOffTheShownTrackGetNoFeature) {
 
 TEST_F(Thermals, APickTakesTheNearestSymbolAndTheEarlierOnATie) {
   CFlight* flight = MakeFlight(Line(FGridPoint(4000, 400), FGridPoint(4000, 7600), 37), false);
-  auto* analysis = new FThermalAnalysis(flight, BoxReportSink(), StatusBarProgress());
+  auto* analysis = new FThermalAnalysis(flight, GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   analysis->ConstructResult(FIndexRange(9, 11), kResultClimb);   // middle fix 10
   analysis->ConstructResult(FIndexRange(10, 10), kResultGlide);  // the same place
   analysis->ConstructResult(FIndexRange(11, 11), kResultGlide);  // 5 pixels higher
@@ -213,7 +214,7 @@ TEST_F(Thermals, Hint35RebuildsAndHint34DropsThem) {
   // Rebuilt and scaled: pickable at once.
   EXPECT_NE(thermals->FeatureAt(context.get(), FPoint(100, 145)), nullptr);
   // A new analysis with fewer results.
-  auto* analysis = new FThermalAnalysis(nullptr, BoxReportSink(), StatusBarProgress());
+  auto* analysis = new FThermalAnalysis(nullptr, GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   flight->GetThermalAnalysesList()->RemoveAll();
   flight->GetThermalAnalysesList()->AddHeadAlways(analysis);
   thermals->OnThermalsChanged(context.get(), 35);
@@ -274,7 +275,7 @@ TEST_F(Thermals, TheSampleFlightShowsItsClimbsBesideTheTrack) {
   }
   flight->ComputeBounds();
   flight->AnalyseImport(0, StatusBarProgress());
-  flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
+  flight->AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   flight->GetPerformanceList()->AddHeadAlways(new FPerformance(flight));
   Add(flight);
   Canvas canvas(kFlightLayerThermals, 300, 800);  // size class 1: squares of 10 pixels

@@ -232,7 +232,7 @@ TEST_F(FlightTest, ARealFlightsAnalysisComesBackFromItsFileWithTheLoadReports) {
   CFlight flight;
   AddIgcFixes(flight, fixes, plane);
   flight.AnalyseImport(0, StatusBarProgress());
-  flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());  // runs the track analysis first
+  flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());  // runs the track analysis first
   FTrackAnalysis* analysis = flight.GetTrackAnalysis();
   ASSERT_TRUE(analysis && analysis->TestFlags(kTrackAnalysisComplete, FALSE));
   const std::string path = programFolder.File("Real.fli");

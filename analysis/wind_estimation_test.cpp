@@ -13,6 +13,7 @@
 #include "analysis/wind_estimate.h"
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -169,7 +170,7 @@ TEST_F(WindEstimationTest, TheWindsOfARealFlightAgreeWithItsGroundSpeedsRoundThe
     owner->AddFix(std::move(made));
   }
   owner->AnalyseImport(0, StatusBarProgress());
-  owner->AnalyseThermals(BoxReportSink(), StatusBarProgress());
+  owner->AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   const FTrackAnalysis* analysis = owner->GetTrackAnalysis();
   ASSERT_TRUE(analysis);
   const std::vector<const FWindEstimate*> weighted = Weighted(analysis->GetPass2Estimates());

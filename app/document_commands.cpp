@@ -357,7 +357,8 @@ void FSkorvelanDoc::AddDocumentCommands() {
   OnCommandId(kCmdMergeAirspace, [this] {
     FImportStatus status;
     if (FAirspace* chartAirspace = GetChartAirspace())
-      chartAirspace->Merge(FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress());
+      chartAirspace->Merge(FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress(),
+                           GetCurrentFlight());
   });
   AddEnableRule(kCmdMergeAirspace, [this] { return IsChartAirspaceLoaded(); });
   OnCommandId(kCmdRevertAirspace, [this] {

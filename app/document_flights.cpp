@@ -223,7 +223,7 @@ int FSkorvelanDoc::TakeImportedFlight(CFlight* flight, int mode) {
   // the preparation see an empty document, which picks the new flight's chart.
   if (mode != kImportAdd) CloseContents(reinterpret_cast<CObject*>(1), FALSE);
   if (mode != kImportAdd || flights_->IsEmpty()) SetTitleText(importer_->GetSourceFileName());
-  importer_->PostProcess();
+  importer_->PostProcess(GetChartManager(), flights_ && !flights_->IsNotEmpty());
   if (!flight->PrepareForDocument(this, 1, BoxReportSink(), StatusBarProgress())) return kImportOutsideChart;
   return rc;
 }

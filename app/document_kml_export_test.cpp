@@ -16,6 +16,7 @@
 #include "kml/kml_flight_texts.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/modal_script.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -32,7 +33,7 @@ class KmlExportCommand : public DocumentCommandTest {
   // The current flight, analysed so that it can be exported.
   CFlight* ExportableFlight() {
     CFlight* flight = AddFlight();
-    if (flight && !KmlThermalAnalysis(flight)) flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
+    if (flight && !KmlThermalAnalysis(flight)) flight->AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
     TakeBoxes();
     return flight && KmlThermalAnalysis(flight) ? flight : nullptr;
   }
@@ -108,7 +109,7 @@ TEST_F(KmlExportCommand, TheFlightIsWrittenWhereTheUserChoosesAndTheFailureIsSai
   EXPECT_TRUE(platform::testing::ShownFileDialogs().empty()) << "no flight: nothing asked";
   CFlight* flight = AddFlight();
   ASSERT_NE(flight, nullptr);
-  if (!KmlThermalAnalysis(flight)) flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
+  if (!KmlThermalAnalysis(flight)) flight->AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   ASSERT_NE(KmlThermalAnalysis(flight), nullptr);
   EXPECT_TRUE(Enabled(kCmdExportFlight));
   TakeBoxes();

@@ -60,7 +60,7 @@ BOOL FGaggleDialog::OnInitDialog() {
 }
 
 void FGaggleDialog::AddRow(CFlight* flight) {
-  if (!flight || list_.FindItemByData(flight) >= 0) return;
+  if (!flight || FindFlightRow(flight) >= 0) return;
   FStringMap values;
   values.Store("Number", flight->GetGliderIdentifier(0));
   values.Store("Type", HeaderValue(*flight, "glider type"));
@@ -68,7 +68,14 @@ void FGaggleDialog::AddRow(CFlight* flight) {
   const FPerformance* performance = flight->GetPerformance();
   values.Store("Achievement", performance ? performance->GetResultText() : CString());
   values.Store("File Path", flight->GetFilePath());
-  list_.AddRow(list_.GetItemCount(), values, flight);
+  rows_.push_back(std::make_unique<FFlightRow>(flight));
+  list_.AddRow(list_.GetItemCount(), values, rows_.back().get());
+}
+
+int FGaggleDialog::FindFlightRow(const CFlight* flight) const {
+  for (const auto& row : rows_)
+    if (row->GetFlight() == flight) return list_.FindItemByData(row.get());
+  return -1;
 }
 
 void FGaggleDialog::AddFlightRows() {
@@ -101,9 +108,15 @@ void FGaggleDialog::OnRemove() {
   if (!document || !list_.m_hWnd) return;
   const FPointerList selected = list_.GetSelectedData();
   const int count = static_cast<int>(selected.GetCount());
-  // The rows go first: their flights are deleted below.
+  std::vector<CFlight*> flights;
+  for (int i = 0; i < count; ++i) {
+    const auto* row = dynamic_cast<const FFlightRow*>(selected.GetAtOrNull(i));
+    flights.push_back(row ? row->GetFlight() : nullptr);
+  }
+  // The rows go first: their flights are deleted below, and a row's object with its row.
   list_.DeleteSelectedItems();
-  for (int i = 0; i < count; ++i) document->RemoveFlight(dynamic_cast<CFlight*>(selected.GetAtOrNull(i)), i == count - 1);
+  std::erase_if(rows_, [this](const auto& row) { return list_.FindItemByData(row.get()) < 0; });
+  for (int i = 0; i < count; ++i) document->RemoveFlight(flights[static_cast<size_t>(i)], i == count - 1);
   UpdateRemove();
 }
 

@@ -2,6 +2,10 @@
 // The gaggle (File > Gaggle): the flights shown together on the map, one row each with the
 // glider, the pilot, the task achievement and the file. Flight files and importable files are
 // added to the document's flights; the selected rows' flights are removed from it.
+#include <memory>
+#include <vector>
+
+#include "flight/flight_row.h"
 #include "ui/dialog.h"
 #include "ui/p_list_ctrl.h"
 
@@ -22,10 +26,14 @@ class FGaggleDialog : public FDialog {
   // A row for each flight of the document's list that has none yet.
   void AddFlightRows();
   void AddRow(CFlight* flight);
+  // The list's row showing the flight; -1 when none does.
+  int FindFlightRow(const CFlight* flight) const;
   void OnAdd();
   void OnRemove();
   // Enabled exactly while a row is selected.
   void UpdateRemove();
 
   PListCtrl list_;
+  // The rows' objects, one per row shown.
+  std::vector<std::unique_ptr<FFlightRow>> rows_;
 };

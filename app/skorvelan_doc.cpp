@@ -137,7 +137,7 @@ FChartProfileMap* FSkorvelanDoc::GetChartProfileMap() const {
 void FSkorvelanDoc::SetChartManager(FFlightChartManager* manager) {
   chartManager_ = manager;
   if (manager && !manager->GetAirspaceContents() && !manager->GetWaypointContents())
-    manager->SetContents(std::make_unique<FChartAirspace>(*manager),
+    manager->SetContents(std::make_unique<FChartAirspace>(*manager, this),
                          std::make_unique<FChartWaypoints>(*manager, FWaypointTaskStore::Maker()));
 }
 
@@ -190,7 +190,7 @@ BOOL FSkorvelanDoc::FromChartGrid(const FGridPoint& relative, FGridPoint* point)
 }
 
 void FSkorvelanDoc::AnalyseThermals() {
-  if (flights_) flights_->AnalyseThermals(BoxReportSink(), StatusBarProgress());
+  if (flights_) flights_->AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
 }
 
 void FSkorvelanDoc::PauseReplay() {
@@ -367,7 +367,7 @@ void FSkorvelanDoc::TaskChanged(CObject* hintObject) {
   SetTitle(2, currentTask_->GetName());
   if (flights_) {
     flights_->MarkModified(kModifiedTask);
-    flights_->ConfirmTaskAnalyses(1, BoxReportSink(), StatusBarProgress());
+    flights_->ConfirmTaskAnalyses(GetCurrentTask(), 1, BoxReportSink(), StatusBarProgress());
   }
   UpdateViews(nullptr, kHintTaskChanged, hintObject);
 }

@@ -120,7 +120,7 @@ void ReadZones(benchmark::State& state, const std::string& name, const std::stri
   for (auto _ : state) {
     FImportStatus status;
     const int read = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(),
-                                                StatusBarProgress());
+                                                StatusBarProgress(), nullptr);
     if (read != 1 || chart.Airspace().GetEntities().GetCount() != expected) {
       state.SkipWithError("the zones were not all read");
       break;
@@ -170,7 +170,7 @@ void BM_OpenAirFile(benchmark::State& state) {
   for (auto _ : state) {
     FImportStatus status;
     zones = chart.Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(),
-                                       StatusBarProgress()) == 1
+                                       StatusBarProgress(), nullptr) == 1
                 ? chart.Airspace().GetEntities().GetCount()
                 : 0;
     if (zones == 0) {
@@ -271,7 +271,7 @@ void BM_BrowserTree(benchmark::State& state) {
   }
   FImportStatus status;
   chart.Airspace().MergeFile(chart.Write("browser.txt", BrowserZones(zones)).c_str(), FAirspace::kOperationImport,
-                             status, BoxReportSink(), StatusBarProgress());
+                             status, BoxReportSink(), StatusBarProgress(), nullptr);
   platform::DialogTemplate form = platform::testing::TemplateFromText(
       "dialog\t905\t0\t0\t160\t240\tWS_POPUP\n"
       "control\tSysTreeView32\t40\t5\t5\t150\t230\tWS_VISIBLE|0x0007\n");

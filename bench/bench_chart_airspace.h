@@ -77,7 +77,7 @@ class ChartAirspace {
     FImportStatus status;
     const auto start = std::chrono::steady_clock::now();
     const int read =
-        Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress());
+        Airspace().MergeFile(path.c_str(), FAirspace::kOperationImport, status, BoxReportSink(), StatusBarProgress(), nullptr);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return read == 1 && Airspace().GetEntities().GetCount() == zones ? took.count() : -1;
   }

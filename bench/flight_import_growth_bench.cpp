@@ -115,7 +115,7 @@ double TimeImport(const std::string& path) {
     Importer importer(path.c_str(), BoxReportSink(), StatusBarProgress());
     const int result = importer.Import(&flight);
     if ((result != kImportLastFlight && result != kImportMoreFlights) || flight.CountRecords() < 2) return false;
-    importer.PostProcess();
+    importer.PostProcess(nullptr, false);
     return flight.GetSummary() && flight.GetSummary()->GetTakeOffFix() > 0;
   });
 }

@@ -73,7 +73,7 @@ void BM_NotamMerge(benchmark::State& state) {
   FImportStatus imported;
   const std::string zones = chart.Write("zones.txt", AirspaceZones());
   if (chart.Airspace().MergeFile(zones.c_str(), FAirspace::kOperationImport, imported, BoxReportSink(),
-                                 StatusBarProgress()) != 1) {
+                                 StatusBarProgress(), nullptr) != 1) {
     state.SkipWithError("the airspace was not read");
     return;
   }

@@ -98,8 +98,8 @@ struct ChainBench {
     if (!AddFixes(flight)) return -1;
     const auto start = std::chrono::steady_clock::now();
     flight.AnalyseImport(1, StatusBarProgress());
-    flight.AnalysePerformance(0, StatusBarProgress());
-    flight.AnalyseThermals(BoxReportSink(), StatusBarProgress());
+    flight.AnalysePerformance(GetCurrentTask(), 0, StatusBarProgress());
+    flight.AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
     flight.GetSummary()->AnalyseHeights();
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     const auto* thermals = static_cast<const FThermalAnalysis*>(flight.GetThermalAnalysesList()->GetHeadOrNull());

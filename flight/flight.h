@@ -16,9 +16,7 @@
 #include "geo/grid_rect.h"
 #include "storage/record_table.h"
 
-class CDC;
 class FBuffer;
-class FColourList;
 class FFieldList;
 class FFlightBlock;
 class FFlightDocument;
@@ -26,7 +24,6 @@ class FFlightFile;
 class FFlightFix;
 class FFlightRange;
 class FProjection;
-class FRect;
 class FReportSink;
 class FStringMap;
 class FTask;
@@ -147,10 +144,10 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // imported flight: geographic positions valid, bounds, take-off and landing, and the engine
   // noise kept only when it holds noise.
   void AnalyseImport(int summaryFlag, FWorkProgress& progress);
-  // The head performance, or a new one, becomes the only one and is analysed against the
-  // document's current task; without a current task the list is emptied.
-  void AnalysePerformance(int argument, FWorkProgress& progress) {
-    if (analyses_) analyses_->AnalysePerformance(argument, progress);
+  // The head performance, or a new one, becomes the only one and is analysed against the task
+  // handed in (the document's current task); without a task the list is emptied.
+  void AnalysePerformance(const FTask* task, int argument, FWorkProgress& progress) {
+    if (analyses_) analyses_->AnalysePerformance(task, argument, progress);
   }
   // Opens an adjustment: a working copy of the performance (with copy, else an empty slot) and
   // an empty thermal slot on the lists' heads; the summary saves its adjustable fix.
@@ -160,8 +157,8 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // Ends an adjustment and keeps it: the working performance and new thermals are analysed.
   // The track and thermal analyses below report their faults and show their steps into what the
   // caller hands in, and stop when its progress asks them to.
-  void ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) {
-    if (analyses_) analyses_->ConfirmTaskAnalysis(argument, reports, progress);
+  void ConfirmTaskAnalysis(const FTask* task, int argument, FReportSink& reports, FWorkProgress& progress) {
+    if (analyses_) analyses_->ConfirmTaskAnalysis(task, argument, reports, progress);
   }
   // A new track analysis over the flying range, run with the values; 0 on a memory error.
   virtual int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
@@ -176,7 +173,9 @@ class CFlight : public FRecordTable, public FChartedFlight {
   }
   // The track analysis (calibrated when "REPORTS,Calibrate,0,wind" is set), then a new thermal
   // analysis; the track analysis's result.
-  int AnalyseThermals(FReportSink& reports, FWorkProgress& progress) { return analyses_ ? analyses_->AnalyseThermals(reports, progress) : 0; }
+  int AnalyseThermals(const FTask* task, FReportSink& reports, FWorkProgress& progress) {
+    return analyses_ ? analyses_->AnalyseThermals(task, reports, progress) : 0;
+  }
 
   // Both bounds as the union of the blocks' rectangles.
   void ComputeBounds();
@@ -264,14 +263,6 @@ class CFlight : public FRecordTable, public FChartedFlight {
   // Every fix gone, with the last fix's time and the engine noise kept beside the fixes, so
   // that a flight restarted by its recorder's file begins afresh.
   void RemoveAllFixes();
-  // The document's track-colour pair of the flight's colour index (first and second colour,
-  // opaque); both no colour without the document's table.
-  virtual FColourList GetColourList() const;
-  // The rectangle filled (flag 2: in the first colour, else a light tint of it) and framed in
-  // the first colour (flag 1: the second), then, without flag 2, the text centred in the first.
-  void DrawColoured(CDC* dc, const CString& text, const FRect& rect, int flags) const;
-  // A list's graphic cell: the flight's colours framed (the second colour when highlighted).
-  void DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) override;
   int GetTrackColourIndex() const { return trackColourIndex_; }
   void SetTrackColourIndex(int index) { trackColourIndex_ = index; }
 

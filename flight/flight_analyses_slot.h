@@ -65,15 +65,15 @@ class FFlightAnalysesSlot {
   // CFlight's analyses (flight.h tells what each does). The track and thermal analyses report
   // into what they are handed.
   virtual void AnalyseImport(int summaryFlag, FWorkProgress& progress) = 0;
-  virtual void AnalysePerformance(int argument, FWorkProgress& progress) = 0;
+  virtual void AnalysePerformance(const FTask* task, int argument, FWorkProgress& progress) = 0;
   virtual void CopyPerformance(int copy) = 0;
   virtual void ConfirmPerformance() = 0;
-  virtual void ConfirmTaskAnalysis(int argument, FReportSink& reports, FWorkProgress& progress) = 0;
+  virtual void ConfirmTaskAnalysis(const FTask* task, int argument, FReportSink& reports, FWorkProgress& progress) = 0;
   virtual int DoTrackAnalysis(LONG averagerPeriod, double pass1Spread, double pass2Spread, double zeroWindFactor,
                               FReportSink& reports, FWorkProgress& progress) = 0;
   virtual int RunTrackAnalysis(FReportSink& reports, FWorkProgress& progress) = 0;
   virtual int CalibrateTrackAnalysis(FReportSink& reports, FWorkProgress& progress) = 0;
-  virtual int AnalyseThermals(FReportSink& reports, FWorkProgress& progress) = 0;
+  virtual int AnalyseThermals(const FTask* task, FReportSink& reports, FWorkProgress& progress) = 0;
   virtual void AnalyseHeights() = 0;
   // Whether the current performance was read from the flight file.
   virtual bool HasStoredPerformance() const = 0;

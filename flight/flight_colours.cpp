@@ -1,10 +1,10 @@
 // The flight's track colours and its coloured identifier box.
+#include "flight/flight_colours.h"
 #include "flight/active_flight_document.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_facts.h"
 #include "flight/flight_list.h"
-#include "foundation/colour_list.h"
 #include "foundation/rect.h"
 #include "graphics/rect_drawing.h"
 #include "graphics/rect_text.h"
@@ -20,29 +20,28 @@ constexpr DWORD kTextCentred = 16;
 
 }  // namespace
 
-FColourList CFlight::GetColourList() const {
-  const FFlightDocument* document = GetFlightDocument();
-  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
-  const FTrackColours* table = flights ? flights->GetTrackColours() : nullptr;
+FColourList FlightColours(const CFlight& flight, const FTrackColours* table) {
   FColourList colours;
-  const FColourPair pair = table ? table->GetPairAt(trackColourIndex_) : FColourPair(kNoColour, kNoColour);
+  const FColourPair pair = table ? table->GetPairAt(flight.GetTrackColourIndex()) : FColourPair(kNoColour, kNoColour);
   colours.AddColour(pair.GetFirst(), 255);
   colours.AddColour(pair.GetSecond(), 255);
   return colours;
 }
 
-COLORREF FlightTrackColour(const CFlight* flight) { return flight ? flight->GetColourList().GetHeadRGB() : kNoColour; }
+FColourList FlightColours(const CFlight& flight) {
+  const FFlightDocument* document = GetFlightDocument();
+  const FFlightList* flights = document ? document->GetFlightList() : nullptr;
+  return FlightColours(flight, flights ? flights->GetTrackColours() : nullptr);
+}
 
-void CFlight::DrawColoured(CDC* dc, const CString& text, const FRect& rect, int flags) const {
+COLORREF FlightTrackColour(const CFlight* flight) { return flight ? FlightColours(*flight).GetHeadRGB() : kNoColour; }
+
+void DrawFlightColoured(const CFlight& flight, CDC* dc, const CString& text, const FRect& rect, int flags) {
   if (!dc) return;
-  const FColourList colours = GetColourList();
+  const FColourList colours = FlightColours(flight);
   const COLORREF first = colours.GetHeadRGB();
   const COLORREF second = colours.GetTailRGB();
   const COLORREF fill = (flags & 2) ? first : FColour(first, 255).ScaleByRatio(kSwatchNumerator, kSwatchDenominator);
   FillRectFramed(rect, dc, fill, (flags & 1) ? second : first, 1);
   if (!(flags & 2)) DrawTextIn(rect, dc, text, first, kNoColour, kTextCentred, 0);
-}
-
-void CFlight::DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) {
-  DrawColoured(dc, text, FRect(cell), highlighted ? 1 : 0);
 }

@@ -5,6 +5,7 @@
 #include "flight/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_document.h"
 #include "flight/flight_layer.h"
 #include "flight/string_ids.h"
@@ -84,7 +85,7 @@ FFlightFeature::~FFlightFeature() = default;
 void FFlightFeature::RefreshColours() {
   CFlight* flight = GetFlight();
   if (!flight) return;
-  const FColourList colours = flight->GetColourList();
+  const FColourList colours = FlightColours(*flight);
   const COLORREF a = colours.GetHeadRGB();
   const COLORREF b = colours.GetCount() > 1 ? colours.GetTailRGB() : kNoColour;
   if (a == line_ && b == second_ && !symbols_->GetNormalColours().IsEmpty()) return;
@@ -212,7 +213,7 @@ void FFlightFeature::MakeLabelBitmap(ROroContext* context) {
     FBitmapDC dc(&labelBitmap_, rect);
     dc.FillSolidRect(&rect, kLabelKey);
     CFont* saved = font ? dc.SelectObject(font->GetNormalFont()) : nullptr;
-    flight->DrawColoured(&dc, text, rect, font ? 1 : 3);
+    DrawFlightColoured(*flight, &dc, text, rect, font ? 1 : 3);
     if (saved) dc.SelectObject(saved);
   }
   if (FFlagOption(CString("REPORTS,Image,0,sym")).IsSet())

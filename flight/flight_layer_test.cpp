@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "analysis/performance.h"
 #include "analysis/track_analysis.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_layer_test_support.h"
+#include "flight/flight_row.h"
 #include "flight/track_events_feature.h"
 #include "flight/track_feature.h"
 #include "flight/track_selection.h"
@@ -232,8 +235,8 @@ TEST_F(FlightLayer, ThePositionSymbolByItsCode) {
   const FPoint label = feature->GetLabelBitmap().GetSize();
   ASSERT_GT(label.x, 8);
   // Framed in the flight's second colour.
-  EXPECT_TRUE(Near(canvas.At(110, 100 - label.y / 2), flight->GetColourList().GetTailRGB()));
-  EXPECT_TRUE(Near(canvas.At(110 - label.x / 2, 100 + 1), flight->GetColourList().GetTailRGB()));
+  EXPECT_TRUE(Near(canvas.At(110, 100 - label.y / 2), FlightColours(*flight).GetTailRGB()));
+  EXPECT_TRUE(Near(canvas.At(110 - label.x / 2, 100 + 1), FlightColours(*flight).GetTailRGB()));
 
   FStringOption("MAP LAYER STYLES", "Flight", "").SetValue("((0,0,128),(128,255,255)),(2,2,2),16");
   canvas.Draw();
@@ -470,4 +473,29 @@ TEST_F(FlightLayer, ErrorsAndANullContext) {
   canvas.Layer().Prepare(nullptr);
   EXPECT_EQ(canvas.Layer().GetFeatureCount(), 0);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());
+}
+
+// The gaggle's Number cell: the flight's box, darker inside, framed in the first colour or, on a
+// highlighted row, in the second; a row without a flight, or a flight without a colour table,
+// paints nothing.
+TEST_F(FlightLayer, AFlightRowPaintsItsCellInTheFlightsColours) {
+  CFlight* flight = Add(MakeFlight(Line(FGridPoint(100, 1000), FGridPoint(1900, 1000), 3)));
+  const FColourList colours = FlightColours(*flight);
+  ASSERT_NE(colours.GetHeadRGB(), colours.GetTailRGB());
+  Canvas canvas(0);
+  const RECT cell{20, 20, 100, 40};
+  const auto paint = [&](CFlight* held, int highlighted) {
+    canvas.DC()->FillSolidRect(0, 0, 200, 200, RGB(255, 255, 255));
+    FFlightRow(held).DrawColoured(canvas.DC(), cell, "XY", highlighted);
+  };
+  for (int highlighted : {0, 1}) {
+    paint(flight, highlighted);
+    EXPECT_EQ(canvas.At(20, 30), highlighted ? colours.GetTailRGB() : colours.GetHeadRGB()) << highlighted;
+    const COLORREF inside = canvas.At(22, 22);
+    EXPECT_LE(std::max({GetRValue(inside), GetGValue(inside), GetBValue(inside)}), 127) << highlighted;
+  }
+  paint(nullptr, 0);
+  EXPECT_EQ(canvas.At(20, 30), RGB(255, 255, 255));
+  EXPECT_EQ(FlightColours(*flight, nullptr).GetHeadRGB(), kNoColour);
+  EXPECT_EQ(FlightColours(*flight, nullptr).GetTailRGB(), kNoColour);
 }

@@ -8,6 +8,7 @@
 #include "analysis/flight_summary.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_feature.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_layer.h"
@@ -117,7 +118,7 @@ class FlightLayerScene : public ::testing::Test, public master_testing::MasterSc
     document_->GetProcessManager()->SetCurrentProcess(3, nullptr);
     document_->SetReplayTime(FTime::FromSeconds(seconds));
   }
-  static COLORREF LineColour(const CFlight* flight) { return flight->GetColourList().GetHeadRGB(); }
+  static COLORREF LineColour(const CFlight* flight) { return FlightColours(*flight).GetHeadRGB(); }
 };
 
 }  // namespace flight_layer_testing

@@ -124,8 +124,8 @@ void FFlightList::MarkModified(DWORD bits) {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->SetModified(bits);
 }
 
-void FFlightList::ConfirmTaskAnalyses(int flag, FReportSink& reports, FWorkProgress& progress) {
-  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->ConfirmTaskAnalysis(flag, reports, progress);
+void FFlightList::ConfirmTaskAnalyses(const FTask* task, int flag, FReportSink& reports, FWorkProgress& progress) {
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->ConfirmTaskAnalysis(task, flag, reports, progress);
 }
 
 void FFlightList::CopyPerformances() {
@@ -136,8 +136,8 @@ void FFlightList::ConfirmPerformances() {
   for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->ConfirmPerformance();
 }
 
-void FFlightList::AnalyseThermals(FReportSink& reports, FWorkProgress& progress) {
-  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->AnalyseThermals(reports, progress);
+void FFlightList::AnalyseThermals(const FTask* task, FReportSink& reports, FWorkProgress& progress) {
+  for (int i = 0; CFlight* flight = GetFlightAt(i); ++i) flight->AnalyseThermals(task, reports, progress);
 }
 
 CFlight* FFlightList::SelectRange(const FFlightFix& start, const FFlightFix& end) {

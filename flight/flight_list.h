@@ -15,6 +15,7 @@
 
 class CFlight;
 class FReportSink;
+class FTask;
 class FTrackColours;
 class FWorkProgress;
 
@@ -53,10 +54,11 @@ class FFlightList : public FObjectList {
   CFlight* SelectFix(const FFlightFix& fix);
   void ClearSelections();
   void MarkModified(DWORD bits);
-  void ConfirmTaskAnalyses(int flag, FReportSink& reports, FWorkProgress& progress);
+  // Each flight against the task handed in (the document's current task).
+  void ConfirmTaskAnalyses(const FTask* task, int flag, FReportSink& reports, FWorkProgress& progress);
   void CopyPerformances();
   void ConfirmPerformances();
-  void AnalyseThermals(FReportSink& reports, FWorkProgress& progress);
+  void AnalyseThermals(const FTask* task, FReportSink& reports, FWorkProgress& progress);
   // The fix's flight selects the range's start fix, then its end fix; the end fix's flight.
   CFlight* SelectRange(const FFlightFix& start, const FFlightFix& end);
   // The union of the flights' altitude ranges; undefined for an empty list.

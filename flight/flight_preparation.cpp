@@ -109,9 +109,11 @@ int CFlight::PrepareForDocument(FFlightDocument* document, int import, FReportSi
     document->SetCurrentTask(copy.release(), nullptr);
   }
   if (import) TakeSiteElevation(*document);
-  if (import || !(adopted || same) || !analyses_->HasStoredPerformance()) AnalysePerformance(1, progress);
+  // Against the task now current: the one adopted, when it was.
+  if (import || !(adopted || same) || !analyses_->HasStoredPerformance())
+    AnalysePerformance(document->GetCurrentTask(), 1, progress);
   if (adopted) document->AddTaskTemporaries();
-  AnalyseThermals(reports, progress);
+  AnalyseThermals(document->GetCurrentTask(), reports, progress);
   analyses_->AnalyseHeights();
   return 1;
 }

@@ -139,9 +139,9 @@ int FFilserImport::ReadFlight(FTextFile& file) {
   return result;
 }
 
-void FFilserImport::PostProcess() {
+void FFilserImport::PostProcess(FFlightChartManager* charts, bool firstFlight) {
   if (flight_) flight_->SetHeaderText(headerText_);
-  FFlightImport::PostProcess();
+  FFlightImport::PostProcess(charts, firstFlight);
 }
 
 void FFilserImport::ReadPositionRecord(FFilserRecord& record) {

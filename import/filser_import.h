@@ -51,7 +51,7 @@ class FFilserImport : public FFlightImport {
       : FFlightImport(sourcePath, reports, progress) {}
 
   int Import(CFlight* flight) override;
-  void PostProcess() override;
+  void PostProcess(FFlightChartManager* charts, bool firstFlight) override;
   bool FindTakeOffAndLanding() override { return false; }
   void NextFlight() override { flightNumber_ = nextFlight_; }
 

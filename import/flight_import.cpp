@@ -213,7 +213,7 @@ int FFlightImport::CheckSourceDatumCode(LONG datumCode) {
 
 WORD FFlightImport::AskSourceDatum(const CString& datumName) { return FSourceDatumDialog(datumName).Run(); }
 
-void FFlightImport::PostProcess() {
+void FFlightImport::PostProcess(FFlightChartManager*, bool) {
   if (!flight_) return;
   progress_.Begin(kIdsAnalysingFlight, flight_->CountRecords());
   flight_->AnalyseImport(FindTakeOffAndLanding() ? 1 : 0, progress_);

@@ -18,6 +18,7 @@
 #include "storage/file_type_list.h"
 
 class CFlight;
+class FFlightChartManager;
 class FFlightImport;
 class FItem;
 class FReportSink;
@@ -109,7 +110,9 @@ class FFlightImport : public FObject {
 
   // Sets the flight first; the result is one of FImportResult.
   virtual int Import(CFlight* flight) = 0;
-  virtual void PostProcess();
+  // After Import, with the flight read. The document hands in its chart manager (null without
+  // one) and whether the flight comes to it empty, where a flight chooses its own chart.
+  virtual void PostProcess(FFlightChartManager* charts, bool firstFlight);
   virtual bool FindTakeOffAndLanding() { return true; }
   virtual void NextFlight() { flightNumber_ = 0; }
 

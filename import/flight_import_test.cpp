@@ -240,11 +240,11 @@ TEST_F(ImportTest, PostProcessAnalysesTheFlightUnderProgress) {
   platform::testing::MainWindowStandIn main;
   CFlight flight;
   TestIgcImport importer("/f/day.igc", BoxReportSink(), StatusBarProgress());
-  importer.PostProcess();  // no flight: nothing
+  importer.PostProcess(nullptr, false);  // no flight: nothing
   EXPECT_TRUE(main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END).empty());
   importer.Import(&flight);
   for (LONG s = 0; s < 20; ++s) flight.AddFix(MakeFix(flight, 3600 + s * 4, 500 + s * 10));
-  importer.PostProcess();
+  importer.PostProcess(nullptr, false);
   EXPECT_TRUE(flight.GetFlightFlags() & 1);
   const auto sent = main.Messages(WM_PROGRESS_BEGIN, WM_PROGRESS_END);
   ASSERT_EQ(sent.size(), 2u);

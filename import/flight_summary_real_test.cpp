@@ -84,7 +84,7 @@ TEST_F(RealFlightSummary, TakeOffLandingAndAltitudesAgreeWithTheRecords) {
     FIgcImport importer(path.c_str(), BoxReportSink(), StatusBarProgress());
     auto flight = std::make_unique<CFlight>();
     ASSERT_EQ(importer.Import(flight.get()), kImportLastFlight) << name;
-    importer.PostProcess();
+    importer.PostProcess(nullptr, false);
     const FFlightSummary& summary = *flight->GetSummary();
     const std::vector<BRecord> records = ReadRecords(path);
     ASSERT_FALSE(records.empty()) << name;

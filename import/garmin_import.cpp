@@ -197,9 +197,9 @@ int FGarminImport::ReadFile(FTextFile& file) {
   }
 }
 
-void FGarminImport::PostProcess() {
+void FGarminImport::PostProcess(FFlightChartManager* charts, bool firstFlight) {
   if (flight_) flight_->SetHeaderText(headerText_);
-  FFlightImport::PostProcess();
+  FFlightImport::PostProcess(charts, firstFlight);
 }
 
 int FGarminImport::ReadHeader(FGarminRecord& record) {

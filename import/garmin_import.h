@@ -54,7 +54,7 @@ class FGarminImport : public FFlightImport {
       : FFlightImport(sourcePath, reports, progress) {}
 
   int Import(CFlight* flight) override;
-  void PostProcess() override;
+  void PostProcess(FFlightChartManager* charts, bool firstFlight) override;
   void NextFlight() override { ++flightNumber_; }
 
   // 'T' at the first track point, or a status.

@@ -126,7 +126,7 @@ TEST_F(GarminImport, OneDateKeepsThePlainSourceAndReadsTheHeader) {
   EXPECT_NEAR(fix.GetPosition().GetLongitude(), -(12.346 / 60), 1e-9);
   EXPECT_EQ(flight.GetGpsDatum(), kDatumWgs84);
   EXPECT_TRUE(platform::testing::ShownMessageBoxes().empty());  // WGS84 needs no dialog
-  importer.PostProcess();
+  importer.PostProcess(nullptr, false);
   EXPECT_EQ(flight.GetHeaderText(),
             "\r\nSoftware: PCX5 2.09\r\nSource data recorded with GPS datum: 'WGS84' \r\n");
   EXPECT_EQ(importer.GetWarnings() + importer.GetErrors(), 0);

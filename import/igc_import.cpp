@@ -5,11 +5,8 @@
 
 #include "charts/flight_chart.h"
 #include "charts/flight_chart_manager.h"
-#include "flight/active_flight_document.h"
 #include "flight/flight.h"
-#include "flight/flight_document.h"
 #include "flight/flight_fix.h"
-#include "flight/flight_list.h"
 #include "flight/string_ids.h"
 #include "foundation/dword_option.h"
 #include "foundation/seconds_after.h"
@@ -17,7 +14,6 @@
 #include "import/header_labels.h"
 #include "import/igc_body_records.h"
 #include "import/igc_record.h"
-#include "import/import_document.h"
 #include "import/string_ids.h"
 #include "geo/waypoint.h"
 #include "graphics/application.h"
@@ -304,21 +300,17 @@ int FIgcImport::ReadLogbook(const FIgcRecord& record) {
   return kRecordOk;
 }
 
-void FIgcImport::PostProcess() {
+void FIgcImport::PostProcess(FFlightChartManager* charts, bool firstFlight) {
   if (!flight_) return;
   flight_->SetHeaderText(headerText_);
-  FFlightImport::PostProcess();
-  AddDeclaredPoints();
+  FFlightImport::PostProcess(charts, firstFlight);
+  AddDeclaredPoints(charts, firstFlight);
 }
 
-void FIgcImport::AddDeclaredPoints() {
-  const FImportDocument* document = GetImportDocument();
-  FFlightChartManager* charts = document ? document->GetChartManager() : nullptr;
-  const FFlightDocument* flightDocument = GetFlightDocument();
-  const FFlightList* flights = flightDocument ? flightDocument->GetFlightList() : nullptr;
+void FIgcImport::AddDeclaredPoints(FFlightChartManager* charts, bool firstFlight) {
   // A first flight chooses its chart before its points are matched, not the chart open before;
   // a flight without a position is left to the document's own check.
-  if (charts && flights && !flights->IsNotEmpty() && !declaredPoints_.empty() &&
+  if (charts && firstFlight && !declaredPoints_.empty() &&
       !flight_->GetBoundingGeoRect().IsUndefined())
     charts->SelectChartForFlight(flight_);
   const FFlightChart* chart = charts ? charts->GetCurrentFlightChart() : nullptr;

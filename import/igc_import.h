@@ -35,8 +35,9 @@ class FIgcImport : public FFlightImport {
 
   // 1, or 5, 6, 8, 11, 12, 13 (FImportResult); never 3: one flight per file.
   int Import(CFlight* flight) override;
-  // The header text to the flight, the base's analysis, then the declared points to its task.
-  void PostProcess() override;
+  // The header text to the flight, the base's analysis, then the declared points to its task,
+  // matched on the charts' current chart (a first flight chooses it first).
+  void PostProcess(FFlightChartManager* charts, bool firstFlight) override;
 
   // 0, or 13 without a file.
   int PrepareImport(FTextFile* file);
@@ -110,7 +111,7 @@ class FIgcImport : public FFlightImport {
   // The fixes stored with their GPS altitudes while the pressure read 0 back at 0.
   void ZeroTheRunsAltitudes();
   // Appends the declared points' waypoints to the flight's task.
-  void AddDeclaredPoints();
+  void AddDeclaredPoints(FFlightChartManager* charts, bool firstFlight);
 
   FItemList fixExtensions_;
   // The codes FindFixExtension was asked for on every fix (ENL, LAD, LOD) and what it found.

@@ -16,6 +16,7 @@
 #include "flight/flight_block.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
+#include "flight/flight_list.h"
 #include "foundation/dword_option.h"
 #include "geo/projection.h"
 #include "import/igc_body_records.h"
@@ -65,7 +66,7 @@ TEST_F(IgcImport, HeadersFixesAndLogbookReachTheFlight) {
     at = found + part.size();
   }
   EXPECT_EQ(at, header.size());
-  importer->PostProcess();
+  importer->PostProcess(nullptr, false);
   EXPECT_EQ(flight->GetHeaderText(), importer->GetHeaderText());
 }
 
@@ -497,8 +498,13 @@ class IgcDeclaredTask : public IgcImport {
     const int result = Run(With(Headers(), {"C150516101500160516000102", "C0000000N00000000E", "C5230000N00115000E001Start",
                                            "C5231000N00116000E002One", "C5232000N00117000ETwo", "C5230000N00115000E001Finish",
                                            "C0000000N00000000E", B(36000, kLat, kLon), B(36600, kLat + 3000, kLon + 2000)}));
-    importer->PostProcess();
+    PostProcess();
     return result;
+  }
+  // As the document hands it in: its chart manager, and whether it holds no flight yet.
+  void PostProcess() {
+    const FFlightList* flights = document.GetFlightList();
+    importer->PostProcess(document.GetChartManager(), flights && !flights->IsNotEmpty());
   }
 
   FSkorvelanDoc document;
@@ -527,7 +533,7 @@ TEST_F(IgcDeclaredTask, ARecordersDeclarationGivesItsTurnPoints) {
   const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc";
   if (!std::filesystem::exists(file)) FAIL() << "no sample IGC file at " << file;
   ASSERT_EQ(RunFile(SampleCopy(file)), kImportLastFlight);
-  importer->PostProcess();
+  PostProcess();
   ASSERT_NE(flight->GetTask(), nullptr);
   EXPECT_EQ(flight->GetTask()->GetPointCount(), 4);
   // Start and finish at the same point, through Yerong Creek and Jerilderie.
@@ -544,7 +550,7 @@ TEST_F(IgcDeclaredTask, DeclaredNamesGiveThePointsTheirLabels) {
   const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/import/testdata/named_turn_points.igc";
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
   ASSERT_EQ(RunFile(file.string()), kImportLastFlight);
-  importer->PostProcess();
+  PostProcess();
   const FTask* task = flight->GetTask();
   ASSERT_NE(task, nullptr);
   std::vector<std::string> labels, names;
@@ -566,7 +572,7 @@ TEST_F(IgcDeclaredTask, WithoutAChartThatProjectsTheFlightTheTaskStaysEmpty) {
   EXPECT_EQ(flight->GetTask()->GetPointCount(), 0);
 }
 
-TEST_F(IgcDeclaredTask, AFirstFlightChoosesItsChartBeforeItsDeclaredPointsAreMatched) {
+TEST_F(IgcDeclaredTask, OnlyAFirstFlightChoosesItsChartBeforeItsDeclaredPointsAreMatched) {
   // A chart over Wales is open; the flight lies in Australia, beyond its projection.
   const FProjection* projection = app.FindProjection(3);
   ASSERT_NE(projection, nullptr);
@@ -578,14 +584,17 @@ TEST_F(IgcDeclaredTask, AFirstFlightChoosesItsChartBeforeItsDeclaredPointsAreMat
       << number(ne.GetX() - sw.GetX()) << "," << number(ne.GetY() - sw.GetY()) << "," << number(ne.GetX() - sw.GetX())
       << "," << number(ne.GetY() - sw.GetY()) << ",3072,3072\r\n\r\n";
   manager.Load();
-  ASSERT_TRUE(manager.Select("Wales", TRUE));
   const std::filesystem::path file = SKORVELAN_SOURCE_DIR "/import/testdata/real/0asljd01.igc";
   if (!std::filesystem::exists(file)) FAIL() << "no sample IGC file at " << file;
-  ASSERT_EQ(RunFile(SampleCopy(file)), kImportLastFlight);
-  importer->PostProcess();
-  EXPECT_EQ(manager.GetChartList().GetCurrentName(), "Default");
-  ASSERT_NE(flight->GetTask(), nullptr);
-  EXPECT_EQ(flight->GetTask()->GetPointCount(), 4);
+  // A flight added beside others keeps the open chart, which does not project it: no points.
+  for (const bool first : {true, false}) {
+    ASSERT_TRUE(manager.Select("Wales", TRUE));
+    ASSERT_EQ(RunFile(SampleCopy(file)), kImportLastFlight);
+    importer->PostProcess(document.GetChartManager(), first);
+    EXPECT_EQ(manager.GetChartList().GetCurrentName(), first ? "Default" : "Wales") << first;
+    ASSERT_NE(flight->GetTask(), nullptr);
+    EXPECT_EQ(flight->GetTask()->GetPointCount(), first ? 4 : 0) << first;
+  }
 }
 
 TEST_F(IgcImport, RealFilesArriveFixForFix) {

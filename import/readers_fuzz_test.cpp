@@ -73,7 +73,7 @@ class ImportReadersFuzz : public ImportFileTest {
         return reported ? FuzzVerdict::kRead : FuzzVerdict::kRefused;
       }
       CheckFixes(flight, bytes);
-      if (flight.CountRecords() > 0) importer->PostProcess();
+      if (flight.CountRecords() > 0) importer->PostProcess(nullptr, false);
       if (code == kImportLastFlight) return FuzzVerdict::kRead;
     }
     ADD_FAILURE() << "no last flight";

@@ -13,6 +13,7 @@
 #include "flight/fix_cursor.h"
 #include "kml/kml_flight_test_support.h"
 #include "geo/waypoint.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -37,7 +38,7 @@ class KmlSampleFlight : public KmlFlightContent {
       flight->AddFix(std::move(made));
     }
     flight->AnalyseImport(0, StatusBarProgress());
-    flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
+    flight->AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
     ASSERT_TRUE(flight->GetTrackAnalysis());
   }
   void TearDown() override {
@@ -57,7 +58,7 @@ class KmlSampleFlight : public KmlFlightContent {
                                                        "T" + std::to_string(at),
                                                        "Fix <" + std::to_string(at) + "> & co")));
     }
-    flight->AnalysePerformance(0, StatusBarProgress());
+    flight->AnalysePerformance(GetCurrentTask(), 0, StatusBarProgress());
   }
 
   ChartOfProjection mercator{2};

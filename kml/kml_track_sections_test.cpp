@@ -15,6 +15,7 @@
 #include "geo/waypoint.h"
 #include "messages/private_messages.h"
 #include "platform/testing/main_window_stand_in.h"
+#include "tasks/current_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
@@ -39,7 +40,7 @@ class KmlTrackSections : public KmlFlightContent {
   void TearDown() override { app_.SetDefaultDocument(nullptr); }
   // Climbs over fixes 2 to 5 and 7 to 9, a glide between them.
   void AddThermals() {
-    auto analysis = std::make_unique<FThermalAnalysis>(nullptr, BoxReportSink(), StatusBarProgress());
+    auto analysis = std::make_unique<FThermalAnalysis>(nullptr, nullptr, BoxReportSink(), StatusBarProgress());
     analysis->ConstructResult(FIndexRange(2, 5), kResultClimb);
     analysis->ConstructResult(FIndexRange(5, 7), kResultGlide);
     analysis->ConstructResult(FIndexRange(7, 9), kResultClimb);
@@ -54,7 +55,7 @@ class KmlTrackSections : public KmlFlightContent {
       ASSERT_TRUE(document_.task->AppendPoint(
           FWaypoint(fix.GetGeoPoint(), fix.GetGridPoint(), "P" + std::to_string(at), "Point " + std::to_string(at))));
     }
-    flight_->AnalysePerformance(0, StatusBarProgress());
+    flight_->AnalysePerformance(GetCurrentTask(), 0, StatusBarProgress());
     ASSERT_TRUE(flight_->GetPerformance());
   }
 
@@ -97,7 +98,7 @@ TEST_F(KmlTrackSections, AnnotationsMarkEachClimbsLowAndHighFix) {
 }
 
 TEST_F(KmlTrackSections, AThermalAnalysisWithoutClimbsGivesThreeEmptyFolders) {
-  auto analysis = std::make_unique<FThermalAnalysis>(nullptr, BoxReportSink(), StatusBarProgress());
+  auto analysis = std::make_unique<FThermalAnalysis>(nullptr, nullptr, BoxReportSink(), StatusBarProgress());
   analysis->ConstructResult(FIndexRange(1, 10), kResultGlide);
   ASSERT_TRUE(flight_->GetThermalAnalysesList()->Add(analysis.release()));
   FKMLFlightExport writer("flight.kml", flight_.get(), kml_testing::ActiveSources(), BoxReportSink(), StatusBarProgress());

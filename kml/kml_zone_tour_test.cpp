@@ -33,7 +33,7 @@ class KmlZoneTour : public KmlFlightContent {
       fix->SetGridPoint(origin + offset);
       EXPECT_TRUE(flight->AddFix(std::move(fix)).stored);
     }
-    auto analysis = std::make_unique<FThermalAnalysis>(nullptr, BoxReportSink(), StatusBarProgress());
+    auto analysis = std::make_unique<FThermalAnalysis>(nullptr, nullptr, BoxReportSink(), StatusBarProgress());
     if (!result.IsEmpty()) analysis->ConstructResult(result, kResultGlide);
     EXPECT_TRUE(flight->GetThermalAnalysesList()->Add(analysis.release()));
     return flight;

@@ -4,6 +4,7 @@
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_layer.h"
 #include "flight/track_selection.h"
 #include "foundation/colour_list.h"
@@ -56,7 +57,7 @@ void FBarographTrace::DrawColumn(CDC* dc, const FPoint& origin, LONG column, BOO
     dc->LineTo(point.x, point.y);
   }
   if (!line) return;
-  const FColourList colours = flight->GetColourList();
+  const FColourList colours = FlightColours(*flight);
   dc->SetPixel(point.x, point.y + 2, RGBOfPacked(colours.GetValueAt(1)));
   const LONG previousColumn = column == firstColumn_ ? firstColumn_ : column - 1;
   const Column* previous = GetColumnAt(previousColumn);
@@ -70,7 +71,7 @@ void FBarographTrace::DrawColumn(CDC* dc, const FPoint& origin, LONG column, BOO
 void FBarographTrace::GetMarkerColours(BOOL, COLORREF& first, COLORREF& second) const {
   // Tasks carry no colours of their own yet: task markers take the flight's too.
   const CFlight* flight = GetFlight();
-  const FColourList colours = flight ? flight->GetColourList() : FColourList();
+  const FColourList colours = flight ? FlightColours(*flight) : FColourList();
   first = RGBOfPacked(colours.GetValueAt(0));
   second = RGBOfPacked(colours.GetValueAt(1));
 }
@@ -197,7 +198,7 @@ void FBarographTrace::DrawMapTrackStrip(CDC* dc) {
     lock.Lock(static_cast<DWORD>(-1));
     layer->GetDrawnRanges(flight, ranges);
   }
-  const COLORREF colour = RGBOfPacked(flight->GetColourList().GetValueAt(0));
+  const COLORREF colour = RGBOfPacked(FlightColours(*flight).GetValueAt(0));
   const LONG bottom = window_->GetClientRect().bottom;
   while (ranges.GetCount() > 0) {
     const FIntegerRange part = VisibleColumnsOf(*window_, ColumnRangeOfFixes(ranges.PopHeadIndexRange()));

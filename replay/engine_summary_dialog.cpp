@@ -216,8 +216,8 @@ void FEngineSummaryDialog::Apply() {
     const FPerformance* performance = flight->GetPerformance();
     if (performance && performance->IsSplitAtEngineRuns() && GetCurrentTask() &&
         flight->GetPerformanceList()->GetCount() == 1)
-      flight->AnalysePerformance(0, StatusBarProgress());
-    flight->AnalyseThermals(BoxReportSink(), StatusBarProgress());
+      flight->AnalysePerformance(GetCurrentTask(), 0, StatusBarProgress());
+    flight->AnalyseThermals(GetCurrentTask(), BoxReportSink(), StatusBarProgress());
   }
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_POST_UPDATE_HINT, kHintAnalysisShown, 0);
   if (GetEngineNoise() && FFlagOption("REPORTS,Analysis,0,engine").IsSet()) GetEngineNoise()->Report(StatusBarProgress());

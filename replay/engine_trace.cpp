@@ -5,6 +5,7 @@
 
 #include "analysis/engine_noise.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
 #include "foundation/digit_picture.h"
@@ -126,7 +127,7 @@ void FEngineTrace::DrawTrialRuns(CDC* dc) {
   CFlight* flight = GetFlight();
   const FEngineNoise* noise = flight ? flight->GetEngineNoise() : nullptr;
   if (!window_ || !dc || !noise || !(window_->GetMode() & FBarographWindow::kModeTrialRuns)) return;
-  const FColour first(RGBOfPacked(flight->GetColourList().GetValueAt(0)), 255);
+  const FColour first(RGBOfPacked(FlightColours(*flight).GetValueAt(0)), 255);
   const FRect strip = window_->GetStripRect();
   PaintRect(strip, dc, first.VaryBrightness(128));
   for (const FIndexRange& run : noise->GetTrialRuns()) {

@@ -7,6 +7,7 @@
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "foundation/index_range.h"
 #include "geo/heading.h"
 #include "graphics/rect_drawing.h"
@@ -15,6 +16,7 @@
 #include "platform/win/painting.h"
 #include "replay/instrument_look.h"
 #include "replay/string_ids.h"
+#include "tasks/current_task.h"
 #include "ui/paint_dc.h"
 
 namespace {
@@ -61,7 +63,7 @@ void FPanelAltimeterWnd::Paint(CDC* dc) {
   if (CFlight* flight = GetFlight()) {
     CFont* small = FindInstrumentFont(this, kInstrumentTextFont);
     CFont* old = small ? dc->SelectObject(small) : nullptr;
-    if (small) flight->DrawColoured(dc, flight->GetGliderIdentifier(FALSE), labelRect_, 0);
+    if (small) DrawFlightColoured(*flight, dc, flight->GetGliderIdentifier(FALSE), labelRect_, 0);
     if (old) dc->SelectObject(old);
   }
   FRect box = resultBox_;
@@ -102,8 +104,9 @@ void FPanelPerformanceWnd::SetFix(const FFixCursor& cursor) {
   SetFlight(flight);
   const FPerformance* performance = flight ? flight->GetPerformance() : nullptr;
   const DWORD fix = static_cast<DWORD>(std::max<LONG>(cursor.GetRecordNumber(), 0));
-  first_.SetValue(performance ? performance->GetDistanceAtFix(fix) : 0);
-  second_.SetValue(performance ? performance->GetSpeedAtFix(fix) : 0);
+  const FTask* task = GetCurrentTask();
+  first_.SetValue(performance ? performance->GetDistanceAtFix(fix, task) : 0);
+  second_.SetValue(performance ? performance->GetSpeedAtFix(fix, task) : 0);
 }
 
 int FPanelAirspeedWnd::Create(UINT id, CWnd* parent, const RECT& rect) {

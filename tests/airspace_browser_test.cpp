@@ -171,7 +171,7 @@ TEST_F(AirspaceBrowser, MapDoesNothingForAnEntityTheAirspaceNoLongerHolds) {
   Select(tree, entity.item);
   ASSERT_TRUE(::IsWindowEnabled(MapButton(view)));
   // The deletion tells the layer (hint 5) but not the browser, whose node stays.
-  GetSkorvelanDoc()->GetChartAirspace()->DeleteEntity(reinterpret_cast<FAirspaceEntity*>(entity.data));
+  GetSkorvelanDoc()->GetChartAirspace()->DeleteEntity(reinterpret_cast<FAirspaceEntity*>(entity.data), nullptr);
   Serve();
   HintView views;
   GetSkorvelanDoc()->AddView(&views);

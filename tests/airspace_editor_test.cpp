@@ -286,7 +286,7 @@ TEST_F(AirspaceEditor, DeletingAZoneAsksAndAZoneFreedUnderTheViewIsNeverRead) {
   // makes the list again and never reads the freed zone.
   FAirspaceEntity* shown = view->GetCurrentZone();
   ASSERT_NE(shown, nullptr);
-  airspace->DeleteEntity(shown);
+  airspace->DeleteEntity(shown, nullptr);
   GetSkorvelanDoc()->UpdateAllViews(nullptr, 4, reinterpret_cast<CObject*>(static_cast<INT_PTR>(9350)));
   EXPECT_EQ(view->GetZoneCount(), count - 2);
   ASSERT_NE(view->GetCurrentZone(), nullptr);

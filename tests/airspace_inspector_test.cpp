@@ -334,7 +334,7 @@ TEST_F(AirspaceInspector, TheZoneExportReadsBackAsTheSameZone) {
   const CString levels = zone->GetLevelsText();
   const CString title = zone->GetTitle();
   FImportStatus status;
-  ASSERT_EQ(airspace->MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress()),
+  ASSERT_EQ(airspace->MergeFile(path.c_str(), FAirspace::kOperationMerge, status, BoxReportSink(), StatusBarProgress(), nullptr),
             1);
   EXPECT_EQ(status.GetErrors(), 0) << text;
   FAirspaceEntity* back = Zone("Class Q Test");

@@ -8,6 +8,7 @@
 #include "app/master_layer_places.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_range.h"
 #include "foundation/colour_list.h"
 #include "geo/grid_rect.h"
@@ -154,7 +155,7 @@ TEST_F(AuxiliaryMap, ShowsTheTaskTheTrackAndTheMainMapsOutlineWhichFollowsTheMai
 
   // The track up to the replay position, in the flight's colours, and none after it (a fix
   // on the way back, away from the legs).
-  const FColourList colours = flight->GetColourList();
+  const FColourList colours = FlightColours(*flight);
   const auto track = [&](const platform::testing::WindowSnapshot& picture, LONG fix) {
     const FPoint at = Map().GetMapTransform()->GridToPixel(FFixCursor(flight, fix).GetGridPoint());
     return Around(picture, at, colours.GetHeadRGB()) + Around(picture, at, colours.GetTailRGB());

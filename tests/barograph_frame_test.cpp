@@ -10,6 +10,7 @@
 #include "app/skorvelan_main.h"
 #include "app/startup_test_support.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
 #include "messages/private_messages.h"
@@ -140,7 +141,7 @@ TEST_F(BarographFrame, WindowBarographShowsTheOpenFlight) {
   if (const char* folder = std::getenv("SKORVELAN_SAVE_PNG"))
     platform::testing::SaveWindowPng(AfxGetMainWnd()->m_hWnd, std::string(folder) + "/barograph_program.png");
   const auto shot = platform::testing::SnapshotWindow(window->m_hWnd);
-  const COLORREF colour = RGBOfPacked(document->GetCurrentFlight()->GetColourList().GetValueAt(0));
+  const COLORREF colour = RGBOfPacked(FlightColours(*document->GetCurrentFlight()).GetValueAt(0));
   const LONG row = window->GetClientRect().bottom - 3 + 1;  // the snapshot holds the border
   int shown = 0;
   for (int x = 0; x < shot.width; ++x) shown += shot.At(x, row) == colour;

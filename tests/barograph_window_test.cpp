@@ -10,6 +10,7 @@
 #include "analysis/flight_summary.h"
 #include "analysis/thermal_analysis.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_range.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
@@ -85,7 +86,7 @@ TEST_F(Barograph, ARealFlightShowsItsHeightsAgainstTimeFilledUpToTheCurve) {
   const LONG x = window.ColumnToX(high);
   EXPECT_EQ(Count(shot, x, origin.y - h + 4, origin.y - 1, kBackground), 0) << "filled below the curve";
   EXPECT_GT(Count(shot, x, 1, origin.y - h - 3, kBackground), 0) << "open above it";
-  const COLORREF line = RGBOfPacked(flight->GetColourList().GetValueAt(0));
+  const COLORREF line = RGBOfPacked(FlightColours(*flight).GetValueAt(0));
   EXPECT_GT(Count(shot, x - 1, origin.y - h - 2, origin.y - h + 2, line) + Count(shot, x, origin.y - h - 2, origin.y - h + 2, line), 0)
       << "the curve in the flight's colour";
   // Before take-off and after landing nothing is drawn in the flight's colour.
@@ -332,8 +333,8 @@ TEST_F(Barograph, TheTaskPointsAchievedAreMarkedOnTheCurrentFlight) {
   const FBarographTrace* trace = Window().GetTraces().GetFirstTrace();
   const FDWORDList& markers = trace->GetTaskMarkers();
   ASSERT_GT(markers.GetCount(), 0) << "the points reached, or the cut-off";
-  const COLORREF first = RGBOfPacked(flight->GetColourList().GetValueAt(0));
-  const COLORREF second = RGBOfPacked(flight->GetColourList().GetValueAt(1));
+  const COLORREF first = RGBOfPacked(FlightColours(*flight).GetValueAt(0));
+  const COLORREF second = RGBOfPacked(FlightColours(*flight).GetValueAt(1));
   const auto shot = Snapshot();
   const LONG y0 = Window().GetTraceOrigin().y;
   for (int i = 0; i < static_cast<int>(markers.GetCount()); ++i) {

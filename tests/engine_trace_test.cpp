@@ -10,6 +10,7 @@
 
 #include "analysis/engine_noise.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
 #include "foundation/profile_map.h"
@@ -83,7 +84,7 @@ TEST_F(EngineTrace, TheNoiseIsShadedWithJoinedBarsUnderItsThresholdAndTrialRuns)
   // The snapshot holds the one-pixel border.
   EXPECT_EQ(shot.At(x + 1, y + 1), RGB(255, 255, 255)) << "the threshold line";
   EXPECT_EQ(shot.At(x + 1, y + 2), RGB(0, 0, 0)) << "and its shadow";
-  const COLORREF strip = FColour(RGBOfPacked(flight->GetColourList().GetValueAt(0)), 255).VaryBrightness(128);
+  const COLORREF strip = FColour(RGBOfPacked(FlightColours(*flight).GetValueAt(0)), 255).VaryBrightness(128);
   const FRect stripRect = window.GetStripRect();
   int stripPixels = 0;
   for (LONG sx = 0; sx < stripRect.right; ++sx) stripPixels += shot.At(sx + 1, stripRect.top + 2) == strip;

@@ -17,6 +17,7 @@
 #include "charts/chart.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_layer.h"
 #include "flight/flight_list.h"
 #include "flight/test_flights.h"
@@ -64,7 +65,7 @@ class FlightEndToEnd : public running_program::RunningProgram {
   void ExpectDrawnAt(FMasterWindow& map, CFlight* flight, const std::vector<FPoint>& pixels) {
     const auto shown = platform::testing::SnapshotBackingImage(map.m_hWnd);
     ASSERT_GT(shown.width, 0);
-    const FColourList colours = flight->GetColourList();
+    const FColourList colours = FlightColours(*flight);
     const COLORREF line = colours.GetHeadRGB();
     for (const FPoint& p : pixels) {
       ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < shown.width && p.y < shown.height) << p.x << "," << p.y;

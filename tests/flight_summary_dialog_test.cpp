@@ -33,6 +33,7 @@
 #include "platform/win/timers.h"
 #include "replay/engine_summary_dialog.h"
 #include "replay/flight_summary_dialog.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tests/barograph_test_support.h"
 #include "ui/decimal_wnd.h"
@@ -393,9 +394,9 @@ TEST_F(FlightSummaryDialog, ANewThresholdRunsAPerformanceSplitAtTheEngineRunsAga
       all.push_back(static_cast<LONG>(performance->GetPositionFlags(i)));
     return all;
   };
-  performance->Analyse(1, 0, StatusBarProgress());
+  performance->Analyse(GetCurrentTask(), 1, 0, StatusBarProgress());
   const std::vector<LONG> unsplit = positions();
-  performance->Analyse(1, 1, StatusBarProgress());
+  performance->Analyse(GetCurrentTask(), 1, 1, StatusBarProgress());
   const std::vector<LONG> split = positions();
   ASSERT_NE(split, unsplit) << "the engine run cuts the flight";
 

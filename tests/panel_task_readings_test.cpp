@@ -11,6 +11,7 @@
 #include "analysis/performance.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tests/panel_test_support.h"
 #include "ui/status_bar_progress.h"
@@ -39,7 +40,7 @@ TEST_F(Panel, TheTaskReadingsAreTheDistanceAndSpeedAlongTheTaskFlownByTheReplayT
   auto* task = new FTask(0, 1);
   for (const LONG t : times) ASSERT_TRUE(task->AppendPoint(FGeoPoint(records.at(t).latitude, records.at(t).longitude)));
   document.SetCurrentTask(task, nullptr);
-  flight->AnalysePerformance(1, StatusBarProgress());
+  flight->AnalysePerformance(GetCurrentTask(), 1, StatusBarProgress());
   FPerformance* performance = flight->GetPerformance();
   ASSERT_NE(performance, nullptr);
   std::vector<LONG> fixes;

@@ -15,6 +15,7 @@
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
+#include "flight/flight_colours.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "foundation/colour_list.h"
@@ -256,7 +257,7 @@ TEST_F(Panel, ThePanelIsDrawnInTheFlightsColourOnTheInstrumentColours) {
   const FRect reading = Clam().GetAltimeter().GetAltitude().GetRectRelativeTo(panel);
   // The reading's corner is its background; its figures are in the flight's colour.
   EXPECT_EQ(shot.At(reading.left + 1, reading.bottom - 2), kReadingBackground);
-  const COLORREF colour = flight->GetColourList().GetHeadRGB();
+  const COLORREF colour = FlightColours(*flight).GetHeadRGB();
   int inColour = 0;
   for (LONG y = reading.top; y < reading.bottom; ++y)
     for (LONG x = reading.left + reading.Size().x / 2; x < reading.right; ++x) inColour += shot.At(x, y) == colour;

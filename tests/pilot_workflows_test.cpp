@@ -33,6 +33,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window.h"
+#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
 #include "ui/box_report_sink.h"
@@ -153,7 +154,7 @@ TEST_F(PilotWorkflows, KmlExportOfATaskNotFlownAsDrawnWritesTheLegToursWithoutAn
   }
   document->SetCurrentTask(task, nullptr);
   Run(200);
-  if (!flight->GetPerformance() || flight->GetPerformance()->GetPositionCount() != 3) flight->AnalysePerformance(0, StatusBarProgress());
+  if (!flight->GetPerformance() || flight->GetPerformance()->GetPositionCount() != 3) flight->AnalysePerformance(GetCurrentTask(), 0, StatusBarProgress());
   const FPerformance* performance = flight->GetPerformance();
   ASSERT_NE(performance, nullptr);
   ASSERT_FALSE(performance->IsComplete());

@@ -1,0 +1,7 @@
+#include "flight/flight_row.h"
+#include "flight/flight_colours.h"
+#include "foundation/rect.h"
+
+void FFlightRow::DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) {
+  if (flight_) DrawFlightColoured(*flight_, dc, text, FRect(cell), highlighted ? 1 : 0);
+}
