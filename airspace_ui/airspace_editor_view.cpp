@@ -8,7 +8,7 @@
 #include "airspace/airspace_entity.h"
 #include "airspace/airspace_level.h"
 #include "airspace/string_ids.h"
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "shapes/command.h"
 #include "shapes/draw_command_names.h"

@@ -13,7 +13,7 @@
 
 #include "foundation/colour.h"
 #include "foundation/colour_pair.h"
-#include "flight/flight_detail_dialog.h"
+#include "flight_ui/flight_detail_dialog.h"
 #include "foundation/item_set.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/oro_context.h"

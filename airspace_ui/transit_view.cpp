@@ -6,7 +6,7 @@
 #include "airspace/string_ids.h"
 #include "airspace/transit_analysis.h"
 #include "airspace/transit_result.h"
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"

@@ -4,7 +4,7 @@
 #include "analysis/fix_summary_dialog.h"
 #include "analysis/flight_summary.h"
 #include "analysis/string_ids.h"
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"

@@ -8,7 +8,7 @@
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
 #include "analysis/thermals_document.h"
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "foundation/integer_list.h"

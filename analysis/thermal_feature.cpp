@@ -6,7 +6,7 @@
 #include "analysis/thermal_result.h"
 #include "analysis/thermals_track_feature.h"
 #include "flight/fix_cursor.h"
-#include "flight/flight_feature.h"
+#include "flight_ui/flight_feature.h"
 #include "flight/flight_range.h"
 #include "foundation/range_list.h"
 #include "foundation/rect.h"

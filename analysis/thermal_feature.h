@@ -3,7 +3,7 @@
 // result's middle fix: a grey square with a tab square beside it in which the result draws its
 // own symbol. Drawn in the flight layer's shading pass, highlighted while it is selected, and
 // during a replay only once the replayed track has reached it.
-#include "flight/track_feature.h"
+#include "flight_ui/track_feature.h"
 
 class FThermalResult;
 

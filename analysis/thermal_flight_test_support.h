@@ -12,7 +12,7 @@
 #include "analysis/thermal_result.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
-#include "flight/flight_layer_test_support.h"
+#include "analysis/flight_layer_test_support.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
 #include "tasks/current_task.h"

@@ -4,7 +4,7 @@
 #include "analysis/thermal_feature.h"
 #include "analysis/thermal_result.h"
 #include "flight/flight.h"
-#include "flight/flight_feature.h"
+#include "flight_ui/flight_feature.h"
 #include "foundation/range_list.h"
 #include "graphics/oro_context.h"
 #include "map/oro_layer.h"

@@ -3,7 +3,7 @@
 // head of the children: one FThermalFeature per result of the flight's thermal analysis that
 // lies on the track the flight feature shows. A new analysis (hint 35) rebuilds them, a
 // dropped one (hint 34) takes them away.
-#include "flight/track_feature.h"
+#include "flight_ui/track_feature.h"
 
 class FThermalFeature;
 

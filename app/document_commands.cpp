@@ -21,7 +21,7 @@
 #include "charts/flight_chart_manager.h"
 #include "charts/select_chart_dialog.h"
 #include "flight/flight.h"
-#include "flight/flight_browser.h"
+#include "flight_ui/flight_browser.h"
 #include "foundation/import_status.h"
 #include "foundation/time_of_day.h"
 #include "kml/kml_flight_texts.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bar_test_fixture.h"
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 #include "replay/barograph_window.h"
 
 namespace {

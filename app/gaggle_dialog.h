@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "flight/flight_row.h"
+#include "flight_ui/flight_row.h"
 #include "ui/dialog.h"
 #include "ui/p_list_ctrl.h"
 

@@ -2,7 +2,7 @@
 
 #include "airspace_ui/airspace_detail_dialog.h"
 #include "app/skorvelan_doc.h"
-#include "flight/flight_detail_dialog.h"
+#include "flight_ui/flight_detail_dialog.h"
 #include "foundation/reporting.h"
 #include "map/backdrop_detail_dialog.h"
 #include "map/map_document.h"

@@ -14,7 +14,7 @@
 
 #include "app/oro_application.h"
 #include "app/skorvelan_doc.h"
-#include "flight/flight_detail_dialog.h"
+#include "flight_ui/flight_detail_dialog.h"
 #include "foundation/colour.h"
 #include "foundation/flags_item.h"
 #include "map/dynamic_layers.h"

@@ -1,7 +1,7 @@
 #include "app/master_layer_places.h"
 
 #include "airspace_ui/airspace_layer.h"
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 #include "shell/user_layer.h"
 #include "tasks/task_layer.h"
 #include "waypoints_ui/waypoint_layer.h"

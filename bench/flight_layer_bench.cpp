@@ -19,7 +19,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 #include "flight/flight_list.h"
 #include "flight/track_selection.h"
 #include "graphics/device_contexts.h"

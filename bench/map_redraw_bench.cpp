@@ -26,7 +26,7 @@
 #include "bench/bench_backdrop_document.h"
 #include "charts/chart.h"
 #include "charts/chart_tile_manager.h"
-#include "flight/master_flights_test_support.h"
+#include "flight_ui/master_flights_test_support.h"
 #include "graphics/graphics_test_support.h"
 #include "map/backdrop.h"
 #include "map/backdrop_layer.h"

@@ -22,7 +22,7 @@
 #include "charts/chart_tile_manager.h"
 #include "flight/flight.h"
 #include "flight/flight_fix.h"
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 #include "flight/flight_list.h"
 #include "foundation/import_status.h"
 #include "foundation/string_option.h"

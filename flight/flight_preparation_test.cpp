@@ -4,7 +4,6 @@
 
 #include "app/skorvelan_doc.h"
 #include "charts/flight_chart_manager.h"
-#include "flight/active_flight_document.h"
 #include "flight/flight_list.h"
 #include "flight/flight_preparation_test_support.h"
 #include "flight/test_flights.h"
@@ -134,7 +133,7 @@ TEST_F(FlightPreparationTest, LoadFitsTheFileToTheDocument) {
   app.SetDefaultDocument(nullptr);
   CFlight alone;
   alone.SetPathName(programFolder.File("Day1.fli").c_str());
-  EXPECT_FALSE(alone.LoadForDocument(GetFlightDocument(), BoxReportSink(), StatusBarProgress()));
+  EXPECT_FALSE(alone.LoadForDocument(nullptr, BoxReportSink(), StatusBarProgress()));
   EXPECT_TRUE(alone.LoadFile(BoxReportSink(), StatusBarProgress()));
 }
 

@@ -6,7 +6,7 @@
 #include "analysis/performance.h"
 #include "analysis/thermal_analysis.h"
 #include "charts/string_ids.h"
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_fix.h"

@@ -1,6 +1,6 @@
 #include "replay/auxiliary_map_window.h"
 
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 #include "map/map_document.h"
 #include "map/master_layers.h"
 #include "messages/title_case.h"

@@ -1,6 +1,6 @@
 #include "replay/barograph_view.h"
 
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "flight/flight_fix.h"
 #include "graphics/rect_drawing.h"

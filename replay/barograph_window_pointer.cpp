@@ -1,5 +1,5 @@
 #include "analysis/thermal_result.h"
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_document.h"
 #include "flight/flight_fix.h"

@@ -1,6 +1,6 @@
 #include "replay/instrument_clam_window.h"
 
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"

@@ -1,6 +1,6 @@
 #include "replay/panel_clock_window.h"
 
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "foundation/colour.h"

@@ -7,7 +7,7 @@
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/flight_colours.h"
+#include "flight_ui/flight_colours.h"
 #include "foundation/index_range.h"
 #include "geo/heading.h"
 #include "graphics/rect_drawing.h"

@@ -8,7 +8,7 @@
 #include "app/master_layer_places.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/flight_colours.h"
+#include "flight_ui/flight_colours.h"
 #include "flight/flight_range.h"
 #include "foundation/colour_list.h"
 #include "geo/grid_rect.h"

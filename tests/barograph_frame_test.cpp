@@ -10,7 +10,7 @@
 #include "app/skorvelan_main.h"
 #include "app/startup_test_support.h"
 #include "flight/flight.h"
-#include "flight/flight_colours.h"
+#include "flight_ui/flight_colours.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
 #include "messages/private_messages.h"

@@ -10,7 +10,7 @@
 #include "analysis/flight_summary.h"
 #include "analysis/thermal_analysis.h"
 #include "flight/flight.h"
-#include "flight/flight_colours.h"
+#include "flight_ui/flight_colours.h"
 #include "flight/flight_range.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"

@@ -10,7 +10,7 @@
 
 #include "analysis/engine_noise.h"
 #include "flight/flight.h"
-#include "flight/flight_colours.h"
+#include "flight_ui/flight_colours.h"
 #include "foundation/colour.h"
 #include "foundation/colour_list.h"
 #include "foundation/profile_map.h"

@@ -9,7 +9,7 @@
 #include "app/flight_inspect_dialog.h"
 #include "app/gaggle_dialog.h"
 #include "flight/flight.h"
-#include "flight/flight_browser.h"
+#include "flight_ui/flight_browser.h"
 #include "flight/flight_list.h"
 #include "flight/flight_ticket.h"
 #include "foundation/string_map.h"

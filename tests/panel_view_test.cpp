@@ -15,7 +15,7 @@
 #include "analysis/thermal_result.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/flight_colours.h"
+#include "flight_ui/flight_colours.h"
 #include "flight/flight_fix.h"
 #include "flight/flight_list.h"
 #include "foundation/colour_list.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "flight/fix_cursor.h"
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 #include "foundation/range_list.h"
 #include "geo/oro_transform.h"
 #include "platform/win/control_messages.h"

@@ -2,7 +2,7 @@
 // FFlightSampleLayer: a flight layer holding the legend flight, for the flight style samples.
 // The sample's map context brings the previewed style with flag 0x40, so the layer reads no
 // profile style and draws the whole legend track with the position symbol at its end.
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 
 class ROroTransform;
 

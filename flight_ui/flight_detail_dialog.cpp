@@ -1,4 +1,4 @@
-#include "flight/flight_detail_dialog.h"
+#include "flight_ui/flight_detail_dialog.h"
 
 #include "map/map_document.h"
 

@@ -1,10 +1,10 @@
-#include "flight/track_events_feature.h"
+#include "flight_ui/track_events_feature.h"
 
 #include <new>
 
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/flight_feature.h"
+#include "flight_ui/flight_feature.h"
 #include "flight/track_selection.h"
 #include "foundation/dword_list.h"
 #include "foundation/range_list.h"

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
-#include "flight/flight_feature.h"
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_feature.h"
+#include "flight_ui/flight_layer.h"
 #include "flight/flight_list.h"
 #include "flight/flight_ticket.h"
 #include "graphics/oro_context.h"

@@ -1,7 +1,7 @@
 // The flight layer in the main map's place and its copy's.
 #include <new>
 
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 #include "map/master_layers.h"
 
 void InstallFlightLayerPlaces() {

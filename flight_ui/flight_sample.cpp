@@ -1,4 +1,4 @@
-#include "flight/flight_sample.h"
+#include "flight_ui/flight_sample.h"
 
 #include <algorithm>
 #include <cmath>

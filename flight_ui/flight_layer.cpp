@@ -1,15 +1,15 @@
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <new>
 
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight_document.h"
-#include "flight/flight_feature.h"
-#include "flight/flight_fonts.h"
+#include "flight_ui/flight_feature.h"
+#include "flight_ui/flight_fonts.h"
 #include "flight/flight_list.h"
-#include "flight/track_feature.h"
+#include "flight_ui/track_feature.h"
 #include "foundation/colour.h"
 #include "foundation/dword_option.h"
 #include "foundation/range_list.h"

@@ -1,6 +1,6 @@
-#include "flight/flight_sample_combo.h"
+#include "flight_ui/flight_sample_combo.h"
 
-#include "flight/flight_sample_layer.h"
+#include "flight_ui/flight_sample_layer.h"
 #include "graphics/oro_context.h"
 #include "map/layer_profile.h"
 #include "map/map_bitmap.h"

@@ -1,4 +1,4 @@
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 
 #include "flight/flight_document.h"
 #include "graphics/active_document.h"

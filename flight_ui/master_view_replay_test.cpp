@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "charts/chart.h"
-#include "flight/master_flights_test_support.h"
+#include "flight_ui/master_flights_test_support.h"
 #include "shell/master_test_fixture.h"
 #include "shell/tool_manager.h"
 

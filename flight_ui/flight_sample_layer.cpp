@@ -1,13 +1,13 @@
-#include "flight/flight_sample_layer.h"
+#include "flight_ui/flight_sample_layer.h"
 
 #include <cstdint>
 #include <memory>
 #include <new>
 
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight_document.h"
 #include "flight/flight_list.h"
-#include "flight/flight_sample.h"
+#include "flight_ui/flight_sample.h"
 #include "foundation/reporting.h"
 #include "geo/oro_transform.h"
 #include "graphics/oro_context.h"

@@ -6,7 +6,7 @@
 // tracks. FTrackSelectionFeature marks the flight's selected fixes, FPerformanceFeature the
 // fixes where the flight achieved the current task's points; both follow their source through
 // the hints until the next rebuild.
-#include "flight/track_feature.h"
+#include "flight_ui/track_feature.h"
 #include "foundation/list_cursor.h"
 #include "map/symbol_feature.h"
 

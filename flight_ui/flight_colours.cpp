@@ -1,6 +1,6 @@
 // The flight's track colours and its coloured identifier box.
-#include "flight/flight_colours.h"
-#include "flight/active_flight_document.h"
+#include "flight_ui/flight_colours.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/flight.h"
 #include "flight/flight_document.h"
 #include "flight/flight_facts.h"

@@ -1,16 +1,16 @@
-#include "flight/flight_feature.h"
+#include "flight_ui/flight_feature.h"
 
 #include <new>
 
-#include "flight/active_flight_document.h"
+#include "flight_ui/active_flight_document.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "flight/flight_colours.h"
+#include "flight_ui/flight_colours.h"
 #include "flight/flight_document.h"
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 #include "flight/string_ids.h"
-#include "flight/track_events_feature.h"
-#include "flight/track_feature.h"
+#include "flight_ui/track_events_feature.h"
+#include "flight_ui/track_feature.h"
 #include "foundation/colour_list.h"
 #include "foundation/dword_option.h"
 #include "foundation/range_list.h"

@@ -1,4 +1,4 @@
-#include "flight/track_feature.h"
+#include "flight_ui/track_feature.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include "flight/fix_cursor.h"
 #include "flight/fix_record.h"
 #include "flight/flight.h"
-#include "flight/flight_feature.h"
+#include "flight_ui/flight_feature.h"
 #include "foundation/range_list.h"
 #include "graphics/oro_context.h"
 #include "graphics/track_polyline.h"

@@ -1,5 +1,5 @@
 // The flight layer: its rebuild, styles, replay, labels, highlights and its errors.
-#include "flight/flight_layer.h"
+#include "flight_ui/flight_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 #include "analysis/performance.h"
 #include "analysis/track_analysis.h"
-#include "flight/flight_colours.h"
-#include "flight/flight_feature.h"
-#include "flight/flight_layer_test_support.h"
-#include "flight/flight_row.h"
-#include "flight/track_events_feature.h"
-#include "flight/track_feature.h"
+#include "flight_ui/flight_colours.h"
+#include "flight_ui/flight_feature.h"
+#include "analysis/flight_layer_test_support.h"
+#include "flight_ui/flight_row.h"
+#include "flight_ui/track_events_feature.h"
+#include "flight_ui/track_feature.h"
 #include "flight/track_selection.h"
 #include "foundation/colour.h"
 #include "foundation/dword_option.h"

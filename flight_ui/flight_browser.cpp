@@ -1,4 +1,4 @@
-#include "flight/flight_browser.h"
+#include "flight_ui/flight_browser.h"
 
 #include "flight/flight.h"
 #include "flight/flight_fix.h"

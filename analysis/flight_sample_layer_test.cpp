@@ -1,6 +1,6 @@
 // The legend flight and the flight sample layer: the legend track, its fixes and header, the
 // colour index, the errors, and the sample drawn with the previewed style, replay or not.
-#include "flight/flight_sample_layer.h"
+#include "flight_ui/flight_sample_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "flight/fix_cursor.h"
-#include "flight/flight_feature.h"
-#include "flight/flight_layer_test_support.h"
+#include "flight_ui/flight_feature.h"
+#include "analysis/flight_layer_test_support.h"
 #include "flight/flight_range.h"
-#include "flight/flight_sample.h"
+#include "flight_ui/flight_sample.h"
 #include "foundation/string_option.h"
 #include "foundation/test_lists.h"
 #include "geo/oro_transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // FFlightDetailDialog: the flight's presentation profile dialog, its colours, lines and symbol,
 // each item drawn as the legend track of the flight layer.
-#include "flight/flight_sample_combo.h"
+#include "flight_ui/flight_sample_combo.h"
 #include "map/part_combo.h"
 #include "map/track_profile_dialog.h"
 

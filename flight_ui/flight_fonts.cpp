@@ -1,4 +1,4 @@
-#include "flight/flight_fonts.h"
+#include "flight_ui/flight_fonts.h"
 
 #include "graphics/draw_font.h"
 

@@ -1,5 +1,5 @@
-#include "flight/flight_row.h"
-#include "flight/flight_colours.h"
+#include "flight_ui/flight_row.h"
+#include "flight_ui/flight_colours.h"
 #include "foundation/rect.h"
 
 void FFlightRow::DrawColoured(CDC* dc, const RECT& cell, const CString& text, int highlighted) {

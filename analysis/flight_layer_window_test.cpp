@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "flight/flight_layer.h"
-#include "flight/flight_layer_test_support.h"
+#include "flight_ui/flight_layer.h"
+#include "analysis/flight_layer_test_support.h"
 #include "foundation/mutex_lock.h"
 #include "map/oro_window.h"
 #include "map/drawing_thread.h"
