@@ -31,7 +31,7 @@ using foundation_testing::LogicBox;
 
 namespace {
 
-constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kSamplePaper = RGB(255, 255, 255);
 constexpr double kMetresPerPixel = 100;
 
 // Where the lines a→b and c→d cross.
@@ -114,12 +114,12 @@ TEST_F(FlightSample, WithoutAChartOrAnAreaTheLegendHasNoFixesAndTheSampleDrawsNo
   const ROroTransform transform = Transform(70, 140);
   FFlightSampleLayer layer(&transform, RGB(0, 0, 128));
   graphics_testing::ColourDC paper(70, 140);
-  paper.dc->FillSolidRect(0, 0, 70, 140, kPaper);
+  paper.dc->FillSolidRect(0, 0, 70, 140, kSamplePaper);
   ROroContext context(paper.dc, &transform, kContextSample);
   context.PushWidths(3, 2);
   layer.DrawFeatures(&context, transform.GetPixelRect());
   for (int y = 0; y < 140; y += 2)
-    for (int x = 0; x < 70; x += 2) ASSERT_EQ(paper.image.At(x, y), kPaper) << x << "," << y;
+    for (int x = 0; x < 70; x += 2) ASSERT_EQ(paper.image.At(x, y), kSamplePaper) << x << "," << y;
 }
 
 TEST_F(FlightSample, LayerErrorsAndFlagWordAndNoDrawingWithoutAContext) {
@@ -172,7 +172,7 @@ TEST_F(FlightSample, DrawsTheWholeLegendWithThePreviewedStyleWhetherReplayingOrN
   for (const bool replay : {false, true}) {
     if (replay) StartReplay(0);  // before the legend's first fix
     graphics_testing::ColourDC paper(70, 140);
-    paper.dc->FillSolidRect(0, 0, 70, 140, kPaper);
+    paper.dc->FillSolidRect(0, 0, 70, 140, kSamplePaper);
     ROroContext context(paper.dc, &transform, kContextSample);
     context.PushWidths(2, 2);
     context.PushOffset(FPoint(0, 0), 0x10000000);
@@ -207,7 +207,7 @@ TEST_F(FlightSample, DrawsTheWholeLegendWithThePreviewedStyleWhetherReplayingOrN
 
 TEST_F(FlightSample, TheStyleComboSampleDrawsTheLegendOnAMapBitmap) {
   graphics_testing::ColourDC paper(70, 140);
-  paper.dc->FillSolidRect(0, 0, 70, 140, kPaper);
+  paper.dc->FillSolidRect(0, 0, 70, 140, kSamplePaper);
   COLORREF line = kNoColour;
   FMapSample kind;
   kind.metresPerPixel = kMetresPerPixel;
