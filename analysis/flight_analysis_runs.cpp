@@ -16,7 +16,7 @@
 #include "foundation/string_list.h"
 #include "foundation/string_option.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 
 namespace {
 

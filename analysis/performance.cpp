@@ -12,8 +12,8 @@
 #include "foundation/reporting.h"
 #include "foundation/ularge_list.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 std::vector<LONG> FPerformance::GetAchievingFixes() const {
   std::vector<LONG> fixes;

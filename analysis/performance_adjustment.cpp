@@ -3,8 +3,8 @@
 #include "analysis/performance.h"
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 FPerformance::FPerformance(const FPerformance* source) : CTaskAttempt(source ? static_cast<const CTaskAttempt&>(*source) : CTaskAttempt(nullptr)) {
   if (!source) {

@@ -15,9 +15,9 @@
 #include "messages/message.h"
 #include "messages/str_build.h"
 #include "storage/string_ids.h"
-#include "tasks/current_task.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/string_ids.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "flight/flight_range.h"
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 CTaskAttempt::CTaskAttempt(const CTaskAttempt& other)
     : FObject(),

@@ -11,9 +11,9 @@
 #include "foundation/index_range.h"
 #include "foundation/reporting.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "tasks_ui/active_task.h"
 
 CTaskAttempt::CTaskAttempt(FPerformance* source, const FIndexRange& range, DWORD endMark, FWorkProgress& progress)
     : flight_(source ? source->GetFlight() : nullptr), source_(source) {

@@ -28,8 +28,8 @@
 #include "messages/trace_format.h"
 #include "messages/update_hints.h"
 #include "messages/work_progress.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 namespace {
 
