@@ -30,7 +30,7 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/control_styles.h"
 #include "platform/win/dialog_template.h"
-#include "tasks/task_detail_dialog.h"
+#include "tasks_ui/task_detail_dialog.h"
 #include "ui/ui_test_support.h"
 #include "waypoints_ui/waypoint_detail_dialog.h"
 

@@ -18,13 +18,13 @@
 #include "map/layer_profile.h"
 #include "map/map_bitmap.h"
 #include "map/map_sample.h"
-#include "tasks/task_sample_combo.h"
+#include "tasks_ui/task_sample_combo.h"
 #include "map/test_map_window.h"
 #include "platform/mfc/dialog.h"
 #include "platform/testing/dialog_recorder.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/system_metrics.h"
-#include "tasks/task_sample_layer.h"
+#include "tasks_ui/task_sample_layer.h"
 #include "ui/ui_test_support.h"
 
 namespace sample_combo_drawing_test {

@@ -18,7 +18,7 @@
 #include "foundation/test_files.h"
 #include "foundation/value_kinds.h"
 #include "geo/dec_rect.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

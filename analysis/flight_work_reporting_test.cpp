@@ -15,7 +15,7 @@
 #include "foundation/test_files.h"
 #include "messages/test_report_sink.h"
 #include "messages/trace_format.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

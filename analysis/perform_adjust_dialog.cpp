@@ -19,8 +19,8 @@
 #include "shell/main_frame.h"
 #include "shell/shell_document.h"
 #include "shell/tool_manager.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

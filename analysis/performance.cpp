@@ -13,6 +13,7 @@
 #include "foundation/ularge_list.h"
 #include "messages/work_progress.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 std::vector<LONG> FPerformance::GetAchievingFixes() const {
   std::vector<LONG> fixes;

@@ -4,6 +4,7 @@
 #include "foundation/digit_picture.h"
 #include "foundation/reporting.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 FPerformance::FPerformance(const FPerformance* source) : CTaskAttempt(source ? static_cast<const CTaskAttempt&>(*source) : CTaskAttempt(nullptr)) {
   if (!source) {

@@ -17,6 +17,7 @@
 #include "storage/string_ids.h"
 #include "tasks/string_ids.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/string_ids.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "foundation/digit_picture.h"
 #include "foundation/time_of_day.h"
 #include "platform/gdi/cdc.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 FPerformanceRow::FPerformanceRow(const FPerformance* performance, int index)
     : FEntity(CString(), nullptr), performance_(performance), index_(index) {}

@@ -7,7 +7,7 @@
 
 #include "analysis/performance_test_support.h"
 #include "flight/flight_file.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

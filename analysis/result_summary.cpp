@@ -26,8 +26,8 @@
 #include "messages/str_build.h"
 #include "platform/gdi/cdc.h"
 #include "platform/win/system_metrics.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 namespace {
 

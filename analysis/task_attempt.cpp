@@ -9,6 +9,7 @@
 #include "foundation/reporting.h"
 #include "foundation/rounded_division.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 CTaskAttempt::CTaskAttempt(const CTaskAttempt& other)
     : FObject(),

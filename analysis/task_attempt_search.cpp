@@ -13,6 +13,7 @@
 #include "messages/work_progress.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "tasks_ui/active_task.h"
 
 CTaskAttempt::CTaskAttempt(FPerformance* source, const FTask* task, const FIndexRange& range, DWORD endMark,
                            FWorkProgress& progress)

@@ -29,6 +29,7 @@
 #include "messages/update_hints.h"
 #include "messages/work_progress.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 namespace {
 

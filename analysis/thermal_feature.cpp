@@ -13,8 +13,8 @@
 #include "graphics/oro_context.h"
 #include "graphics/rect_drawing.h"
 #include "platform/gdi/cdc.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 namespace {
 

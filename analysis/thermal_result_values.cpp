@@ -11,8 +11,8 @@
 #include "foundation/decimal.h"
 #include "geo/heading.h"
 #include "geo/vector.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 namespace {
 

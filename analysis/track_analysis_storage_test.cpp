@@ -24,7 +24,7 @@
 #include "messages/test_fuzz.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/fuzz_driver.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/block_buffer.h"
 #include "foundation/record_format.h"
 #include "geo/geometry_constants.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/testing/file_dialog_script.h"
 #include "platform/win/dialog_template.h"
 #include "shell/tool_manager.h"
-#include "tasks/task_browse_dialog.h"
+#include "tasks_ui/task_browse_dialog.h"
 #include "waypoints_ui/waypoint_record_dialog.h"
 #include "waypoints/waypoints.h"
 

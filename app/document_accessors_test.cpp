@@ -14,6 +14,7 @@
 #include "messages/trace.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 
 namespace {
 

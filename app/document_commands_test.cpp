@@ -28,7 +28,7 @@
 #include "shell/tool_manager.h"
 #include "tasks/task.h"
 #include "tasks/task_store.h"
-#include "tasks/waypoint_task_store.h"
+#include "tasks_ui/waypoint_task_store.h"
 #include "ui/prompt_test_support.h"
 #include "waypoints_ui/chart_waypoints.h"
 #include "waypoints_ui/waypoint_browser.h"

@@ -42,7 +42,7 @@
 #include "platform/win/window.h"
 #include "shell/main_frame.h"
 #include "shell/skorvelan_dictionary.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "ui/box_report_sink.h"

@@ -14,7 +14,7 @@
 #include "platform/win/control_messages.h"
 #include "platform/win/control_styles.h"
 #include "shell/tool_manager.h"
-#include "tasks/task_detail_dialog.h"
+#include "tasks_ui/task_detail_dialog.h"
 #include "ui/option_controls.h"
 #include "ui/window_helpers.h"
 #include "waypoints_ui/waypoint_detail_dialog.h"

@@ -16,7 +16,7 @@
 #include "replay/replay_control.h"
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
-#include "tasks/new_task_dialog.h"
+#include "tasks_ui/new_task_dialog.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "shell/master_view.h"
 #include "shell/skorvelan_dictionary.h"
 #include "shell/tool_manager.h"
-#include "tasks/task_options_dialog.h"
+#include "tasks_ui/task_options_dialog.h"
 #include "ui/import_option_dialogs.h"
 #include "ui/path_prompts.h"
 #include "ui/print_options_dialog.h"

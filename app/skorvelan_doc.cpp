@@ -44,7 +44,7 @@
 #include "shell/main_frame.h"
 #include "shell/tool_manager.h"
 #include "tasks/task.h"
-#include "tasks/waypoint_task_store.h"
+#include "tasks_ui/waypoint_task_store.h"
 #include "ui/box_report_sink.h"
 #include "ui/path_prompts.h"
 #include "ui/status_bar_progress.h"

@@ -21,8 +21,8 @@
 #include "platform/testing/recording_window.h"
 #include "platform/win/command_ids.h"
 #include "replay/replay_control.h"
-#include "tasks/new_task_dialog.h"
 #include "tasks/task.h"
+#include "tasks_ui/new_task_dialog.h"
 
 using platform::testing::ProcessPendingMessages;
 

@@ -21,7 +21,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/testing/program_folder.h"
 #include "shell/skorvelan_dictionary.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/little_endian.h"
 #include "foundation/test_files.h"
 #include "platform/testing/file_bytes.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

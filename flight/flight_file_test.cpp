@@ -19,7 +19,7 @@
 #include "foundation/test_block_files.h"
 #include "foundation/test_files.h"
 #include "geo/projection.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "messages/test_fuzz.h"
 #include "graphics/test_application.h"
 #include "messages/test_report_sink.h"

@@ -8,9 +8,9 @@
 #include "flight/flight_preparation_test_support.h"
 #include "flight/test_flights.h"
 #include "geo/projection.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

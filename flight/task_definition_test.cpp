@@ -12,12 +12,12 @@
 #include "flight/test_flights.h"
 #include "geo/geometry_constants.h"
 #include "geo/projection.h"
-#include "tasks/current_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "tasks/task_definition.h"
 #include "tasks/task_entry.h"
 #include "tasks/task_test_support.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

@@ -16,7 +16,7 @@
 #include "platform/testing/fuzz_driver.h"
 #include "platform/testing/modal_script.h"
 #include "platform/win/message_box.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "tasks/task.h"
 #include "tasks/task_definition.h"
 #include "tasks/task_store.h"
@@ -41,7 +41,7 @@ class TaskStoreFuzz : public TaskDocumentTest {
   }
   std::unique_ptr<FTask> Task(std::initializer_list<const char*> labels, const char* name) {
     auto task = std::make_unique<FTask>(FALSE, 1);
-    for (const char* label : labels) task->AppendWaypointByLabel(label);
+    for (const char* label : labels) task->AppendWaypointByLabel(document.GetChartWaypoints(), label);
     task->SetName(name);
     return task;
   }

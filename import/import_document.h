@@ -5,7 +5,7 @@
 // glider types and numbers the logbook knows. The program's document serves it; they find it as
 // the application's active document or as their view's document.
 #include "foundation/string_list.h"
-#include "tasks/task_document.h"
+#include "tasks_ui/task_document.h"
 
 class FFlightChartManager;
 

@@ -10,7 +10,7 @@
 #include "platform/win/window_messages.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
-#include "tasks/task_document.h"
+#include "tasks_ui/task_document.h"
 #include "tasks/task_entry.h"
 
 namespace {

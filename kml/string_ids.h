@@ -3,7 +3,7 @@
 #include "airspace_formats/string_ids.h"
 #include "analysis/string_ids.h"
 #include "platform/core/types.h"
-#include "tasks/string_ids.h"
+#include "tasks_ui/string_ids.h"
 #include "waypoints/string_ids.h"
 
 inline constexpr UINT kIdsAltitudeWord = 9993;     // "altitude"

@@ -24,7 +24,7 @@
 #include "messages/title_case.h"
 #include "platform/win/command_ids.h"
 #include "platform/win/control_messages.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "tasks/task.h"
 #include "ui/path_prompts.h"
 

@@ -19,7 +19,7 @@
 #include "platform/win/timers.h"
 #include "replay/barograph_view.h"
 #include "replay/barograph_window.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/field_edit.h"
 #include "ui/field_edit_list.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The document's current task, as flights and analyses ask for it: a document that holds a
-// task takes FTaskHolder among its bases, so that those below the application shell find it
-// through the active document.
+// task takes FTaskHolder among its bases, so that those above the task model find it through
+// the active document (tasks_ui/active_task.h) and hand it to the model.
 class FTask;
 
 class FTaskHolder {
@@ -10,6 +10,3 @@ class FTaskHolder {
   // Null when the document has no current task.
   virtual FTask* GetCurrentTask() const = 0;
 };
-
-// The active document's current task; null without a document or a task.
-FTask* GetCurrentTask();

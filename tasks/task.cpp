@@ -21,7 +21,6 @@
 #include "tasks/string_ids.h"
 #include "tasks/task_control.h"
 #include "tasks/task_entry.h"
-#include "waypoints_ui/waypoint_document.h"
 #include "waypoints/waypoints.h"
 
 namespace {
@@ -37,11 +36,6 @@ CString TitleCase(const CString& text) { return StrTitleCase(text, kTitleAcronym
 CString ShortName(const CString& name) {
   const int blank = name.Find(' ');
   return blank < 0 ? name : name.Left(blank);
-}
-
-FWaypoints* ChartWaypoints() {
-  const FWaypointDocument* document = GetWaypointDocument();
-  return document ? document->GetChartWaypoints() : nullptr;
 }
 
 // Marks every line that repeats an earlier one, either way round, so that it is drawn once. The
@@ -231,13 +225,8 @@ BOOL FTask::DeletePoint(int index) {
   return TRUE;
 }
 
-FWaypoint FTask::ChartWaypointByLabel(const CString& label) {
-  FWaypoints* waypoints = ChartWaypoints();
-  return waypoints ? waypoints->FindByLabel(label) : FWaypoint();
-}
-
-BOOL FTask::AppendWaypointByLabel(const CString& label) {
-  const FWaypoint waypoint = ChartWaypointByLabel(label);
+BOOL FTask::AppendWaypointByLabel(FWaypoints* table, const CString& label) {
+  const FWaypoint waypoint = table ? table->FindByLabel(label) : FWaypoint();
   if (waypoint.IsUndefined()) return FALSE;
   InsertPoint(GetPointCount(), waypoint);
   return TRUE;

@@ -93,12 +93,9 @@ class FTask : public FObject {
   BOOL InsertPoint(int index, const FWaypoint& waypoint);
   BOOL AppendPoint(const FWaypoint& waypoint);
   BOOL DeletePoint(int index);
-  // The current chart's waypoint of the label as the last point; false without a waypoint
-  // table or for a label it does not hold.
-  BOOL AppendWaypointByLabel(const CString& label);
-  // The current chart's waypoint of the label; undefined without a waypoint table or for a
-  // label it does not hold.
-  static FWaypoint ChartWaypointByLabel(const CString& label);
+  // The table's waypoint of the label as the last point; false without a table or for a label
+  // it does not hold.
+  BOOL AppendWaypointByLabel(FWaypoints* table, const CString& label);
   // No points, no name, no labels.
   void Clear();
   void SetZoneAt(int index, std::unique_ptr<FTaskControl> zone);

@@ -12,7 +12,6 @@
 #include "geo/grid_polyline.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
-#include "graphics/oro_context.h"
 #include "messages/object_describers.h"
 #include "messages/str_build.h"
 #include "messages/trace_format.h"
@@ -220,25 +219,9 @@ void FPieZone::RebuildCommands() {
   }
 }
 
-void FPieZone::DrawZone(ROroContext* context) const {
-  if (!context || GetCentre().IsUndefined()) return;
+FPieZone::Pie FPieZone::GetPie() const {
   const PiePoints p(GetCentre(), gridRadius_, startAngle_, endAngle_);
-  switch (GetOutline()) {
-    case Outline::kCircle:
-      context->DrawCircleGdi(p.circle);
-      break;
-    case Outline::kSector:
-      if (angle_ > 0) context->DrawArcGdi(p.outer);
-      context->DrawLine(FDecLine(p.centre, p.outerStart));
-      context->DrawLine(FDecLine(p.centre, p.outerEnd));
-      break;
-    case Outline::kThistle:
-      context->DrawArcGdi(p.outer);
-      context->DrawLine(FDecLine(p.innerStart, p.outerStart));
-      context->DrawLine(FDecLine(p.innerEnd, p.outerEnd));
-      context->DrawArcGdi(p.inner);
-      break;
-  }
+  return {p.centre, p.outerStart, p.outerEnd, p.innerStart, p.innerEnd, p.outer, p.inner, p.circle};
 }
 
 void FPieZone::MakeOutline(FGridPolyline& polyline, double step) const {
@@ -346,14 +329,6 @@ void FFinishLine::UpdateGeometry() {
 void FFinishLine::RebuildCommands() {
   ResetGeometry();
   AddLine(FGridLine(leftEnd_, rightEnd_));
-}
-
-void FFinishLine::DrawZone(ROroContext* context) const {
-  if (!context) return;
-  // Flat ends: the line stops exactly at its ends.
-  context->PushCaps(0);
-  context->DrawLine(FDecLine(leftEnd_, rightEnd_));
-  context->PopCaps();
 }
 
 void FFinishLine::MakeOutline(FGridPolyline& polyline, double) const {

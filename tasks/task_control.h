@@ -13,12 +13,12 @@
 #include "shapes/drawing_entity.h"
 #include "foundation/item_list.h"
 #include "geo/geo_point.h"
+#include "geo/grid_arc.h"
 #include "geo/grid_point.h"
 
 class FGridLine;
 class FGridPolyline;
 class FTaskEntry;
-class ROroContext;
 
 // Pie zone shapes.
 inline constexpr DWORD kZoneCylinder = 3;
@@ -53,8 +53,6 @@ class FTaskControl : public FDrawingEntity {
   // A zone of the same kind and parameters for the new owner; the derived geometry is taken
   // as it is.
   virtual std::unique_ptr<FTaskControl> Clone(FTaskEntry* owner = nullptr) const = 0;
-  // The outline on a map context; nothing without one.
-  virtual void DrawZone(ROroContext* context) const = 0;
   // The outline into the polyline, arcs in steps of the angle (radians).
   virtual void MakeOutline(FGridPolyline& polyline, double step) const = 0;
   FGridRect GetBounds() const override = 0;
@@ -112,6 +110,15 @@ class FTaskControl : public FDrawingEntity {
 
 class FPieZone : public FTaskControl {
  public:
+  enum class Outline { kCircle, kSector, kThistle };
+  // The corners and arcs of the pie about its centre: the outer radius at the start and end
+  // angles, the thistle's inner circle at the same angles.
+  struct Pie {
+    FGridPoint centre, outerStart, outerEnd, innerStart, innerEnd;
+    FGridArc outer, inner;
+    FGridCircle circle;
+  };
+
   FPieZone(FTaskEntry* owner, double orientation, double radius, double angle, DWORD shape);
   // Without owner, centred on the point.
   FPieZone(const FGridPoint& centre, double orientation, double radius, double angle, DWORD shape);
@@ -124,7 +131,6 @@ class FPieZone : public FTaskControl {
   // Entered: previous outside, current inside.
   BOOL IsAchieved(const FGridPoint& previous, const FGridPoint& current) const override;
   std::unique_ptr<FTaskControl> Clone(FTaskEntry* owner = nullptr) const override;
-  void DrawZone(ROroContext* context) const override;
   void MakeOutline(FGridPolyline& polyline, double step) const override;
   FGridRect GetBounds() const override;
   void UpdateGeometry() override;
@@ -134,10 +140,11 @@ class FPieZone : public FTaskControl {
   double GetGridRadius() const { return gridRadius_; }
   double GetStartAngle() const { return startAngle_; }
   double GetEndAngle() const { return endAngle_; }
+  // A full turn or an unknown shape is a circle.
+  Outline GetOutline() const;
+  Pie GetPie() const;
 
  private:
-  enum class Outline { kCircle, kSector, kThistle };
-  Outline GetOutline() const;
   void RebuildCommands();
 };
 
@@ -153,7 +160,6 @@ class FFinishLine : public FTaskControl {
   // The segment between the fixes crosses the line, from either side.
   BOOL IsAchieved(const FGridPoint& previous, const FGridPoint& current) const override;
   std::unique_ptr<FTaskControl> Clone(FTaskEntry* owner = nullptr) const override;
-  void DrawZone(ROroContext* context) const override;
   void MakeOutline(FGridPolyline& polyline, double step) const override;
   FGridRect GetBounds() const override;
   void UpdateGeometry() override;

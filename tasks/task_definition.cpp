@@ -3,12 +3,11 @@
 #include <cstring>
 #include <memory>
 
-#include "charts/chart.h"
 #include "foundation/binary_file.h"
 #include "foundation/reporting.h"
+#include "geo/active_map.h"
 #include "geo/projection.h"
 #include "geo/projection_list.h"
-#include "map/map_document.h"
 #include "storage/stored_text.h"
 #include "tasks/stored_fields.h"
 #include "tasks/task.h"
@@ -25,11 +24,7 @@ constexpr int kNameOffset = 10;
 
 // The geographic point of a grid point stored in the projection (1: the document's own).
 FGeoPoint GeoOf(const FGridPoint& grid, WORD projectionId) {
-  if (projectionId == 1) {
-    const ROroDocument* document = GetActiveMapDocument();
-    const FChart* chart = document ? document->GetCurrentChart() : nullptr;
-    projectionId = chart ? chart->GetProjectionId() : 1;
-  }
+  if (projectionId == 1) projectionId = ActiveChartProjectionId();
   const FProjection* projection = projectionId != 1 ? FindProgramProjection(projectionId) : nullptr;
   return projection ? projection->GridToGeo(grid) : FGeoPoint::Undefined();
 }

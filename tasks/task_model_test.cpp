@@ -214,9 +214,9 @@ class TaskFromChart : public TaskDocumentTest {};
 TEST_F(TaskFromChart, PointsComeFromTheChartsWaypointsByLabel) {
   UseChartWaypoints({TaskPoint("ALP", "Alpha Field", 51.0, -1.0), TaskPoint("BRV", "Bravo Hill", 51.0, -0.8)});
   FTask task(FALSE, 1);
-  EXPECT_TRUE(task.AppendWaypointByLabel("ALP"));
-  EXPECT_FALSE(task.AppendWaypointByLabel("XYZ"));
-  EXPECT_TRUE(task.AppendWaypointByLabel("brv"));
+  EXPECT_TRUE(task.AppendWaypointByLabel(document.GetChartWaypoints(), "ALP"));
+  EXPECT_FALSE(task.AppendWaypointByLabel(document.GetChartWaypoints(), "XYZ"));
+  EXPECT_TRUE(task.AppendWaypointByLabel(document.GetChartWaypoints(), "brv"));
   ASSERT_EQ(task.GetPointCount(), 2);
   EXPECT_EQ(task.GetName(), "Bravo Hill Goal");
   EXPECT_NE(task.GetZone(1), nullptr);

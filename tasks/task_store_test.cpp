@@ -43,7 +43,7 @@ class TaskStoreTest : public TaskDocumentTest {
   // A task of the chart's waypoints of the labels, named as given.
   std::unique_ptr<FTask> Task(std::initializer_list<const char*> labels, const char* name) {
     auto task = std::make_unique<FTask>(FALSE, 1);
-    for (const char* label : labels) task->AppendWaypointByLabel(label);
+    for (const char* label : labels) task->AppendWaypointByLabel(document.GetChartWaypoints(), label);
     task->SetName(name);
     return task;
   }

@@ -3,6 +3,7 @@
 // the waypoints a test gives, and the "TASK" options a test sets.
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "foundation/profile_map.h"
 #include "geo/waypoint.h"
 #include "platform/testing/run_tool.h"
+#include "tasks/task.h"
 #include "waypoints/waypoint_record.h"
 #include "waypoints/waypoints.h"
 
@@ -22,6 +24,13 @@
 // that tests read directions off the coordinates.
 inline FWaypoint TaskPoint(const char* label, const char* name, double latitude, double longitude) {
   return FWaypoint(FGeoPoint(latitude, longitude), FGridPoint(longitude * 100000, latitude * 100000), label, name);
+}
+
+// A task of projection 1 through the points, each appended as the user appends one.
+inline std::unique_ptr<FTask> TaskThrough(std::initializer_list<FWaypoint> points) {
+  auto task = std::make_unique<FTask>(FALSE, 1);
+  for (const FWaypoint& point : points) task->AppendPoint(point);
+  return task;
 }
 
 // The lines a reader written from the documented layout alone prints for a file.

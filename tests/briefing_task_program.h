@@ -49,7 +49,7 @@ class BriefingTaskProgram : public ClockedProgram {
     if (!document) return nullptr;
     auto* task = new FTask(FALSE, document->GetProjectionId());
     for (const char* label : {"LAS", "DUN", "NYM"})
-      if (!task->AppendWaypointByLabel(label)) {
+      if (!task->AppendWaypointByLabel(document->GetChartWaypoints(), label)) {
         delete task;
         return nullptr;
       }

@@ -84,7 +84,7 @@ TEST_F(TaskBriefing, TaskBriefingPrintsTheTaskHeadingItsLengthAndAMapOfTheTask) 
   Run(200);
 
   auto* task = new FTask(FALSE, document->GetProjectionId());
-  for (const Site& site : kTask) ASSERT_TRUE(task->AppendWaypointByLabel(site.label)) << site.label;
+  for (const Site& site : kTask) ASSERT_TRUE(task->AppendWaypointByLabel(table, site.label)) << site.label;
   task->MakeName(TRUE);
   document->SetCurrentTask(task, nullptr);
   Run(200);
@@ -248,7 +248,8 @@ TEST_F(TaskBriefing, LongLabelsFitTheLabelColumnAndTheButtonsStayInside) {
          "\"Ardlethan\",\"ARDLETHA\",UK,5140.000N,00120.000W,140.0m,1,,,,\"\"\r\n";
   FWaypointMerge(sites.c_str(), BoxReportSink(), StatusBarProgress(), WaypointMergeWindows()).Merge(document->GetChartWaypoints(), FWaypointMergeSettings());
   auto* task = new FTask(FALSE, document->GetProjectionId());
-  for (const char* label : {"LOCKHART", "ARDLETHA", "LAS"}) ASSERT_TRUE(task->AppendWaypointByLabel(label)) << label;
+  for (const char* label : {"LOCKHART", "ARDLETHA", "LAS"})
+    ASSERT_TRUE(task->AppendWaypointByLabel(document->GetChartWaypoints(), label)) << label;
   task->MakeName(TRUE);
   document->SetCurrentTask(task, nullptr);
   Run(200);

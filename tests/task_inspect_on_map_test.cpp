@@ -15,8 +15,8 @@
 #include "shell/tool_manager.h"
 #include "tasks/task.h"
 #include "tasks/task_entry.h"
-#include "tasks/task_layer.h"
-#include "tasks/task_point_dialog.h"
+#include "tasks_ui/task_layer.h"
+#include "tasks_ui/task_point_dialog.h"
 #include "tests/briefing_task_program.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/win/pointer.h"
 #include "shell/master_view.h"
 #include "shell/master_window.h"
-#include "tasks/new_task_dialog.h"
+#include "tasks_ui/new_task_dialog.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
 #include "ui/box_report_sink.h"

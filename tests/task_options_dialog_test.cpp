@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/modal_script.h"
-#include "tasks/task_options_dialog.h"
-#include "tasks/piezone_dialog.h"
+#include "tasks_ui/piezone_dialog.h"
+#include "tasks_ui/task_options_dialog.h"
 #include "tests/option_document_test_support.h"
 #include "waypoints_ui/waypoint_browser.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/paths.h"
 #include "graphics/application.h"
 #include "messages/str_build.h"
-#include "tasks/waypoint_task_store.h"
+#include "tasks_ui/waypoint_task_store.h"
 #include "waypoints/waypoints.h"
 
 namespace empty_reference_data {

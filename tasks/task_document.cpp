@@ -1,7 +1,0 @@
-#include "tasks/task_document.h"
-
-#include "graphics/active_document.h"
-
-FTaskDocument* GetTaskDocument() {
-  return ActiveDocumentAs<FTaskDocument>();
-}
