@@ -24,7 +24,7 @@
 #include "platform/testing/recording_window.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/window_messages.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

@@ -19,6 +19,7 @@
 #include "platform/mfc/document.h"
 #include "platform/testing/main_window_stand_in.h"
 #include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "tasks/task.h"
 #include "tasks/task_control.h"
 #include "ui/status_bar_progress.h"

@@ -15,7 +15,7 @@
 #include "analysis/flight_layer_test_support.h"
 #include "foundation/time_of_day.h"
 #include "geo/geo_point.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 

@@ -16,7 +16,7 @@
 #include "platform/win/painting.h"
 #include "replay/instrument_look.h"
 #include "replay/string_ids.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/paint_dc.h"
 
 namespace {
