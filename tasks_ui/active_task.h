@@ -1,5 +1,5 @@
 #pragma once
-// The current task as the windows and commands find it: the active document's, when it
+// The current task as the windows, commands and analyses find it: the active document's, when it
 // holds one (FTaskHolder).
 class FTask;
 
