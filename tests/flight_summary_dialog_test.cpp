@@ -33,7 +33,7 @@
 #include "platform/win/timers.h"
 #include "replay/engine_summary_dialog.h"
 #include "replay/flight_summary_dialog.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "tasks/task.h"
 #include "tests/barograph_test_support.h"
 #include "ui/decimal_wnd.h"

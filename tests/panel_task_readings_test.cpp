@@ -11,7 +11,7 @@
 #include "analysis/performance.h"
 #include "flight/fix_cursor.h"
 #include "flight/flight.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "tasks/task.h"
 #include "tests/panel_test_support.h"
 #include "ui/status_bar_progress.h"

@@ -33,7 +33,7 @@
 #include "platform/testing/modal_script.h"
 #include "platform/win/pointer.h"
 #include "platform/win/window.h"
-#include "tasks/current_task.h"
+#include "tasks_ui/active_task.h"
 #include "tasks/task.h"
 #include "tests/running_program.h"
 #include "ui/box_report_sink.h"
