@@ -28,6 +28,7 @@
 #include "shell/skorvelan_dictionary.h"
 #include "tasks/current_task.h"
 #include "tasks/task.h"
+#include "tasks_ui/active_task.h"
 #include "ui/box_report_sink.h"
 #include "ui/status_bar_progress.h"
 
