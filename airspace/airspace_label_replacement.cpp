@@ -19,10 +19,6 @@ namespace {
 
 void LogZoneLine(const FDrawingEntity& zone, const CString& text) { WriteLogLine(zone.GetQualifiedName() + " - " + text); }
 
-void TellViews(LPARAM hint, CObject* object) {
-  UpdateActiveViews(hint, object);
-}
-
 }  // namespace
 
 int FAirspace::ReplaceLabelsFromFile() {
@@ -40,7 +36,7 @@ int FAirspace::ReplaceLabelsFromFile() {
   CollectByKind(zones, airspace_kinds::kZone, 0, 0);
   SendProgressBegin(kIdsReplacingLabelsCaption, zones.GetCount());
   // The label features point at the label commands about to go.
-  TellViews(kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
+  UpdateActiveViews(kHintLayerReloaded, reinterpret_cast<CObject*>(static_cast<uintptr_t>(kLayerNameId)));
   constexpr int kFind = FEntityOblist::kFindName | FEntityOblist::kFindInChildren | FEntityOblist::kFindQualifiedName;
   for (POSITION pos = zones.GetHeadPosition(); pos;) {
     SendProgressStep(1);
@@ -58,7 +54,7 @@ int FAirspace::ReplaceLabelsFromFile() {
     const int copied = zone->CopyLabelsFrom(found);
     LogZoneLine(*zone, FMessage::WithNumber(kIdsLabelsCopied, copied).GetText());
   }
-  TellViews(kHintAirspaceReverted, nullptr);
+  UpdateActiveViews(kHintAirspaceReverted);
   SetChanged(kChangedMerge);
   SendProgressEnd();
   const int after = CountCommandsOfType(kDrawLabel);
